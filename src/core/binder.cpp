@@ -1,0 +1,91 @@
+#include "core/binder.h"
+
+#include <map>
+#include <set>
+
+#include "core/core.h"
+
+namespace mv {
+
+namespace {
+
+bool takes(Kind k, Event e) {
+    switch (e) {
+    case Event::Timer: return k == Kind::Timer;
+    case Event::Change: return k == Kind::Edit;
+    case Event::Click: return k != Kind::Timer;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> checkBinding(std::span<const Screen> screens, HandlerTables tables) {
+    std::vector<std::string> faults;
+    std::map<std::string, const ControlSpec*, std::less<>> controls;
+    for (const auto& s : screens)
+        for (const auto& c : s.controls) {
+            if (!controls.emplace(c.name, &c).second)
+                faults.push_back(std::string("duplicate control name ") + c.name + " (screen " + s.name + ")");
+            if (c.kind == Kind::Timer && c.interval <= 0)
+                faults.push_back(std::string("timer ") + c.name + " has no interval");
+        }
+    for (const auto& [name, c] : controls)
+        if (*c->parent) {
+            auto p = controls.find(c->parent);
+            if (p == controls.end() || p->second->kind != Kind::Panel)
+                faults.push_back(name + " lies in " + c->parent + ", which is no panel of the window");
+        }
+
+    std::set<std::pair<std::string, Event>, std::less<>> bound;
+    std::set<std::string, std::less<>> handlerNames;
+    for (const auto& table : tables)
+        for (const auto& h : table) {
+            if (!handlerNames.insert(h.name).second)
+                faults.push_back(std::string("handler ") + h.name + " is bound twice");
+            auto c = controls.find(h.control);
+            if (c == controls.end()) {
+                faults.push_back(std::string("handler ") + h.name + " is bound to " + h.control +
+                                 ", which is missing from the window");
+                continue;
+            }
+            if (!takes(c->second->kind, h.event))
+                faults.push_back(std::string("handler ") + h.name + ": a " + kindName(c->second->kind) + " has no " +
+                                 eventName(h.event) + " event");
+            if (!bound.emplace(h.control, h.event).second)
+                faults.push_back(std::string(h.control) + " has two " + eventName(h.event) + " handlers");
+            if (c->second->inert && h.event != Event::Change)
+                faults.push_back(std::string(h.control) + " is listed as inert but has the handler " + h.name);
+        }
+
+    for (const auto& [name, c] : controls) {
+        if (c->kind == Kind::Button && !c->inert && !bound.count({name, Event::Click}))
+            faults.push_back("button " + name + " has no click handler and is not listed as inert");
+        if (c->kind == Kind::Timer && !c->inert && !bound.count({name, Event::Timer}))
+            faults.push_back("timer " + name + " has no handler and is not listed as inert");
+    }
+    return faults;
+}
+
+void bindHandlers(Window& ui, Game& g, HandlerTables tables) {
+    for (const auto& table : tables)
+        for (const auto& h : table) {
+            auto& c = ui.control(ui.id(h.control));
+            auto fn = h.fn;
+            std::function<void()> call = [fn, &g] { fn(g); };
+            switch (h.event) {
+            case Event::Click: c.onClick = std::move(call); break;
+            case Event::Timer: c.onTimer = std::move(call); break;
+            case Event::Change: c.onChange = std::move(call); break;
+            }
+        }
+}
+
+HandlerTables allHandlerTables() {
+    static const std::span<const HandlerEntry> kTables[] = {
+        coreHandlers(),
+    };
+    return kTables;
+}
+
+}  // namespace mv

@@ -1,0 +1,25 @@
+// Joins the window description with the handler tables by name. Every fault
+// is collected, so start-up can print the whole list at once and stop.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+
+namespace mv {
+
+using HandlerTables = std::span<const std::span<const HandlerEntry>>;
+
+// The faults of a description and its handler tables; empty when they fit.
+std::vector<std::string> checkBinding(std::span<const Screen> screens, HandlerTables tables);
+
+// Binds every handler to its control. Call only after checkBinding found
+// nothing.
+void bindHandlers(Window& ui, Game& g, HandlerTables tables);
+
+// The game's own handler tables, one per subsystem.
+HandlerTables allHandlerTables();
+
+}  // namespace mv

@@ -1,0 +1,27 @@
+#include "core/session.h"
+
+#include "core/binder.h"
+#include "core/core.h"
+#include "screens/screens.h"
+
+namespace mv {
+
+namespace {
+std::string joined(const std::vector<std::string>& f) {
+    std::string s = "the window description does not fit its handlers:";
+    for (const auto& x : f) s += "\n  " + x;
+    return s;
+}
+}  // namespace
+
+BindingError::BindingError(std::vector<std::string> f) : std::runtime_error(joined(f)), faults(std::move(f)) {}
+
+Session::Session(Random& rng, Sound& sound) : ui(allScreens()), game{State{}, ui, rng, sound} {
+    auto faults = checkBinding(allScreens(), allHandlerTables());
+    if (!faults.empty()) throw BindingError(std::move(faults));
+    bindHandlers(ui, game, allHandlerTables());
+}
+
+void Session::start() { FormCreate(game); }
+
+}  // namespace mv

@@ -1,0 +1,225 @@
+#include "window/qt/qtwindow.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTimer>
+
+#include "screens/screens.h"
+
+namespace mv {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QFont fontOf(const Font& f) {
+    QFont font(QString::fromLatin1(f.family));
+    font.setPixelSize(f.pixelSize);
+    font.setBold(f.bold);
+    return font;
+}
+
+// A panel: a raised frame with its caption in the middle; controls placed in
+// it are its children.
+class Panel : public QLabel {
+public:
+    explicit Panel(QWidget* parent) : QLabel(parent) {
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        setLineWidth(2);
+        setAlignment(Qt::AlignCenter);
+        setAutoFillBackground(true);
+    }
+};
+
+}  // namespace
+
+QtWindow::QtWindow(Window& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
+    setWindowTitle(QString::fromUtf8(kWindowCaption));
+    build();
+    resize(ui_.width(), ui_.height());
+    move(kWindowLeft, kWindowTop);
+    ui_.setListener(this);
+}
+
+QtWindow::~QtWindow() { ui_.setListener(nullptr); }
+
+void QtWindow::build() {
+    const int n = ui_.count();
+    widgets_.assign(static_cast<size_t>(n), nullptr);
+    timers_.assign(static_cast<size_t>(n), nullptr);
+    pending_.assign(static_cast<size_t>(n), 0);
+    for (ControlId i = 0; i < n; ++i) {
+        const auto& c = ui_.control(i);
+        const ControlSpec& s = *c.spec;
+        if (s.kind == Kind::Timer) {
+            auto* t = new QTimer(this);
+            t->setTimerType(Qt::PreciseTimer);
+            t->setInterval(std::max(c.interval, 0));
+            connect(t, &QTimer::timeout, this, [this, i] { timeout(i); });
+            timers_[static_cast<size_t>(i)] = t;
+            if (c.timerOn) t->start();
+            continue;
+        }
+        QWidget* parent = c.parent >= 0 ? widgets_[static_cast<size_t>(c.parent)] : this;
+        QWidget* w = nullptr;
+        const std::string name = s.name;
+        switch (s.kind) {
+        case Kind::Button: {
+            auto* b = new QPushButton(q(c.caption), parent);
+            connect(b, &QPushButton::clicked, this, [this, name] { ui_.click(name); });
+            w = b;
+            break;
+        }
+        case Kind::Label: {
+            auto* l = new QLabel(q(c.caption), parent);
+            l->setTextFormat(Qt::PlainText);
+            l->setWordWrap(s.width > 0 && s.height > 30);
+            w = l;
+            break;
+        }
+        case Kind::Panel: {
+            auto* p = new Panel(parent);
+            p->setTextFormat(Qt::PlainText);
+            p->setText(q(c.caption));
+            w = p;
+            break;
+        }
+        case Kind::Edit: {
+            auto* e = new QLineEdit(q(c.caption), parent);
+            if (s.maxLength > 0) e->setMaxLength(s.maxLength);
+            connect(e, &QLineEdit::textEdited, this, [this, name](const QString& t) {
+                if (!syncing_) ui_.typeText(name, t.toStdString());
+            });
+            w = e;
+            break;
+        }
+        case Kind::ListBox: {
+            auto* l = new QListWidget(parent);
+            l->setSelectionMode(QAbstractItemView::SingleSelection);
+            connect(l, &QListWidget::currentRowChanged, this, [this, name](int row) {
+                if (!syncing_) ui_.userSelect(name, row);
+            });
+            w = l;
+            break;
+        }
+        case Kind::Picture: {
+            auto* p = new QLabel(parent);
+            p->setScaledContents(true);
+            w = p;
+            break;
+        }
+        case Kind::Timer: break;
+        }
+        w->setObjectName(QString::fromLatin1(s.name));
+        w->setFont(fontOf(s.font));
+        if (s.width > 0) w->setGeometry(s.left, s.top, s.width, s.height);
+        else {
+            w->move(s.left, s.top);
+            w->adjustSize();
+        }
+        w->setVisible(c.visible);
+        widgets_[static_cast<size_t>(i)] = w;
+    }
+}
+
+void QtWindow::visibilityChanged(ControlId i) {
+    if (auto* w = widget(i)) w->setVisible(ui_.control(i).visible);
+}
+
+void QtWindow::captionChanged(ControlId i) {
+    const auto& c = ui_.control(i);
+    syncing_ = true;
+    if (auto* b = qobject_cast<QPushButton*>(widget(i))) b->setText(q(c.caption));
+    else if (auto* e = qobject_cast<QLineEdit*>(widget(i))) {
+        if (e->text() != q(c.caption)) e->setText(q(c.caption));
+    } else if (auto* l = qobject_cast<QLabel*>(widget(i))) {
+        l->setText(q(c.caption));
+        if (c.spec->width == 0) l->adjustSize();
+    }
+    syncing_ = false;
+}
+
+void QtWindow::linesChanged(ControlId i) {
+    auto* l = qobject_cast<QListWidget*>(widget(i));
+    if (!l) return;
+    const auto& lines = ui_.control(i).lines;
+    syncing_ = true;
+    // Lists only grow by one line or are cleared: keep what is there.
+    if (static_cast<size_t>(l->count()) > lines.size()) l->clear();
+    for (auto k = static_cast<size_t>(l->count()); k < lines.size(); ++k) l->addItem(q(lines[k]));
+    syncing_ = false;
+}
+
+void QtWindow::selectionChanged(ControlId i) {
+    auto* l = qobject_cast<QListWidget*>(widget(i));
+    if (!l) return;
+    syncing_ = true;
+    const int sel = ui_.control(i).selected;
+    l->setCurrentRow(sel);
+    if (sel < 0) l->clearSelection();
+    syncing_ = false;
+}
+
+void QtWindow::pictureChanged(ControlId i) {
+    auto* p = qobject_cast<QLabel*>(widget(i));
+    if (!p) return;
+    // A missing or unreadable picture leaves the box empty.
+    QPixmap pix(q(ui_.control(i).picture));
+    if (pix.isNull()) p->clear();
+    else p->setPixmap(pix);
+}
+
+void QtWindow::sentToBack(ControlId i) {
+    if (auto* w = widget(i)) w->lower();
+}
+
+void QtWindow::timerChanged(ControlId i, bool on, bool restart) {
+    auto* t = timers_[static_cast<size_t>(i)];
+    if (!t) return;
+    if (!on) {
+        t->stop();
+        return;
+    }
+    t->setInterval(std::max(ui_.control(i).interval, 0));
+    if (restart || !t->isActive()) t->start();
+}
+
+void QtWindow::timeout(ControlId t) {
+    // The handler runs from a queued call, not inside the timer event: Qt
+    // does not deliver a timer's next tick while its own event is still being
+    // handled, and a handler may open a message box whose nested loop must
+    // keep every timer, this one included, ticking.
+    auto& pending = pending_[static_cast<size_t>(t)];
+    if (pending) return;
+    pending = 1;
+    QMetaObject::invokeMethod(
+        this,
+        [this, t] {
+            pending_[static_cast<size_t>(t)] = 0;
+            ui_.fireTimer(t);
+        },
+        Qt::QueuedConnection);
+}
+
+void QtWindow::messageBox(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Moravelle"), q(text), QMessageBox::Ok, this);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void QtWindow::windowSizeChanged() {
+    if (width() != ui_.width() || height() != ui_.height()) resize(ui_.width(), ui_.height());
+}
+
+void QtWindow::resizeEvent(QResizeEvent* e) {
+    ui_.sizeChangedByUser(e->size().width(), e->size().height());
+    QWidget::resizeEvent(e);
+}
+
+}  // namespace mv

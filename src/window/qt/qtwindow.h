@@ -1,0 +1,46 @@
+// The real window: Qt widgets built from the window description, kept in
+// step with the window model.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "window/window.h"
+
+class QTimer;
+
+namespace mv {
+
+class QtWindow : public QWidget, public WindowListener {
+public:
+    explicit QtWindow(Window& ui, QWidget* parent = nullptr);
+    ~QtWindow() override;
+
+    void visibilityChanged(ControlId) override;
+    void captionChanged(ControlId) override;
+    void linesChanged(ControlId) override;
+    void selectionChanged(ControlId) override;
+    void pictureChanged(ControlId) override;
+    void sentToBack(ControlId) override;
+    void timerChanged(ControlId, bool on, bool restart) override;
+    void messageBox(const std::string& text) override;
+    void windowSizeChanged() override;
+
+    QWidget* widget(ControlId i) const { return widgets_[static_cast<size_t>(i)]; }
+    QWidget* widget(std::string_view name) const { return widget(ui_.id(name)); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void build();
+    void timeout(ControlId t);
+
+    Window& ui_;
+    std::vector<QWidget*> widgets_;
+    std::vector<QTimer*> timers_;
+    std::vector<char> pending_;  // a timer's tick is queued and not yet run
+    bool syncing_ = false;       // the model is writing to a widget
+};
+
+}  // namespace mv

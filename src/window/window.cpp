@@ -1,0 +1,204 @@
+#include "window/window.h"
+
+#include <stdexcept>
+
+namespace mv {
+
+const char* kindName(Kind k) {
+    switch (k) {
+    case Kind::Button: return "button";
+    case Kind::Label: return "label";
+    case Kind::Panel: return "panel";
+    case Kind::Edit: return "edit box";
+    case Kind::ListBox: return "list box";
+    case Kind::Picture: return "picture box";
+    case Kind::Timer: return "timer";
+    }
+    return "?";
+}
+
+const char* eventName(Event e) {
+    switch (e) {
+    case Event::Click: return "Click";
+    case Event::Timer: return "Timer";
+    case Event::Change: return "Change";
+    }
+    return "?";
+}
+
+Window::Window(std::span<const Screen> screens) {
+    for (const auto& s : screens)
+        for (const auto& c : s.controls) {
+            ControlState st;
+            st.spec = &c;
+            st.visible = c.visible;
+            st.caption = c.caption;
+            st.timerOn = c.enabled;
+            st.interval = c.interval;
+            controls_.push_back(std::move(st));
+            names_.emplace_back(c.name);
+        }
+    // Names point into names_, which no longer grows. Duplicates keep the
+    // first; the binder reports them.
+    for (size_t i = 0; i < names_.size(); ++i) ids_.emplace(names_[i], static_cast<ControlId>(i));
+    for (auto& st : controls_)
+        if (*st.spec->parent) {
+            auto it = ids_.find(st.spec->parent);
+            st.parent = it == ids_.end() ? -1 : it->second;
+        }
+}
+
+ControlId Window::id(std::string_view name) const {
+    auto it = ids_.find(name);
+    if (it == ids_.end()) throw std::out_of_range("the window has no control named " + std::string(name));
+    return it->second;
+}
+
+ControlState& Window::ofKind(std::string_view name, Kind k) {
+    auto& c = control(id(name));
+    if (c.spec->kind != k)
+        throw std::logic_error(std::string(name) + " is a " + kindName(c.spec->kind) + ", not a " + kindName(k));
+    return c;
+}
+
+void Window::show(std::string_view name) {
+    auto i = id(name);
+    auto& c = control(i);
+    if (c.visible) return;
+    c.visible = true;
+    if (listener_) listener_->visibilityChanged(i);
+}
+
+void Window::hide(std::string_view name) {
+    auto i = id(name);
+    auto& c = control(i);
+    if (!c.visible) return;
+    c.visible = false;
+    if (listener_) listener_->visibilityChanged(i);
+}
+
+bool Window::shown(ControlId i) const {
+    for (; i >= 0; i = control(i).parent)
+        if (!control(i).visible) return false;
+    return true;
+}
+
+bool Window::shown(std::string_view name) const { return shown(id(name)); }
+
+void Window::setCaption(std::string_view name, std::string_view text) {
+    auto i = id(name);
+    auto& c = control(i);
+    auto k = c.spec->kind;
+    if (k != Kind::Button && k != Kind::Label && k != Kind::Panel)
+        throw std::logic_error(std::string(name) + " has no caption");
+    if (c.caption == text) return;
+    c.caption.assign(text);
+    if (listener_) listener_->captionChanged(i);
+}
+
+void Window::setText(std::string_view name, std::string_view text) {
+    auto& c = ofKind(name, Kind::Edit);
+    if (c.spec->maxLength > 0 && text.size() > static_cast<size_t>(c.spec->maxLength))
+        text = text.substr(0, static_cast<size_t>(c.spec->maxLength));
+    c.caption.assign(text);
+    if (listener_) listener_->captionChanged(id(name));
+}
+
+void Window::clear(std::string_view list) {
+    auto& c = ofKind(list, Kind::ListBox);
+    if (c.lines.empty() && c.selected < 0) return;
+    c.lines.clear();
+    c.selected = -1;
+    if (listener_) listener_->linesChanged(id(list));
+}
+
+void Window::add(std::string_view list, std::string_view line) {
+    auto& c = ofKind(list, Kind::ListBox);
+    c.lines.emplace_back(line);
+    if (listener_) listener_->linesChanged(id(list));
+}
+
+void Window::select(std::string_view list, int index) {
+    auto& c = ofKind(list, Kind::ListBox);
+    if (index < -1 || index >= static_cast<int>(c.lines.size())) index = -1;
+    c.selected = index;
+    if (listener_) listener_->selectionChanged(id(list));
+}
+
+void Window::loadPicture(std::string_view pic, std::string_view file) {
+    auto& c = ofKind(pic, Kind::Picture);
+    c.picture.assign(file);
+    if (listener_) listener_->pictureChanged(id(pic));
+}
+
+void Window::sendToBack(std::string_view pic) {
+    auto i = id(pic);
+    if (listener_) listener_->sentToBack(i);
+}
+
+void Window::timerOn(std::string_view t) {
+    auto& c = ofKind(t, Kind::Timer);
+    if (c.timerOn) return;  // already running: the period goes on
+    c.timerOn = true;
+    if (listener_) listener_->timerChanged(id(t), true, true);
+}
+
+void Window::timerOff(std::string_view t) {
+    auto& c = ofKind(t, Kind::Timer);
+    if (!c.timerOn) return;
+    c.timerOn = false;
+    if (listener_) listener_->timerChanged(id(t), false, false);
+}
+
+void Window::setInterval(std::string_view t, int ms) {
+    auto& c = ofKind(t, Kind::Timer);
+    c.interval = ms;
+    if (listener_) listener_->timerChanged(id(t), c.timerOn, true);
+}
+
+void Window::message(const std::string& text) {
+    if (listener_) listener_->messageBox(text);
+}
+
+void Window::setSize(int w, int h) {
+    if (w == width_ && h == height_) return;
+    width_ = w;
+    height_ = h;
+    if (listener_) listener_->windowSizeChanged();
+}
+
+void Window::sizeChangedByUser(int w, int h) {
+    width_ = w;
+    height_ = h;
+}
+
+bool Window::click(std::string_view name) {
+    auto i = id(name);
+    auto& c = control(i);
+    if (!shown(i) || !c.onClick) return false;
+    auto fn = c.onClick;  // the handler may rebind nothing, but keep it alive
+    fn();
+    return true;
+}
+
+void Window::typeText(std::string_view edit, std::string_view text) {
+    setText(edit, text);
+    auto& c = control(id(edit));
+    if (c.onChange) c.onChange();
+}
+
+void Window::userSelect(std::string_view list, int index) {
+    auto& c = ofKind(list, Kind::ListBox);
+    if (index < -1 || index >= static_cast<int>(c.lines.size())) index = -1;
+    c.selected = index;
+    if (c.onClick) c.onClick();
+}
+
+void Window::fireTimer(ControlId t) {
+    auto& c = control(t);
+    if (!c.timerOn || !c.onTimer) return;
+    auto fn = c.onTimer;
+    fn();
+}
+
+}  // namespace mv

@@ -1,0 +1,128 @@
+// The window model: the state of every control (shown, caption, lines,
+// selection, text, picture, timer) as the game sees it. The game changes
+// what the player sees only through this class; a backend (the real Qt
+// window or the headless test window) mirrors it and feeds input back.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "window/control.h"
+
+namespace mv {
+
+using ControlId = int;
+
+struct ControlState {
+    const ControlSpec* spec = nullptr;
+    ControlId parent = -1;
+    bool visible = false;
+    std::string caption;             // button, label, panel caption; edit text
+    std::vector<std::string> lines;  // list box
+    int selected = -1;               // list box, 0-based; -1 none
+    std::string picture;             // picture box: file name
+    bool timerOn = false;
+    int interval = 0;
+    std::function<void()> onClick, onTimer, onChange;
+};
+
+// What a backend hears from the model.
+class WindowListener {
+public:
+    virtual ~WindowListener() = default;
+    virtual void visibilityChanged(ControlId) {}
+    virtual void captionChanged(ControlId) {}
+    virtual void linesChanged(ControlId) {}
+    virtual void selectionChanged(ControlId) {}
+    virtual void pictureChanged(ControlId) {}
+    virtual void sentToBack(ControlId) {}
+    // on: the timer runs; restart: its period starts anew (a new interval, or
+    // it was off before).
+    virtual void timerChanged(ControlId, bool on, bool restart) = 0;
+    virtual void messageBox(const std::string& text) = 0;  // modal; returns when closed
+    virtual void windowSizeChanged() {}
+};
+
+class Window {
+public:
+    explicit Window(std::span<const Screen> screens);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void setListener(WindowListener* l) { listener_ = l; }
+
+    // Lookup. An unknown name is a programming error: it throws.
+    ControlId id(std::string_view name) const;
+    bool has(std::string_view name) const { return ids_.count(name) != 0; }
+    const ControlState& control(ControlId i) const { return controls_.at(static_cast<size_t>(i)); }
+    ControlState& control(ControlId i) { return controls_.at(static_cast<size_t>(i)); }
+    const ControlState& control(std::string_view n) const { return control(id(n)); }
+    int count() const { return static_cast<int>(controls_.size()); }
+
+    // Visibility.
+    void show(std::string_view name);
+    void hide(std::string_view name);
+    bool visibleFlag(std::string_view name) const { return control(name).visible; }
+    // Really seen: the control and every panel holding it are visible.
+    bool shown(std::string_view name) const;
+    bool shown(ControlId i) const;
+
+    // Captions of buttons, labels and panels.
+    void setCaption(std::string_view name, std::string_view text);
+    const std::string& caption(std::string_view name) const { return control(name).caption; }
+
+    // Edit boxes (text cut to the box's maximum length).
+    void setText(std::string_view name, std::string_view text);
+    const std::string& text(std::string_view name) const { return control(name).caption; }
+
+    // List boxes.
+    void clear(std::string_view list);
+    void add(std::string_view list, std::string_view line);
+    const std::vector<std::string>& lines(std::string_view list) const { return control(list).lines; }
+    int selected(std::string_view list) const { return control(list).selected; }
+    void select(std::string_view list, int index);  // -1 clears the selection
+
+    // Picture boxes.
+    void loadPicture(std::string_view pic, std::string_view file);
+    void sendToBack(std::string_view pic);
+    const std::string& picture(std::string_view pic) const { return control(pic).picture; }
+
+    // Timers.
+    void timerOn(std::string_view t);
+    void timerOff(std::string_view t);
+    void setInterval(std::string_view t, int ms);
+    bool timerEnabled(std::string_view t) const { return control(t).timerOn; }
+    int interval(std::string_view t) const { return control(t).interval; }
+
+    // The modal message box with one "OK".
+    void message(const std::string& text);
+
+    // The window's client size.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void setSize(int w, int h);            // from the game
+    void sizeChangedByUser(int w, int h);  // from the backend
+
+    // Input from a backend: only a shown control takes it.
+    bool click(std::string_view name);
+    void typeText(std::string_view edit, std::string_view text);
+    void userSelect(std::string_view list, int index);
+    void fireTimer(ControlId t);  // a due tick; ignored if the timer is off
+
+    const std::vector<std::string>& names() const { return names_; }
+
+private:
+    ControlState& ofKind(std::string_view name, Kind k);
+
+    std::vector<ControlState> controls_;
+    std::vector<std::string> names_;
+    std::unordered_map<std::string_view, ControlId> ids_;
+    WindowListener* listener_ = nullptr;
+    int width_ = 800, height_ = 600;
+};
+
+}  // namespace mv

@@ -1,0 +1,78 @@
+// Drives the game as a player does, on the headless window: click a control
+// by name, type, select, advance the clock, read what the screen shows.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "core/core.h"
+#include "core/session.h"
+#include "window/headless.h"
+
+namespace mv::test {
+
+class TestGame {
+public:
+    explicit TestGame(uint64_t seed = 1) : rng_(seed), session_(rng_, sound_), clock_(session_.ui) {
+        session_.start();
+    }
+
+    State& state() { return session_.game.st; }
+    Game& game() { return session_.game; }
+    Window& ui() { return session_.ui; }
+    HeadlessWindow& clock() { return clock_; }
+    SilentSound& sound() { return sound_; }
+    FixedRandom& rng() { return rng_; }
+
+    // A click on a control the player cannot see fails the test.
+    void click(const std::string& name) {
+        ASSERT_TRUE(ui().shown(name)) << name << " is not shown";
+        ASSERT_TRUE(ui().click(name)) << name << " has no click handler";
+    }
+    void type(const std::string& edit, const std::string& text) { ui().typeText(edit, text); }
+    void select(const std::string& list, int index) { ui().userSelect(list, index); }
+    void advance(std::chrono::milliseconds d) { clock_.advance(d); }
+    bool runUntil(std::chrono::milliseconds limit, const std::function<bool()>& done,
+                  std::chrono::milliseconds step = std::chrono::milliseconds(100)) {
+        for (auto t = std::chrono::milliseconds(0); t < limit; t += step) {
+            if (done()) return true;
+            advance(step);
+        }
+        return done();
+    }
+
+    const std::string& caption(const std::string& name) { return ui().caption(name); }
+    const std::vector<std::string>& lines(const std::string& name) { return ui().lines(name); }
+    bool shown(const std::string& name) { return ui().shown(name); }
+    const std::vector<std::string>& messages() { return clock_.messages; }
+
+    // A hero as a generated character would hold it, for tests that need
+    // one before the character design exists.
+    void putHero(const char* style = "Sword") {
+        State& s = state();
+        s.NAME1 = "Ann";
+        s.NAME2 = "Lee";
+        s.RACE = "Elf";
+        s.BACKGROUND = "'A mysterious wanderer...'";
+        s.CLOTHING = "Light Talar";
+        s.STYLE = style;
+        s.WEAPON = "Basic Sword";
+        s.OWNAT = "Luck";
+        s.STR = 20; s.INT = 10; s.AGI = 15; s.WIS = 12; s.CUR = 8; s.EMP = 8; s.ENDU = 14; s.TEMP = 5;
+        s.LEVEL = 1; s.EXP = 0; s.EXPNEED = 900;
+        for (int i = 1; i <= 9; ++i) s.ITEMNAME[i] = kEmptySlot;
+        s.ITEMNAME[10] = " ";
+        s.INDEX = 1;
+    }
+
+private:
+    FixedRandom rng_;
+    SilentSound sound_;
+    Session session_;
+    HeadlessWindow clock_;
+};
+
+}  // namespace mv::test

@@ -1,0 +1,150 @@
+#include <set>
+
+#include "harness.h"
+
+namespace mv::test {
+namespace {
+
+struct StyleCase {
+    const char* style;
+    int32_t damage, hp;
+};
+
+// Hero from putHero: STR 20, INT 10, AGI 15, WIS 12, CUR 8, EMP 8, ENDU 14, TEMP 5.
+TEST(Hub, DerivedValuesFollowTheFightingStyle) {
+    const StyleCase cases[] = {
+        {"Sword", (15 + 8) * 5 + 100, 2 * 5 * 20 + 4800},
+        {"Bow", (14 + 20) * 5 + 100, 2 * 5 * 20 + 3700},
+        {"Spear", (8 + 14) * 5 + 100, 2 * 5 * 20 + 3400},
+        {"Martial Arts", (15 + 12) * 5 + 100, 2 * 5 * 20 + 4000},
+        {"Fairy Magic", (10 + 12) * 5 + 100, 2 * 5 * 20 + 3700},
+        {"Arcane Magic", (5 + 8) * 5 + 100, 2 * 5 * 20 + 3600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        TestGame g;
+        g.putHero(c.style);
+        INIT(g.game());
+        EXPECT_EQ(g.state().DAMAGE, c.damage);
+        EXPECT_EQ(g.state().HP, c.hp);
+        EXPECT_EQ(g.state().ENERGY, 8 + 14 + 200);
+        EXPECT_EQ(g.state().AUSWEICHEN, 3);
+    }
+}
+
+TEST(Hub, AnUnknownStyleKeepsDamageAndHitpoints) {
+    TestGame g;
+    g.putHero("Martial Art");  // the button's caption, not a style
+    g.state().DAMAGE = 1234;
+    g.state().HP = 5678;
+    INIT(g.game());
+    EXPECT_EQ(g.state().DAMAGE, 1234);
+    EXPECT_EQ(g.state().HP, 5678);
+    EXPECT_EQ(g.state().ENERGY, 222);
+    EXPECT_EQ(g.state().AUSWEICHEN, 3);
+}
+
+TEST(Hub, EvasionIsAQuarterOfAgilityAtMostForty) {
+    struct Case { int32_t agi, evasion; };
+    for (auto c : {Case{250, 40}, Case{7, 1}, Case{163, 40}, Case{160, 40}, Case{159, 39}, Case{-7, -1},
+                   Case{INT32_MIN, INT32_MIN / 4}}) {
+        SCOPED_TRACE(c.agi);
+        TestGame g;
+        g.putHero();
+        g.state().AGI = c.agi;
+        INIT(g.game());
+        EXPECT_EQ(g.state().AUSWEICHEN, c.evasion);
+    }
+}
+
+TEST(Hub, HugeAttributesFromASaveWrapLikeThirtyTwoBits) {
+    TestGame g;
+    g.putHero("Sword");
+    State& s = g.state();
+    s.AGI = INT32_MAX;
+    s.EMP = INT32_MAX;
+    s.STR = 65536;
+    s.TEMP = 32768;
+    s.ENDU = INT32_MAX;
+    INIT(g.game());
+    // (AGI + EMP) = -2; * 5 = -10; + 100 = 90
+    EXPECT_EQ(s.DAMAGE, 90);
+    // 2 * 32768 * 65536 = 2^32 -> 0; + 4800
+    EXPECT_EQ(s.HP, 4800);
+    // EMP + ENDU = -2; + 200
+    EXPECT_EQ(s.ENERGY, 198);
+}
+
+TEST(Hub, ItemAndPotionBonusesOnDamageAreDroppedWhenTheHubIsShown) {
+    TestGame g;
+    g.putHero("Sword");
+    INIT(g.game());
+    const int32_t base = g.state().DAMAGE;
+    g.state().DAMAGE += 7;  // an "attack" item
+    INIT(g.game());
+    EXPECT_EQ(g.state().DAMAGE, base);
+}
+
+TEST(Hub, SummaryListsTheHeroLineByLine) {
+    TestGame g;
+    g.putHero("Bow");
+    g.state().EXP = 45;
+    INIT(g.game());
+    const std::vector<std::string> want = {
+        "Ann Lee", "Level: 1", "Elf", "'A mysterious wanderer...'", "Clothing: Light Talar",
+        "Fighting Style: Bow", "Weapon: Basic Sword", "Max. Hitpoints: 3900", "Max. Energy: 222", " ",
+        "Strength: 20", "Intelligence: 10", "Agility: 15", "Wisdom: 12", "Curiosity: 8", "Empathy: 8",
+        "Endurance: 14", "Current Experience: 45", "Experience needed for next Level: 900", "Luck: 5",
+    };
+    EXPECT_EQ(g.lines("ListBox1"), want);
+}
+
+TEST(Hub, NegativeNumbersAreShownWithTheirSign) {
+    TestGame g;
+    g.putHero();
+    g.state().TEMP = -25;
+    INIT(g.game());
+    EXPECT_EQ(g.lines("ListBox1").back(), "Luck: -25");
+}
+
+TEST(Hub, BagListShowsAllTenSlotsEvenWhenEmpty) {
+    TestGame g;
+    g.putHero();
+    g.state().ITEMNAME[1] = "Rusty Blade of War";
+    g.state().INDEX = 2;
+    INIT(g.game());
+    const auto& bag = g.lines("ListBox4");
+    ASSERT_EQ(bag.size(), 10u);
+    EXPECT_EQ(bag[0], "Rusty Blade of War");
+    EXPECT_EQ(bag[1], kEmptySlot);
+    EXPECT_EQ(bag[9], " ");
+    // Showing the hub twice does not double the lists.
+    INIT(g.game());
+    EXPECT_EQ(g.lines("ListBox4").size(), 10u);
+    EXPECT_EQ(g.lines("ListBox1").size(), 20u);
+}
+
+TEST(Hub, ShowsPortraitAndOneOfTheSixBackgrounds) {
+    TestGame g;
+    g.putHero();
+    std::set<std::string> seen;
+    for (int i = 0; i < 200; ++i) {
+        INIT(g.game());
+        seen.insert(g.ui().picture("Image1"));
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"pic1.bmp", "pic2.bmp", "pic3.bmp", "pic4.bmp", "pic5.bmp", "pic6.bmp"}));
+    EXPECT_EQ(g.ui().picture("Image3"), "avatar.bmp");
+    EXPECT_TRUE(g.shown("Image3"));
+}
+
+TEST(Hub, FillsTheUnitWordLists) {
+    TestGame g;
+    g.putHero();
+    INIT(g.game());
+    EXPECT_EQ(g.state().GROUNDUNIT1[1], "Furious");
+    EXPECT_EQ(g.state().RANGEUNIT1[7], "Níderián");
+    EXPECT_EQ(g.state().FLYUNIT2[10], "Griffons");
+}
+
+}  // namespace
+}  // namespace mv::test

@@ -1,0 +1,136 @@
+// The real window: it shows what the model says, its message box is modal
+// while every timer keeps ticking, and it can be captured to a bitmap.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "core/core.h"
+#include "core/session.h"
+#include "screens/screens.h"
+#include "window/qt/qtwindow.h"
+
+namespace mv {
+namespace {
+
+struct RealWindow : ::testing::Test {
+    FixedRandom rng{7};
+    SilentSound sound;
+    Session session{rng, sound};
+    QtWindow window{session.ui};
+
+    void SetUp() override {
+        session.start();
+        window.show();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(RealWindow, OpensAtItsPlaceAndSizeWithItsCaption) {
+    EXPECT_EQ(window.windowTitle().toStdString(), "Moravelle -The Game");
+    EXPECT_EQ(window.width(), 800);
+    EXPECT_EQ(window.height(), 600);
+    EXPECT_EQ(window.pos(), QPoint(330, 190));
+}
+
+TEST_F(RealWindow, MainMenuShowsItsThreeButtonsOverTheBackground) {
+    struct B { const char* name; const char* caption; QRect rect; };
+    for (auto b : {B{"Neuer", "New Game", {320, 216, 107, 25}}, B{"Button31", "Load Character", {320, 256, 107, 25}},
+                   B{"Button32", "Hotseat", {320, 293, 107, 25}}, B{"Button159", "Mute", {704, 0, 55, 25}}}) {
+        SCOPED_TRACE(b.name);
+        auto* w = qobject_cast<QPushButton*>(window.widget(b.name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->text().toStdString(), b.caption);
+        EXPECT_EQ(w->geometry(), b.rect);
+    }
+    auto* bg = window.widget("Image1");
+    EXPECT_EQ(bg->geometry(), QRect(-8, -8, 890, 695));
+    // The background lies behind every other control.
+    EXPECT_EQ(window.children().indexOf(bg), 0);
+    EXPECT_FALSE(window.widget("ListBox1")->isVisible());
+}
+
+TEST_F(RealWindow, TheHubShowsWhatTheModelSays) {
+    Game& g = session.game;
+    g.st.STADT = 4;
+    g.st.NAME1 = "Ann";
+    for (int i = 1; i <= 10; ++i) g.st.ITEMNAME[i] = kEmptySlot;
+    for (auto* n : {"Neuer", "Button31", "Button32", "Label85"}) session.ui.hide(n);
+    INIT(g);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.widget("Button99")->isVisible());    // Steamcloud has a mine
+    EXPECT_FALSE(window.widget("Button204")->isVisible());  // and no harbor
+    auto* bag = qobject_cast<QListWidget*>(window.widget("ListBox4"));
+    ASSERT_EQ(bag->count(), 10);
+    EXPECT_EQ(bag->item(0)->text().toStdString(), kEmptySlot);
+    auto* summary = qobject_cast<QListWidget*>(window.widget("ListBox1"));
+    EXPECT_EQ(summary->item(0)->text().toStdString(), "Ann ");
+    // A click in the real window reaches the game.
+    qobject_cast<QPushButton*>(window.widget("Button154"))->click();
+    EXPECT_TRUE(window.widget("Panel19")->isVisible());
+    EXPECT_TRUE(window.widget("Label76")->isVisible());
+    EXPECT_FALSE(window.widget("Button46")->isVisible());
+}
+
+TEST_F(RealWindow, TimersKeepTickingWhileTheMessageBoxIsOpenEvenTheOneThatOpenedIt) {
+    int ticks = 0, ticksInsideBox = 0;
+    bool wasModal = false;
+    auto& t2 = session.ui.control(session.ui.id("Timer2"));
+    t2.onTimer = [&] {
+        ++ticks;
+        if (ticks == 1) {
+            session.ui.message("A level up!");
+            return;
+        }
+        if (QApplication::activeModalWidget()) {
+            ++ticksInsideBox;
+            wasModal = true;
+        }
+    };
+    QTimer::singleShot(1200, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (ticks < 20 && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_TRUE(wasModal);
+    EXPECT_GE(ticksInsideBox, 5);  // ~11 ticks of 100 ms in 1.2 s
+}
+
+TEST_F(RealWindow, CanBeCapturedToABitmap) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("MyChar.bmp");
+    ASSERT_TRUE(window.grab().save(file, "BMP"));
+    QImage img(file);
+    EXPECT_EQ(img.size(), QSize(800, 600));
+}
+
+TEST_F(RealWindow, AMissingPictureLeavesItsBoxEmpty) {
+    session.ui.loadPicture("Image1", "no such picture.bmp");
+    auto* bg = qobject_cast<QLabel*>(window.widget("Image1"));
+    EXPECT_TRUE(bg->pixmap().isNull());
+    EXPECT_TRUE(bg->isVisible());
+}
+
+TEST_F(RealWindow, TheWindowCannotGrowButMayShrink) {
+    window.resize(900, 700);
+    QApplication::processEvents();
+    QElapsedTimer clock;
+    clock.start();
+    while (window.width() != 800 && clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_EQ(window.size(), QSize(800, 600));
+    window.resize(500, 500);
+    clock.restart();
+    while (clock.elapsed() < 300) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_EQ(window.size(), QSize(500, 500));
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "core/state.h"
+
+namespace mv {
+namespace {
+
+TEST(BoundedText, KeepsOnlyItsFirstBytes) {
+    Text<255> name;
+    name = std::string(300, 'x');
+    EXPECT_EQ(name.size(), 255u);
+    Text<40> potion = std::string(50, 'p');
+    EXPECT_EQ(potion.str(), std::string(40, 'p'));
+    Text<20> kind = "hitpoints";
+    EXPECT_EQ(kind, "hitpoints");
+}
+
+TEST(BoundedText, CutsOnEveryAssignmentIntoState) {
+    State s;
+    s.POTION[3] = std::string(50, 'a');
+    s.CITYNAME[1] = std::string(31, 'c');
+    s.ITEMBONUSTYPE[10] = "a very long bonus kind text";
+    EXPECT_EQ(s.POTION[3].size(), 40u);
+    EXPECT_EQ(s.CITYNAME[1].size(), 30u);
+    EXPECT_EQ(s.ITEMBONUSTYPE[10].str(), "a very long bonus ki");
+}
+
+TEST(OneBasedArray, RefusesEveryIndexOutsideItsSlots) {
+    State s;
+    for (int bad : {0, -1, 11, INT32_MIN, INT32_MAX}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(s.ITEMNAME[bad], std::out_of_range);
+    }
+    EXPECT_NO_THROW(s.ITEMNAME[1]);
+    EXPECT_NO_THROW(s.ITEMNAME[10]);
+    EXPECT_THROW(s.CITYSHOP[21], std::out_of_range);
+}
+
+TEST(OneBasedArray, HeroAndSecondHeroBeltsAreSeparate) {
+    State s;
+    for (int i = 6; i <= 10; ++i) {
+        s.POTION[i] = "Hero potion";
+        s.POTIONBONUSHP[i] = 7;
+    }
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(s.POTION2[i], "");
+        EXPECT_EQ(s.POTIONBONUSHP2[i], 0);
+    }
+}
+
+struct WrapCase {
+    const char* name;
+    int64_t expected;
+    int32_t got;
+};
+
+TEST(Wrap32, BehavesLikeTwosComplement) {
+    const WrapCase cases[] = {
+        {"max plus one", INT32_MIN, w32::add(INT32_MAX, 1)},
+        {"min minus one", INT32_MAX, w32::sub(INT32_MIN, 1)},
+        {"product wraps", -2147450881, w32::mul(65535, 32769)},  // 2147516415 - 2^32
+        {"min times minus one", INT32_MIN, w32::mul(INT32_MIN, -1)},
+        {"min div minus one", INT32_MIN, w32::div(INT32_MIN, -1)},
+        {"division truncates toward zero", -1, w32::div(-7, 4)},
+        {"division by zero gives 0", 0, w32::div(5, 0)},
+        {"clamp high", INT32_MAX, w32::clamp(int64_t{1} << 40)},
+        {"clamp low", INT32_MIN, w32::clamp(-(int64_t{1} << 40))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.got, c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace mv

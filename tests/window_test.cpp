@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
+
+#include "window/headless.h"
+#include "window/window.h"
+
+namespace mv {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr ControlSpec kControls[] = {
+    panel("Box", 10, 10, 100, 100).shown(),
+    button("Inside", 5, 5, 50, 20, "Go").in("Box").shown(),
+    edit("Name", 0, 0, 80, 20, 5).shown(),
+    listbox("List", 0, 30, 80, 50).shown(),
+    timer("Fast", 100).on(),
+    timer("Slow", 1000),
+};
+constexpr Screen kScreens[] = {{"test", kControls}};
+
+struct Fixture : ::testing::Test {
+    Window ui{kScreens};
+    HeadlessWindow clock{ui};
+    std::vector<std::string> log;
+    void SetUp() override {
+        ui.control(ui.id("Fast")).onTimer = [this] { log.push_back("fast@" + std::to_string(clock.now().count())); };
+        ui.control(ui.id("Slow")).onTimer = [this] { log.push_back("slow@" + std::to_string(clock.now().count())); };
+        ui.control(ui.id("Inside")).onClick = [this] { log.push_back("click"); };
+    }
+};
+
+TEST_F(Fixture, AControlInAHiddenPanelIsNotShownNorClickable) {
+    EXPECT_TRUE(ui.shown("Inside"));
+    ui.hide("Box");
+    EXPECT_TRUE(ui.visibleFlag("Inside"));
+    EXPECT_FALSE(ui.shown("Inside"));
+    EXPECT_FALSE(ui.click("Inside"));
+    ui.show("Box");
+    EXPECT_TRUE(ui.click("Inside"));
+    EXPECT_EQ(log, std::vector<std::string>{"click"});
+}
+
+TEST_F(Fixture, UnknownNamesAndWrongKindsAreLoudErrors) {
+    EXPECT_THROW(ui.show("Nowhere"), std::out_of_range);
+    EXPECT_THROW(ui.add("Name", "x"), std::logic_error);
+    EXPECT_THROW(ui.timerOn("List"), std::logic_error);
+}
+
+TEST_F(Fixture, EditBoxKeepsItsMaximumLength) {
+    ui.typeText("Name", "Alexandra");
+    EXPECT_EQ(ui.text("Name"), "Alexa");
+}
+
+TEST_F(Fixture, ListSelectionStaysWithinItsLines) {
+    ui.add("List", "a");
+    ui.add("List", "b");
+    ui.select("List", 1);
+    EXPECT_EQ(ui.selected("List"), 1);
+    ui.select("List", 5);
+    EXPECT_EQ(ui.selected("List"), -1);
+    ui.select("List", 0);
+    ui.clear("List");
+    EXPECT_EQ(ui.selected("List"), -1);
+}
+
+TEST_F(Fixture, TimersFireInOrderOfTime) {
+    ui.timerOn("Slow");
+    clock.advance(milliseconds(1000));
+    ASSERT_EQ(log.size(), 11u);
+    EXPECT_EQ(log.front(), "fast@100");
+    EXPECT_EQ(log[9], "fast@1000");  // same moment: description order
+    EXPECT_EQ(log[10], "slow@1000");
+}
+
+TEST_F(Fixture, SwitchingOnARunningTimerKeepsItsPeriodButANewIntervalRestartsIt) {
+    ui.timerOn("Slow");
+    clock.advance(milliseconds(600));
+    ui.timerOn("Slow");  // already on: still due at 1000
+    ui.timerOff("Fast");
+    clock.advance(milliseconds(400));
+    EXPECT_EQ(log.back(), "slow@1000");
+    ui.setInterval("Slow", 300);  // restarts: due at 1300
+    clock.advance(milliseconds(299));
+    EXPECT_EQ(log.back(), "slow@1000");
+    clock.advance(milliseconds(1));
+    EXPECT_EQ(log.back(), "slow@1300");
+}
+
+TEST_F(Fixture, AnIntervalOfZeroOrLessFiresAtTheNextTurnNeverAfterANegativeWait) {
+    ui.timerOff("Fast");
+    ui.setInterval("Slow", -5000);
+    ui.timerOn("Slow");
+    clock.advance(milliseconds(1));
+    EXPECT_EQ(log, std::vector<std::string>{"slow@1"});
+}
+
+TEST_F(Fixture, TimersKeepFiringWhileAMessageBoxIsOpen) {
+    // The nested loop of the modal box: its own timer's ticks run too.
+    int inner = 0;
+    ui.control(ui.id("Slow")).onTimer = [&] {
+        if (inner++ == 0) ui.message("Level up!");
+    };
+    clock.whileMessageOpen = [&](const std::string&) { clock.advance(milliseconds(2500)); };
+    ui.timerOn("Slow");
+    clock.advance(milliseconds(1000));
+    EXPECT_EQ(clock.messages, std::vector<std::string>{"Level up!"});
+    EXPECT_EQ(inner, 3);  // the tick that opened the box, then two inside it
+    EXPECT_GE(log.size(), 30u);  // Fast kept ticking inside the box
+}
+
+}  // namespace
+}  // namespace mv
