@@ -36,7 +36,8 @@ double gameStart() {
     t.start();
     mv::ClockRandom rng;
     mv::SilentSound sound;
-    mv::Session session(rng, sound);
+    mv::MemoryFiles files;
+    mv::Session session(rng, sound, files);
     mv::QtWindow window(session.ui);
     session.start();
     settle(window);

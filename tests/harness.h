@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -14,9 +15,32 @@
 
 namespace mv::test {
 
+// A seeded generator whose next draws a test can script; a scripted draw
+// must fit the range asked for.
+class ScriptedRandom : public FixedRandom {
+public:
+    using FixedRandom::FixedRandom;
+    void script(std::initializer_list<int32_t> draws) { queue_.insert(queue_.end(), draws); }
+    int32_t random(int32_t n) override {
+        ++draws;
+        ranges.push_back(n);
+        if (queue_.empty()) return FixedRandom::random(n);
+        const int32_t v = queue_.front();
+        queue_.pop_front();
+        EXPECT_TRUE(v >= 0 && (v < n || (n <= 0 && v == 0))) << "scripted draw " << v << " for random(" << n << ")";
+        return v;
+    }
+    bool scriptDone() const { return queue_.empty(); }
+    int draws = 0;
+    std::vector<int32_t> ranges;  // the n of every draw, in order
+
+private:
+    std::deque<int32_t> queue_;
+};
+
 class TestGame {
 public:
-    explicit TestGame(uint64_t seed = 1) : rng_(seed), session_(rng_, sound_), clock_(session_.ui) {
+    explicit TestGame(uint64_t seed = 1) : rng_(seed), session_(rng_, sound_, files_), clock_(session_.ui) {
         session_.start();
     }
 
@@ -25,7 +49,8 @@ public:
     Window& ui() { return session_.ui; }
     HeadlessWindow& clock() { return clock_; }
     SilentSound& sound() { return sound_; }
-    FixedRandom& rng() { return rng_; }
+    ScriptedRandom& rng() { return rng_; }
+    MemoryFiles& files() { return files_; }
 
     // A click on a control the player cannot see fails the test.
     void click(const std::string& name) {
@@ -69,8 +94,9 @@ public:
     }
 
 private:
-    FixedRandom rng_;
+    ScriptedRandom rng_;
     SilentSound sound_;
+    MemoryFiles files_;
     Session session_;
     HeadlessWindow clock_;
 };

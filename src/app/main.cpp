@@ -27,8 +27,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     mv::ClockRandom rng;
     mv::QtSound sound;
+    mv::DiskFiles files;
     try {
-        mv::Session session(rng, sound);
+        mv::Session session(rng, sound, files);
         mv::QtWindow window(session.ui);
         session.start();
         window.show();

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/core.h"
+#include "core/creation.h"
 
 namespace mv {
 
@@ -84,6 +85,7 @@ void bindHandlers(Window& ui, Game& g, HandlerTables tables) {
 HandlerTables allHandlerTables() {
     static const std::span<const HandlerEntry> kTables[] = {
         coreHandlers(),
+        creationHandlers(),
     };
     return kTables;
 }

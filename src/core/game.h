@@ -1,6 +1,7 @@
 // The running game: its one state, its window and the services it uses.
 #pragma once
 
+#include "core/files.h"
 #include "core/services.h"
 #include "core/state.h"
 #include "window/window.h"
@@ -12,6 +13,7 @@ struct Game {
     Window& ui;
     Random& rng;
     Sound& sound;
+    Files& files;
 
     int32_t random(int32_t n) { return rng.random(n); }
 };

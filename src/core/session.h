@@ -18,7 +18,7 @@ struct BindingError : std::runtime_error {
 class Session {
 public:
     // Builds and binds the window; throws BindingError listing every fault.
-    Session(Random& rng, Sound& sound);
+    Session(Random& rng, Sound& sound, Files& files);
     Window ui;
     Game game;
 

@@ -11,13 +11,17 @@ constexpr Font kMid{"Times New Roman", 15, true};
 // The background picture, the main menu and what stays on every screen.
 constexpr ControlSpec kMainMenu[] = {
     picture("Image1", -8, -8, 890, 695).shown(),
-    button("Neuer", 320, 216, 107, 25, "New Game").shown().inertForNow(),
-    button("Button31", 320, 256, 107, 25, "Load Character").shown().inertForNow(),
+    button("Neuer", 320, 216, 107, 25, "New Game").shown(),
+    button("Button31", 320, 256, 107, 25, "Load Character").shown(),
     button("Button32", 320, 293, 107, 25, "Hotseat").shown().inertForNow(),
     button("Button159", 704, 0, 55, 25, "Mute").shown(),
     label("Label85", 624, 577, "Moravelle  v1.0").shown().withFont("Arial", 11),
-    button("Button67", 760, 0, 40, 25, "Save").inertForNow(),
+    button("Button67", 760, 0, 40, 25, "Save"),
     timer("Timer2", 100).on(),
+    timer("Timer6", 2000).inertForNow(),
+    timer("Timer11", 60000).inertForNow(),
+    timer("Timer13", 1000).inertForNow(),
+    timer("Timer19", 1000).inertForNow(),
 };
 
 // The city hub.
@@ -52,10 +56,76 @@ constexpr ControlSpec kCity[] = {
     button("Button153", 472, 203, 75, 25, "Back").in("Panel19").shown(),
 };
 
-// The character design screen: its points-left counter.
+// The character design screen.
+constexpr Font kForm{"Arial", 13, false};
+constexpr Font kHead{"Times New Roman", 16, true};
 constexpr ControlSpec kDesign[] = {
-    label("Label24", 614, 48, "Left:"),
-    label("Label25", 660, 48, ""),
+    label("Label1", 32, 24, "Character Name:").withFont(kHead.family, kHead.pixelSize, true),
+    edit("Edit1", 32, 48, 144, 33, 20).text("First").withFont(kForm.family, 15),
+    edit("Edit2", 184, 48, 144, 33, 20).text("Last").withFont(kForm.family, 15),
+    label("Label2", 32, 88, "Race:").withFont(kHead.family, kHead.pixelSize, true),
+    edit("Edit3", 32, 104, 144, 33, 20).withFont(kForm.family, 15),
+    label("Label3", 32, 144, "Background Story:").withFont(kHead.family, kHead.pixelSize, true),
+    edit("Edit4", 32, 164, 259, 176, 255).text("'A mysterious wanderer...'").withFont(kForm.family, 14),
+    panel("Panel20", 312, 174, 165, 160),
+    picture("Image2", 2, 2, 161, 124).in("Panel20").shown(),
+    button("Button155", 2, 130, 161, 28, "Refresh Avatar").in("Panel20").shown().inertForNow(),
+    label("Label16", 32, 368, "Main Characteristic:").withFont(kHead.family, kHead.pixelSize, true),
+    button("Button24", 32, 400, 75, 25, "Stubborn"),
+    button("Button25", 120, 400, 75, 25, "Caring"),
+    button("Button26", 208, 400, 75, 25, "Friendly"),
+    button("Button27", 32, 432, 75, 25, "Brutal"),
+    label("Label26", 32, 480, "Custom First Skill:").withFont(kHead.family, 14, true),
+    button("Button29", 136, 472, 75, 25, "Physical"),
+    button("Button30", 215, 472, 75, 25, "Magical"),
+    edit("Edit5", 32, 504, 256, 23, 20).withFont(kForm.family, 13),
+    button("Button28", 32, 544, 240, 41, "Generate Character").withFont(kHead.family, 17, true),
+    label("Label5", 524, 48, "Attributes:").withFont(kHead.family, kHead.pixelSize, true),
+    label("Label24", 614, 48, "Left:").withFont(kHead.family, kHead.pixelSize, true),
+    label("Label25", 660, 48, "").withFont(kHead.family, kHead.pixelSize, true),
+    // The seven attribute rows: caption, value, "-" and "+".
+    label("Label6", 524, 94, "Strenght").withFont(kForm.family, kForm.pixelSize, true),
+    label("Label17", 660, 94, "0", 28, 18).withFont(kForm.family, 14, true),
+    button("Button4", 614, 88, 33, 29, "-"),
+    button("Button5", 693, 88, 33, 29, "+"),
+    label("Label7", 524, 126, "Intelligence").withFont(kForm.family, kForm.pixelSize, true),
+    label("Label18", 660, 126, "0", 28, 18).withFont(kForm.family, 14, true),
+    button("Button6", 614, 120, 33, 29, "-"),
+    button("Button12", 693, 120, 33, 29, "+"),
+    label("Label8", 524, 158, "Agility").withFont(kForm.family, kForm.pixelSize, true),
+    label("Label19", 660, 158, "0", 28, 18).withFont(kForm.family, 14, true),
+    button("Button7", 614, 152, 33, 29, "-"),
+    button("Button13", 693, 152, 33, 29, "+"),
+    label("Label9", 524, 195, "Wisdom").withFont(kForm.family, kForm.pixelSize, true),
+    label("Label20", 660, 195, "0", 28, 18).withFont(kForm.family, 14, true),
+    button("Button8", 614, 189, 33, 29, "-"),
+    button("Button14", 693, 189, 33, 29, "+"),
+    label("Label10", 524, 220, "Curiosity").withFont(kForm.family, kForm.pixelSize, true),
+    label("Label11", 524, 236, "and Empathy").withFont(kForm.family, 11, true),
+    label("Label21", 660, 228, "0", 28, 18).withFont(kForm.family, 14, true),
+    button("Button9", 614, 222, 33, 29, "-"),
+    button("Button15", 693, 222, 33, 29, "+"),
+    label("Label12", 524, 261, "Endurance").withFont(kForm.family, kForm.pixelSize, true),
+    label("Label23", 660, 261, "0", 28, 18).withFont(kForm.family, 14, true),
+    button("Button11", 614, 255, 33, 29, "-"),
+    button("Button17", 693, 255, 33, 29, "+"),
+    label("Label4", 524, 294, "Temper").withFont(kForm.family, kForm.pixelSize, true),
+    edit("Edit6", 491, 288, 103, 23).text("Custom Attribute").withFont(kForm.family, 13),
+    label("Label22", 660, 294, "0", 28, 18).withFont(kForm.family, 14, true),
+    button("Button10", 614, 288, 33, 29, "-"),
+    button("Button16", 693, 288, 33, 29, "+"),
+    label("Label14", 492, 336, "Style:").withFont(kHead.family, kHead.pixelSize, true),
+    button("Button19", 492, 368, 88, 25, "Sword"),
+    button("Button21", 584, 368, 88, 25, "Bow"),
+    button("Button23", 676, 368, 88, 25, "Spear"),
+    button("Button20", 492, 400, 88, 25, "Martial Art"),
+    button("Button18", 584, 400, 88, 25, "Fairy Magic"),
+    button("Button22", 676, 400, 88, 25, "Arcane Magic"),
+    label("Label13", 571, 463, "Attitude").withFont(kHead.family, kHead.pixelSize, true),
+    button("Button1", 488, 503, 75, 25, "Evil"),
+    button("Button2", 572, 504, 75, 25, "Neutral"),
+    button("Button3", 652, 502, 75, 25, "Noble"),
+    label("Label15", 500, 552, "", 1, 1),
 };
 
 // The story screen shown after a hero is generated.
@@ -70,8 +140,8 @@ constexpr ControlSpec kStory[] = {
     label("Label46", 32, 370, "what is meant to be seperated...").withFont(kMid.family, 16),
     label("Label47", 32, 432, "Are you, lonely traveler, prepared to save the last existent land of creativity? ").withFont(kMid.family, 16),
     label("Label48", 80, 505, "Attention: A fully filled character table is obligatory for playing!").withFont(kMid.family, 16, true),
-    button("Button45", 48, 537, 179, 48, "Back to Character Design").inertForNow(),
-    button("Button44", 637, 543, 128, 42, "Enter the World...").inertForNow(),
+    button("Button45", 48, 537, 179, 48, "Back to Character Design"),
+    button("Button44", 637, 543, 128, 42, "Enter the World..."),
 };
 
 // The combat screen.

@@ -38,6 +38,7 @@ struct ControlSpec {
     constexpr ControlSpec withFont(const char* f, int px, bool b = false) const {
         auto c = *this; c.font = Font{f, px, b}; return c;
     }
+    constexpr ControlSpec text(const char* t) const { auto c = *this; c.caption = t; return c; }
     constexpr ControlSpec max(int n) const { auto c = *this; c.maxLength = n; return c; }
     constexpr ControlSpec on() const { auto c = *this; c.enabled = true; return c; }
     constexpr ControlSpec inertForNow() const { auto c = *this; c.inert = true; return c; }

@@ -22,7 +22,8 @@ namespace {
 struct RealWindow : ::testing::Test {
     FixedRandom rng{7};
     SilentSound sound;
-    Session session{rng, sound};
+    MemoryFiles files;
+    Session session{rng, sound, files};
     QtWindow window{session.ui};
 
     void SetUp() override {

@@ -1,0 +1,318 @@
+#include "core/creation.h"
+
+#include <charconv>
+#include <string>
+
+#include "belongings/belongings.h"
+#include "core/core.h"
+#include "core/savefile.h"
+
+namespace mv {
+
+namespace {
+
+// The attribute rows: value label, "-" button, "+" button.
+struct Row {
+    const char* value;
+    const char* minus;
+    const char* plus;
+};
+constexpr Row kRows[7] = {
+    {"Label17", "Button4", "Button5"},  {"Label18", "Button6", "Button12"}, {"Label19", "Button7", "Button13"},
+    {"Label20", "Button8", "Button14"}, {"Label21", "Button9", "Button15"}, {"Label23", "Button11", "Button17"},
+    {"Label22", "Button10", "Button16"},
+};
+
+// Every control of the design screen.
+constexpr const char* kDesignControls[] = {
+    "Label1",   "Edit1",    "Edit2",    "Label2",   "Edit3",    "Label3",   "Edit4",    "Panel20",
+    "Label16",  "Button24", "Button25", "Button26", "Button27", "Label26",  "Button29", "Button30",
+    "Edit5",    "Button28", "Label5",   "Label24",  "Label25",  "Label14",  "Button18", "Button19",
+    "Button20", "Button21", "Button22", "Button23", "Label13",  "Button1",  "Button2",  "Button3",
+    "Edit6",    "Label15",  "Label6",   "Label7",   "Label8",   "Label9",   "Label10",  "Label11",
+    "Label12",  "Label4",   "Label17",  "Label18",  "Label19",  "Label20",  "Label21",  "Label22",
+    "Label23",  "Button4",  "Button5",  "Button6",  "Button12", "Button7",  "Button13", "Button8",
+    "Button14", "Button9",  "Button15", "Button11", "Button17", "Button10", "Button16",
+};
+
+// The value labels only ever hold numbers the screen wrote.
+int32_t rowValue(Game& g, int row) {
+    const std::string& t = g.ui.caption(kRows[row].value);
+    int32_t v = 0;
+    std::from_chars(t.data(), t.data() + t.size(), v);
+    return v;
+}
+
+template <int R>
+void plusClick(Game& g) {
+    if (g.st.ATLEFT <= 0) return;
+    g.ui.setCaption(kRows[R].value, std::to_string(rowValue(g, R) + 1));
+    g.st.ATLEFT -= 1;
+    g.ui.setCaption("Label25", std::to_string(g.st.ATLEFT));
+}
+
+template <int R>
+void minusClick(Game& g) {
+    const int32_t v = rowValue(g, R);
+    if (v <= 0) return;
+    g.ui.setCaption(kRows[R].value, std::to_string(v - 1));
+    g.st.ATLEFT += 1;
+    g.ui.setCaption("Label25", std::to_string(g.st.ATLEFT));
+}
+
+void temper(Game& g, const char* c) { g.st.CHAR = c; }
+void Button26Click(Game& g) { temper(g, "Friendly"); }
+void Button27Click(Game& g) { temper(g, "Brutal"); }
+void Button24Click(Game& g) { temper(g, "Stubborn"); }
+void Button25Click(Game& g) { temper(g, "Caring"); }
+
+void Button19Click(Game& g) { g.st.STYLE = "Sword"; }
+void Button21Click(Game& g) { g.st.STYLE = "Bow"; }
+void Button23Click(Game& g) { g.st.STYLE = "Spear"; }
+void Button20Click(Game& g) { g.st.STYLE = "Martial Arts"; }
+void Button18Click(Game& g) { g.st.STYLE = "Fairy Magic"; }
+void Button22Click(Game& g) { g.st.STYLE = "Arcane Magic"; }
+
+void Button1Click(Game& g) { g.st.ATT = -25; }
+void Button2Click(Game& g) { g.st.ATT = 0; }
+void Button3Click(Game& g) { g.st.ATT = 25; }
+
+void Button29Click(Game& g) { g.st.SKILLTYPE[1] = "Physical"; }
+void Button30Click(Game& g) { g.st.SKILLTYPE[1] = "Magical"; }
+
+void nothing(Game&) {}
+
+void fillCastleSyllables(State& s) {
+    const char* a[] = {"Bo", "Ká", "Ló", "", "", "No", "Te", "Wi", "Qz", "Ga", "Ás", "Cun", "Ton", "Yll", "Mrur"};
+    const char* b[] = {"than", "sád", "tur", "lan", "súl", "eran", "iwan", "zuter", "iosun", "lo", "rezu", "xakor",
+                       "win", "dmér", "tan"};
+    const char* c[] = {"mura", " Castle", " Rock", " Fortress", "otan", "iwéth", "ym", "ganien", "vun", "zyt", "as",
+                       " Guard", " Watch", "fín", "xen"};
+    for (int i = 1; i <= 15; ++i) {
+        s.CASTLENAME1[i] = a[i - 1];
+        s.CASTLENAME2[i] = b[i - 1];
+        s.CASTLENAME3[i] = c[i - 1];
+    }
+}
+
+struct StyleStart {
+    const char* style;
+    const char* weapon;
+    int32_t weaponDamage;
+    const char* clothing;
+    int32_t hpBase;
+};
+constexpr StyleStart kStyles[] = {
+    {"Sword", "Basic Sword", 50, "Light Talar", 2800},
+    {"Bow", "Basic Shortbow", 75, "Leather Shirt", 1900},
+    {"Spear", "Wooden Spear", 100, "Chain Armour", 1750},
+    {"Martial Arts", "Iron Fists", 75, "Common Skirt", 2200},
+    {"Fairy Magic", "Wooden Staff", 90, "Elvish Silk", 1900},
+    {"Arcane Magic", "Mana Hands", 100, "Magic Hat", 1950},
+};
+
+}  // namespace
+
+void NeuerClick(Game& g) {
+    SICHTBAR(g);
+    for (auto* n : {"Label85", "Neuer", "Button31", "Button32"}) g.ui.hide(n);
+}
+
+void SICHTBAR(Game& g) {
+    g.ui.show("Panel20");
+    g.ui.loadPicture("Image2", "avatar.bmp");
+    g.st.POTION.fill(kEmptySlot);
+    for (auto* n : kDesignControls) g.ui.show(n);
+}
+
+void UNSICHTBAR(Game& g) {
+    g.ui.hide("Panel20");
+    for (auto* n : kDesignControls) g.ui.hide(n);
+    g.ui.show("Button45");
+    g.ui.show("Button44");
+    for (int i = 39; i <= 48; ++i) g.ui.show("Label" + std::to_string(i));
+}
+
+void Button28Click(Game& g) {
+    using namespace w32;
+    State& s = g.st;
+    auto r = [&g](int32_t n) { return g.random(n) + 1; };
+
+    s.CHECKZEIGER = 1;                                                       // 1
+    s.GAMEID = 0;                                                            // 2
+    for (int d = 0; d < 5; ++d) s.GAMEID = s.GAMEID * 10 + r(9);
+    s.IMPNUMBER = 1;                                                         // 3
+    s.IMPID1 = s.IMPID2 = s.IMPJEWELS = s.IMPGOLD = s.IMPARMORDEF = s.IMPWEAPONDAMAGE = 0;
+    s.IMPITEMBONUS = s.IMPPETDAMAGE = s.IMPCHECK1 = s.IMPCHECK2 = 0;
+    s.IMPLEAD = s.IMPGROUND = s.IMPRANGE = s.IMPMOUNT = s.IMPAIR = 0.0;
+    for (auto* t : {&s.IMPARMOR, &s.IMPWEAPON, &s.IMPCLOTHING, &s.IMPITEMNAME, &s.IMPITEMBONUSTYPE, &s.IMPPETNAME,
+                    &s.IMPPETRACE})
+        *t = "";
+    s.IMPCHECKER1.fill(1);
+    s.IMPCHECKER2.fill(1);
+    FILLUNITWORDS(s);                                                        // 4
+    {                                                                        // 5
+        const auto& g1 = s.GROUNDUNIT1[r(10)];
+        s.UNITNAME1 = g1 + " " + s.GROUNDUNIT2[r(10)];
+        const auto& r1 = s.RANGEUNIT1[r(10)];
+        s.UNITNAME2 = r1 + " " + s.RANGEUNIT2[r(10)];
+        const auto& g2 = s.GROUNDUNIT1[r(10)];
+        s.UNITNAME3 = g2 + " " + s.MOUNTUNIT1[r(10)];
+        const auto& f1 = s.FLYUNIT1[r(10)];
+        s.UNITNAME4 = f1 + " " + s.FLYUNIT2[r(10)];
+    }
+    s.UNITCOUNT1 = s.UNITCOUNT2 = s.UNITCOUNT3 = s.UNITCOUNT4 = 0;           // 6
+    s.UNITDMG1 = 10; s.UNITDMG2 = 15; s.UNITDMG3 = 15; s.UNITDMG4 = 25;      // 7
+    s.UNITDEF1 = 4; s.UNITDEF2 = 2; s.UNITDEF3 = 4; s.UNITDEF4 = 3;
+    s.UNITHP1 = 100; s.UNITHP2 = 80; s.UNITHP3 = 110; s.UNITHP4 = 100;
+    auto cost = [](int32_t d, int32_t f, int32_t h) { return (d * 10 + f * 10 + h * 2) / 18; };  // 8
+    s.UNITCOST1 = cost(s.UNITDMG1, s.UNITDEF1, s.UNITHP1);
+    s.UNITCOST2 = cost(s.UNITDMG2, s.UNITDEF2, s.UNITHP2);
+    s.UNITCOST3 = cost(s.UNITDMG3, s.UNITDEF3, s.UNITHP3);
+    s.UNITCOST4 = cost(s.UNITDMG4, s.UNITDEF4, s.UNITHP4);
+    fillCastleSyllables(s);                                                  // 9
+    for (T255* c : {&s.CASTLE1, &s.CASTLE2, &s.CASTLE3, &s.CASTLE4, &s.CASTLE5, &s.CASTLE6, &s.CASTLE7}) {
+        std::string name = s.CASTLENAME1[r(15)];
+        name += s.CASTLENAME2[r(15)];
+        name += s.CASTLENAME3[r(15)];
+        *c = name;
+    }
+    for (i32* h : {&s.INHAB1, &s.INHAB2, &s.INHAB3, &s.INHAB4, &s.INHAB5, &s.INHAB6, &s.INHAB7})  // 10
+        *h = g.random(300) + 201;
+    for (i32* h : {&s.HOST1, &s.HOST2, &s.HOST3, &s.HOST4, &s.HOST5, &s.HOST6, &s.HOST7})  // 11
+        *h = g.random(20) + 40;
+    s.CURUNITCOUNT1 = s.CURUNITCOUNT2 = s.CURUNITCOUNT3 = s.CURUNITCOUNT4 = 0;  // 12
+
+    s.STR = rowValue(g, 0);                                                  // 13
+    s.INT = rowValue(g, 1);
+    s.AGI = rowValue(g, 2);
+    s.WIS = rowValue(g, 3);
+    s.CUR = rowValue(g, 4);
+    s.EMP = rowValue(g, 4);
+    s.TEMP = rowValue(g, 6);
+    s.ENDU = rowValue(g, 5);
+    s.OWNAT = g.ui.text("Edit6");
+    if (s.CHAR == "Friendly") s.ATT = add(s.ATT, 15);                        // 14
+    else if (s.CHAR == "Brutal") s.ATT = sub(s.ATT, 25);
+    else if (s.CHAR == "Stubborn") s.ENDU = add(s.ENDU, 15);
+    else if (s.CHAR == "Caring") {
+        s.EMP = add(s.EMP, 15);
+        s.CUR = add(s.CUR, 15);
+    }
+    s.INDEX6 = 2;                                                            // 15
+    s.SKILLATT[1] = s.ATT > 0 ? "light" : s.ATT < 0 ? "dark" : "none";
+    for (int i = 2; i <= 10; ++i) s.SKILLATT[i] = "none";
+    for (int i = 1; i <= 9; ++i) {                                           // 16
+        s.ITEMNAME[i] = kEmptySlot;
+        s.ITEMUSE[i] = false;
+    }
+    s.ITEMNAME[10] = " ";
+    s.ITEMUSE[10] = false;
+    s.INDEX = 1;
+    s.EXP = 0;                                                               // 17
+    s.LEVEL = 1;
+    s.EXPNEED = s.LEVEL * 1000 - s.LEVEL * 100;
+    s.MININGEXPNEED = 500;                                                   // 18
+    s.MININGLVL = 1;
+    s.HERBOLOGY = 1;
+    s.HERBEXPNEED = 100;
+    s.HERBEXP = 0;
+    s.ENERGYCOST[1] = 50;                                                    // 19
+    s.INDEX5 = 1;
+    CITYVALUES(s);                                                           // 20
+    g.ui.timerOn("Timer6");                                                  // 21
+    for (const auto& st : kStyles)                                           // 22
+        if (s.STYLE == st.style) {
+            s.WEAPON = st.weapon;
+            s.WEAPONDAMAGE = st.weaponDamage;
+            s.CLOTHING = st.clothing;
+            const std::string_view style = st.style;
+            auto dmg = [](int32_t a, int32_t b) { return add(mul(add(a, b), 5), 100); };
+            if (style == "Sword") s.DAMAGE = dmg(s.AGI, s.EMP);
+            else if (style == "Bow") s.DAMAGE = dmg(s.ENDU, s.STR);
+            else if (style == "Spear") s.DAMAGE = dmg(s.EMP, s.ENDU);
+            else if (style == "Martial Arts") s.DAMAGE = dmg(s.AGI, s.WIS);
+            else if (style == "Fairy Magic") s.DAMAGE = dmg(s.INT, s.WIS);
+            else s.DAMAGE = dmg(s.TEMP, s.CUR);
+            s.HP = add(mul(mul(2, s.TEMP), s.STR), st.hpBase);
+        }
+    for (int i = 2; i <= 10; ++i) {                                          // 23
+        s.SKILL[i] = kNoSkill;
+        s.SKILLTYPE[i] = "None";
+        s.SKILLDAMAGE[i] = 0;
+    }
+    s.ENERGY = add(add(s.EMP, s.ENDU), 200);                                 // 24
+    s.SKILL[1] = g.ui.text("Edit5");                                         // 25
+    s.AUSWEICHEN = s.AGI / 4;                                                // 26
+    if (s.AUSWEICHEN > 40) s.AUSWEICHEN = 40;
+    s.NAME1 = g.ui.text("Edit1");                                            // 27
+    s.NAME2 = g.ui.text("Edit2");
+    s.RACE = g.ui.text("Edit3");
+    s.BACKGROUND = g.ui.text("Edit4");
+    const int32_t x = s.SKILLTYPE[1] == "Magical" ? s.INT : s.SKILLTYPE[1] == "Physical" ? s.STR : s.TEMP;  // 28
+    s.SKILLDAMAGE[1] = add(mul(x, 30), 100);
+    s.BASELVL = 1;                                                           // 29
+    s.MINTAX = 15;
+    s.SEKTAX = 1;
+    g.ui.timerOn("Timer13");
+    const std::string error = SPEICHERN(g);                                  // 30
+    if (!error.empty())
+        g.ui.message("Your new character could not be saved (" + error + "). Press \"Save\" in the city to try again.");
+    UNSICHTBAR(g);                                                           // 31
+}
+
+void Button44Click(Game& g) {
+    BACK(g);
+    INIT(g);
+    ITEMINBOX(g);
+    g.ui.show("Button67");
+}
+
+void Button45Click(Game& g) {
+    BACK(g);
+    SICHTBAR(g);
+}
+
+std::span<const HandlerEntry> creationHandlers() {
+    static constexpr HandlerEntry kTable[] = {
+        {"Neuer", Event::Click, "NeuerClick", NeuerClick},
+        {"Button28", Event::Click, "Button28Click", Button28Click},
+        {"Button44", Event::Click, "Button44Click", Button44Click},
+        {"Button45", Event::Click, "Button45Click", Button45Click},
+        {"Button5", Event::Click, "Button5Click", plusClick<0>},
+        {"Button12", Event::Click, "Button12Click", plusClick<1>},
+        {"Button13", Event::Click, "Button13Click", plusClick<2>},
+        {"Button14", Event::Click, "Button14Click", plusClick<3>},
+        {"Button15", Event::Click, "Button15Click", plusClick<4>},
+        {"Button17", Event::Click, "Button17Click", plusClick<5>},
+        {"Button16", Event::Click, "Button16Click", plusClick<6>},
+        {"Button4", Event::Click, "Button4Click", minusClick<0>},
+        {"Button6", Event::Click, "Button6Click", minusClick<1>},
+        {"Button7", Event::Click, "Button7Click", minusClick<2>},
+        {"Button8", Event::Click, "Button8Click", minusClick<3>},
+        {"Button9", Event::Click, "Button9Click", minusClick<4>},
+        {"Button11", Event::Click, "Button11Click", minusClick<5>},
+        {"Button10", Event::Click, "Button10Click", minusClick<6>},
+        {"Button24", Event::Click, "Button24Click", Button24Click},
+        {"Button25", Event::Click, "Button25Click", Button25Click},
+        {"Button26", Event::Click, "Button26Click", Button26Click},
+        {"Button27", Event::Click, "Button27Click", Button27Click},
+        {"Button18", Event::Click, "Button18Click", Button18Click},
+        {"Button19", Event::Click, "Button19Click", Button19Click},
+        {"Button20", Event::Click, "Button20Click", Button20Click},
+        {"Button21", Event::Click, "Button21Click", Button21Click},
+        {"Button22", Event::Click, "Button22Click", Button22Click},
+        {"Button23", Event::Click, "Button23Click", Button23Click},
+        {"Button1", Event::Click, "Button1Click", Button1Click},
+        {"Button2", Event::Click, "Button2Click", Button2Click},
+        {"Button3", Event::Click, "Button3Click", Button3Click},
+        {"Button29", Event::Click, "Button29Click", Button29Click},
+        {"Button30", Event::Click, "Button30Click", Button30Click},
+        {"Edit4", Event::Change, "Edit4Change", nothing},
+        {"Button67", Event::Click, "Button67Click", Button67Click},
+        {"Button31", Event::Click, "Button31Click", Button31Click},
+    };
+    return kTable;
+}
+
+}  // namespace mv

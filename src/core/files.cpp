@@ -1,0 +1,108 @@
+#include "core/files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mv {
+
+bool DiskFiles::exists(const std::string& name) {
+    struct stat st {};
+    return ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<std::string> DiskFiles::read(const std::string& name, std::size_t maxBytes, bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        ::close(fd);
+        if (tooLarge) *tooLarge = true;
+        return std::nullopt;
+    }
+    std::string data;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (data.size() + static_cast<size_t>(n) > maxBytes) {  // grew while read
+            ::close(fd);
+            if (tooLarge) *tooLarge = true;
+            return std::nullopt;
+        }
+        data.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return data;
+}
+
+std::string DiskFiles::writeAtomic(const std::string& name, const std::string& bytes) {
+    const std::string tmp = name + ".saving";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return std::strerror(errno);
+    auto fail = [&](int err) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return std::string(std::strerror(err));
+    };
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(errno);
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) return fail(errno);
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        return std::strerror(err);
+    }
+    if (::rename(tmp.c_str(), name.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        return std::strerror(err);
+    }
+    // Make the rename itself lasting.
+    const auto slash = name.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "." : name.substr(0, slash + 1);
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return {};
+}
+
+bool DiskFiles::remove(const std::string& name) { return ::unlink(name.c_str()) == 0; }
+
+std::optional<std::string> MemoryFiles::read(const std::string& name, std::size_t maxBytes, bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
+    auto it = files.find(name);
+    if (it == files.end()) return std::nullopt;
+    if (it->second.size() > maxBytes) {
+        if (tooLarge) *tooLarge = true;
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+std::string MemoryFiles::writeAtomic(const std::string& name, const std::string& bytes) {
+    if (!failWrites.empty()) return failWrites;
+    files[name] = bytes;
+    return {};
+}
+
+}  // namespace mv

@@ -1,0 +1,366 @@
+#include "core/creation.h"
+#include "core/savefile.h"
+#include "harness.h"
+
+namespace mv::test {
+namespace {
+
+// Attribute rows in screen order: "-" and "+" button, value label.
+struct RowButtons {
+    const char* minus;
+    const char* plus;
+    const char* value;
+};
+constexpr RowButtons kStr{"Button4", "Button5", "Label17"}, kInt{"Button6", "Button12", "Label18"},
+    kAgi{"Button7", "Button13", "Label19"}, kWis{"Button8", "Button14", "Label20"},
+    kCurEmp{"Button9", "Button15", "Label21"}, kEndu{"Button11", "Button17", "Label23"},
+    kTemper{"Button10", "Button16", "Label22"};
+
+void press(TestGame& g, const char* button, int times) {
+    for (int i = 0; i < times; ++i) g.click(button);
+}
+
+// Opens the design screen and names the hero.
+void design(TestGame& g) {
+    g.click("Neuer");
+    g.type("Edit1", "Ann");
+    g.type("Edit2", "Lee");
+    g.type("Edit3", "Elf");
+    g.type("Edit5", "Firebolt");
+    g.type("Edit6", "Luck");
+}
+
+TEST(DesignScreen, NewGameOpensItWithItsDefaultsAndHidesTheMenu) {
+    TestGame g;
+    g.state().POTION[3] = "Old potion";
+    g.click("Neuer");
+    for (auto* n : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Button28", "Label25", "Panel20",
+                    "Image2", "Button5", "Button16", "Button1", "Button22", "Button29"})
+        EXPECT_TRUE(g.shown(n)) << n;
+    for (auto* n : {"Neuer", "Button31", "Button32", "Label85"}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_EQ(g.ui().text("Edit1"), "First");
+    EXPECT_EQ(g.ui().text("Edit2"), "Last");
+    EXPECT_EQ(g.ui().text("Edit4"), "'A mysterious wanderer...'");
+    EXPECT_EQ(g.ui().text("Edit6"), "Custom Attribute");
+    EXPECT_EQ(g.caption("Label25"), "100");
+    EXPECT_EQ(g.caption("Label17"), "0");
+    EXPECT_EQ(g.ui().picture("Image2"), "avatar.bmp");
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(g.state().POTION[i], kEmptySlot);
+}
+
+TEST(DesignScreen, NameBoxesRefuseATwentyFirstCharacterAndTheStoryA256th) {
+    TestGame g;
+    g.click("Neuer");
+    g.type("Edit1", std::string(21, 'a'));
+    g.type("Edit4", std::string(300, 's'));
+    EXPECT_EQ(g.ui().text("Edit1").size(), 20u);
+    EXPECT_EQ(g.ui().text("Edit4").size(), 255u);
+}
+
+TEST(DesignScreen, PlusStopsWhenNoPointIsLeftAndMinusAtZero) {
+    TestGame g;
+    g.click("Neuer");
+    press(g, kStr.minus, 3);  // nothing to take back
+    EXPECT_EQ(g.caption(kStr.value), "0");
+    EXPECT_EQ(g.state().ATLEFT, 100);
+    press(g, kStr.plus, 60);
+    press(g, kAgi.plus, 45);  // only 40 left
+    EXPECT_EQ(g.caption(kStr.value), "60");
+    EXPECT_EQ(g.caption(kAgi.value), "40");
+    EXPECT_EQ(g.state().ATLEFT, 0);
+    EXPECT_EQ(g.caption("Label25"), "0");
+    press(g, kAgi.minus, 41);
+    EXPECT_EQ(g.caption(kAgi.value), "0");
+    EXPECT_EQ(g.state().ATLEFT, 40);
+    EXPECT_EQ(g.caption("Label25"), "40");
+}
+
+struct StyleCase {
+    const char* button;
+    const char* style;
+    const char* weapon;
+    int32_t weaponDamage;
+    const char* clothing;
+    int32_t hp;
+};
+
+TEST(Generate, AllPointsOnStrengthGiveTheStylesBaseHitpoints) {
+    // STR 100, TEMP 0: 2 x 0 x 100 + base.
+    const StyleCase cases[] = {
+        {"Button19", "Sword", "Basic Sword", 50, "Light Talar", 2800},
+        {"Button21", "Bow", "Basic Shortbow", 75, "Leather Shirt", 1900},
+        {"Button23", "Spear", "Wooden Spear", 100, "Chain Armour", 1750},
+        {"Button20", "Martial Arts", "Iron Fists", 75, "Common Skirt", 2200},
+        {"Button18", "Fairy Magic", "Wooden Staff", 90, "Elvish Silk", 1900},
+        {"Button22", "Arcane Magic", "Mana Hands", 100, "Magic Hat", 1950},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        TestGame g;
+        design(g);
+        press(g, kStr.plus, 100);
+        g.click(c.button);
+        g.click("Button28");
+        const State& s = g.state();
+        EXPECT_EQ(s.STYLE, c.style);
+        EXPECT_EQ(s.WEAPON, c.weapon);
+        EXPECT_EQ(s.WEAPONDAMAGE, c.weaponDamage);
+        EXPECT_EQ(s.CLOTHING, c.clothing);
+        EXPECT_EQ(s.HP, c.hp);
+        EXPECT_EQ(s.STR, 100);
+        EXPECT_EQ(s.TEMP, 0);
+    }
+}
+
+TEST(Generate, SwordDamageAndTheHubsOwnConstants) {
+    TestGame g;
+    design(g);
+    press(g, kAgi.plus, 20);
+    press(g, kCurEmp.plus, 10);
+    press(g, kStr.plus, 10);
+    press(g, kTemper.plus, 3);
+    g.click("Button19");
+    g.click("Button28");
+    EXPECT_EQ(g.state().DAMAGE, (20 + 10) * 5 + 100);
+    EXPECT_EQ(g.state().HP, 2 * 3 * 10 + 2800);
+    g.click("Button44");
+    EXPECT_EQ(g.state().HP, 2 * 3 * 10 + 4800);  // the hub recomputes
+}
+
+TEST(Generate, CuriosityAndEmpathyAreOneRowAndCaringRaisesBoth) {
+    TestGame g;
+    design(g);
+    press(g, kCurEmp.plus, 30);
+    g.click("Button28");
+    EXPECT_EQ(g.state().CUR, 30);
+    EXPECT_EQ(g.state().EMP, 30);
+
+    TestGame h;
+    design(h);
+    press(h, kCurEmp.plus, 30);
+    press(h, kEndu.plus, 5);
+    h.click("Button25");  // Caring
+    h.click("Button28");
+    EXPECT_EQ(h.state().CUR, 45);
+    EXPECT_EQ(h.state().EMP, 45);
+    EXPECT_EQ(h.state().ENERGY, 45 + 5 + 200);
+    // Caring counts once: generating again reads the rows anew.
+    h.click("Button45");
+    h.click("Button28");
+    EXPECT_EQ(h.state().CUR, 45);
+}
+
+struct AttitudeCase {
+    const char* name;
+    std::vector<const char*> clicks;  // attitude and temper buttons, in order
+    int generations;                  // Generate presses, going back between them
+    int32_t att;
+    const char* skillAtt;
+};
+
+TEST(Generate, AttitudeAndTemperDecideTheFirstSkillsAttitude) {
+    const AttitudeCase cases[] = {
+        {"Noble then Brutal", {"Button3", "Button27"}, 1, 0, "none"},
+        {"Noble then Brutal, generated twice", {"Button3", "Button27"}, 2, -25, "dark"},
+        {"Evil then Friendly", {"Button1", "Button26"}, 1, -10, "dark"},
+        {"Neutral and Friendly", {"Button2", "Button26"}, 1, 15, "light"},
+        {"Stubborn leaves the attitude", {"Button3", "Button24"}, 2, 25, "light"},
+        {"nothing chosen", {}, 1, 0, "none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        design(g);
+        for (auto* b : c.clicks) g.click(b);
+        for (int i = 0; i < c.generations; ++i) {
+            if (i > 0) g.click("Button45");
+            g.click("Button28");
+        }
+        EXPECT_EQ(g.state().ATT, c.att);
+        EXPECT_EQ(g.state().SKILLATT[1], c.skillAtt);
+        for (int i = 2; i <= 10; ++i) EXPECT_EQ(g.state().SKILLATT[i], "none");
+    }
+}
+
+TEST(Generate, StubbornAddsFifteenEnduranceOnce) {
+    TestGame g;
+    design(g);
+    press(g, kEndu.plus, 10);
+    g.click("Button24");
+    g.click("Button28");
+    EXPECT_EQ(g.state().ENDU, 25);
+    g.click("Button45");
+    g.click("Button28");
+    EXPECT_EQ(g.state().ENDU, 25);
+}
+
+TEST(Generate, TheFirstSkillsDamageFollowsItsType) {
+    struct Case { const char* name; const char* button; const char* type; int32_t damage; };
+    // STR 20, INT 30, TEMP 7.
+    for (auto c : {Case{"magical", "Button30", "Magical", 30 * 30 + 100},
+                   Case{"physical", "Button29", "Physical", 20 * 30 + 100},
+                   Case{"no type chosen", nullptr, "", 7 * 30 + 100}}) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        design(g);
+        press(g, kStr.plus, 20);
+        press(g, kInt.plus, 30);
+        press(g, kTemper.plus, 7);
+        if (c.button) g.click(c.button);
+        g.click("Button28");
+        EXPECT_EQ(g.state().SKILLTYPE[1], c.type);
+        EXPECT_EQ(g.state().SKILLDAMAGE[1], c.damage);
+        EXPECT_EQ(g.state().SKILL[1], "Firebolt");
+        EXPECT_EQ(g.state().ENERGYCOST[1], 50);
+    }
+}
+
+TEST(Generate, FillsTheNewGameValues) {
+    TestGame g;
+    design(g);
+    press(g, kAgi.plus, 100);
+    g.click("Button28");
+    const State& s = g.state();
+    EXPECT_EQ(s.NAME1, "Ann");
+    EXPECT_EQ(s.NAME2, "Lee");
+    EXPECT_EQ(s.RACE, "Elf");
+    EXPECT_EQ(s.BACKGROUND, "'A mysterious wanderer...'");
+    EXPECT_EQ(s.OWNAT, "Luck");
+    EXPECT_EQ(s.AUSWEICHEN, 25);
+    EXPECT_EQ(s.LEVEL, 1);
+    EXPECT_EQ(s.EXP, 0);
+    EXPECT_EQ(s.EXPNEED, 900);
+    EXPECT_EQ(s.MININGLVL, 1);
+    EXPECT_EQ(s.MININGEXPNEED, 500);
+    EXPECT_EQ(s.HERBOLOGY, 1);
+    EXPECT_EQ(s.HERBEXPNEED, 100);
+    EXPECT_EQ(s.INDEX, 1);
+    EXPECT_EQ(s.INDEX5, 1);
+    EXPECT_EQ(s.INDEX6, 2);
+    EXPECT_EQ(s.ITEMNAME[9], kEmptySlot);
+    EXPECT_EQ(s.ITEMNAME[10], " ");
+    EXPECT_EQ(s.SKILL[2], kNoSkill);
+    EXPECT_EQ(s.SKILLTYPE[10], "None");
+    EXPECT_EQ(s.BASELVL, 1);
+    EXPECT_EQ(s.MINTAX, 15);
+    EXPECT_EQ(s.SEKTAX, 1);
+    EXPECT_EQ(s.UNITCOST1, 18);
+    EXPECT_EQ(s.UNITCOST2, 18);
+    EXPECT_EQ(s.UNITCOST3, 22);
+    EXPECT_EQ(s.UNITCOST4, 26);
+    EXPECT_EQ(s.UNITHP3, 110);
+    EXPECT_EQ(s.IMPNUMBER, 1);
+    EXPECT_EQ(s.IMPCHECKER2[100], 1);
+    EXPECT_EQ(s.CHECKZEIGER, 1);
+    EXPECT_GE(s.GAMEID, 11111);
+    EXPECT_LE(s.GAMEID, 99999);
+    for (auto v : {s.INHAB1, s.INHAB4, s.INHAB7}) {
+        EXPECT_GE(v, 201);
+        EXPECT_LE(v, 500);
+    }
+    for (auto v : {s.HOST1, s.HOST7}) {
+        EXPECT_GE(v, 40);
+        EXPECT_LE(v, 59);
+    }
+    EXPECT_TRUE(g.ui().timerEnabled("Timer6"));
+    EXPECT_TRUE(g.ui().timerEnabled("Timer13"));
+}
+
+TEST(Generate, KeepsWhatTheRunningGameHolds) {
+    TestGame g;
+    State& s = g.state();
+    s.GOLD = 1234;
+    s.JEWELS = 56;
+    s.IRONORE = 7;
+    s.PET = 1;
+    s.PETNAME = "Rex";
+    s.POTIONBONUSHP[2] = 9;
+    s.STADT = 4;
+    s.TAX = 2;
+    design(g);
+    g.click("Button28");
+    EXPECT_EQ(s.GOLD, 1234);
+    EXPECT_EQ(s.JEWELS, 56);
+    EXPECT_EQ(s.IRONORE, 7);
+    EXPECT_EQ(s.PETNAME, "Rex");
+    EXPECT_EQ(s.POTIONBONUSHP[2], 9);
+    EXPECT_EQ(s.STADT, 4);
+    EXPECT_EQ(s.TAX, 2);
+}
+
+TEST(Generate, DrawsInItsOrder) {
+    TestGame g;
+    design(g);
+    g.rng().draws = 0;
+    g.rng().ranges.clear();
+    // GAMEID digits, then the eight unit-name words, then castle 1's syllables:
+    // entry 4 of the first list is empty, then "lan" and " Castle".
+    g.rng().script({0, 8, 2, 4, 6, /*units*/ 0, 1, 2, 3, 4, 5, 6, 9, /*castle 1*/ 3, 3, 1});
+    g.click("Button28");
+    const State& s = g.state();
+    EXPECT_EQ(s.GAMEID, 19357);
+    EXPECT_EQ(s.UNITNAME1, "Furious Battlemages");
+    EXPECT_EQ(s.UNITNAME2, "Massive Mortars");
+    EXPECT_EQ(s.UNITNAME3, "Shivering Linecrusher");
+    EXPECT_EQ(s.UNITNAME4, "Glorious Griffons");
+    EXPECT_EQ(s.CASTLE1, "lan Castle");
+    std::vector<int32_t> want(5, 9);
+    want.insert(want.end(), 8, 10);
+    want.insert(want.end(), 21, 15);
+    want.insert(want.end(), 7, 300);
+    want.insert(want.end(), 7, 20);
+    EXPECT_EQ(g.rng().ranges, want);
+}
+
+TEST(Generate, SavesAtOnceAndShowsTheStory) {
+    TestGame g;
+    design(g);
+    g.click("Button28");
+    ASSERT_TRUE(g.files().exists(kSaveFile));
+    EXPECT_EQ(g.files().files[kSaveFile], encodeSave(g.state()));
+    for (int i = 39; i <= 48; ++i) EXPECT_TRUE(g.shown("Label" + std::to_string(i)));
+    EXPECT_TRUE(g.shown("Button44"));
+    EXPECT_TRUE(g.shown("Button45"));
+    for (auto* n : {"Edit1", "Button28", "Panel20", "Label25", "Button16"}) EXPECT_FALSE(g.shown(n)) << n;
+}
+
+TEST(Generate, AFailedSaveIsReportedAndTheStoryStillFollows) {
+    TestGame g;
+    design(g);
+    g.files().failWrites = "No space left on device";
+    g.click("Button28");
+    ASSERT_FALSE(g.messages().empty());
+    EXPECT_NE(g.messages().back().find("No space left on device"), std::string::npos);
+    EXPECT_TRUE(g.shown("Button44"));
+}
+
+TEST(StoryScreen, BackToDesignKeepsEveryChoice) {
+    TestGame g;
+    design(g);
+    press(g, kWis.plus, 12);
+    g.click("Button21");
+    g.click("Button28");
+    g.click("Button45");
+    EXPECT_TRUE(g.shown("Button28"));
+    EXPECT_FALSE(g.shown("Button44"));
+    EXPECT_FALSE(g.shown("Label39"));
+    EXPECT_EQ(g.caption(kWis.value), "12");
+    EXPECT_EQ(g.caption("Label25"), "88");
+    EXPECT_EQ(g.ui().text("Edit1"), "Ann");
+    EXPECT_EQ(g.state().STYLE, "Bow");
+}
+
+TEST(StoryScreen, EnterTheWorldShowsTheHubAndSave) {
+    TestGame g;
+    design(g);
+    g.click("Button28");
+    g.click("Button44");
+    for (auto* n : {"ListBox1", "ListBox4", "Panel21", "Button46", "Button67", "Button159"})
+        EXPECT_TRUE(g.shown(n)) << n;
+    for (auto* n : {"Label39", "Button44", "Button45", "Neuer"}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_EQ(g.lines("ListBox1").front(), "Ann Lee");
+    EXPECT_EQ(g.lines("ListBox4").size(), 10u);
+}
+
+}  // namespace
+}  // namespace mv::test

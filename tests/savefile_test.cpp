@@ -1,0 +1,455 @@
+#include <filesystem>
+#include <fstream>
+
+#include "core/creation.h"
+#include "core/savefile.h"
+#include "harness.h"
+
+namespace mv::test {
+namespace {
+
+using std::chrono::milliseconds;
+
+// A save file cut into its records, to read and change one by number.
+struct SaveRecords {
+    int32_t count = 0;
+    std::vector<std::pair<int32_t, std::string>> records;  // id, text; [0] is record 1
+
+    static SaveRecords parse(const std::string& b) {
+        SaveRecords r;
+        auto get = [&](size_t p) {
+            return static_cast<int32_t>(uint32_t(uint8_t(b[p])) | uint32_t(uint8_t(b[p + 1])) << 8 |
+                                        uint32_t(uint8_t(b[p + 2])) << 16 | uint32_t(uint8_t(b[p + 3])) << 24);
+        };
+        r.count = get(0);
+        size_t p = 4;
+        while (p < b.size()) {
+            const int32_t id = get(p), len = get(p + 4);
+            r.records.emplace_back(id, b.substr(p + 8, static_cast<size_t>(len)));
+            p += 8 + static_cast<size_t>(len);
+        }
+        return r;
+    }
+    std::string& text(int n) { return records.at(static_cast<size_t>(n - 1)).second; }
+    std::string bytes() const {
+        std::string out;
+        auto put = [&](int32_t v) {
+            for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
+        };
+        put(count);
+        for (const auto& [id, t] : records) {
+            put(id);
+            put(static_cast<int32_t>(t.size()));
+            out += t;
+        }
+        return out;
+    }
+};
+
+// A freshly generated hero, its file written.
+void newHero(TestGame& g) {
+    g.click("Neuer");
+    g.type("Edit1", "Ann");
+    g.type("Edit2", "Lee");
+    for (int i = 0; i < 25; ++i) g.click("Button5");
+    g.click("Button1");  // Evil
+    g.click("Button19");
+    g.click("Button28");
+}
+
+TEST(SaveFile, ANewHerosFileByteForByte) {
+    TestGame g;
+    newHero(g);
+    const std::string& bytes = g.files().files.at(kSaveFile);
+    ASSERT_GE(bytes.size(), 4u);
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\x23\x02\x00\x00", 4));
+    EXPECT_EQ(bytes.substr(4, 11), std::string("\x01\x00\x00\x00\x03\x00\x00\x00" "Ann", 11));
+    auto r = SaveRecords::parse(bytes);
+    ASSERT_EQ(r.count, 547);
+    ASSERT_EQ(r.records.size(), 547u);
+    for (int n = 1; n <= 547; ++n) EXPECT_EQ(r.records[static_cast<size_t>(n - 1)].first, n == 534 ? 0 : n) << n;
+    EXPECT_EQ(r.text(534), "");
+    for (int n : {5, 8, 19}) EXPECT_EQ(r.text(n), "0") << n;
+    EXPECT_EQ(r.text(2), "Lee");
+    EXPECT_EQ(r.text(3), "25");
+    EXPECT_EQ(r.text(6), "Sword");
+    EXPECT_EQ(r.text(16), "-25");
+    EXPECT_EQ(r.text(24), "1");
+    EXPECT_EQ(r.text(26), "900");
+    EXPECT_EQ(r.text(67), "1");
+    EXPECT_EQ(r.text(27), kEmptySlot);
+    EXPECT_EQ(r.text(36), " ");
+    EXPECT_EQ(r.text(37), "0");
+    EXPECT_EQ(r.text(143), "Basic Sword");
+    EXPECT_EQ(r.text(259), "dark");
+    for (int n = 334; n <= 533; ++n) EXPECT_EQ(r.text(n), "1") << n;
+    EXPECT_EQ(r.text(535), "1");
+    EXPECT_EQ(r.text(306), "1");
+}
+
+// Record number, what to write there, and where it must land.
+struct FieldCase {
+    int record;
+    std::string text;
+    std::function<std::string(const State&)> field;
+};
+
+std::string n(int32_t v) { return std::to_string(v); }
+
+TEST(SaveFile, EachRecordLandsInItsField) {
+    const FieldCase cases[] = {
+        {1, "Zoë", [](const State& s) { return s.NAME1.str(); }},
+        {4, "Dwarf", [](const State& s) { return s.RACE.str(); }},
+        {7, "Caring", [](const State& s) { return s.CHAR.str(); }},
+        {9, "31", [](const State& s) { return n(s.INT); }},
+        {14, "-7", [](const State& s) { return n(s.TEMP); }},
+        {15, "44", [](const State& s) { return n(s.ENDU); }},
+        {17, "12", [](const State& s) { return n(s.DEF); }},
+        {20, "Luck", [](const State& s) { return s.OWNAT.str(); }},
+        {23, "777", [](const State& s) { return n(s.DAMAGE); }},
+        {40, "-1", [](const State& s) { return std::string(s.ITEMUSE[4] ? "-1" : "0"); }},
+        {56, "-2147483648", [](const State& s) { return n(s.ITEMBONUS[10]); }},
+        {57, "attack", [](const State& s) { return s.ITEMBONUSTYPE[1].str(); }},
+        {68, "A story", [](const State& s) { return s.BACKGROUND.str(); }},
+        {98, "2147483647", [](const State& s) { return n(s.SKILLDAMAGE[10]); }},
+        {105, "3", [](const State& s) { return n(s.DRILL); }},
+        {107, "5", [](const State& s) { return n(s.PICKAXE); }},
+        {111, "250", [](const State& s) { return n(s.HERBEXPNEED); }},
+        {113, "4", [](const State& s) { return n(s.HERBOLOGY); }},
+        {132, "Green Salad", [](const State& s) { return s.HERBBAG[10].str(); }},
+        {143, "Axe", [](const State& s) { return s.WEAPON.str(); }},
+        {164, "8", [](const State& s) { return n(s.POTIONBONUSHP[10]); }},
+        {235, "6", [](const State& s) { return n(s.POTIONBONUSEMP[1]); }},
+        {247, "Rex", [](const State& s) { return s.PETNAME.str(); }},
+        {270, "20", [](const State& s) { return n(s.STADT); }},
+        {271, "99999", [](const State& s) { return n(s.GOLD); }},
+        {288, "3", [](const State& s) { return n(s.TAX); }},
+        {299, "Tonwin Watch", [](const State& s) { return s.CASTLE7.str(); }},
+        {330, "9", [](const State& s) { return n(s.HEALSEK); }},
+        {332, "Plate", [](const State& s) { return s.ARMOR.str(); }},
+        {333, "Robe", [](const State& s) { return s.CLOTHING.str(); }},
+        {433, "42", [](const State& s) { return n(s.IMPCHECKER1[100]); }},
+        {434, "43", [](const State& s) { return n(s.IMPCHECKER2[1]); }},
+        {536, "17", [](const State& s) { return n(s.JEWELS); }},
+        {540, "11", [](const State& s) { return n(s.INTBONUS); }},
+        {541, "12", [](const State& s) { return n(s.AGIBONUS); }},
+        {547, "45", [](const State& s) { return n(s.POTIONDURATION); }},
+    };
+    TestGame g;
+    newHero(g);
+    const std::string base = g.files().files.at(kSaveFile);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("record " + std::to_string(c.record));
+        auto r = SaveRecords::parse(base);
+        r.text(c.record) = c.text;
+        State s;
+        ASSERT_EQ(decodeSave(r.bytes(), s), "");
+        EXPECT_EQ(c.field(s), c.text);
+    }
+}
+
+TEST(SaveFile, SavingWhatWasLoadedGivesTheSameBytes) {
+    TestGame g;
+    newHero(g);
+    auto r = SaveRecords::parse(g.files().files.at(kSaveFile));
+    // Distinct values everywhere a number goes, within the ranges the game writes.
+    for (int k = 1; k <= 547; ++k) {
+        std::string& t = r.text(k);
+        if (t == "-1" || (t == "0" && k >= 37 && k <= 46)) continue;
+        if (!t.empty() && (std::isdigit(static_cast<unsigned char>(t[0])) || t[0] == '-') && k != 5 && k != 8 && k != 19)
+            t = std::to_string(-k * 1000 - 7);
+    }
+    for (int k : {67, 122, 144, 269}) r.text(k) = "11";
+    r.text(248) = "10";
+    r.text(270) = "20";
+    r.text(535) = "100";
+    const std::string bytes = r.bytes();
+    State s;
+    ASSERT_EQ(decodeSave(bytes, s), "");
+    EXPECT_EQ(encodeSave(s), bytes);
+}
+
+TEST(SaveFile, LongTextsAreCutToTheirFieldAndAccentsCountAsBytes) {
+    TestGame g;
+    newHero(g);
+    auto r = SaveRecords::parse(g.files().files.at(kSaveFile));
+    std::string name;
+    while (name.size() < 255) name += "é";  // 2 bytes each: 256 bytes
+    name.resize(255);                       // 255 bytes, the last one half a character
+    r.text(1) = name;
+    r.text(2) = std::string(300, 'x');
+    r.text(145) = std::string(50, 'p');  // a potion name keeps 40
+    r.text(57) = "hitpoints and more";
+    r.text(58) = std::string(25, 'k');   // a bonus kind keeps 20
+    State s;
+    ASSERT_EQ(decodeSave(r.bytes(), s), "");
+    EXPECT_EQ(s.NAME1.str(), name);
+    EXPECT_EQ(s.NAME2.str(), std::string(255, 'x'));
+    EXPECT_EQ(s.POTION[1].str(), std::string(40, 'p'));
+    EXPECT_EQ(s.ITEMBONUSTYPE[2].str(), std::string(20, 'k'));
+    auto again = SaveRecords::parse(encodeSave(s));
+    EXPECT_EQ(again.text(1).size(), 255u);
+}
+
+TEST(SaveFile, WrongIdsLoadByPositionAndExtraRecordsAreIgnored) {
+    TestGame g;
+    newHero(g);
+    auto r = SaveRecords::parse(g.files().files.at(kSaveFile));
+    for (auto& [id, t] : r.records) id = 99;
+    r.count = 600;
+    r.records.emplace_back(548, "extra");
+    State s;
+    ASSERT_EQ(decodeSave(r.bytes(), s), "");
+    EXPECT_EQ(s.NAME1, "Ann");
+    EXPECT_EQ(s.ATT, -25);
+}
+
+TEST(LoadCharacter, NoFileSaysSoAndChangesNothing) {
+    TestGame g;
+    g.click("Button31");
+    EXPECT_EQ(g.messages(), std::vector<std::string>{"No character found!"});
+    EXPECT_TRUE(g.shown("Neuer"));
+    EXPECT_FALSE(g.shown("ListBox1"));
+}
+
+TEST(LoadCharacter, BringsTheHeroBackToTheHub) {
+    TestGame g;
+    newHero(g);
+    const std::string file = g.files().files.at(kSaveFile);
+
+    TestGame h;  // another run of the game
+    h.state().LSTONES = 3;
+    h.state().PETRACE = "Wolf";
+    h.state().PEOPLE = 40;
+    h.state().LEADGROUND = 1.5;
+    h.files().files[kSaveFile] = file;
+    h.click("Button31");
+    EXPECT_TRUE(h.messages().empty());
+    EXPECT_EQ(h.state().NAME1, "Ann");
+    EXPECT_EQ(h.state().ATT, -25);
+    EXPECT_EQ(h.state().STR, 25);
+    EXPECT_EQ(h.state().HP, 4800);  // the hub recomputed it
+    EXPECT_EQ(h.state().LSTONES, 3);
+    EXPECT_EQ(h.state().PETRACE, "Wolf");
+    EXPECT_EQ(h.state().PEOPLE, 40);
+    EXPECT_EQ(h.state().LEADGROUND, 1.5);
+    for (auto* c : {"ListBox1", "ListBox4", "Panel21", "Button46", "Button67"}) EXPECT_TRUE(h.shown(c)) << c;
+    for (auto* c : {"Neuer", "Button31", "Button32", "Label85"}) EXPECT_FALSE(h.shown(c)) << c;
+    EXPECT_EQ(h.lines("ListBox4").size(), 10u);
+    EXPECT_TRUE(h.ui().timerEnabled("Timer6"));
+    EXPECT_TRUE(h.ui().timerEnabled("Timer13"));
+    EXPECT_FALSE(h.ui().timerEnabled("Timer11"));
+}
+
+TEST(LoadCharacter, SaveThenLoadKeepsEverySavedValue) {
+    TestGame g;
+    newHero(g);
+    g.click("Button44");
+    g.state().TAX = 2;
+    g.state().GOLD = 500;
+    g.state().ITEMUSE[3] = true;
+    g.click("Button67");
+    EXPECT_EQ(g.messages().back(), "Saved!");
+    const std::string saved = g.files().files.at(kSaveFile);
+
+    TestGame h;
+    h.files().files[kSaveFile] = saved;
+    h.click("Button31");
+    EXPECT_EQ(h.state().TAX, 2);
+    EXPECT_EQ(h.state().GOLD, 500);
+    EXPECT_TRUE(h.state().ITEMUSE[3]);
+    EXPECT_EQ(encodeSave(h.state()), saved);
+}
+
+struct PotionCase {
+    const char* name;
+    int32_t level, herbology, duration;
+    int32_t interval;
+    std::string seconds;
+};
+
+TEST(LoadCharacter, ResumesAnActivePotionForWhatIsLeftOfIt) {
+    const PotionCase cases[] = {
+        {"the example", 3, 2, 45, 195000, "195"},
+        {"one second left", 1, 0, 59, 1000, "1"},
+        {"time already up", 1, 1, 200, 0, "0"},
+        {"a huge level", 2000000, 0, 0, INT32_MAX, "2147483"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        newHero(g);
+        auto r = SaveRecords::parse(g.files().files.at(kSaveFile));
+        r.text(24) = std::to_string(c.level);
+        r.text(113) = std::to_string(c.herbology);
+        r.text(546) = "1";
+        r.text(547) = std::to_string(c.duration);
+        TestGame h;
+        h.files().files[kSaveFile] = r.bytes();
+        h.click("Button31");
+        EXPECT_EQ(h.ui().interval("Timer11"), c.interval);
+        EXPECT_TRUE(h.ui().timerEnabled("Timer11"));
+        EXPECT_TRUE(h.ui().timerEnabled("Timer19"));
+        ASSERT_EQ(h.messages().size(), 1u);
+        EXPECT_EQ(h.messages()[0], "You have 1 active potion! It will last for " + c.seconds + " seconds!");
+    }
+}
+
+TEST(LoadCharacter, APotionWhoseTimeIsUpEndsAtTheNextTick) {
+    TestGame g;
+    newHero(g);
+    auto r = SaveRecords::parse(g.files().files.at(kSaveFile));
+    r.text(546) = "1";
+    r.text(547) = "100000";
+    TestGame h;
+    h.files().files[kSaveFile] = r.bytes();
+    int fired = 0;
+    h.ui().control(h.ui().id("Timer11")).onTimer = [&] { ++fired; h.ui().timerOff("Timer11"); };
+    h.click("Button31");
+    h.advance(milliseconds(1));
+    EXPECT_EQ(fired, 1);
+}
+
+struct DamageCase {
+    std::string name;
+    std::function<std::string(SaveRecords)> make;  // the damaged file from a good one's records
+};
+
+TEST(LoadCharacter, ADamagedFileIsRefusedAndChangesNothing) {
+    auto rec = [](int n, std::string t) {
+        return [n, t](SaveRecords r) {
+            r.text(n) = t;
+            return r.bytes();
+        };
+    };
+    auto bytes = [](std::function<void(std::string&)> f) {
+        return [f](SaveRecords r) {
+            std::string b = r.bytes();
+            f(b);
+            return b;
+        };
+    };
+    auto length = [](uint32_t len) {
+        return [len](std::string& b) {
+            for (int i = 0; i < 4; ++i) b[8 + static_cast<size_t>(i)] = static_cast<char>((len >> (8 * i)) & 0xFF);
+        };
+    };
+    const DamageCase cases[] = {
+        {"empty file", bytes([](std::string& b) { b.clear(); })},
+        {"three bytes", bytes([](std::string& b) { b.resize(3); })},
+        {"546 records", [](SaveRecords r) { r.count = 546; r.records.pop_back(); return r.bytes(); }},
+        {"count says 546", [](SaveRecords r) { r.count = 546; return r.bytes(); }},
+        {"negative count", [](SaveRecords r) { r.count = -547; return r.bytes(); }},
+        {"first length negative", bytes(length(0xFFFFFFFFu))},
+        {"first length 2^31-1", bytes(length(0x7FFFFFFFu))},
+        {"first length past the end by one",
+         bytes([&length](std::string& b) { length(static_cast<uint32_t>(b.size() - 12 + 1))(b); })},
+        {"last record cut", bytes([](std::string& b) { b.pop_back(); })},
+        {"level not a number", rec(24, "abc")},
+        {"level empty", rec(24, "")},
+        {"level with a plus", rec(24, "+5")},
+        {"level with a blank", rec(24, " 5")},
+        {"level with trailing text", rec(24, "12x")},
+        {"level just over 32 bits", rec(24, "2147483648")},
+        {"level just under 32 bits", rec(24, "-2147483649")},
+        {"a lone minus", rec(271, "-")},
+        {"flag neither -1 nor 0", rec(37, "1")},
+        {"flag as a word", rec(46, "true")},
+        {"city 21", rec(270, "21")},
+        {"city -1", rec(270, "-1")},
+        {"bag slot 0", rec(67, "0")},
+        {"bag slot 12", rec(67, "12")},
+        {"herb slot 12", rec(122, "12")},
+        {"potion slot 0", rec(144, "0")},
+        {"skill slot 12", rec(269, "12")},
+        {"skill in use 11", rec(248, "11")},
+        {"skill in use 0", rec(248, "0")},
+        {"ring position 0", rec(535, "0")},
+        {"ring position 101", rec(535, "101")},
+    };
+    TestGame src;
+    newHero(src);
+    const auto good = SaveRecords::parse(src.files().files.at(kSaveFile));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        g.state().GOLD = 77;
+        g.state().LSTONES = 5;
+        g.ui().timerOn("Timer11");
+        g.files().files[kSaveFile] = c.make(good);
+        const std::string before = encodeSave(g.state());
+        g.click("Button31");
+        ASSERT_EQ(g.messages().size(), 1u);
+        EXPECT_NE(g.messages()[0].find("damaged"), std::string::npos) << g.messages()[0];
+        EXPECT_EQ(encodeSave(g.state()), before);
+        EXPECT_EQ(g.state().LSTONES, 5);
+        EXPECT_TRUE(g.shown("Neuer"));
+        EXPECT_FALSE(g.shown("ListBox1"));
+        EXPECT_TRUE(g.ui().timerEnabled("Timer11"));
+        EXPECT_FALSE(g.ui().timerEnabled("Timer6"));
+    }
+}
+
+TEST(LoadCharacter, AFileCutAtAnyByteIsRefused) {
+    TestGame src;
+    newHero(src);
+    const std::string good = src.files().files.at(kSaveFile);
+    State base;
+    ASSERT_EQ(decodeSave(good, base), "");
+    for (size_t len = 0; len < good.size(); ++len) {
+        State s;
+        const std::string cut = good.substr(0, len);  // its own allocation: a read past it is caught
+        ASSERT_NE(decodeSave(cut, s), "") << "cut at " << len;
+    }
+}
+
+TEST(LoadCharacter, AFileFarTooLargeIsRefusedUnread) {
+    TestGame g;
+    g.files().files[kSaveFile] = std::string(kMaxSaveBytes + 1, '\0');
+    g.click("Button31");
+    ASSERT_EQ(g.messages().size(), 1u);
+    EXPECT_NE(g.messages()[0].find("damaged"), std::string::npos);
+}
+
+TEST(Save, AFailedSaveKeepsTheOldFileAndTheGame) {
+    TestGame g;
+    newHero(g);
+    g.click("Button44");
+    const std::string old = g.files().files.at(kSaveFile);
+    g.state().GOLD = 999;
+    const std::string before = encodeSave(g.state());
+    g.files().failWrites = "No space left on device";
+    g.click("Button67");
+    EXPECT_EQ(g.files().files.at(kSaveFile), old);
+    EXPECT_EQ(encodeSave(g.state()), before);
+    ASSERT_FALSE(g.messages().empty());
+    EXPECT_NE(g.messages().back(), "Saved!");
+    EXPECT_NE(g.messages().back().find("No space left on device"), std::string::npos);
+}
+
+TEST(DiskFiles, ReplacesAFileWholeAndLeavesTheOldOneWhenItCannot) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("moravelle-files-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    DiskFiles files;
+    const std::string name = (dir / "Figure1.char").string();
+    EXPECT_FALSE(files.exists(name));
+    EXPECT_EQ(files.writeAtomic(name, "first"), "");
+    EXPECT_EQ(files.read(name, 100).value_or(""), "first");
+    EXPECT_EQ(files.writeAtomic(name, "second"), "");
+    EXPECT_EQ(files.read(name, 100).value_or(""), "second");
+    EXPECT_FALSE(fs::exists(name + ".saving"));
+    // The file beside it cannot be made: the save fails, the old file stays.
+    fs::create_directory(name + ".saving");
+    EXPECT_NE(files.writeAtomic(name, "third"), "");
+    EXPECT_EQ(files.read(name, 100).value_or(""), "second");
+    bool tooLarge = false;
+    EXPECT_FALSE(files.read(name, 3, &tooLarge).has_value());
+    EXPECT_TRUE(tooLarge);
+    EXPECT_FALSE(files.read((dir / "none").string(), 100).has_value());
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace mv::test
