@@ -1,6 +1,7 @@
 // Headless benchmarks of the game logic.
 #include <benchmark/benchmark.h>
 
+#include "core/savefile.h"
 #include "harness.h"
 
 namespace mv::test {
@@ -24,6 +25,39 @@ void BM_StartUpHeadless(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_StartUpHeadless);
+
+void generate(TestGame& g) {
+    g.ui().click("Neuer");
+    g.ui().typeText("Edit1", "Ann");
+    for (int i = 0; i < 40; ++i) g.ui().click("Button5");
+    g.ui().click("Button19");
+    g.ui().click("Button28");
+}
+
+void BM_Save(benchmark::State& st) {
+    TestGame g;
+    generate(g);
+    for (auto _ : st) benchmark::DoNotOptimize(SPEICHERN(g.game()));
+}
+BENCHMARK(BM_Save);
+
+void BM_Load(benchmark::State& st) {
+    TestGame g;
+    generate(g);
+    for (auto _ : st) benchmark::DoNotOptimize(LADEN(g.game()));
+}
+BENCHMARK(BM_Load);
+
+// The same on the real disk, with the flush to disk a save makes.
+void BM_SaveToDisk(benchmark::State& st) {
+    TestGame g;
+    generate(g);
+    DiskFiles disk;
+    const std::string file = "/tmp/moravelle-bench.char";
+    for (auto _ : st) benchmark::DoNotOptimize(disk.writeAtomic(file, encodeSave(g.state())));
+    disk.remove(file);
+}
+BENCHMARK(BM_SaveToDisk);
 
 }  // namespace
 }  // namespace mv::test
