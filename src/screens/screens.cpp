@@ -75,7 +75,7 @@ constexpr ControlSpec kDesign[] = {
     button("Button25", 120, 400, 75, 25, "Caring"),
     button("Button26", 208, 400, 75, 25, "Friendly"),
     button("Button27", 32, 432, 75, 25, "Brutal"),
-    label("Label26", 32, 480, "Custom First Skill:").withFont(kHead.family, 14, true),
+    label("Label26", 32, 480, "Custom First Skill:").withFont("Arial", 11, true),
     button("Button29", 136, 472, 75, 25, "Physical"),
     button("Button30", 215, 472, 75, 25, "Magical"),
     edit("Edit5", 32, 504, 256, 23, 20).withFont(kForm.family, 13),

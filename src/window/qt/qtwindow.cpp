@@ -37,10 +37,53 @@ public:
     }
 };
 
+// The look of the game: dark wood and gold buttons, parchment lists and
+// boxes, light captions on a dim plate so that they read on any picture.
+constexpr const char* kStyle = R"(
+QPushButton {
+    color: #f6e7c1;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6e4a28, stop:0.5 #553619, stop:1 #3b240f);
+    border: 1px solid #c9a25a;
+    border-radius: 4px;
+    padding: 1px 3px;
+}
+QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #87603a, stop:0.5 #6a4525, stop:1 #4a2e14); border-color: #f0cf7a; }
+QPushButton:pressed { background: #2e1c0b; }
+QLabel[role="caption"] {
+    color: #f7ecd2;
+    background-color: rgba(18, 12, 26, 165);
+    border-radius: 3px;
+    padding: 0px 3px;
+}
+QLabel[role="panel"] {
+    color: #f7ecd2;
+    background-color: rgba(22, 16, 32, 215);
+    border: 2px solid #b08a4a;
+    border-radius: 5px;
+}
+QListWidget {
+    color: #2b1a0b;
+    background-color: rgba(247, 236, 208, 238);
+    border: 1px solid #8a6a3a;
+    border-radius: 3px;
+}
+QListWidget::item:selected { color: #fff6df; background: #8a5a2a; }
+QLineEdit {
+    color: #21150a;
+    background-color: #fbf3df;
+    border: 1px solid #8a6a3a;
+    border-radius: 3px;
+    padding: 1px 3px;
+}
+QMessageBox { background-color: #f3e6c6; }
+QMessageBox QLabel { color: #21150a; }
+)";
+
 }  // namespace
 
 QtWindow::QtWindow(Window& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     setWindowTitle(QString::fromUtf8(kWindowCaption));
+    setStyleSheet(QString::fromLatin1(kStyle));
     build();
     resize(ui_.width(), ui_.height());
     move(kWindowLeft, kWindowTop);
@@ -80,6 +123,7 @@ void QtWindow::build() {
             auto* l = new QLabel(q(c.caption), parent);
             l->setTextFormat(Qt::PlainText);
             l->setWordWrap(s.width > 0 && s.height > 30);
+            l->setProperty("role", "caption");
             w = l;
             break;
         }
@@ -87,12 +131,14 @@ void QtWindow::build() {
             auto* p = new Panel(parent);
             p->setTextFormat(Qt::PlainText);
             p->setText(q(c.caption));
+            p->setProperty("role", "panel");
             w = p;
             break;
         }
         case Kind::Edit: {
             auto* e = new QLineEdit(q(c.caption), parent);
             if (s.maxLength > 0) e->setMaxLength(s.maxLength);
+            if (s.height > 40) e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             connect(e, &QLineEdit::textEdited, this, [this, name](const QString& t) {
                 if (!syncing_) ui_.typeText(name, t.toStdString());
             });
