@@ -57,6 +57,24 @@ TEST(DesignScreen, NameBoxesRefuseATwentyFirstCharacterAndTheStoryA256th) {
     EXPECT_EQ(g.ui().text("Edit4").size(), 255u);
 }
 
+TEST(DesignScreen, EachChoiceIsMarkedOnItsButtonAlone) {
+    TestGame g;
+    g.click("Neuer");
+    g.click("Button21");
+    g.click("Button22");
+    g.click("Button27");
+    g.click("Button1");
+    g.click("Button30");
+    EXPECT_EQ(g.state().STYLE, "Arcane Magic");
+    EXPECT_TRUE(g.ui().chosen("Button22"));
+    EXPECT_FALSE(g.ui().chosen("Button21"));
+    EXPECT_TRUE(g.ui().chosen("Button27"));
+    EXPECT_TRUE(g.ui().chosen("Button1"));
+    EXPECT_TRUE(g.ui().chosen("Button30"));
+    EXPECT_FALSE(g.ui().chosen("Button29"));
+    EXPECT_EQ(g.state().CHAR, "Brutal");
+}
+
 TEST(DesignScreen, PlusStopsWhenNoPointIsLeftAndMinusAtZero) {
     TestGame g;
     g.click("Neuer");

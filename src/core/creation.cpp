@@ -60,25 +60,41 @@ void minusClick(Game& g) {
     g.ui.setCaption("Label25", std::to_string(g.st.ATLEFT));
 }
 
-void temper(Game& g, const char* c) { g.st.CHAR = c; }
-void Button26Click(Game& g) { temper(g, "Friendly"); }
-void Button27Click(Game& g) { temper(g, "Brutal"); }
-void Button24Click(Game& g) { temper(g, "Stubborn"); }
-void Button25Click(Game& g) { temper(g, "Caring"); }
+// Each choice also marks its button, so the player sees what is chosen.
+void temper(Game& g, const char* button, const char* c) {
+    g.st.CHAR = c;
+    g.ui.choose(button, {"Button24", "Button25", "Button26", "Button27"});
+}
+void Button26Click(Game& g) { temper(g, "Button26", "Friendly"); }
+void Button27Click(Game& g) { temper(g, "Button27", "Brutal"); }
+void Button24Click(Game& g) { temper(g, "Button24", "Stubborn"); }
+void Button25Click(Game& g) { temper(g, "Button25", "Caring"); }
 
-void Button19Click(Game& g) { g.st.STYLE = "Sword"; }
-void Button21Click(Game& g) { g.st.STYLE = "Bow"; }
-void Button23Click(Game& g) { g.st.STYLE = "Spear"; }
-void Button20Click(Game& g) { g.st.STYLE = "Martial Arts"; }
-void Button18Click(Game& g) { g.st.STYLE = "Fairy Magic"; }
-void Button22Click(Game& g) { g.st.STYLE = "Arcane Magic"; }
+void style(Game& g, const char* button, const char* s) {
+    g.st.STYLE = s;
+    g.ui.choose(button, {"Button18", "Button19", "Button20", "Button21", "Button22", "Button23"});
+}
+void Button19Click(Game& g) { style(g, "Button19", "Sword"); }
+void Button21Click(Game& g) { style(g, "Button21", "Bow"); }
+void Button23Click(Game& g) { style(g, "Button23", "Spear"); }
+void Button20Click(Game& g) { style(g, "Button20", "Martial Arts"); }
+void Button18Click(Game& g) { style(g, "Button18", "Fairy Magic"); }
+void Button22Click(Game& g) { style(g, "Button22", "Arcane Magic"); }
 
-void Button1Click(Game& g) { g.st.ATT = -25; }
-void Button2Click(Game& g) { g.st.ATT = 0; }
-void Button3Click(Game& g) { g.st.ATT = 25; }
+void attitude(Game& g, const char* button, int32_t att) {
+    g.st.ATT = att;
+    g.ui.choose(button, {"Button1", "Button2", "Button3"});
+}
+void Button1Click(Game& g) { attitude(g, "Button1", -25); }
+void Button2Click(Game& g) { attitude(g, "Button2", 0); }
+void Button3Click(Game& g) { attitude(g, "Button3", 25); }
 
-void Button29Click(Game& g) { g.st.SKILLTYPE[1] = "Physical"; }
-void Button30Click(Game& g) { g.st.SKILLTYPE[1] = "Magical"; }
+void skillType(Game& g, const char* button, const char* t) {
+    g.st.SKILLTYPE[1] = t;
+    g.ui.choose(button, {"Button29", "Button30"});
+}
+void Button29Click(Game& g) { skillType(g, "Button29", "Physical"); }
+void Button30Click(Game& g) { skillType(g, "Button30", "Magical"); }
 
 void nothing(Game&) {}
 

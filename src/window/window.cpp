@@ -125,6 +125,17 @@ void Window::select(std::string_view list, int index) {
     if (listener_) listener_->selectionChanged(id(list));
 }
 
+void Window::choose(std::string_view button, std::initializer_list<const char*> group) {
+    for (const char* n : group) {
+        auto i = id(n);
+        auto& c = control(i);
+        const bool on = button == n;
+        if (c.chosen == on) continue;
+        c.chosen = on;
+        if (listener_) listener_->chosenChanged(i);
+    }
+}
+
 void Window::loadPicture(std::string_view pic, std::string_view file) {
     auto& c = ofKind(pic, Kind::Picture);
     c.picture.assign(file);

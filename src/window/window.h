@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@ struct ControlState {
     std::string picture;             // picture box: file name
     bool timerOn = false;
     int interval = 0;
+    bool chosen = false;             // button: marked as the choice of its group
     std::function<void()> onClick, onTimer, onChange;
 };
 
@@ -40,6 +42,7 @@ public:
     virtual void selectionChanged(ControlId) {}
     virtual void pictureChanged(ControlId) {}
     virtual void sentToBack(ControlId) {}
+    virtual void chosenChanged(ControlId) {}
     // on: the timer runs; restart: its period starts anew (a new interval, or
     // it was off before).
     virtual void timerChanged(ControlId, bool on, bool restart) = 0;
@@ -85,6 +88,10 @@ public:
     const std::vector<std::string>& lines(std::string_view list) const { return control(list).lines; }
     int selected(std::string_view list) const { return control(list).selected; }
     void select(std::string_view list, int index);  // -1 clears the selection
+
+    // Buttons: marks one button of a group as the player's choice.
+    void choose(std::string_view button, std::initializer_list<const char*> group);
+    bool chosen(std::string_view button) const { return control(button).chosen; }
 
     // Picture boxes.
     void loadPicture(std::string_view pic, std::string_view file);

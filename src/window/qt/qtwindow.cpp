@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QTimer>
 
 #include "screens/screens.h"
@@ -49,6 +50,11 @@ QPushButton {
 }
 QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #87603a, stop:0.5 #6a4525, stop:1 #4a2e14); border-color: #f0cf7a; }
 QPushButton:pressed { background: #2e1c0b; }
+QPushButton[chosen="true"] {
+    color: #fff4cf;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #b07a2c, stop:1 #6d4414);
+    border: 2px solid #ffd76a;
+}
 QLabel[role="caption"] {
     color: #f7ecd2;
     background-color: rgba(18, 12, 26, 165);
@@ -76,7 +82,7 @@ QLineEdit {
     padding: 1px 3px;
 }
 QMessageBox { background-color: #f3e6c6; }
-QMessageBox QLabel { color: #21150a; }
+QMessageBox QLabel { color: #21150a; min-width: 240px; }
 )";
 
 }  // namespace
@@ -223,6 +229,14 @@ void QtWindow::pictureChanged(ControlId i) {
 
 void QtWindow::sentToBack(ControlId i) {
     if (auto* w = widget(i)) w->lower();
+}
+
+void QtWindow::chosenChanged(ControlId i) {
+    auto* w = widget(i);
+    if (!w) return;
+    w->setProperty("chosen", ui_.control(i).chosen);
+    w->style()->unpolish(w);
+    w->style()->polish(w);
 }
 
 void QtWindow::timerChanged(ControlId i, bool on, bool restart) {

@@ -22,6 +22,7 @@ public:
     void selectionChanged(ControlId) override;
     void pictureChanged(ControlId) override;
     void sentToBack(ControlId) override;
+    void chosenChanged(ControlId) override;
     void timerChanged(ControlId, bool on, bool restart) override;
     void messageBox(const std::string& text) override;
     void windowSizeChanged() override;
