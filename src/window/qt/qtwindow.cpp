@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QStyle>
+#include <QPalette>
 #include <QTimer>
 
 #include "screens/screens.h"
@@ -34,62 +34,48 @@ public:
         setFrameStyle(QFrame::Panel | QFrame::Raised);
         setLineWidth(2);
         setAlignment(Qt::AlignCenter);
-        setAutoFillBackground(true);
     }
 };
 
-// The look of the game: dark wood and gold buttons, parchment lists and
-// boxes, light captions on a dim plate so that they read on any picture.
-constexpr const char* kStyle = R"(
-QPushButton {
-    color: #f6e7c1;
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6e4a28, stop:0.5 #553619, stop:1 #3b240f);
-    border: 1px solid #c9a25a;
-    border-radius: 4px;
-    padding: 1px 3px;
+// The look of the game, in colours the style paints with (a style sheet
+// would cost more start-up time than the whole window): dark wood and gold
+// buttons, parchment lists and boxes, light captions on a dim plate so that
+// they read on any picture.
+QPalette gamePalette() {
+    QPalette p;
+    const QColor wood(0x5a, 0x3a, 0x1c), parchment(0xf7, 0xec, 0xd0), ink(0x2b, 0x1a, 0x0b), gold(0xc9, 0xa2, 0x5a);
+    p.setColor(QPalette::Window, QColor(0x1c, 0x14, 0x24));
+    p.setColor(QPalette::WindowText, QColor(0xf7, 0xec, 0xd2));
+    p.setColor(QPalette::Button, wood);
+    p.setColor(QPalette::ButtonText, QColor(0xf6, 0xe7, 0xc1));
+    p.setColor(QPalette::Base, parchment);
+    p.setColor(QPalette::AlternateBase, parchment.darker(106));
+    p.setColor(QPalette::Text, ink);
+    p.setColor(QPalette::Highlight, QColor(0x8a, 0x5a, 0x2a));
+    p.setColor(QPalette::HighlightedText, QColor(0xff, 0xf6, 0xdf));
+    p.setColor(QPalette::Light, gold);
+    p.setColor(QPalette::Midlight, gold.darker(130));
+    p.setColor(QPalette::Mid, wood.darker(130));
+    p.setColor(QPalette::Dark, QColor(0x2a, 0x1a, 0x0a));
+    p.setColor(QPalette::Shadow, Qt::black);
+    p.setColor(QPalette::ToolTipBase, parchment);
+    p.setColor(QPalette::ToolTipText, ink);
+    return p;
 }
-QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #87603a, stop:0.5 #6a4525, stop:1 #4a2e14); border-color: #f0cf7a; }
-QPushButton:pressed { background: #2e1c0b; }
-QPushButton[chosen="true"] {
-    color: #fff4cf;
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #b07a2c, stop:1 #6d4414);
-    border: 2px solid #ffd76a;
+
+// A caption or panel drawn on a translucent dark plate.
+void plate(QWidget* w, int alpha) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, QColor(18, 12, 26, alpha));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
 }
-QLabel[role="caption"] {
-    color: #f7ecd2;
-    background-color: rgba(18, 12, 26, 165);
-    border-radius: 3px;
-    padding: 0px 3px;
-}
-QLabel[role="panel"] {
-    color: #f7ecd2;
-    background-color: rgba(22, 16, 32, 215);
-    border: 2px solid #b08a4a;
-    border-radius: 5px;
-}
-QListWidget {
-    color: #2b1a0b;
-    background-color: rgba(247, 236, 208, 238);
-    border: 1px solid #8a6a3a;
-    border-radius: 3px;
-}
-QListWidget::item:selected { color: #fff6df; background: #8a5a2a; }
-QLineEdit {
-    color: #21150a;
-    background-color: #fbf3df;
-    border: 1px solid #8a6a3a;
-    border-radius: 3px;
-    padding: 1px 3px;
-}
-QMessageBox { background-color: #f3e6c6; }
-QMessageBox QLabel { color: #21150a; min-width: 240px; }
-)";
 
 }  // namespace
 
 QtWindow::QtWindow(Window& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     setWindowTitle(QString::fromUtf8(kWindowCaption));
-    setStyleSheet(QString::fromLatin1(kStyle));
+    setPalette(gamePalette());
     build();
     resize(ui_.width(), ui_.height());
     move(kWindowLeft, kWindowTop);
@@ -129,7 +115,7 @@ void QtWindow::build() {
             auto* l = new QLabel(q(c.caption), parent);
             l->setTextFormat(Qt::PlainText);
             l->setWordWrap(s.width > 0 && s.height > 30);
-            l->setProperty("role", "caption");
+            plate(l, 165);
             w = l;
             break;
         }
@@ -137,7 +123,7 @@ void QtWindow::build() {
             auto* p = new Panel(parent);
             p->setTextFormat(Qt::PlainText);
             p->setText(q(c.caption));
-            p->setProperty("role", "panel");
+            plate(p, 215);
             w = p;
             break;
         }
@@ -234,9 +220,12 @@ void QtWindow::sentToBack(ControlId i) {
 void QtWindow::chosenChanged(ControlId i) {
     auto* w = widget(i);
     if (!w) return;
-    w->setProperty("chosen", ui_.control(i).chosen);
-    w->style()->unpolish(w);
-    w->style()->polish(w);
+    QPalette p = palette();
+    if (ui_.control(i).chosen) {
+        p.setColor(QPalette::Button, QColor(0xb0, 0x7a, 0x2c));
+        p.setColor(QPalette::ButtonText, QColor(0xff, 0xf8, 0xdc));
+    }
+    w->setPalette(p);
 }
 
 void QtWindow::timerChanged(ControlId i, bool on, bool restart) {
