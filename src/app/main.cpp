@@ -1,6 +1,7 @@
 // Moravelle: the program. Builds the window from its description, runs the
 // start-up handler and the event loop until the window is closed.
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral("moravelle.png")));  // made by the build in game/
     mv::ClockRandom rng;
     mv::QtSound sound;
     mv::DiskFiles files;
