@@ -1,11 +1,46 @@
-// The bag and the item lists.
+// The bag, the item name tables and the item finder.
 #pragma once
+
+#include <span>
+#include <string>
 
 #include "core/game.h"
 
 namespace mv {
 
+struct RandomItem {
+    std::string name;
+    std::string bonusType;
+    int32_t bonus = 0;
+    bool inUse = false;
+};
+
+// Fills ADJECTIVE, RANDOMNAME1, RANDOMNAME2 and RANDOMTYPE.
+void FILLITEMTABLES(State& s);
+// Makes a random item for the hero's level, in the game's order of draws.
+RandomItem makeRandomItem(Game& g);
+// Puts an item's bonus on the hero (sign +1) or takes it off (sign -1); a
+// kind outside the vocabulary changes nothing.
+void applyBonus(State& s, std::string_view kind, int32_t amount, int sign);
+// The finder's wording of a bonus kind, e.g. " bonus  to your strength!".
+std::string bonusText(std::string_view kind);
+
 // Fills the bag list ListBox4 with the ten bag slots.
 void ITEMINBOX(Game& g);
+// Adds an item while INDEX < 9; returns whether it went in.
+bool addItem(Game& g, const RandomItem& item);
+// Removes the item of slot s: the last item moves into the gap. The caller
+// takes the bonus off first.
+void removeItem(State& s, int slot);
+// Offers NEWITEM in the bag-full choice.
+void openBagFullChoice(Game& g);
+// Makes a found item: into the bag, or offered in the bag-full choice.
+void ITEM(Game& g);
+
+void Timer4Timer(Game& g);
+void Button52Click(Game& g);  // "Drop Selected Item"
+void Button53Click(Game& g);  // "Leave"
+
+std::span<const HandlerEntry> belongingsHandlers();
 
 }  // namespace mv

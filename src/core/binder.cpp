@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include "adventure/adventure.h"
+#include "belongings/belongings.h"
 #include "core/core.h"
 #include "core/creation.h"
 
@@ -86,6 +88,8 @@ HandlerTables allHandlerTables() {
     static const std::span<const HandlerEntry> kTables[] = {
         coreHandlers(),
         creationHandlers(),
+        belongingsHandlers(),
+        adventureHandlers(),
     };
     return kTables;
 }

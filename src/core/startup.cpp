@@ -66,6 +66,7 @@ std::span<const HandlerEntry> coreHandlers() {
         {"Button153", Event::Click, "Button153Click", Button153Click},
         // Clicking these does nothing.
         {"Panel19", Event::Click, "Panel19Click", nothing},
+        {"Panel3", Event::Click, "Panel3Click", nothing},
         {"Image1", Event::Click, "Image1Click", nothing},
         {"ListBox1", Event::Click, "ListBox1Click", nothing},
         {"ListBox48", Event::Click, "ListBox48Click", nothing},

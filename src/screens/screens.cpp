@@ -31,7 +31,7 @@ constexpr ControlSpec kHub[] = {
     panel("Panel21", 296, 224, 178, 140),
     picture("Image3", 1, 1, 176, 138).in("Panel21").shown(),
     button("Button156", 16, 8, 91, 32, "Show Statistic").inertForNow(),
-    button("Button46", 538, 49, 227, 63, "Travel").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
+    button("Button46", 538, 49, 227, 63, "Travel").withFont(kBig.family, kBig.pixelSize, true),
     button("Button48", 536, 299, 227, 65, "Shop").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
     button("Button99", 536, 512, 230, 65, "Mine").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
     button("Button106", 320, 509, 202, 68, "Forge").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
@@ -54,6 +54,62 @@ constexpr ControlSpec kCity[] = {
     listbox("ListBox30", 16, 83, 518, 80).in("Panel19").shown(),
     button("Button160", 16, 171, 128, 49, "Enter the Dungeon").in("Panel19").shown().inertForNow(),
     button("Button153", 472, 203, 75, 25, "Back").in("Panel19").shown(),
+};
+
+// The travel screen, and the countdown and messages of journeys and walks.
+constexpr Font kCityFont{"Times New Roman", 15, true};
+constexpr ControlSpec kTravel[] = {
+    listbox("ListBox17", 16, 40, 764, 68),
+    label("Label50", 152, 164, "You'll go on traveling for exactly").withFont("Times New Roman", 17, true),
+    edit("Edit7", 424, 164, 56, 23).text("10").withFont("Arial", 14),
+    label("Label51", 487, 164, "minutes.").withFont("Times New Roman", 17, true),
+    button("Button50", 408, 217, 94, 48, "Start Traveling"),
+    button("Button51", 16, 217, 84, 48, "Back"),
+    button("Button70", 16, 274, 170, 44, "").withFont(kCityFont.family, kCityFont.pixelSize, true),
+    button("Button71", 16, 336, 170, 44, "").withFont(kCityFont.family, kCityFont.pixelSize, true),
+    button("Button72", 16, 400, 170, 44, "").withFont(kCityFont.family, kCityFont.pixelSize, true),
+    button("Button73", 16, 471, 170, 44, "").withFont(kCityFont.family, kCityFont.pixelSize, true),
+    button("Button74", 16, 536, 170, 44, "").withFont(kCityFont.family, kCityFont.pixelSize, true),
+    button("Button75", 215, 274, 170, 44, "").withFont(kCityFont.family, kCityFont.pixelSize, true),
+    button("Button76", 215, 336, 170, 44, "").withFont(kCityFont.family, kCityFont.pixelSize, true),
+    button("Button77", 215, 400, 170, 44, "").withFont(kCityFont.family, kCityFont.pixelSize, true),
+    button("Button78", 215, 471, 170, 44, "").withFont(kCityFont.family, kCityFont.pixelSize, true),
+    button("Button79", 215, 536, 170, 44, "").withFont(kCityFont.family, kCityFont.pixelSize, true),
+    button("Button80", 408, 274, 170, 44, "").withFont(kCityFont.family, kCityFont.pixelSize, true),
+    button("Button81", 408, 336, 170, 44, "").withFont(kCityFont.family, kCityFont.pixelSize, true),
+    button("Button82", 408, 400, 170, 44, "").withFont(kCityFont.family, kCityFont.pixelSize, true),
+    button("Button83", 408, 471, 170, 44, "").withFont(kCityFont.family, kCityFont.pixelSize, true),
+    button("Button84", 408, 536, 170, 44, "").withFont(kCityFont.family, kCityFont.pixelSize, true),
+    button("Button85", 592, 274, 170, 44, "").withFont(kCityFont.family, kCityFont.pixelSize, true),
+    button("Button86", 592, 336, 170, 44, "").withFont(kCityFont.family, kCityFont.pixelSize, true),
+    button("Button87", 592, 400, 170, 44, "").withFont(kCityFont.family, kCityFont.pixelSize, true),
+    button("Button88", 592, 471, 170, 44, "").withFont(kCityFont.family, kCityFont.pixelSize, true),
+    button("Button89", 592, 536, 170, 44, "").withFont(kCityFont.family, kCityFont.pixelSize, true),
+    panel("Panel3", 288, 7, 237, 50).withFont("Arial", 17, true),
+    listbox("ListBox5", 96, 496, 608, 96),
+    button("Button52", 293, 296, 115, 37, "Drop Selected Item"),
+    button("Button53", 414, 296, 93, 37, "Leave"),
+    timer("Timer3", 1000),
+    timer("Timer4", 1000),
+};
+
+// The shop's bag list.
+constexpr ControlSpec kShop[] = {
+    listbox("ListBox9", 24, 106, 212, 202),
+};
+
+// The harbor screen.
+constexpr ControlSpec kHarbor[] = {
+    button("Button211", 56, 85, 176, 59, "Import custom package").inertForNow(),
+    button("Button212", 56, 165, 176, 59, "Import reward/event package").inertForNow(),
+    listbox("ListBox51", 304, 96, 250, 208),
+    button("Button207", 304, 307, 81, 46, "Export 10 gold").inertForNow(),
+    button("Button209", 392, 307, 64, 46, "Export pet").inertForNow(),
+    button("Button208", 464, 308, 89, 44, "Export 10 jewels").inertForNow(),
+    button("Button210", 303, 353, 251, 45, "Create export package!").inertForNow(),
+    listbox("ListBox50", 568, 96, 178, 171),
+    button("Button213", 568, 271, 179, 33, "Add selected item to package").inertForNow(),
+    button("Button214", 672, 509, 115, 54, "Back").inertForNow(),
 };
 
 // The character design screen.
@@ -196,7 +252,7 @@ constexpr ControlSpec kBattle[] = {
 constexpr std::array kScreens = {
     Screen{"main menu", kMainMenu}, Screen{"city hub", kHub},     Screen{"city", kCity},
     Screen{"character design", kDesign}, Screen{"story", kStory}, Screen{"combat", kCombat}, Screen{"quest board", kQuests},
-    Screen{"alchemist", kAlchemist}, Screen{"army battle", kBattle},
+    Screen{"alchemist", kAlchemist}, Screen{"travel", kTravel}, Screen{"shop", kShop}, Screen{"harbor", kHarbor}, Screen{"army battle", kBattle},
 };
 
 }  // namespace

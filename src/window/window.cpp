@@ -118,6 +118,14 @@ void Window::add(std::string_view list, std::string_view line) {
     if (listener_) listener_->linesChanged(id(list));
 }
 
+void Window::removeLine(std::string_view list, int index) {
+    auto& c = ofKind(list, Kind::ListBox);
+    if (index < 0 || index >= static_cast<int>(c.lines.size())) return;
+    c.lines.erase(c.lines.begin() + index);
+    c.selected = -1;
+    if (listener_) listener_->linesChanged(id(list));
+}
+
 void Window::select(std::string_view list, int index) {
     auto& c = ofKind(list, Kind::ListBox);
     if (index < -1 || index >= static_cast<int>(c.lines.size())) index = -1;

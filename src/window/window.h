@@ -85,6 +85,7 @@ public:
     // List boxes.
     void clear(std::string_view list);
     void add(std::string_view list, std::string_view line);
+    void removeLine(std::string_view list, int index);
     const std::vector<std::string>& lines(std::string_view list) const { return control(list).lines; }
     int selected(std::string_view list) const { return control(list).selected; }
     void select(std::string_view list, int index);  // -1 clears the selection

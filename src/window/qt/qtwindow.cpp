@@ -188,7 +188,8 @@ void QtWindow::linesChanged(ControlId i) {
     if (!l) return;
     const auto& lines = ui_.control(i).lines;
     syncing_ = true;
-    // Lists only grow by one line or are cleared: keep what is there.
+    // Lists mostly grow by a line or are cleared: keep what is there, and
+    // rebuild only when a line went away.
     if (static_cast<size_t>(l->count()) > lines.size()) l->clear();
     for (auto k = static_cast<size_t>(l->count()); k < lines.size(); ++k) l->addItem(q(lines[k]));
     syncing_ = false;

@@ -1,0 +1,85 @@
+#include <algorithm>
+
+#include "belongings/belongings.h"
+
+namespace mv {
+
+namespace {
+
+// A draw range formed in 64 bits and kept within what a draw can take.
+int32_t range(int64_t n) { return static_cast<int32_t>(std::clamp<int64_t>(n, 0, INT32_MAX)); }
+
+}  // namespace
+
+void FILLITEMTABLES(State& s) {
+    static constexpr const char* kAdjectives[] = {
+        "Rusty",   "Common",      "Used",   "Blinky",         "Small",   "Impressing", "Damaging",
+        "Funny",   "Stronger",    "Devalued", "Bigger",       "Agressive", "Cutting",  "Improved",
+        "Super",   "Indistructible", "Feared", "Psyonic",     "Energetic", "Metal",    "Magic",
+        "Devastating", "Pathetic", "Infamous", "Pathetic",    "Golden",  "Metal",      "Obsidian",
+        "Ultimate", "Epic",       "Unworthy", "Valuable",     "Depressing",
+    };
+    int i = 1;
+    for (const char* a : kAdjectives)
+        for (int k = 0; k < 3; ++k) s.ADJECTIVE[i++] = a;
+    s.ADJECTIVE[100] = "Longer";
+    static constexpr const char* kNouns[22] = {
+        "Blade", "Cutter", "Fork", "Spike", "Trident", "Dagger", "Sword", "Longbow", "Axe", "Warhammer", "Nunchukku",
+        "Flame", "Staff",  "Wand", "Shield", "",       "",       "Mantle", "Hat",   "Boots", "Gloves", "Amulet",
+    };
+    for (int k = 1; k <= 22; ++k) s.RANDOMNAME1[k] = kNouns[k - 1];
+    static constexpr const char* kSuffixes[13] = {
+        "of Poverty", "of Love", "of War",   "of Destruction", "of Irrigation", "of Appeareance", "of Revelation",
+        "of Death",   "of Love", "of Trust", "of Hate",        "of Believe",    "of Attraction",
+    };
+    for (int k = 1; k <= 13; ++k) s.RANDOMNAME2[k] = kSuffixes[k - 1];
+    static constexpr const char* kTypes[10] = {"attack", "hitpoints", "str", "agi", "int",
+                                               "endu",   "emp",       "cur", "attack", "attack"};
+    for (int k = 1; k <= 10; ++k) s.RANDOMTYPE[k] = kTypes[k - 1];
+}
+
+RandomItem makeRandomItem(Game& g) {
+    const State& s = g.st;
+    const int64_t level = s.LEVEL;
+    // From level 91 on the draw can pass the hundredth adjective: the last one
+    // stands in for every index past it.
+    const int a = std::min(g.random(range(level + 10)) + 1, 100);
+    const int n = g.random(22) + 1;
+    const int f = g.random(13) + 1;
+    RandomItem item;
+    item.name = s.ADJECTIVE[a] + " " + s.RANDOMNAME1[n] + " " + s.RANDOMNAME2[f];
+    item.inUse = false;
+    item.bonusType = s.RANDOMTYPE[g.random(10) + 1];
+    if (item.bonusType == "attack") item.bonus = g.random(range(level * 200));
+    else if (item.bonusType == "hitpoints") item.bonus = g.random(range(level * 1000));
+    else item.bonus = g.random(range(level * 10));
+    return item;
+}
+
+void applyBonus(State& s, std::string_view kind, int32_t amount, int sign) {
+    int32_t* field = kind == "attack"      ? &s.DAMAGE
+                     : kind == "hitpoints" ? &s.HP
+                     : kind == "str"       ? &s.STR
+                     : kind == "agi"       ? &s.AGI
+                     : kind == "endu"      ? &s.ENDU
+                     : kind == "int"       ? &s.INT
+                     : kind == "emp"       ? &s.EMP
+                     : kind == "cur"       ? &s.CUR
+                                           : nullptr;
+    if (!field) return;
+    *field = sign > 0 ? w32::add(*field, amount) : w32::sub(*field, amount);
+}
+
+std::string bonusText(std::string_view kind) {
+    if (kind == "attack") return " bonus  to your overall damage!";
+    if (kind == "hitpoints") return " bonus  to your overall hitpoints!";
+    if (kind == "str") return " bonus  to your strength!";
+    if (kind == "agi") return " bonus  to your agility!";
+    if (kind == "endu") return " bonus  to your endurance!";
+    if (kind == "int") return " bonus  to your intelligence!";
+    if (kind == "emp") return " bonus  to your empathy!";
+    if (kind == "cur") return " bonus  to your curiosity!";
+    return " bonus!";
+}
+
+}  // namespace mv

@@ -1,0 +1,295 @@
+#include "belongings/belongings.h"
+#include "harness.h"
+
+namespace mv::test {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+// Scripted draws for one item: adjective, noun, suffix, kind, bonus.
+struct ItemDraws {
+    int32_t adjective, noun, suffix, kind, bonus;
+};
+
+void scriptItem(TestGame& g, ItemDraws d) { g.rng().script({d.adjective, d.noun, d.suffix, d.kind, d.bonus}); }
+
+TEST(RandomItem, NamesItFromTheTablesInItsOrderOfDraws) {
+    TestGame g;
+    g.putHero();
+    FILLITEMTABLES(g.state());
+    g.rng().ranges.clear();
+    scriptItem(g, {10, 6, 2, 2, 7});  // "Blinky", "Sword", "of War", "str", 7
+    const RandomItem item = makeRandomItem(g.game());
+    EXPECT_EQ(item.name, "Blinky Sword of War");
+    EXPECT_EQ(item.bonusType, "str");
+    EXPECT_EQ(item.bonus, 7);
+    EXPECT_FALSE(item.inUse);
+    EXPECT_EQ(g.rng().ranges, (std::vector<int32_t>{11, 22, 13, 10, 10}));
+
+    scriptItem(g, {0, 15, 12, 0, 0});  // an empty noun: two blanks in a row
+    EXPECT_EQ(makeRandomItem(g.game()).name, "Rusty  of Attraction");
+}
+
+struct RangeCase {
+    const char* name;
+    int32_t level;
+    int32_t kindDraw;
+    int32_t adjectiveRange, bonusRange;
+};
+
+TEST(RandomItem, BonusRangesFollowTheLevelAndNeverReadPastTheTable) {
+    const RangeCase cases[] = {
+        {"attack at level 1", 1, 0, 11, 200},
+        {"hitpoints at level 1", 1, 1, 11, 1000},
+        {"agility at level 1", 1, 3, 11, 10},
+        {"attack at level 200", 200, 9, 210, 40000},
+        {"hitpoints at level 2147483", 2147483, 1, 2147493, 2147483000},
+        {"hitpoints at the highest level", INT32_MAX, 1, INT32_MAX, INT32_MAX},
+        {"attack at level 0", 0, 0, 10, 0},
+        {"attack at a negative level", -5, 0, 5, 0},
+        {"at the lowest level", INT32_MIN, 2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        g.putHero();
+        g.state().LEVEL = c.level;
+        FILLITEMTABLES(g.state());
+        g.rng().ranges.clear();
+        g.rng().script({0, 0, 0, c.kindDraw});
+        (void)makeRandomItem(g.game());
+        ASSERT_EQ(g.rng().ranges.size(), 5u);
+        EXPECT_EQ(g.rng().ranges[0], c.adjectiveRange);
+        EXPECT_EQ(g.rng().ranges[4], c.bonusRange);
+    }
+}
+
+TEST(RandomItem, PastTheHundredthAdjectiveTheLastOneIsDrawn) {
+    TestGame g;
+    g.putHero();
+    g.state().LEVEL = 200;
+    FILLITEMTABLES(g.state());
+    EXPECT_EQ(g.state().ADJECTIVE[99], "Depressing");
+    EXPECT_EQ(g.state().ADJECTIVE[100], "Longer");
+    g.rng().script({209, 0, 0, 0, 0});
+    EXPECT_EQ(makeRandomItem(g.game()).name, "Longer Blade of Poverty");
+    g.rng().script({99, 0, 0, 0, 0});
+    EXPECT_EQ(makeRandomItem(g.game()).name, "Longer Blade of Poverty");
+    g.rng().script({98, 0, 0, 0, 0});
+    EXPECT_EQ(makeRandomItem(g.game()).name, "Depressing Blade of Poverty");
+}
+
+// A hero on a walk that finds an item every second.
+struct Walk {
+    TestGame g;
+    explicit Walk(int32_t minutes = 60) {
+        g.putHero();
+        g.state().STADT = 1;
+        g.state().CUR = 400;  // one find a second
+        INIT(g.game());
+        g.click("Button46");
+        g.type("Edit7", std::to_string(minutes));
+        g.click("Button50");
+    }
+    // The next find, with the given draws.
+    void find(ItemDraws d) {
+        scriptItem(g, d);
+        g.advance(seconds(1));
+    }
+};
+
+TEST(ItemFinder, FillsSlotsOneToEightThenOffersTheNinthFind) {
+    Walk w;
+    for (int i = 1; i <= 8; ++i) w.find({0, i - 1, 0, 2, i});  // "str" items of bonus i
+    State& s = w.g.state();
+    EXPECT_EQ(s.INDEX, 9);
+    EXPECT_EQ(s.STR, 20 + 36);
+    EXPECT_EQ(s.ITEMNAME[3], "Rusty Fork of Poverty");
+    EXPECT_EQ(s.ITEMNAME[9], kEmptySlot);
+    EXPECT_EQ(s.ITEMNAME[10], " ");
+    EXPECT_FALSE(w.g.shown("Button52"));
+
+    w.find({1, 6, 2, 0, 150});  // the ninth: "Rusty Sword of War", attack 150
+    EXPECT_EQ(s.NEWITEM, "Rusty Sword of War");
+    EXPECT_EQ(s.NEWITEMBONUS, 150);
+    EXPECT_EQ(s.INDEX, 9);
+    EXPECT_FALSE(w.g.ui().timerEnabled("Timer4"));
+    EXPECT_TRUE(w.g.shown("Button52"));
+    EXPECT_TRUE(w.g.shown("Button53"));
+    EXPECT_TRUE(w.g.shown("ListBox4"));
+    const auto& log = w.g.lines("ListBox5");
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(log[log.size() - 4], "Attention: Your item bag is full! Drop one item or let the new one go!");
+    EXPECT_EQ(log[log.size() - 3], "(Simply select the item you want to drop and choose \"drop\".");
+    EXPECT_EQ(log[log.size() - 2], "You found the Item Rusty Sword of War lying on the ground.");
+    EXPECT_EQ(log.back(), "It would grant you a +150 bonus  to your overall damage!");
+    EXPECT_EQ(w.g.ui().selected("ListBox5"), static_cast<int>(log.size()) - 1);
+
+    // Finding pauses until the choice is made.
+    const auto lines = log.size();
+    w.g.advance(seconds(5));
+    EXPECT_EQ(w.g.lines("ListBox5").size(), lines);
+}
+
+TEST(ItemFinder, MessagesKeepTheirDoubleBlankAfterBonus) {
+    struct Case { int32_t kindDraw; const char* text; };
+    const Case cases[] = {
+        {0, "It grants you a +5 bonus  to your overall damage!"},
+        {1, "It grants you a +5 bonus  to your overall hitpoints!"},
+        {2, "It grants you a +5 bonus  to your strength!"},
+        {3, "It grants you a +5 bonus  to your agility!"},
+        {4, "It grants you a +5 bonus  to your intelligence!"},
+        {5, "It grants you a +5 bonus  to your endurance!"},
+        {6, "It grants you a +5 bonus  to your empathy!"},
+        {7, "It grants you a +5 bonus  to your curiosity!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Walk w;
+        w.find({2, 0, 1, c.kindDraw, 5});
+        const auto& log = w.g.lines("ListBox5");
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_EQ(log[log.size() - 2], "You found the Item Rusty Blade of Love lying on the ground.");
+        EXPECT_EQ(log.back(), c.text);
+        EXPECT_EQ(w.g.lines("ListBox4")[0], "Rusty Blade of Love");
+    }
+}
+
+TEST(ItemFinder, BonusesGoOnWithTheItemAndAttackLastsUntilTheHub) {
+    Walk w;
+    State& s = w.g.state();
+    const int32_t damage = s.DAMAGE, hp = s.HP;
+    w.find({0, 0, 0, 0, 40});   // attack 40
+    w.find({0, 0, 0, 1, 300});  // hitpoints 300
+    w.find({0, 0, 0, 2, 7});    // str 7
+    EXPECT_EQ(s.DAMAGE, damage + 40);
+    EXPECT_EQ(s.HP, hp + 300);
+    EXPECT_EQ(s.STR, 27);
+    w.g.click("Button51");  // back to the hub
+    EXPECT_EQ(s.STR, 27);
+    EXPECT_EQ(s.DAMAGE, damage);
+    EXPECT_EQ(s.HP, hp + 2 * s.TEMP * 7);  // only the strength shows in the hit points
+}
+
+struct DropCase {
+    const char* name;
+    int line;  // 0-based line of ListBox4
+};
+
+TEST(BagFullChoice, AnySlotCanBeDroppedForTheOfferedItem) {
+    const DropCase cases[] = {{"slot 1", 0}, {"slot 8", 7}, {"slot 9, the marker", 8}, {"slot 10, the blank", 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Walk w;
+        for (int i = 1; i <= 8; ++i) w.find({0, 0, 0, 2, i});  // str i in slot i
+        w.find({0, 1, 1, 3, 9});                                // offered: agi 9
+        State& s = w.g.state();
+        const int32_t str = s.STR, agi = s.AGI;
+        w.g.select("ListBox4", c.line);
+        w.g.click("Button52");
+        const int slot = c.line + 1;
+        EXPECT_EQ(s.STELLE, slot);
+        EXPECT_EQ(s.ITEMNAME[slot], "Rusty Cutter of Love");
+        EXPECT_EQ(s.ITEMBONUSTYPE[slot], "agi");
+        EXPECT_EQ(s.ITEMBONUS[slot], 9);
+        EXPECT_EQ(s.STR, str - (slot <= 8 ? slot : 0));
+        EXPECT_EQ(s.AGI, agi + 9);
+        EXPECT_EQ(s.INDEX, 9);  // still full
+        EXPECT_EQ(w.g.lines("ListBox5").back(), "You dropped an Item!");
+        EXPECT_TRUE(w.g.ui().timerEnabled("Timer4"));
+        EXPECT_FALSE(w.g.shown("Button52"));
+        EXPECT_FALSE(w.g.shown("ListBox4"));
+        EXPECT_EQ(w.g.lines("ListBox4").size(), 10u);
+        // The next find opens the choice again.
+        w.find({0, 2, 2, 2, 1});
+        EXPECT_TRUE(w.g.shown("Button52"));
+    }
+}
+
+TEST(BagFullChoice, DroppingWithoutASelectionChangesNothing) {
+    Walk w;
+    for (int i = 1; i <= 9; ++i) w.find({0, 0, 0, 2, 1});
+    const State before = w.g.state();
+    const auto lines = w.g.lines("ListBox5").size();
+    w.g.click("Button52");
+    EXPECT_EQ(w.g.state().ITEMNAME, before.ITEMNAME);
+    EXPECT_EQ(w.g.state().STR, before.STR);
+    EXPECT_TRUE(w.g.shown("Button52"));
+    EXPECT_FALSE(w.g.ui().timerEnabled("Timer4"));
+    EXPECT_EQ(w.g.lines("ListBox5").size(), lines + 1);
+    EXPECT_NE(w.g.lines("ListBox5").back(), "You dropped an Item!");
+}
+
+TEST(BagFullChoice, LeaveLetsTheItemGoAndTheFinderGoesOn) {
+    Walk w;
+    for (int i = 1; i <= 9; ++i) w.find({0, 0, 0, 2, 1});
+    const auto names = w.g.state().ITEMNAME;
+    w.g.click("Button53");
+    EXPECT_EQ(w.g.state().ITEMNAME, names);
+    EXPECT_FALSE(w.g.shown("Button53"));
+    EXPECT_TRUE(w.g.ui().timerEnabled("Timer4"));
+}
+
+TEST(BagFullChoice, FromAPackageItReturnsToTheHarbor) {
+    TestGame g;
+    g.putHero();
+    g.state().INDEX = 9;
+    g.state().TRAVELING = 0;
+    g.state().NEWITEM = "Epic Axe of Hate";
+    g.state().NEWITEMBONUSTYPE = "emp";
+    g.state().NEWITEMBONUS = 3;
+    openBagFullChoice(g.game());
+    g.select("ListBox4", 0);
+    g.click("Button52");
+    EXPECT_EQ(g.state().ITEMNAME[1], "Epic Axe of Hate");
+    EXPECT_EQ(g.state().EMP, 11);
+    for (auto* n : {"Button207", "Button214", "ListBox50", "ListBox51"}) EXPECT_TRUE(g.shown(n)) << n;
+    EXPECT_FALSE(g.ui().timerEnabled("Timer4"));
+
+    openBagFullChoice(g.game());
+    g.click("Button53");
+    EXPECT_TRUE(g.shown("Button211"));
+    EXPECT_FALSE(g.shown("Button53"));
+}
+
+TEST(Bag, RemovingASlotMovesTheLastItemIntoTheGap) {
+    TestGame g;
+    g.putHero();
+    State& s = g.state();
+    for (int i = 1; i <= 3; ++i) {
+        s.ITEMNAME[i] = "Item " + std::to_string(i);
+        s.ITEMBONUSTYPE[i] = "str";
+        s.ITEMBONUS[i] = i;
+        s.ITEMVALUE[i] = 100 * i;
+    }
+    s.ITEMUSE[3] = true;
+    s.INDEX = 4;
+    removeItem(s, 1);
+    EXPECT_EQ(s.ITEMNAME[1], "Item 3");
+    EXPECT_EQ(s.ITEMBONUS[1], 3);
+    EXPECT_EQ(s.ITEMVALUE[1], 300);
+    EXPECT_TRUE(s.ITEMUSE[1]);
+    EXPECT_EQ(s.ITEMNAME[3], kEmptySlot);
+    EXPECT_EQ(s.INDEX, 3);
+    removeItem(s, 2);  // the last item itself
+    EXPECT_EQ(s.ITEMNAME[2], kEmptySlot);
+    EXPECT_EQ(s.INDEX, 2);
+    s.INDEX = 1;
+    removeItem(s, 1);  // an empty bag: nothing to move
+    EXPECT_EQ(s.INDEX, 1);
+}
+
+TEST(Bag, AddingStopsAtTheNinthSlot) {
+    TestGame g;
+    g.putHero();
+    RandomItem item{"Small Hat of Love", "a bonus kind longer than twenty bytes", 4, false};
+    for (int i = 1; i <= 8; ++i) EXPECT_TRUE(addItem(g.game(), item));
+    EXPECT_FALSE(addItem(g.game(), item));
+    EXPECT_EQ(g.state().INDEX, 9);
+    EXPECT_EQ(g.state().ITEMBONUSTYPE[1].str(), "a bonus kind longer ");
+    EXPECT_EQ(g.state().STR, 20);  // an unknown kind changes nothing
+}
+
+}  // namespace
+}  // namespace mv::test

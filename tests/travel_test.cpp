@@ -1,0 +1,222 @@
+#include "adventure/adventure.h"
+#include "harness.h"
+
+namespace mv::test {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+const char* kCityButtons[20] = {"Button70", "Button71", "Button72", "Button73", "Button74", "Button75", "Button76",
+                                "Button77", "Button78", "Button79", "Button80", "Button81", "Button82", "Button83",
+                                "Button84", "Button85", "Button86", "Button87", "Button88", "Button89"};
+
+void toTravelScreen(TestGame& g, int32_t level = 100) {
+    g.putHero();
+    g.state().LEVEL = level;
+    INIT(g.game());
+    g.click("Button46");
+}
+
+TEST(TravelScreen, ShowsTheTwentyCitiesByName) {
+    TestGame g;
+    toTravelScreen(g);
+    for (int c = 1; c <= 20; ++c) {
+        EXPECT_TRUE(g.shown(kCityButtons[c - 1]));
+        EXPECT_EQ(g.caption(kCityButtons[c - 1]), g.state().CITYNAME[c].str());
+    }
+    EXPECT_EQ(g.caption("Button75"), "Knightsbridge");
+    for (auto* n : {"Label50", "Label51", "Edit7", "Button50", "Button51", "ListBox17"}) EXPECT_TRUE(g.shown(n)) << n;
+    for (auto* n : {"Button46", "ListBox1", "ListBox4", "Panel21", "Button156"}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_EQ(g.ui().text("Edit7"), "10");
+}
+
+struct JourneyCase {
+    int city;
+    int32_t level;
+};
+
+TEST(Journey, TakesTheCitysNumberInMinutesAndGivesASecondsWorthOfExperience) {
+    for (auto c : {JourneyCase{1, 1}, JourneyCase{6, 18}, JourneyCase{20, 90}}) {
+        SCOPED_TRACE(c.city);
+        TestGame g;
+        toTravelScreen(g, c.level);
+        g.click(kCityButtons[c.city - 1]);
+        const std::string n = std::to_string(c.city), m = std::to_string(c.city - 1);
+        EXPECT_EQ(g.state().STADT, c.city);  // at once, not at the end
+        EXPECT_TRUE(g.shown("Panel3"));
+        EXPECT_EQ(g.caption("Panel3"), "Time remaining: " + n + ":0");
+        for (auto* b : {"Button50", "Button51", "Button70", "Edit7"}) EXPECT_FALSE(g.shown(b)) << b;
+        g.advance(seconds(1));
+        EXPECT_EQ(g.caption("Panel3"), "Time remaining: " + m + ":59");
+        g.advance(seconds(c.city * 60 - 1));
+        EXPECT_EQ(g.caption("Panel3"), "Time remaining: 0:0");
+        EXPECT_FALSE(g.shown("Button50"));
+        g.advance(seconds(1));
+        EXPECT_TRUE(g.shown("Button50"));
+        EXPECT_FALSE(g.shown("Panel3"));
+        EXPECT_FALSE(g.ui().timerEnabled("Timer3"));
+        EXPECT_EQ(g.state().EXP, c.city * 60);
+        g.advance(seconds(30));
+        EXPECT_EQ(g.state().EXP, c.city * 60);
+    }
+}
+
+TEST(Journey, ACityAboveTheHerosLevelIsRefused) {
+    TestGame g;
+    toTravelScreen(g, 17);
+    g.state().STADT = 2;
+    g.click("Button75");
+    EXPECT_EQ(g.lines("ListBox17"), std::vector<std::string>{"You have to be at least level 18"});
+    EXPECT_EQ(g.state().STADT, 2);
+    EXPECT_TRUE(g.shown("Button75"));
+    EXPECT_FALSE(g.ui().timerEnabled("Timer3"));
+    g.click("Button76");  // Nevermore needs 18 as well
+    EXPECT_EQ(g.lines("ListBox17").back(), "You have to be at least level 18");
+}
+
+TEST(Journey, ToTheCityTheHeroIsInTakesTheFullTimeAgain) {
+    TestGame g;
+    toTravelScreen(g, 5);
+    g.state().STADT = 3;
+    g.click("Button72");
+    g.advance(seconds(181));
+    EXPECT_EQ(g.state().EXP, 180);
+    EXPECT_TRUE(g.shown("Button50"));
+}
+
+TEST(Walk, GivesAMinutesWorthOfExperienceAndReturnsToTheTravelScreen) {
+    TestGame g;
+    toTravelScreen(g);
+    g.state().CUR = 0;
+    g.rng().ranges.clear();
+    g.rng().script({399});  // the finder's interval: (399 + 1) s
+    g.type("Edit7", "3");
+    g.click("Button50");
+    EXPECT_EQ(g.rng().ranges.front(), 400);
+    EXPECT_EQ(g.ui().interval("Timer4"), 400000);
+    EXPECT_EQ(g.state().TRAVELING, 1);
+    EXPECT_EQ(g.caption("Panel3"), "Time remaining: 3:0");
+    EXPECT_TRUE(g.shown("Button51"));
+    EXPECT_TRUE(g.shown("ListBox5"));
+    EXPECT_FALSE(g.shown("Button50"));
+    g.advance(seconds(181));
+    EXPECT_EQ(g.state().EXP, 180);
+    EXPECT_EQ(g.state().TRAVELING, 0);
+    EXPECT_TRUE(g.shown("Button50"));
+    EXPECT_FALSE(g.shown("ListBox5"));
+    EXPECT_FALSE(g.ui().timerEnabled("Timer4"));
+    EXPECT_EQ(g.state().INDEX, 1);  // no find within 180 s
+}
+
+TEST(Walk, OfZeroMinutesEndsOnTheFirstTick) {
+    TestGame g;
+    toTravelScreen(g);
+    g.type("Edit7", "0");
+    g.click("Button50");
+    g.advance(seconds(1));
+    EXPECT_EQ(g.state().EXP, 0);
+    EXPECT_TRUE(g.shown("Button50"));
+}
+
+TEST(Walk, BackEndsItAtOnceAndKeepsTheExperience) {
+    TestGame g;
+    toTravelScreen(g);
+    g.type("Edit7", "10");
+    g.click("Button50");
+    g.advance(seconds(42));
+    g.click("Button51");
+    EXPECT_EQ(g.state().EXP, 42);
+    EXPECT_EQ(g.state().SEKTRAVEL, 0);
+    EXPECT_FALSE(g.ui().timerEnabled("Timer3"));
+    EXPECT_FALSE(g.ui().timerEnabled("Timer4"));
+    EXPECT_FALSE(g.shown("Panel3"));
+    EXPECT_TRUE(g.shown("ListBox1"));
+    g.advance(seconds(60));
+    EXPECT_EQ(g.state().EXP, 42);
+}
+
+TEST(Walk, ItemsAreFoundOnTheWayAndNoneAfterItEnds) {
+    TestGame g;
+    toTravelScreen(g);
+    g.state().CUR = 399;  // one find a second
+    g.type("Edit7", "1");
+    g.click("Button50");
+    EXPECT_EQ(g.ui().interval("Timer4"), 1000);
+    g.advance(seconds(61));
+    EXPECT_EQ(g.state().INDEX, 9);  // eight finds, then the choice
+    EXPECT_TRUE(g.shown("Button50"));
+    EXPECT_FALSE(g.shown("Button52"));
+    const auto names = g.state().ITEMNAME;
+    g.advance(seconds(30));
+    EXPECT_EQ(g.state().ITEMNAME, names);
+}
+
+struct LengthCase {
+    const char* name;
+    const char* typed;
+    bool starts;
+};
+
+TEST(Walk, ItsLengthMustBeAWholeNumberOfMinutesThatCanEnd) {
+    const LengthCase cases[] = {
+        {"letters", "abc", false},
+        {"empty", "", false},
+        {"a fraction", "2.5", false},
+        {"negative", "-5", false},
+        {"seconds past 32 bits", "35791395", false},
+        {"past 32 bits itself", "99999999999", false},
+        {"the longest walk", "35791394", true},
+        {"blanks around", " 7 ", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        toTravelScreen(g);
+        g.type("Edit7", c.typed);
+        g.click("Button50");
+        EXPECT_EQ(g.ui().timerEnabled("Timer3"), c.starts);
+        EXPECT_EQ(g.ui().timerEnabled("Timer4"), c.starts);
+        EXPECT_EQ(g.state().TRAVELING, c.starts ? 1 : 0);
+        EXPECT_EQ(g.messages().size(), c.starts ? 0u : 1u);
+        EXPECT_EQ(g.shown("Button50"), !c.starts);
+    }
+    TestGame g;
+    toTravelScreen(g);
+    g.type("Edit7", "abc");
+    g.click("Button50");
+    EXPECT_EQ(g.messages().back(), "\"abc\" is not a whole number.");
+}
+
+TEST(Walk, TheFindersIntervalFollowsCuriosity) {
+    struct Case { int32_t cur; int32_t drawRange; int interval; };
+    // The draw picks the longest wait of its range.
+    for (auto c : {Case{0, 400, 400000}, Case{399, 1, 1000}, Case{400, 0, 1000}, Case{5000, 0, 1000},
+                   Case{INT32_MAX, 0, 1000}, Case{-2147483000, 2147483400, INT32_MAX},
+                   Case{INT32_MIN, INT32_MAX, INT32_MAX}}) {
+        SCOPED_TRACE(c.cur);
+        TestGame g;
+        toTravelScreen(g);
+        g.state().CUR = c.cur;
+        g.rng().ranges.clear();
+        if (c.drawRange > 0) g.rng().script({c.drawRange - 1});
+        g.type("Edit7", "1");
+        g.click("Button50");
+        if (c.drawRange > 0) EXPECT_EQ(g.rng().ranges.front(), c.drawRange);
+        else EXPECT_TRUE(g.rng().ranges.empty());
+        EXPECT_EQ(g.ui().interval("Timer4"), c.interval);
+    }
+}
+
+TEST(Walk, ExperienceStopsAtTheTop) {
+    TestGame g;
+    toTravelScreen(g);
+    g.state().EXP = INT32_MAX - 1;
+    g.type("Edit7", "1");
+    g.click("Button50");
+    g.advance(seconds(5));
+    EXPECT_EQ(g.state().EXP, INT32_MAX);
+}
+
+}  // namespace
+}  // namespace mv::test
