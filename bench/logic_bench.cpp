@@ -59,6 +59,26 @@ void BM_SaveToDisk(benchmark::State& st) {
 }
 BENCHMARK(BM_SaveToDisk);
 
+// A two-hour walk on the virtual clock, every timer of the game firing: the
+// counter says how many times faster than real time it runs.
+void BM_TwoHourWalk(benchmark::State& st) {
+    for (auto _ : st) {
+        st.PauseTiming();
+        TestGame g(11);
+        generate(g);
+        g.ui().click("Button44");
+        g.state().CUR = static_cast<int32_t>(st.range(0));
+        g.ui().click("Button46");
+        g.ui().typeText("Edit7", "120");
+        g.ui().click("Button50");
+        st.ResumeTiming();
+        g.advance(std::chrono::hours(2));
+        benchmark::DoNotOptimize(g.state().EXP);
+    }
+    st.counters["times_real_time"] = benchmark::Counter(7200.0, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_TwoHourWalk)->Arg(0)->Arg(399)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace mv::test
 
