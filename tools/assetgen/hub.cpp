@@ -440,12 +440,12 @@ QImage paintWinterLights() {
     paintStars(img, 601, 900, 0.6f, 0.9f);
     paintAurora(img, 602, 0.08f, 0.42f);
     Ridge far = makeRidge(kBackW, 603, 440, 200, 230, 0.85f);
-    paintTerrain(img, far, {.lit = rgb(0x9ab8d0), .shade = rgb(0x2a3c5a), .haze = rgb(0x1e3a50), .hazeAmount = 0.3f,
-                            .lightDir = -1, .mistAtBase = 0.4f, .mistLength = 160, .detail = 0.35f, .snowLine = 450,
-                            .snow = rgb(0xc8dcec), .seed = 604});
+    paintTerrain(img, far, {.lit = rgb(0x6a84a4), .shade = rgb(0x1e2c48), .haze = rgb(0x1e3a50), .hazeAmount = 0.3f,
+                            .lightDir = -1, .mistAtBase = 0.4f, .mistLength = 160, .detail = 0.35f, .snowLine = 350,
+                            .snow = rgb(0xa8c0da), .seed = 604, .rock = 0.8f});
     Ridge mid = makeRidge(kBackW, 605, 490, 60, 200, 0.3f);
-    paintTerrain(img, mid, {.lit = rgb(0xb8cce0), .shade = rgb(0x4a6484), .haze = rgb(0x2a4a60), .hazeAmount = 0.25f,
-                            .lightDir = -1, .mistAtBase = 0.2f, .detail = 0.2f, .seed = 606});
+    paintTerrain(img, mid, {.lit = rgb(0x9cb2cc), .shade = rgb(0x3a5474), .haze = rgb(0x2a4a60), .hazeAmount = 0.25f,
+                            .lightDir = -1, .mistAtBase = 0.2f, .detail = 0.15f, .seed = 606, .rock = 0.1f});
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
@@ -490,8 +490,8 @@ QImage paintWinterLights() {
         paintForest(p, bank, {.x0 = 790, .x1 = 900, .minH = 120, .maxH = 200, .spacing = 32, .colour = rgb(0x0c1c22),
                               .rim = rgb(0xe0ecf6), .rimAmount = 0.55f, .lightDir = -1, .seed = 612});
     }
-    paintTerrain(img, bank, {.lit = rgb(0xe2ecf6), .shade = rgb(0x6a86a6), .haze = rgb(0x3a5a78), .lightDir = -1,
-                             .mistAtBase = 0.25f, .mistLength = 200, .detail = 0.15f, .seed = 613});
+    paintTerrain(img, bank, {.lit = rgb(0xc8d8ea), .shade = rgb(0x5a7698), .haze = rgb(0x3a5a78), .lightDir = -1,
+                             .mistAtBase = 0.25f, .mistLength = 200, .detail = 0.12f, .seed = 613, .rock = 0.05f});
     fallingSnow(img, 614, 500);
     finish(img, 0.45f, 615);
     return img;

@@ -401,9 +401,16 @@ void paintCastle(QPainter& p, const Castle& c) {
     battlements(wall, x - 105 * s, x + 105 * s, b - 58 * s, s);
     p.fillPath(wall.simplified(), c.body);
     p.fillRect(QRectF(x - 105 * s, b - 58 * s, 210 * s, 4 * s), c.body.lighter(112));
+    // The gate: a dark arch with the bars of its portcullis.
     QPainterPath gate;
     gate.addRoundedRect(QRectF(x - 12 * s, b - 30 * s, 24 * s, 40 * s), 12 * s, 12 * s);
-    p.fillPath(gate, c.litWindows ? QColor(c.windowLight).darker(170) : c.shade.darker(170));
+    p.fillPath(gate, c.shade.darker(200));
+    p.save();
+    p.setClipPath(gate);
+    QColor bars = c.litWindows ? QColor(c.windowLight).darker(260) : c.body.darker(130);
+    for (int i = -2; i <= 2; ++i) p.fillRect(QRectF(x + i * 5 * s - 0.8 * s, b - 30 * s, 1.6 * s, 40 * s), bars);
+    for (int i = 0; i < 4; ++i) p.fillRect(QRectF(x - 12 * s, b - 24 * s + i * 7 * s, 24 * s, 1.4 * s), bars);
+    p.restore();
     // Outer towers.
     tower(p, x - 105 * s, b, 32 * s, 108 * s, 48 * s, c, rng, true, false);
     tower(p, x + 105 * s, b, 32 * s, 100 * s, 44 * s, c, rng, true, false);

@@ -211,6 +211,7 @@ QImage paintAvatar() {
     skin.setColorAt(1, QColor(30, 16, 16));
     p.fillPath(face, skin);
     // Cheekbone and nose: a lit ridge and the shadow beside it.
+    p.setBrush(Qt::NoBrush);
     QPainterPath nose;
     nose.moveTo(cx - 4, 136);
     nose.cubicTo(cx - 7, 156, cx - 10, 170, cx - 12, 180);
@@ -380,7 +381,7 @@ QImage paintArcanum() {
         fg.setColorAt(0, QColor(26, 18, 48));
         fg.setColorAt(1, QColor(10, 8, 22));
         p.fillRect(QRectF(0, floorY, kBackW, kBackH - floorY), fg);
-        p.setPen(QPen(QColor(70, 56, 110, 120), 1.2));
+        p.setPen(QPen(QColor(70, 56, 110, 55), 1.0));
         const QPointF vp(cx, 250);
         for (int i = -14; i <= 14; ++i) {
             const double bx = cx + i * 90;
@@ -582,8 +583,8 @@ QImage paintForge() {
         q.setRenderHint(QPainter::Antialiasing);
         q.setPen(Qt::NoPen);
         Rng fr(905);
-        for (int i = 0; i < 22; ++i) {
-            const double x = fr.range(165, 335), h = fr.range(50, 120), w = fr.range(14, 30);
+        for (int i = 0; i < 30; ++i) {
+            const double x = fr.range(165, 335), h = fr.range(30, 130), w = fr.range(10, 26);
             QPainterPath f;
             f.moveTo(x - w, 480);
             f.cubicTo(x - w, 480 - h * 0.5, x + fr.range(-10, 10), 480 - h * 0.6, x + fr.range(-8, 8), 480 - h);
@@ -596,6 +597,7 @@ QImage paintForge() {
             q.fillPath(f, g);
         }
     }
+    blur(flames, 4);  // soft tongues, not paper cut-outs
     addGlow(img, flames, 30, 1.2f);
     {
         QPainter q(&img);
@@ -771,37 +773,58 @@ QImage paintBattlefield() {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     Rng rng(1010);
-    auto frontOf = [](int side, int row) { return 408.0 + side * (14.0 + row * 3.0); };
-    // Ranks from the back to the front; the two hosts meet in the middle.
-    for (int row = 0; row < 11; ++row) {
-        const double y = 452 + row * row * 2.0 + row * 8;
-        const double s = 0.25 + row * 0.11;
+    // Smoke rising from a burning farm behind the lines.
+    p.end();
+    for (int k = 0; k < 2; ++k) {
+        QImage smoke = layer(img);
+        QPainter q(&smoke);
+        q.setRenderHint(QPainter::Antialiasing);
+        q.setPen(Qt::NoPen);
+        const double sx = k == 0 ? 640 : 250;
+        for (int i = 0; i < 60; ++i) {
+            const double t = i / 60.0;
+            q.setBrush(QColor(70, 60, 62, static_cast<int>(70 * (1 - t))));
+            q.drawEllipse(QPointF(sx + t * t * 260 + rng.range(-12, 12), 420 - t * 240), 12 + t * 70, 10 + t * 40);
+        }
+        q.end();
+        blur(smoke, 14);
+        QPainter d(&img);
+        d.drawImage(0, 0, smoke);
+    }
+    p.begin(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Ranks from the back to the front, in regiments with gaps between them;
+    // the two hosts meet in the middle.
+    for (int row = 0; row < 12; ++row) {
+        const double y = 452 + row * row * 1.6 + row * 8;
+        const double s = 0.22 + row * 0.1;
         for (int side = -1; side <= 1; side += 2) {
             const QColor body = side < 0 ? QColor(30, 34, 44) : QColor(44, 30, 30);
             const QColor shield = side < 0 ? QColor(60, 90, 170) : QColor(170, 50, 40);
-            const double front = frontOf(side, row);
+            const double front = 408.0 + side * (2.0 - row * 0.5);
             const double back = side < 0 ? -40 : 930;
-            const double step = 13 * s + 2;
-            for (double x = back; side < 0 ? x < front : x > front; x -= side * step * rng.range(0.9, 1.2)) {
-                soldier(p, x + rng.range(-2, 2), y + rng.range(-2, 2), s, -side, body, shield, rng);
+            const double step = 12 * s + 1.5;
+            const double regiment = 150 * (0.6 + s * 0.6), gap = 26 * s;
+            double along = 0;
+            for (double x = front; side < 0 ? x > back : x < back; x += side * step * rng.range(0.85, 1.25)) {
+                along += step;
+                if (std::fmod(along, regiment + gap) > regiment) continue;
+                if (rng.chance(0.08)) continue;
+                soldier(p, x + rng.range(-2, 2), y + rng.range(-3, 3), s * rng.range(0.92, 1.08), -side, body, shield, rng);
             }
-            if (row % 2 == 1)
-                for (double x = back; side < 0 ? x < front - 20 : x > front + 20; x -= side * 130 * s * 2.5)
+            if (row % 3 == 1)
+                for (double x = front + side * 60 * s; side < 0 ? x > back : x < back; x += side * (regiment + gap))
                     banner(p, x + rng.range(-10, 10), y, s, -side, shield, QColor(240, 220, 150));
         }
     }
     p.end();
-    // Dust where they clash, and a volley of arrows.
-    paintMist(img, 520, 50, rgb(0xb89878), 0.35f, 1011);
-    p.begin(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(30, 24, 20, 200), 1.2));
-    for (int i = 0; i < 90; ++i) {
-        const double x = rng.range(300, 620), y = rng.range(250, 380);
-        const double a = rng.range(0.25, 0.45);
-        p.drawLine(QPointF(x, y), QPointF(x + std::cos(a) * 12, y + std::sin(a) * 12));
-    }
-    p.end();
+    // Dust where they clash.
+    eachPixel(img, [&](int x, int y, Rgb& c) {
+        const float d = std::hypot((x - 408.0f) / 90.0f, (y - 500.0f) / 70.0f);
+        if (d > 3) return;
+        const float n = fbm(x * 0.01f, y * 0.02f, 1011, 4);
+        c = mix(c, rgb(0xc0a080), clamp01(std::exp(-d * d) * (0.3f + 0.7f * n) * 0.85f));
+    });
     finish(img, 0.5f, 1012);
     return img;
 }
@@ -929,12 +952,12 @@ QImage paintWorldMap() {
         p.drawPath(river);
     }
     // Mountains and forests as marks on a jittered grid.
-    for (int gy = 0; gy < kBackH; gy += 18) {
-        for (int gx = 0; gx < kBackW; gx += 22) {
-            const double x = gx + rng.range(-6, 6), y = gy + rng.range(-5, 5);
+    for (int gy = 0; gy < kBackH; gy += 22) {
+        for (int gx = 0; gx < kBackW; gx += 28) {
+            const double x = gx + (gy / 22 % 2) * 14 + rng.range(-7, 7), y = gy + rng.range(-6, 6);
             const float h = land.at(static_cast<float>(x), static_cast<float>(y));
             const float woods = fbm(static_cast<float>(x) * 0.012f, static_cast<float>(y) * 0.012f, 1106, 3);
-            if (h > 0.7f) mountainMark(p, x, y, 0.8 + (h - 0.7) * 3, ink);
+            if (h > 0.72f && rng.chance(0.75)) mountainMark(p, x, y, 0.9 + (h - 0.72) * 4, ink);
             else if (h > 0.54f && woods > 0.55f) {
                 treeMark(p, x - 4, y, 1.0, ink);
                 treeMark(p, x + 5, y + 2, 0.9, ink);

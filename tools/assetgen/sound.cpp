@@ -231,8 +231,8 @@ Buf arcane() {
         const float shim[4] = {880.0f, 1320.0f, 1760.0f, 2640.0f};
         for (int k = 0; k < 4; ++k) {
             const float trem = 0.5f + 0.5f * std::sin(2 * kPi * (6.0f + 1.7f * k) * t + k);
-            v += std::sin(2 * kPi * shim[k] * (1 + 0.003f * std::sin(2 * kPi * 0.7f * t)) * t) * trem * 0.06f / (1 + k * 0.4f) *
-                 swell(u, 0.55f);
+            const double phase = 2.0 * 3.14159265358979 * shim[k] * (1 + 0.003 * std::sin(2 * kPi * 0.7f * t)) * static_cast<double>(t);
+            v += static_cast<float>(std::sin(phase)) * trem * 0.06f / (1 + k * 0.4f) * swell(u, 0.55f);
         }
         v += n() * 0.015f * swell(u, 0.5f);
         b[i] = v * swell(u, 0.3f);
@@ -241,12 +241,12 @@ Buf arcane() {
 }
 
 Buf bow() {
-    Buf b = silence(1.0f);
+    Buf b = silence(0.72f);
     burst(b, 0.004f, 0.004f, 3500, 1.0f, 0.8f, 601, true);
-    pluck(b, 0.004f, 98, 0.55f, 0.996f, 0.9f, 602);
-    pluck(b, 0.004f, 196.5f, 0.35f, 0.993f, 0.3f, 603);
-    thump(b, 0.004f, 120, 70, 0.06f, 0.5f);
-    whoosh(b, 0.05f, 0.5f, 3200, 800, 2.5f, 0.45f, 604, 0.25f);
+    pluck(b, 0.004f, 98, 0.6f, 0.997f, 1.6f, 602);
+    pluck(b, 0.004f, 196.5f, 0.4f, 0.994f, 0.6f, 603);
+    thump(b, 0.004f, 120, 70, 0.06f, 0.6f);
+    whoosh(b, 0.06f, 0.55f, 3000, 700, 2.5f, 0.3f, 604, 0.2f);
     return b;
 }
 
@@ -261,7 +261,7 @@ Buf skill() {
         const float f0 = 220.0f * std::pow(4.0f, u) * (1 + 0.006f * std::sin(2 * kPi * 5.5f * t));
         float v = 0;
         for (int k = 0; k < 3; ++k) {
-            ph[k] += 2 * kPi * f0 * ratio[k] / kSr;
+            ph[k] = std::fmod(ph[k] + 2 * kPi * f0 * ratio[k] / kSr, 2 * kPi);
             v += (std::sin(ph[k]) + 0.25f * std::sin(2 * ph[k])) * 0.12f;
         }
         const float env = t < rise ? smoothstep(0, 0.25f, t) * (0.5f + 0.5f * u) : std::exp(-(t - rise) / 0.12f);
@@ -294,7 +294,7 @@ Buf roar() {
     Buf b = silence(1.5f);
     const float len = 1.45f;
     Noise n(901), jitterNoise(902);
-    Svf jitter, f1, f2, f3, breath;
+    Svf jitter, body, f1, f2, f3, breath;
     float ph = 0;
     for (size_t i = 0; i < b.size(); ++i) {
         const float t = i / kSr, u = t / len;
@@ -306,12 +306,14 @@ Buf roar() {
         if (ph >= 1) ph -= 1;
         float src = 2 * ph - 1 - polyBlep(ph, dt);
         src *= 0.7f + 0.3f * std::sin(2 * kPi * 31.0f * t);  // growl
-        src += n() * 0.35f;
+        src += n() * 0.12f;
         const float open = swell(u, 0.3f);
-        const float v = f1.run(src, 380 + 320 * open, 3.5f).band * 1.0f + f2.run(src, 850 + 450 * open, 4.0f).band * 0.7f +
-                        f3.run(src, 2300, 5.0f).band * 0.3f + breath.run(n(), 1200, 0.6f).band * 0.15f;
-        const float env = smoothstep(0, 0.12f, t) * (u < 0.6f ? 1.0f : std::pow(1 - (u - 0.6f) / 0.4f, 1.5f));
-        b[i] = std::tanh(v * 2.5f) * env * (u < 1 ? 1.0f : 0.0f);
+        const float v = body.run(src, 260, 1.2f).low * 0.9f + f1.run(src, 380 + 320 * open, 3.5f).band * 1.0f +
+                        f2.run(src, 850 + 450 * open, 4.0f).band * 0.55f + f3.run(src, 2300, 5.0f).band * 0.15f +
+                        breath.run(n(), 1200, 0.6f).band * 0.08f;
+        const float env = smoothstep(0, 0.12f, t) * (0.75f + 0.25f * swell(u, 0.3f)) *
+                          (u < 0.55f ? 1.0f : std::pow(clamp01(1 - (u - 0.55f) / 0.45f), 1.5f));
+        b[i] = std::tanh(v * 1.6f) * env;
     }
     return b;
 }
