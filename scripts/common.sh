@@ -6,7 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Debian 12 packages the game needs to build and run.
 PLAY_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
                libqt6multimedia6 libgl-dev googletest libgtest-dev libbenchmark-dev
-               fonts-liberation fonts-liberation2 fontconfig)
+               fonts-liberation fonts-liberation2 fontconfig fonts-urw-base35)
 # And what the tests need beside them.
 TEST_PACKAGES=(xvfb xauth clang libclang-rt-dev)
 
