@@ -30,7 +30,18 @@ public:
         EXPECT_TRUE(v >= 0 && (v < n || (n <= 0 && v == 0))) << "scripted draw " << v << " for random(" << n << ")";
         return v;
     }
+    int64_t random64(int64_t n) override {
+        if (n <= INT32_MAX) return random(static_cast<int32_t>(n));
+        ++draws;
+        wideRanges.push_back(n);
+        if (queue_.empty()) return FixedRandom::random64(n);
+        const int32_t v = queue_.front();
+        queue_.pop_front();
+        EXPECT_TRUE(v >= 0) << "scripted draw " << v << " for random(" << n << ")";
+        return v;
+    }
     bool scriptDone() const { return queue_.empty(); }
+    std::vector<int64_t> wideRanges;  // the n of every draw past 32 bits
     int draws = 0;
     std::vector<int32_t> ranges;  // the n of every draw, in order
 

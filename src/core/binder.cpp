@@ -5,6 +5,7 @@
 
 #include "adventure/adventure.h"
 #include "belongings/belongings.h"
+#include "combat/combat.h"
 #include "core/core.h"
 #include "core/creation.h"
 
@@ -90,6 +91,8 @@ HandlerTables allHandlerTables() {
         creationHandlers(),
         belongingsHandlers(),
         adventureHandlers(),
+        questHandlers(),
+        combatHandlers(),
     };
     return kTables;
 }

@@ -16,6 +16,7 @@ struct Game {
     Files& files;
 
     int32_t random(int32_t n) { return rng.random(n); }
+    int64_t random64(int64_t n) { return rng.random64(n); }
 };
 
 using Handler = void (*)(Game&);

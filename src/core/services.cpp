@@ -10,6 +10,12 @@ int32_t ClockRandom::random(int32_t n) {
     return d(gen_);
 }
 
+int64_t ClockRandom::random64(int64_t n) {
+    if (n <= INT32_MAX) return random(static_cast<int32_t>(n));
+    std::uniform_int_distribution<int64_t> d(0, n - 1);
+    return d(gen_);
+}
+
 void ClockRandom::seedFromClock() {
     gen_.seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
               static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));

@@ -14,6 +14,9 @@ public:
     virtual ~Random() = default;
     // A uniform integer in 0 .. n-1; 0 when n is 0 or less.
     virtual int32_t random(int32_t n) = 0;
+    // The same for a range formed in 64 bits; a range within 32 bits draws
+    // through random(n).
+    virtual int64_t random64(int64_t n) = 0;
     virtual void seedFromClock() = 0;
 };
 
@@ -22,6 +25,7 @@ class ClockRandom : public Random {
 public:
     explicit ClockRandom(uint64_t seed = 0) : gen_(seed) {}
     int32_t random(int32_t n) override;
+    int64_t random64(int64_t n) override;
     void seedFromClock() override;
     void seed(uint64_t s) { gen_.seed(s); }
 

@@ -18,7 +18,7 @@ constexpr ControlSpec kMainMenu[] = {
     label("Label85", 624, 577, "Moravelle  v1.0").shown().withFont("Arial", 11),
     button("Button67", 760, 0, 40, 25, "Save"),
     timer("Timer2", 100).on(),
-    timer("Timer6", 2000).inertForNow(),
+    timer("Timer6", 2000),
     timer("Timer11", 60000).inertForNow(),
     timer("Timer13", 1000).inertForNow(),
     timer("Timer19", 1000).inertForNow(),
@@ -42,7 +42,7 @@ constexpr ControlSpec kHub[] = {
     button("Button150", 535, 377, 230, 57, "Arcanist").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
     button("Button123", 20, 515, 187, 66, "Collect Herbs").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
     button("Button154", 19, 368, 187, 65, "City").withFont(kBig.family, kBig.pixelSize, true),
-    button("Button47", 538, 131, 227, 65, "Quests").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
+    button("Button47", 538, 131, 227, 65, "Quests").withFont(kBig.family, kBig.pixelSize, true),
     button("Button49", 536, 438, 229, 64, "Training").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
     button("Button175", 120, 8, 137, 32, "Base").withFont(kMid.family, kMid.pixelSize, true).inertForNow(),
 };
@@ -219,22 +219,32 @@ constexpr ControlSpec kCombat[] = {
     label("Label27", 120, 118, "To start a skirmish against a friend, you'll need to put the two .char  files", 537, 22),
     label("Label28", 120, 144, "in your Moravelle directory; one should be renamed to", 411, 22),
     label("Label29", 352, 174, "Figure2.char", 94, 22),
-    button("Button34", 20, 368, 89, 25, "Normal Attack").inertForNow(),
-    button("Button35", 20, 400, 228, 25, "").inertForNow(),
-    button("Button38", 170, 369, 78, 25, "Try Assault").inertForNow(),
+    button("Button34", 20, 368, 89, 25, "Normal Attack"),
+    button("Button35", 20, 400, 228, 25, ""),
+    button("Button38", 170, 369, 78, 25, "Try Assault"),
     button("Button126", 112, 368, 56, 25, "Potions").inertForNow(),
-    button("Button36", 680, 368, 89, 25, "Normal Attack").inertForNow(),
-    button("Button37", 544, 400, 224, 25, "").inertForNow(),
-    button("Button39", 544, 368, 75, 25, "Try Assault").inertForNow(),
+    button("Button36", 680, 368, 89, 25, "Normal Attack"),
+    button("Button37", 544, 400, 224, 25, ""),
+    button("Button39", 544, 368, 75, 25, "Try Assault"),
     button("Button129", 621, 368, 56, 25, "Potions").inertForNow(),
-    button("Button40", 352, 440, 96, 50, "Ready?").inertForNow(),
-    button("Button57", 344, 448, 112, 44, "Return").inertForNow(),
-    timer("Timer1", 1000).inertForNow(),
+    button("Button40", 352, 440, 96, 50, "Ready?").withFont("Times New Roman", 16, true),
+    button("Button41", 352, 472, 94, 49, "End Round?"),
+    button("Button42", 308, 456, 91, 49, "Rematch?").inertForNow(),
+    button("Button43", 408, 455, 82, 50, "Menue"),
+    button("Button57", 344, 448, 112, 44, "Return").withFont("Times New Roman", 16, true),
+    button("Button172", 320, 408, 131, 56, "Return").inertForNow(),
+    button("Button174", 320, 400, 131, 57, "Continue").inertForNow(),
+    timer("Timer1", 1000),
 };
 
-// The quest board's middle list.
+// The quest board (its outer lists are the hub's and the combat screen's).
 constexpr ControlSpec kQuests[] = {
     listbox("ListBox8", 280, 48, 239, 316),
+    button("Button54", 20, 392, 230, 56, "Do Quest ").withFont(kBig.family, kBig.pixelSize, true),
+    button("Button55", 287, 392, 224, 56, "Do Quest").withFont(kBig.family, kBig.pixelSize, true),
+    button("Button56", 544, 392, 224, 56, "Do Quest").withFont(kBig.family, kBig.pixelSize, true),
+    button("Button58", 24, 488, 148, 62, "Back").withFont(kBig.family, kBig.pixelSize, true),
+    timer("Timer5", 1000),
 };
 
 // The alchemist's herb bag and potion belt lists.

@@ -1,0 +1,264 @@
+#include <algorithm>
+#include <string>
+
+#include "adventure/adventure.h"
+#include "combat/combat.h"
+#include "core/core.h"
+
+namespace mv {
+
+namespace {
+
+// The fields of quest n, 1..3.
+struct Quest {
+    T255& name;
+    T255& type;
+    T255& enemy;
+    i32& duration;
+    i32& gold;
+    i32& exp;
+    bool& lead;
+    Reals<4>& leadReward;
+};
+
+Quest quest(State& s, int n) {
+    switch (n) {
+    case 1: return {s.QUEST1, s.QUEST1TYPE, s.ENEMY1, s.QUEST1DUR, s.QUEST1REWARD, s.QUEST1REWARD2, s.LREWARD1, s.LEADREWARD1};
+    case 2: return {s.QUEST2, s.QUEST2TYPE, s.ENEMY2, s.QUEST2DUR, s.QUEST2REWARD, s.QUEST2REWARD2, s.LREWARD2, s.LEADREWARD2};
+    default: return {s.QUEST3, s.QUEST3TYPE, s.ENEMY3, s.QUEST3DUR, s.QUEST3REWARD, s.QUEST3REWARD2, s.LREWARD3, s.LEADREWARD3};
+    }
+}
+
+const char* const kDescriptions[3] = {"ListBox1", "ListBox8", "ListBox2"};
+const char* const kDoQuest[3] = {"Button54", "Button55", "Button56"};
+const char* const kHubButtons[] = {"Button46", "Button47", "Button48", "Button49", "Button99",
+                                   "Button106", "Button123", "Button125", "Button137", "Button143",
+                                   "Button150", "Button154", "Button156", "Button175", "Button204"};
+
+template <std::size_t N, int M>
+void fill(Arr<Text<N>, M>& a, std::initializer_list<const char*> words) {
+    int i = 1;
+    for (const char* w : words) a[i++] = w;
+}
+
+// A term of an offer, formed in 64 bits and kept within 32 bits.
+int32_t term(int64_t v) { return w32::clamp(v); }
+
+std::string shortest(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return buf;
+}
+
+void showTime(Game& g, const char* prefix, int n) {
+    g.ui.setCaption("Panel3", prefix + std::to_string(quest(g.st, n).duration) + ":" + std::to_string(g.st.SEKMIN));
+}
+
+template <int N>
+void doQuestClick(Game& g) { doQuest(g, N); }
+
+void newOffer(Game& g) {
+    GENERATEQUEST(g);
+    ROLLQUESTREWARDS(g);
+}
+
+}  // namespace
+
+void GENERATEQUEST(Game& g) {
+    State& s = g.st;
+    fill(s.QUESTNAME1, {"The", "A", "One", "For", "Rise of the", "War of", "In", "Believe in", "In Combat for",
+                        "Adventure of the"});
+    fill(s.QUESTNAME2, {"golden", "sacred", "forbidden", "unknown", "forgotten", "downwater", "secret of the",
+                        "wrathful", "buried", "sky", "hidden", "dangerous", "unholy", "dark", "fantastic"});
+    fill(s.QUESTNAME3, {"Globe", "Shrine", "Chamber", "Lands", "Blades", "Tides", "Evermore", "Beast", "Throne",
+                        "Trap", "Path", "Fate", "Destiny", "Tunnel of Ilusion", "Phantasia"});
+    fill(s.QUESTTYPE, {"Journey", "Fight"});
+    fill(s.ENEMYNAME1, {"Giant", "Lesser", "Feared", "Greenwood", "Rock", "Dark", "Black", "Evil", "Shivering",
+                        "Monstrous", "Intimidating", "Slow", "Air", "Water", "Light", "Red", "Secret", "Giant", "Weak",
+                        "Raging"});
+    fill(s.ENEMYNAME2, {"Rat", "Golem", "Assasine", "Bandit", "Ghoul", "Ghost", "Tortured Soul", "Zombie", "Rat",
+                        "Wanderer", "Vrell", "Tiger", "Boar", "Guardian", "Captian", "Brigand", "Mage", "Fairy",
+                        "Elven Officer", "Bowman"});
+    for (int n = 1; n <= 3; ++n) {
+        std::string title = s.QUESTNAME1[1 + g.random(10)];
+        title += " " + s.QUESTNAME2[1 + g.random(15)];
+        title += " " + s.QUESTNAME3[1 + g.random(15)];
+        quest(s, n).name = title;
+    }
+    for (int n = 1; n <= 3; ++n) quest(s, n).type = s.QUESTTYPE[1 + g.random(2)].str();
+    for (int n = 1; n <= 3; ++n)
+        if (quest(s, n).type == "Fight") {
+            std::string enemy = s.ENEMYNAME1[1 + g.random(20)];
+            enemy += "  " + s.ENEMYNAME2[1 + g.random(20)];
+            quest(s, n).enemy = enemy;
+        }
+    for (int n = 1; n <= 3; ++n) quest(s, n).duration = (g.random(s.LEVEL) + 1) / 2 + 2;
+}
+
+void ROLLQUESTREWARDS(Game& g) {
+    State& s = g.st;
+    const int64_t L = s.LEVEL, C = s.STADT;
+    for (int n = 1; n <= 3; ++n) {
+        Quest q = quest(s, n);
+        int64_t gold = g.random(s.LEVEL) * C + 50;
+        int64_t exp = g.random64(10 * L) * (2 * C) + 50;
+        if (q.type == "Fight") {
+            // The inner draw comes before the outer one.
+            const int64_t goldRange = g.random(s.LEVEL) * C + 50;
+            gold += g.random64(goldRange) / 2;
+            const int64_t expRange = g.random64(10 * L) * (2 * C) + 50;
+            exp += g.random64(expRange);
+        }
+        q.gold = term(gold);
+        q.exp = term(exp);
+        q.leadReward.fill(0.0);
+        const int64_t a = g.random64(int64_t{s.EMP} + 10) + 1;
+        const int64_t b = g.random(100) + 1;
+        if (a > b) {
+            q.lead = true;
+            s.ZUFALL2 = 1 + g.random(4);
+            q.leadReward[s.ZUFALL2] = 0.1;
+        }
+    }
+}
+
+void SHOWQUESTS(Game& g) {
+    State& s = g.st;
+    g.ui.hide("Panel21");
+    g.ui.hide("ListBox4");
+    for (auto* b : kHubButtons) g.ui.hide(b);
+    for (int n = 0; n < 3; ++n) {
+        g.ui.show(kDescriptions[n]);
+        g.ui.show(kDoQuest[n]);
+    }
+    for (auto* l : {"ListBox1", "ListBox2", "ListBox8", "ListBox3"}) g.ui.clear(l);
+    static const char* const kBranches[4] = {" Ground Leadership", " Range Leadership", " Cavalry Leadership",
+                                             " Air Leadership"};
+    for (int n = 1; n <= 3; ++n) {
+        const Quest q = quest(s, n);
+        const char* box = kDescriptions[n - 1];
+        g.ui.add(box, "Questname:");
+        g.ui.add(box, q.name.str());
+        g.ui.add(box, " ");
+        g.ui.add(box, "Type: " + q.type);
+        if (q.type == "Fight") g.ui.add(box, "Enemy: " + q.enemy);
+        g.ui.add(box, " ");
+        g.ui.add(box, "Quest Duration: " + std::to_string(q.duration) + " min.");
+        g.ui.add(box, " ");
+        g.ui.add(box, " ");
+        g.ui.add(box, "Rewards:");
+        g.ui.add(box, std::to_string(q.gold) + " Gold");
+        g.ui.add(box, std::to_string(q.exp) + " Experience");
+        if (q.lead)
+            for (int i = 1; i <= 4; ++i)
+                if (q.leadReward[i] > 0) g.ui.add(box, shortest(q.leadReward[i]) + kBranches[i - 1]);
+    }
+}
+
+void Button47Click(Game& g) {
+    g.ui.show("Button58");
+    if (!g.st.QUESTCLICK) newOffer(g);
+    SHOWQUESTS(g);
+    g.st.QUESTCLICK = true;
+}
+
+void doQuest(Game& g, int n) {
+    State& s = g.st;
+    g.ui.hide("Button58");
+    for (int k = 0; k < 3; ++k) {
+        g.ui.hide(kDescriptions[k]);
+        g.ui.hide(kDoQuest[k]);
+    }
+    s.QUESTACTIVE = n;
+    s.QUEST = 1;
+    g.ui.show("Panel3");
+    s.SEKMIN = 0;
+    // A duration whose seconds pass 32 bits counts from the most that fit.
+    s.SEKTRAVEL = std::max(term(int64_t{quest(s, n).duration} * 60), 0);
+    showTime(g, "Time Remaining: ", n);
+    g.ui.timerOn("Timer5");
+}
+
+void Timer5Timer(Game& g) {
+    State& s = g.st;
+    const int n = std::clamp(s.QUESTACTIVE, 1, 3);
+    Quest q = quest(s, n);
+    if (s.SEKTRAVEL > 0) {
+        s.SEKTRAVEL -= 1;
+        if (s.SEKMIN == 0) {
+            s.SEKMIN = 59;
+            q.duration = w32::sub(q.duration, 1);
+        } else {
+            s.SEKMIN -= 1;
+        }
+        showTime(g, "Time remaining: ", n);
+        return;
+    }
+    g.ui.timerOff("Timer5");
+    if (q.type == "Fight") {
+        questFightStart(g);
+    } else {
+        payQuest(g, n);
+        g.ui.show("Button58");
+        s.QUEST = 0;
+        g.ui.hide("Panel3");
+        for (auto* l : {"ListBox1", "ListBox2", "ListBox8"}) g.ui.clear(l);
+        newOffer(g);
+        s.QUESTCLICK = true;
+        SHOWQUESTS(g);
+    }
+}
+
+void payQuest(Game& g, int n) {
+    State& s = g.st;
+    const Quest q = quest(s, n);
+    s.LEADGROUND += q.leadReward[1];
+    s.LEADRANGE += q.leadReward[2];
+    s.LEADMOUNT += q.leadReward[3];
+    s.LEADAIR += q.leadReward[4];
+    s.GOLD = w32::addCapped(s.GOLD, q.gold);
+    s.EXP = w32::addCapped(s.EXP, int64_t{q.exp} + s.PETEXP);
+}
+
+void Button57Click(Game& g) {
+    State& s = g.st;
+    if (s.SUCCESS) {
+        payQuest(g, std::clamp(s.QUESTACTIVE, 1, 3));
+        s.ENERGY = w32::add(w32::add(s.EMP, s.ENDU), 200);
+    }
+    s.QUEST = 0;
+    g.ui.show("Button58");
+    g.ui.hide("Panel3");
+    for (auto* l : {"ListBox1", "ListBox2", "ListBox3", "ListBox8"}) g.ui.clear(l);
+    s.QUESTCLICK = false;
+    for (int i = 30; i <= 38; ++i) g.ui.hide("Label" + std::to_string(i));
+    for (auto* n : {"Button34", "Button35", "Button38", "Button40", "Button126", "Button57", "ListBox3", "ListBox6",
+                    "Label50", "Label51"})
+        g.ui.hide(n);
+    newOffer(g);
+    SHOWQUESTS(g);
+}
+
+void Button58Click(Game& g) {
+    for (int k = 0; k < 3; ++k) {
+        g.ui.hide(kDoQuest[k]);
+        g.ui.hide(kDescriptions[k]);
+    }
+    g.ui.hide("Button58");
+    INIT(g);
+}
+
+std::span<const HandlerEntry> questHandlers() {
+    static constexpr HandlerEntry kTable[] = {
+        {"Button47", Event::Click, "Button47Click", Button47Click},
+        {"Button54", Event::Click, "Button54Click", doQuestClick<1>},
+        {"Button55", Event::Click, "Button55Click", doQuestClick<2>},
+        {"Button56", Event::Click, "Button56Click", doQuestClick<3>},
+        {"Button58", Event::Click, "Button58Click", Button58Click},
+        {"Button57", Event::Click, "Button57Click", Button57Click},
+        {"Timer5", Event::Timer, "Timer5Timer", Timer5Timer},
+    };
+    return kTable;
+}
+
+}  // namespace mv

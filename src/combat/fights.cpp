@@ -1,0 +1,205 @@
+#include <string>
+
+#include "combat/combat.h"
+#include "core/core.h"
+
+namespace mv {
+
+namespace {
+
+using w32::i128;
+
+std::string num(int64_t v) { return std::to_string(v); }
+
+const std::string& questEnemy(const State& s) {
+    switch (s.QUESTACTIVE) {
+    case 2: return s.ENEMY2.str();
+    case 3: return s.ENEMY3.str();
+    default: return s.ENEMY1.str();
+    }
+}
+
+// The style bonus of a level-up, per attribute in the order STR, INT, AGI,
+// ENDU, EMP, CUR, TEMP, WIS.
+struct StyleGrowth {
+    const char* style;
+    int k[8];
+};
+constexpr StyleGrowth kGrowth[] = {
+    {"Sword", {2, 1, 1, 1, 1, 1, 2, 1}},        {"Bow", {2, 1, 1, 2, 1, 1, 1, 1}},
+    {"Spear", {1, 1, 1, 1, 2, 1, 2, 1}},        {"Martial Arts", {1, 2, 1, 1, 1, 1, 1, 2}},
+    {"Fairy Magic", {1, 2, 1, 1, 1, 1, 1, 2}}, {"Arcane Magic", {1, 1, 1, 1, 1, 2, 2, 1}},
+};
+
+// The next threshold, or nothing when it would not fit 32 bits: a level that
+// cannot be reached honestly is not granted.
+bool nextNeed(i32 need, i32 level, int64_t perLevel, bool squared, i32& out) {
+    const i128 step = squared ? i128{level} * level * perLevel : i128{level} * perLevel;
+    const i128 next = i128{need} + step;
+    if (next > INT32_MAX || next < INT32_MIN || level == INT32_MAX) return false;
+    out = static_cast<i32>(next);
+    return true;
+}
+
+void heroLevel(Game& g) {
+    State& s = g.st;
+    i32 need = 0;
+    if (!nextNeed(s.EXPNEED, s.LEVEL, 100, true, need)) return;
+    s.BLOCK = 0;
+    s.EXPNEED = need;
+    s.LEVEL += 1;
+    for (int i = 1; i <= 10; ++i) s.SKILLDAMAGE[i] = w32::clamp(int64_t{s.SKILLDAMAGE[i]} * 110 / 100);
+    for (const auto& growth : kGrowth)
+        if (s.STYLE == growth.style) {
+            i32* attrs[8] = {&s.STR, &s.INT, &s.AGI, &s.ENDU, &s.EMP, &s.CUR, &s.TEMP, &s.WIS};
+            for (int i = 0; i < 8; ++i) *attrs[i] = w32::clamp(int64_t{*attrs[i]} + *attrs[i] / 10 + growth.k[i]);
+        }
+    g.ui.message("Congratulations, you reached level " + num(s.LEVEL));
+    s.BLOCK = 1;
+}
+
+void miningLevel(Game& g) {
+    State& s = g.st;
+    i32 need = 0;
+    if (!nextNeed(s.MININGEXPNEED, s.MININGLVL, 300, false, need)) return;
+    s.BLOCK2 = 0;
+    s.MININGEXPNEED = need;
+    s.MININGLVL += 1;
+    g.ui.message("Congratulations, you reached Mininglevel " + num(s.MININGLVL));
+    s.BLOCK2 = 1;
+}
+
+void herbologyLevel(Game& g) {
+    State& s = g.st;
+    i32 need = 0;
+    if (!nextNeed(s.HERBEXPNEED, s.HERBOLOGY, 300, false, need)) return;
+    s.BLOCK3 = 0;
+    s.HERBEXPNEED = need;
+    s.HERBOLOGY += 1;
+    g.ui.message("Congratulations, you reached Herbologylevel " + num(s.HERBOLOGY));
+    s.BLOCK3 = 1;
+}
+
+}  // namespace
+
+void questFightStart(Game& g) {
+    State& s = g.st;
+    // Every fight quest opens with the clash of blades, whichever of the
+    // three it is.
+    g.sound.play("weapon1.wav");
+    g.ui.clear("ListBox6");
+    s.TURN = 0;
+    s.ATTACK = 0;
+    g.ui.clear("ListBox1");
+    g.ui.clear("ListBox2");
+    FILLENEMY(g);
+    FIGHT(g);
+    g.ui.setCaption("Button35", s.SKILL[s.INDEX5 >= 1 && s.INDEX5 <= 10 ? s.INDEX5 : 1].str());
+    FILLBOX(g);
+    FILLBOX3(g);
+    g.ui.hide("ListBox7");
+    g.ui.hide("Panel3");
+}
+
+void FILLENEMY(Game& g) {
+    State& s = g.st;
+    // Every term is formed wider than the game's numbers and kept within
+    // 32 bits; a draw over a range of 0 or less gives 0.
+    const i128 L = s.LEVEL, C = s.STADT;
+    const i128 W = i128{s.DAMAGE} + s.WEAPONDAMAGE + s.PETDAMAGE;
+    auto draw = [&g](i128 n) -> i128 {
+        return n > INT64_MAX ? g.random64(INT64_MAX) : g.random64(static_cast<int64_t>(n));
+    };
+    s.ENEMYLVL = w32::clamp128(L * (g.random(3) + 1) + 1);
+    s.ENEMYAGI = g.random(s.AGI);
+    {
+        const i128 a = draw(L * C);
+        const i128 b = draw(W);
+        s.ENEMYATK = w32::clamp128(L * (a + 1) + b + 100 * C);
+    }
+    {
+        const i128 a = draw((L + 10) * L);
+        const i128 b = g.random(5);
+        const i128 c = g.random(s.STADT);
+        s.ENEMYHP = w32::clamp128(a * 10 + s.HP / 2 + W * (b + 1) + 600 * L + c * 1000);
+    }
+    s.ENEMYAUSW = s.ENEMYAGI / 3;
+    static constexpr const char* kBack[10] = {
+        "This creature is observing you.",   "The enemy shows an evil grin",       "The creature dares to provoke you.",
+        "This enemy is not the smartest.",   "This enemy is a threat",             "There is no way you can hide now.",
+        "You should ignore the bad smell!",  "You have met this opponent before.", "It likes crushing bones...",
+        "It has its origins in the dark...",
+    };
+    for (int i = 1; i <= 10; ++i) s.ENEMYBACK[i] = kBack[i - 1];
+    g.ui.add("ListBox2", "Enemy: " + questEnemy(s));
+    g.ui.add("ListBox2", "Level: " + num(s.ENEMYLVL));
+    g.ui.add("ListBox2", " ");
+    g.ui.add("ListBox2", s.ENEMYBACK[1 + g.random(10)].str());
+    g.ui.add("ListBox2", " ");
+    g.ui.add("ListBox2", "Max. Hitpoints: " + num(s.ENEMYHP));
+    g.ui.add("ListBox2", " ");
+    g.ui.add("ListBox2", "Damage: " + num(s.ENEMYATK));
+    g.ui.setCaption("Label37", num(s.ENEMYHP));
+}
+
+void FIGHT(Game& g) {
+    for (auto* n : {"Label27", "Label28", "Label29"}) g.ui.hide(n);
+    for (auto* n : {"ListBox1", "ListBox2", "ListBox3", "Label30", "Label31", "Label32", "Label34", "Label35", "Label37",
+                    "Label38", "Button34", "Button35", "Button38", "Button40", "Button126"})
+        g.ui.show(n);
+    g.ui.show("Panel1");
+    g.ui.setCaption("Panel1", "Time remaining: 30");
+}
+
+void FILLBOX(Game& g) {
+    State& s = g.st;
+    const char* box = "ListBox1";
+    g.ui.clear(box);
+    g.ui.show(box);
+    g.ui.add(box, s.NAME1 + " " + s.NAME2);
+    g.ui.add(box, "Level: " + num(s.LEVEL));
+    g.ui.add(box, s.RACE.str());
+    g.ui.add(box, s.BACKGROUND.str());
+    g.ui.add(box, "Clothing: " + s.CLOTHING);
+    g.ui.add(box, "Fighting Style: " + s.STYLE);
+    g.ui.add(box, "Weapon: " + s.WEAPON);
+    g.ui.add(box, "Max. Hitpoints: " + num(s.HP));
+    g.ui.add(box, "Max. Energy: " + num(s.ENERGY));
+    g.ui.add(box, " ");
+    g.ui.add(box, "Strength: " + num(s.STR));
+    g.ui.add(box, "Intelligence: " + num(s.INT));
+    g.ui.add(box, "Agility: " + num(s.AGI));
+    g.ui.add(box, "Wisdom: " + num(s.WIS));
+    g.ui.add(box, "Curiosity: " + num(s.CUR));
+    g.ui.add(box, "Empathy: " + num(s.EMP));
+    g.ui.add(box, "Endurance: " + num(s.ENDU));
+    g.ui.add(box, "Current Experience: " + num(s.EXP));
+    g.ui.add(box, "Experience needed for next Level: " + num(s.EXPNEED));
+    g.ui.add(box, s.OWNAT + ": " + num(s.TEMP));
+    s.CURHP = s.HP;
+    s.CURENERGY = s.ENERGY;
+    g.ui.setCaption("Label34", num(s.CURHP));
+    g.ui.setCaption("Label35", num(s.CURENERGY));
+}
+
+void FILLBOX3(Game& g) {
+    State& s = g.st;
+    g.ui.clear("ListBox6");
+    g.ui.show("ListBox6");
+    for (int i = 1; i <= 10; ++i) g.ui.add("ListBox6", s.ITEMNAME[i].str());
+    g.ui.clear("ListBox7");
+    g.ui.show("ListBox7");
+    for (int i = 1; i <= 10; ++i) g.ui.add("ListBox7", s.ITEMNAME2[i].str());
+}
+
+void Timer6Timer(Game& g) {
+    State& s = g.st;
+    // Each check drops its guard before anything changes and raises it
+    // again once its box is closed; ticks that come while a box is open run
+    // the other checks only.
+    if (s.EXP >= s.EXPNEED && s.BLOCK == 1) heroLevel(g);
+    if (s.MININGEXP >= s.MININGEXPNEED && s.BLOCK2 == 1) miningLevel(g);
+    if (s.HERBEXP >= s.HERBEXPNEED && s.BLOCK3 == 1) herbologyLevel(g);
+}
+
+}  // namespace mv

@@ -1,0 +1,546 @@
+#include "adventure/adventure.h"
+#include "combat/combat.h"
+#include "harness.h"
+
+namespace mv::test {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+// A level-1 swordsman facing the enemy of a fight quest, "Ready?" pressed.
+// The enemy's values are then set by each test.
+struct QuestFight {
+    TestGame g;
+    State& s = g.state();
+    QuestFight() {
+        g.putHero("Sword");
+        s.STADT = 1;
+        s.SKILL[1] = "Firebolt";
+        s.SKILLDAMAGE[1] = 400;
+        s.ENERGYCOST[1] = 50;
+        s.INDEX5 = 1;
+        s.WEAPONDAMAGE = 50;
+        INIT(g.game());
+        // Three fight quests against "Raging  Ghoul", 2 minutes each.
+        g.rng().script({0, 0, 0, 1, 1, 1, 2, 2, 2, 1, 1, 1, 19, 4, 19, 4, 19, 4, 0, 0, 0});
+        g.click("Button47");
+        g.click("Button54");
+        g.advance(seconds(121));
+        s.ENEMYHP = 5000;
+        s.ENEMYATK = 120;
+        s.ENEMYAUSW = 10;
+        g.click("Button40");
+        g.sound().played.clear();
+    }
+    void roll(std::initializer_list<int32_t> draws) { g.rng().script(draws); }
+};
+
+TEST(QuestFightTest, ReadyStartsTheFirstTurn) {
+    QuestFight f;
+    EXPECT_EQ(f.s.TURN, 1);
+    EXPECT_EQ(f.s.ATTACK, 1);
+    EXPECT_TRUE(f.g.ui().timerEnabled("Timer1"));
+    EXPECT_FALSE(f.g.shown("Button40"));
+    EXPECT_FALSE(f.g.shown("Button41"));
+    EXPECT_EQ(f.g.caption("Label38"), "\"It is time for Ann to choose his path!\"");
+}
+
+TEST(QuestFightTest, AHitLogsItsDamageAndTheEnemyAnswersOnTheNextTick) {
+    QuestFight f;
+    f.g.advance(milliseconds(300));
+    f.roll({11});  // evasion 10: 11 hits
+    f.g.click("Button34");
+    const int32_t dealt = f.s.DAMAGE + 50;
+    EXPECT_EQ(f.g.lines("ListBox3"),
+              (std::vector<std::string>{"Ann attacks!",
+                                        "Ann causes " + std::to_string(dealt) + " damage, based on a basic damage of " +
+                                            std::to_string(f.s.DAMAGE) + " and a weapondamage of 50!",
+                                        " "}));
+    EXPECT_EQ(f.s.ENEMYHP, 5000 - dealt);
+    EXPECT_EQ(f.g.caption("Label37"), std::to_string(5000 - dealt));
+    EXPECT_EQ(f.g.sound().played, std::vector<std::string>{"weapon1.wav"});
+    EXPECT_EQ(f.s.TURN, 2);
+    EXPECT_EQ(f.s.SEK, 1);
+    EXPECT_EQ(f.g.caption("Panel1"), "Time remaining: 1");
+    EXPECT_EQ(f.g.caption("Label38"), "This ist not Anns turn!");
+
+    f.roll({99});  // the hero's evasion of 3 does not stop it
+    f.g.advance(milliseconds(700));  // the clock's next regular tick, not a new period
+    EXPECT_EQ(f.s.TURN, 1);
+    EXPECT_EQ(f.s.ATTACK, 1);
+    EXPECT_EQ(f.s.SEK, 30);
+    EXPECT_EQ(f.g.caption("Panel1"), "Time remaining: 30");
+    EXPECT_EQ(f.s.CURHP, f.s.HP - 120);
+    EXPECT_EQ(f.g.caption("Label34"), std::to_string(f.s.HP - 120));
+    EXPECT_EQ(f.g.lines("ListBox3")[3], "Raging  Ghoul causes 120 damage, based on a basic damage of 120");
+    EXPECT_EQ(f.g.sound().played.back(), "enemy.wav");
+}
+
+struct EvasionCase {
+    int32_t evasion, roll;
+    bool hits;
+};
+
+TEST(QuestFightTest, AnAttackIsEvadedWhenTheRollIsAtMostTheEvasion) {
+    for (auto c : {EvasionCase{10, 10, false}, EvasionCase{10, 11, true}, EvasionCase{0, 0, false},
+                   EvasionCase{0, 1, true}, EvasionCase{40, 40, false}, EvasionCase{40, 41, true}}) {
+        SCOPED_TRACE(std::to_string(c.evasion) + " against " + std::to_string(c.roll));
+        QuestFight f;
+        f.s.ENEMYAUSW = c.evasion;
+        f.roll({c.roll});
+        f.g.click("Button34");
+        EXPECT_EQ(f.s.ENEMYHP < 5000, c.hits);
+        if (!c.hits) EXPECT_EQ(f.g.lines("ListBox3"), std::vector<std::string>{"Your enemy evaded the attack!"});
+        EXPECT_EQ(f.s.TURN, 2);  // either way the turn is over
+        EXPECT_EQ(f.s.ATTACK, 0);
+    }
+}
+
+TEST(QuestFightTest, TheHerosEvasionAgainstTheEnemy) {
+    QuestFight f;
+    f.s.AUSWEICHEN = 25;
+    f.roll({11, 25});  // the hero misses; the enemy's blow: 25 is evaded
+    f.g.click("Button34");
+    f.g.advance(seconds(1));
+    EXPECT_EQ(f.g.lines("ListBox3"), std::vector<std::string>{"Ann evaded the hostile attack!"});
+    EXPECT_EQ(f.s.CURHP, f.s.HP);
+}
+
+TEST(QuestFightTest, AssaultSucceedsUpToItsChanceValue) {
+    struct Case { int32_t emp, roll; bool succeeds; };
+    // Empathy 50: 50 div 2 + 15 = 40 (capped); empathy 10: 20.
+    for (auto c : {Case{50, 40, true}, Case{50, 41, false}, Case{10, 20, true}, Case{10, 21, false}}) {
+        SCOPED_TRACE(std::to_string(c.emp) + " rolling " + std::to_string(c.roll));
+        QuestFight f;
+        f.s.EMP = c.emp;
+        f.roll({c.roll, 5});
+        f.g.click("Button38");
+        const int32_t zufall = std::min(c.emp / 2 + 15, 40);
+        EXPECT_EQ(f.s.ZUFALL, zufall);
+        if (c.succeeds) {
+            const int32_t dealt = c.emp * (zufall + 5) + f.s.DAMAGE + 50;
+            EXPECT_EQ(f.s.ENEMYHP, 5000 - dealt);
+            EXPECT_EQ(f.g.lines("ListBox3").front(),
+                      "Ann causes " + std::to_string(dealt) +
+                          " damage with his malicious but successful assault, based on a his Empathy Bonus of " +
+                          std::to_string(c.emp) + "!");
+            EXPECT_EQ(f.g.sound().played, std::vector<std::string>{"assassin.wav"});
+        } else {
+            EXPECT_EQ(f.g.lines("ListBox3"), std::vector<std::string>{"Anns assault failed!"});
+            EXPECT_EQ(f.s.ENEMYHP, 5000);
+        }
+        EXPECT_EQ(f.s.TURN, 2);
+        EXPECT_EQ(f.g.caption("Label38"), "This ist not Anns turn!");
+    }
+}
+
+TEST(QuestFightTest, ASkillSpendsTheHerosEnergyAndNeverMisses) {
+    QuestFight f;
+    const int32_t energy = f.s.ENERGY;
+    f.roll({99});
+    f.g.click("Button35");
+    EXPECT_EQ(f.g.lines("ListBox3"),
+              (std::vector<std::string>{"Ann uses his ability Firebolt at an energy cost of 50!",
+                                        "Anns Firebolt causes 499 damage, based on a basic skill damage of 400 and "
+                                        "the random factor 99!"}));
+    EXPECT_EQ(f.s.ENEMYHP, 5000 - 499);
+    EXPECT_EQ(f.s.ENERGY, energy - 50);
+    EXPECT_EQ(f.g.caption("Label35"), std::to_string(energy - 50));
+    EXPECT_EQ(f.g.sound().played, std::vector<std::string>{"skill.wav"});
+    EXPECT_EQ(f.s.TURN, 2);
+}
+
+TEST(QuestFightTest, ASkillCostingExactlyTheEnergyLeftFailsAndEndsTheTurn) {
+    QuestFight f;
+    f.s.ENERGYCOST[1] = f.s.ENERGY;
+    f.g.click("Button35");
+    EXPECT_TRUE(f.g.lines("ListBox3").empty());
+    EXPECT_TRUE(f.g.sound().played.empty());
+    EXPECT_EQ(f.s.ENEMYHP, 5000);
+    EXPECT_EQ(f.s.TURN, 2);
+    EXPECT_EQ(f.g.caption("Label38"), "This ist not Anns turn!");
+}
+
+TEST(QuestFightTest, ActionsOutOfTurnChangeOnlyTheMessageLine) {
+    QuestFight f;
+    f.roll({11});
+    f.g.click("Button34");  // the enemy's turn now
+    const int32_t hp = f.s.ENEMYHP;
+    f.g.ui().setCaption("Label38", "");
+    f.g.click("Button34");
+    f.g.click("Button38");
+    EXPECT_EQ(f.g.caption("Label38"), "");
+    f.g.click("Button35");
+    EXPECT_EQ(f.g.caption("Label38"), "This ist not Anns turn!");
+    EXPECT_EQ(f.s.ENEMYHP, hp);
+}
+
+TEST(QuestFightTest, WithNoActionLeftTheRemindersSaySo) {
+    QuestFight f;
+    f.s.ATTACK = 0;  // as after a healthstone
+    f.g.click("Button34");
+    EXPECT_EQ(f.g.caption("Label38"), "You can only execute 1 action each turn.");
+    f.g.click("Button38");
+    EXPECT_EQ(f.g.caption("Label38"), "You can only execute 1 attack each turn.");
+    EXPECT_EQ(f.s.TURN, 1);
+}
+
+TEST(QuestFightTest, AHeroWhoseTimeRunsOutJustStartsANewTurn) {
+    QuestFight f;
+    f.g.advance(seconds(29));
+    EXPECT_EQ(f.g.caption("Panel1"), "Time remaining: 1");
+    f.g.advance(seconds(1));
+    EXPECT_EQ(f.s.TURN, 1);
+    EXPECT_EQ(f.s.ATTACK, 1);
+    EXPECT_EQ(f.s.SEK, 30);
+    EXPECT_EQ(f.s.CURHP, f.s.HP);
+}
+
+TEST(QuestFightTest, AWeaponSoundFollowsTheStyleAndAnUnknownStylePlaysNone) {
+    struct Case { const char* style; const char* sound; };
+    for (auto c : {Case{"Bow", "weapon6.wav"}, Case{"Spear", "weapon4.wav"}, Case{"Martial Arts", "weapon3.wav"},
+                   Case{"Fairy Magic", "weapon2.wav"}, Case{"Arcane Magic", "weapon5.wav"}, Case{"Staff", nullptr}}) {
+        SCOPED_TRACE(c.style);
+        QuestFight f;
+        f.s.STYLE = c.style;
+        f.roll({50});
+        f.g.click("Button34");
+        EXPECT_EQ(f.g.sound().played, c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
+    }
+}
+
+TEST(QuestFightTest, APetAddsItsDamageAndItsLine) {
+    QuestFight f;
+    f.s.PET = 1;
+    f.s.PETNAME = "Rex";
+    f.s.PETDAMAGE = 33;
+    f.roll({50});
+    f.g.click("Button34");
+    EXPECT_EQ(f.g.lines("ListBox3")[2], "Rex causes 33 damage!");
+    EXPECT_EQ(f.s.ENEMYHP, 5000 - (f.s.DAMAGE + 50 + 33));
+}
+
+TEST(QuestFightTest, AKillingBlowWinsAndReturnPaysOnce) {
+    QuestFight f;
+    f.s.ENEMYHP = 10;
+    f.s.ENERGY = 5;
+    f.roll({50});
+    f.g.click("Button34");
+    EXPECT_EQ(f.g.caption("Label38"), "Ann has finished the quest!");
+    EXPECT_EQ(f.s.ENEMYHP, 0);
+    EXPECT_EQ(f.g.caption("Label37"), "0");
+    EXPECT_FALSE(f.g.ui().timerEnabled("Timer1"));
+    EXPECT_TRUE(f.s.SUCCESS);
+    EXPECT_TRUE(f.g.shown("Button57"));
+    for (auto* n : {"Button34", "Button35", "Button38", "Button40", "Panel1"}) EXPECT_FALSE(f.g.shown(n)) << n;
+    for (auto* n : {"ListBox1", "ListBox2", "ListBox3", "Label33", "Label36"}) EXPECT_TRUE(f.g.shown(n)) << n;
+    const int32_t gold = f.s.QUEST1REWARD, exp = f.s.QUEST1REWARD2;
+    f.g.advance(seconds(5));
+    EXPECT_EQ(f.g.caption("Label38"), "Ann has finished the quest!");
+    f.g.click("Button57");
+    EXPECT_EQ(f.s.GOLD, gold);
+    EXPECT_EQ(f.s.EXP, exp);
+    EXPECT_EQ(f.s.ENERGY, f.s.EMP + f.s.ENDU + 200);
+    EXPECT_EQ(f.s.QUEST, 0);
+    EXPECT_FALSE(f.s.QUESTCLICK);
+    EXPECT_FALSE(f.g.shown("Button57"));
+    EXPECT_TRUE(f.g.shown("Button58"));
+    EXPECT_TRUE(f.g.shown("Button54"));
+    EXPECT_EQ(f.g.lines("ListBox1").front(), "Questname:");
+    // The board shows a new offer; the next visit from the hub rolls yet another.
+    const auto shown = f.g.lines("ListBox1");
+    f.g.click("Button58");
+    const int draws = f.g.rng().draws;
+    f.g.click("Button47");
+    EXPECT_GT(f.g.rng().draws, draws);
+    EXPECT_TRUE(f.s.QUESTCLICK);
+}
+
+TEST(QuestFightTest, ALostFightPaysNothingAndStillReplacesTheOffer) {
+    QuestFight f;
+    f.s.CURHP = 100;
+    f.roll({11, 99});
+    f.g.click("Button34");
+    f.g.advance(seconds(1));
+    EXPECT_EQ(f.s.CURHP, 0);
+    EXPECT_EQ(f.g.caption("Label34"), "0");
+    EXPECT_EQ(f.g.caption("Label38"), "Ann failed to achieve victory.");
+    EXPECT_FALSE(f.s.SUCCESS);
+    EXPECT_FALSE(f.g.ui().timerEnabled("Timer1"));
+    f.g.click("Button57");
+    EXPECT_EQ(f.s.GOLD, 0);
+    EXPECT_EQ(f.s.EXP, 0);
+    EXPECT_TRUE(f.g.shown("Button54"));
+}
+
+// A boss of the dungeon, on state set directly: its turn comes on the next tick.
+struct BossTurn : QuestFight {
+    BossTurn() {
+        s.BOSS = true;
+        s.BOSSNAME = "Vorgath";
+        s.BOSSSKILL = "Soul Rend";
+        s.BOSSSKILLCOST = 40;
+        s.BOSSSKILLDAMAGE = 700;
+        s.DUNGLVL = 3;
+        s.ENEMYATK = 150;
+        s.TURN = 2;
+        s.SEK = 1;
+        g.rng().ranges.clear();
+    }
+};
+
+TEST(BossFight, UsesItsAbilityWhenTheRollAndItsEnergyAllow) {
+    BossTurn f;
+    f.s.ENEMYENERGY = 40;
+    f.roll({99, 58, 60});  // not evaded; x = 60 >= y = 61? no: 58 + 2 = 60, y = 61
+    f.g.advance(seconds(1));
+    EXPECT_EQ(f.s.CURHP, f.s.HP - 150);  // x < y: a normal blow
+    EXPECT_EQ(f.g.sound().played.back(), "enemy.wav");
+    EXPECT_EQ(f.g.lines("ListBox3").front(), "Vorgath causes 150 damage, based on a basic damage of 150");
+
+    BossTurn h;
+    h.s.ENEMYENERGY = 40;
+    h.roll({99, 59, 60});  // x = 61 >= y = 61
+    h.g.advance(seconds(1));
+    EXPECT_EQ(h.g.lines("ListBox3"), (std::vector<std::string>{
+                                         "Vorgath uses his special ability \"Soul Rend\", dealing 700 direct damage",
+                                         " at an energycost of 40"}));
+    EXPECT_EQ(h.s.CURHP, h.s.HP - 700);
+    EXPECT_EQ(h.s.ENEMYENERGY, 0);
+    EXPECT_TRUE(h.g.sound().played.empty());
+    EXPECT_EQ(h.g.rng().ranges[1], 60);  // random(10 x 3 + 30)
+}
+
+TEST(BossFight, WithoutEnoughEnergyItStrikesNormally) {
+    BossTurn f;
+    f.s.ENEMYENERGY = 39;
+    f.roll({99, 59, 0});  // x = 61 >= y = 1, but 39 energy is short of 40
+    f.g.advance(seconds(1));
+    EXPECT_EQ(f.s.CURHP, f.s.HP - 150);
+}
+
+TEST(BossFight, WinningAndLosingShowTheDungeonsButtons) {
+    BossTurn f;
+    f.s.TURN = 1;
+    f.s.ATTACK = 1;
+    f.s.ENEMYHP = 1;
+    f.roll({50});
+    f.g.click("Button34");
+    EXPECT_EQ(f.g.caption("Label38"), "You have cleaned the 3. level!");
+    EXPECT_TRUE(f.g.shown("Button174"));
+    EXPECT_FALSE(f.g.shown("Button34"));
+    EXPECT_EQ(f.s.ATTACK, 0);
+
+    BossTurn h;
+    h.s.CURHP = 10;
+    h.s.ENEMYENERGY = 0;
+    h.roll({99, 0, 0});
+    h.g.advance(seconds(1));
+    EXPECT_EQ(h.g.caption("Label38"), "Ann failed to clean the dungeon.");
+    EXPECT_TRUE(h.g.shown("Button172"));
+    EXPECT_FALSE(h.g.shown("Button57"));
+}
+
+// Two heroes at one screen, on state set directly.
+struct Duel {
+    TestGame g;
+    State& s = g.state();
+    Duel() {
+        g.putHero("Sword");
+        s.QUEST = 0;
+        s.NAME12 = "Bo";
+        s.STYLE2 = "Bow";
+        s.DAMAGE = 300; s.WEAPONDAMAGE = 50;
+        s.DAMAGE2 = 250; s.WEAPONDAMAGE2 = 75;
+        s.CURHP = 4000; s.CURHP2 = 3000;
+        s.CURENERGY = 200; s.CURENERGY2 = 200;
+        s.AUSWEICHEN = 10; s.AUSWEICHEN2 = 10;
+        s.LEVEL = 4; s.LEVEL2 = 4;
+        s.SKILL[1] = "Shadow"; s.SKILLDAMAGE[1] = 500; s.ENERGYCOST[1] = 50; s.SKILLATT[1] = "dark"; s.INDEX5 = 1;
+        s.SKILL2[1] = "Dawn"; s.SKILLDAMAGE2[1] = 500; s.ENERGYCOST2[1] = 50; s.SKILLATT2[1] = "light"; s.INDEX52 = 1;
+        for (auto* n : {"Button34", "Button35", "Button36", "Button37", "Button38", "Button39", "Button40", "ListBox3"})
+            g.ui().show(n);
+        g.click("Button40");
+    }
+};
+
+TEST(DuelFight, ReadyShowsEndRoundAndAMissKeepsTheAction) {
+    Duel d;
+    EXPECT_TRUE(d.g.shown("Button41"));
+    d.g.rng().script({10});
+    d.g.click("Button34");
+    EXPECT_EQ(d.g.lines("ListBox3"), std::vector<std::string>{"Bo evaded the attack!"});
+    EXPECT_EQ(d.s.ATTACK, 1);
+    d.g.rng().script({11});
+    d.g.click("Button34");
+    EXPECT_EQ(d.s.CURHP2, 3000 - 350);
+    EXPECT_EQ(d.s.ATTACK, 0);
+    d.g.click("Button34");
+    EXPECT_EQ(d.g.caption("Label38"), "You can only execute 1 action each turn.");
+    d.g.click("Button36");  // not hero 2's turn: nothing
+    EXPECT_EQ(d.s.CURHP, 4000);
+    d.g.click("Button41");
+    EXPECT_EQ(d.s.TURN, 2);
+    EXPECT_EQ(d.g.caption("Label38"), "\"It is time for Bo to choose his path!\"");
+    d.g.click("Button34");
+    EXPECT_EQ(d.g.caption("Label38"), "This ist not Anns turn!");
+}
+
+TEST(DuelFight, AssaultChancesDifferForTheTwoHeroes) {
+    Duel d;
+    d.s.EMP = 50;
+    d.s.EMP2 = 50;
+    d.g.rng().script({99});
+    d.g.click("Button38");
+    EXPECT_EQ(d.s.ZUFALL, 31);  // 50 div 3 + 15
+    EXPECT_EQ(d.s.ATTACK, 1);   // a failed duel assault keeps the action
+    d.g.click("Button41");
+    d.g.rng().script({99});
+    d.g.click("Button39");
+    EXPECT_EQ(d.s.ZUFALL, 40);  // 50 div 2 + 15, capped
+    EXPECT_EQ(d.g.caption("Label38"), "This ist not Anns turn!");
+}
+
+TEST(DuelFight, SkillsGainOrLoseByTheOpponentsAttitude) {
+    struct Case { const char* name; const char* skillAtt; int32_t oppAtt; int32_t bonus; const char* second; };
+    const Case cases[] = {
+        {"dark against noble", "dark", 25, 100,
+         "A bonus of 100 has been added to the attack, as the dark skill does extra damage!"},
+        {"light against noble", "light", 25, -100, "The attack got weaker (-100) as the light skill does minor damage!"},
+        {"dark against evil", "dark", -25, -100, "The attack got weaker (-100) as the dark skill does minor damage!"},
+        {"light against evil", "light", -25, 100,
+         "A bonus of 100 has been added to the attack, as the light skill does extra damage!"},
+        {"against a neutral", "dark", 0, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Duel d;
+        d.s.SKILLATT[1] = c.skillAtt;
+        d.s.ATT2 = c.oppAtt;
+        d.g.rng().script({0});  // random factor 1
+        d.g.click("Button35");
+        EXPECT_EQ(d.s.BONUS, c.bonus);
+        EXPECT_EQ(d.s.CURHP2, 3000 - (500 + 1 + c.bonus));
+        EXPECT_EQ(d.s.CURENERGY, 150);
+        EXPECT_EQ(d.g.caption("Label35"), "150");
+        const auto& log = d.g.lines("ListBox3");
+        ASSERT_EQ(log.size(), c.second ? 3u : 2u);
+        EXPECT_EQ(log[1], "Anns Shadow causes " + std::to_string(501 + c.bonus) +
+                              " damage, based on a basic skill damage of 500 and the random factor 1!");
+        if (c.second) EXPECT_EQ(log[2], c.second);
+        EXPECT_EQ(d.s.ATTACK, 1);  // skills do not use up the action
+    }
+}
+
+TEST(DuelFight, ASkillWithoutEnoughEnergyDoesNothingAndOneOfNoAttitudeDealsNoDamage) {
+    Duel d;
+    d.s.CURENERGY = 49;
+    d.g.click("Button35");
+    EXPECT_TRUE(d.g.lines("ListBox3").empty());
+    d.s.CURENERGY = 200;
+    d.s.SKILLATT[1] = "none";
+    d.s.ATT2 = 25;
+    d.g.click("Button35");
+    EXPECT_EQ(d.g.lines("ListBox3").size(), 1u);
+    EXPECT_EQ(d.s.CURHP2, 3000);
+    EXPECT_EQ(d.s.CURENERGY, 200);
+}
+
+TEST(DuelFight, TheWinnerIsNamedAndTheClockRunsOnUnseen) {
+    Duel d;
+    d.s.CURHP2 = 100;
+    d.g.rng().script({50});
+    d.g.click("Button34");
+    EXPECT_EQ(d.s.CURHP2, 0);
+    EXPECT_EQ(d.g.caption("Label37"), "0");
+    EXPECT_EQ(d.g.caption("Label38"), "Annhas won the duel!");
+    EXPECT_TRUE(d.g.shown("Button42"));
+    EXPECT_TRUE(d.g.shown("Button43"));
+    EXPECT_FALSE(d.g.shown("Button41"));
+    EXPECT_TRUE(d.g.ui().timerEnabled("Timer1"));
+    d.g.click("Button43");
+    EXPECT_TRUE(d.g.shown("Neuer"));
+    EXPECT_FALSE(d.g.shown("Button43"));
+    EXPECT_FALSE(d.g.ui().timerEnabled("Timer1"));
+}
+
+TEST(DuelFight, TheTurnPassesWhenTheClockRunsOut) {
+    Duel d;
+    d.g.advance(seconds(30));
+    EXPECT_EQ(d.s.TURN, 2);
+    EXPECT_EQ(d.s.ATTACK, 1);
+    d.g.advance(seconds(30));
+    EXPECT_EQ(d.s.TURN, 1);
+}
+
+// Figures past 32 bits: nothing wraps, no damage heals.
+TEST(FightArithmetic, HugeFiguresNeverWrapOrHeal) {
+    struct Case { const char* name; std::function<void(QuestFight&)> setup; const char* button; };
+    const Case cases[] = {
+        {"assault at empathy 50 000", [](QuestFight& f) { f.s.EMP = 50000; f.roll({0, 49999}); }, "Button38"},
+        {"assault at the top empathy", [](QuestFight& f) { f.s.EMP = INT32_MAX; f.roll({0, INT32_MAX - 1}); },
+         "Button38"},
+        {"assault at the lowest empathy", [](QuestFight& f) { f.s.EMP = INT32_MIN; f.roll({0}); }, "Button38"},
+        {"damage and weapon at the top", [](QuestFight& f) { f.s.DAMAGE = f.s.WEAPONDAMAGE = INT32_MAX; f.roll({50}); },
+         "Button34"},
+        {"negative damage", [](QuestFight& f) { f.s.DAMAGE = -100000; f.roll({50}); }, "Button34"},
+        {"negative skill damage", [](QuestFight& f) { f.s.SKILLDAMAGE[1] = INT32_MIN; f.roll({0}); }, "Button35"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuestFight f;
+        c.setup(f);
+        f.g.click(c.button);
+        EXPECT_LE(f.s.ENEMYHP, 5000);
+        EXPECT_GE(f.s.ENEMYHP, 0);
+    }
+    QuestFight f;
+    f.s.EMP = 50000;
+    f.roll({0, 49999});
+    f.g.click("Button38");
+    EXPECT_EQ(f.s.DAMAGECAUSED, INT32_MAX);
+}
+
+TEST(FightArithmetic, ANegativeSkillCostCannotWrapTheEnergy) {
+    QuestFight f;
+    f.s.ENERGYCOST[1] = INT32_MIN;
+    f.s.ENERGY = 100;
+    f.roll({0});
+    f.g.click("Button35");
+    EXPECT_EQ(f.s.ENERGY, INT32_MAX);
+}
+
+TEST(FightArithmetic, TheDuelBonusOfTheLowestAttitude) {
+    Duel d;
+    d.s.SKILLATT[1] = "light";
+    d.s.ATT2 = INT32_MIN;
+    d.s.LEVEL2 = 1;
+    d.g.rng().script({0});
+    d.g.click("Button35");
+    EXPECT_EQ(d.s.BONUS, INT32_MAX);
+    EXPECT_EQ(d.s.CURHP2, 0);
+}
+
+TEST(FightArithmetic, EnemiesOfTheHighestLevelStayWithinThirtyTwoBits) {
+    for (int32_t level : {INT32_MAX, INT32_MIN, 0}) {
+        SCOPED_TRACE(level);
+        TestGame g;
+        g.putHero();
+        g.state().LEVEL = level;
+        g.state().STADT = 20;
+        g.state().AGI = INT32_MAX;
+        g.state().DAMAGE = INT32_MAX;
+        g.state().HP = INT32_MAX;
+        FILLENEMY(g.game());
+        EXPECT_GE(g.state().ENEMYAUSW, 0);
+        GENERATEQUEST(g.game());
+        ROLLQUESTREWARDS(g.game());
+        EXPECT_GE(g.state().QUEST1REWARD, 0);
+        EXPECT_GE(g.state().QUEST1REWARD2, 0);
+        EXPECT_GE(g.state().QUEST1DUR, 2);
+    }
+}
+
+}  // namespace
+}  // namespace mv::test

@@ -1,0 +1,178 @@
+#include "adventure/adventure.h"
+#include "combat/combat.h"
+#include "harness.h"
+
+namespace mv::test {
+namespace {
+
+using std::chrono::seconds;
+
+// A level-1 hero in Horizonia on the hub, empathy 8.
+void heroInCity(TestGame& g, int32_t city = 1) {
+    g.putHero();
+    g.state().STADT = city;
+    g.state().SKILL[1] = "Firebolt";
+    g.state().SKILLDAMAGE[1] = 400;
+    g.state().ENERGYCOST[1] = 50;
+    g.state().INDEX5 = 1;
+    INIT(g.game());
+}
+
+// The draws of one known offer for a level-1 hero in city 1:
+// 1 "The golden Globe", a Fight against "Raging  Ghoul": 60 gold, 123 experience;
+// 2 "A sacred Shrine", a Journey: 50 gold, 50 experience, 0.1 ground leadership;
+// 3 "One forbidden Chamber", a Journey: 50 gold, 60 experience.
+void scriptOffer(TestGame& g) {
+    g.rng().script({0, 0, 0, 1, 1, 1, 2, 2, 2,  // titles
+                    1, 0, 0,                    // types
+                    19, 4,                      // the enemy of quest 1
+                    0, 0, 0,                    // durations
+                    0, 9, 0, 20, 3, 55, 0, 5,   // quest 1: gold, experience, fight bonus, leadership a = 1 < b = 6
+                    0, 0, 17, 16, 0,            // quest 2: leadership a = 18 > b = 17, ground
+                    0, 5, 4, 4});               // quest 3: a = b, no leadership
+}
+
+void openBoard(TestGame& g) {
+    scriptOffer(g);
+    g.click("Button47");
+    ASSERT_TRUE(g.rng().scriptDone());
+}
+
+TEST(QuestBoard, ShowsTheThreeOffersAsTheDrawsMadeThem) {
+    TestGame g;
+    heroInCity(g);
+    openBoard(g);
+    EXPECT_EQ(g.lines("ListBox1"),
+              (std::vector<std::string>{"Questname:", "The golden Globe", " ", "Type: Fight", "Enemy: Raging  Ghoul", " ",
+                                        "Quest Duration: 2 min.", " ", " ", "Rewards:", "60 Gold", "123 Experience"}));
+    EXPECT_EQ(g.lines("ListBox8"),
+              (std::vector<std::string>{"Questname:", "A sacred Shrine", " ", "Type: Journey", " ",
+                                        "Quest Duration: 2 min.", " ", " ", "Rewards:", "50 Gold", "50 Experience",
+                                        "0.1 Ground Leadership"}));
+    EXPECT_EQ(g.lines("ListBox2"),
+              (std::vector<std::string>{"Questname:", "One forbidden Chamber", " ", "Type: Journey", " ",
+                                        "Quest Duration: 2 min.", " ", " ", "Rewards:", "50 Gold", "60 Experience"}));
+    for (auto* n : {"Button54", "Button55", "Button56", "Button58"}) EXPECT_TRUE(g.shown(n)) << n;
+    for (auto* n : {"Button46", "Button47", "ListBox4", "Panel21"}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_EQ(g.caption("Button54"), "Do Quest ");
+    EXPECT_FALSE(g.state().LREWARD3);
+    EXPECT_TRUE(g.state().LREWARD2);
+    EXPECT_EQ(g.state().LEADREWARD2[1], 0.1);
+}
+
+TEST(QuestBoard, ALevelOneHeroInHorizoniaIsOfferedTheSmallestRewards) {
+    // Many offers from a seeded generator: every journey pays 50 gold and an
+    // even 50..68 experience, every fight 50..74 gold and 50..135.
+    TestGame g(5);
+    heroInCity(g);
+    for (int round = 0; round < 200; ++round) {
+        GENERATEQUEST(g.game());
+        ROLLQUESTREWARDS(g.game());
+        const State& s = g.state();
+        const std::pair<const T255*, std::pair<i32, i32>> quests[] = {
+            {&s.QUEST1TYPE, {s.QUEST1REWARD, s.QUEST1REWARD2}},
+            {&s.QUEST2TYPE, {s.QUEST2REWARD, s.QUEST2REWARD2}},
+            {&s.QUEST3TYPE, {s.QUEST3REWARD, s.QUEST3REWARD2}}};
+        for (const auto& [type, reward] : quests) {
+            const auto [gold, exp] = reward;
+            if (*type == "Journey") {
+                EXPECT_EQ(gold, 50);
+                EXPECT_GE(exp, 50);
+                EXPECT_LE(exp, 68);
+                EXPECT_EQ(exp % 2, 0);
+            } else {
+                EXPECT_GE(gold, 50);
+                EXPECT_LE(gold, 74);
+                EXPECT_GE(exp, 50);
+                EXPECT_LE(exp, 135);
+            }
+        }
+        EXPECT_EQ(s.QUEST1DUR, 2);
+    }
+}
+
+TEST(QuestBoard, TheOfferStaysAcrossVisitsAndJourneysUntilAQuestEnds) {
+    TestGame g;
+    heroInCity(g);
+    openBoard(g);
+    const auto before = g.lines("ListBox1");
+    g.click("Button58");
+    EXPECT_TRUE(g.shown("ListBox1"));
+    EXPECT_TRUE(g.shown("Button46"));
+    g.click("Button47");
+    EXPECT_EQ(g.lines("ListBox1"), before);
+    g.state().STADT = 4;  // travelling on keeps the offer and its rewards
+    g.click("Button58");
+    g.click("Button47");
+    EXPECT_EQ(g.lines("ListBox1"), before);
+}
+
+TEST(Quest, AJourneyCountsDownAndPaysOnTheTickAfterZero) {
+    TestGame g;
+    heroInCity(g);
+    openBoard(g);
+    g.click("Button55");
+    for (auto* n : {"Button54", "Button55", "Button58", "ListBox8"}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_TRUE(g.shown("Panel3"));
+    EXPECT_EQ(g.caption("Panel3"), "Time Remaining: 2:0");
+    EXPECT_EQ(g.state().QUEST, 1);
+    g.advance(seconds(1));
+    EXPECT_EQ(g.caption("Panel3"), "Time remaining: 1:59");
+    g.advance(seconds(119));
+    EXPECT_EQ(g.caption("Panel3"), "Time remaining: 0:0");
+    EXPECT_EQ(g.state().GOLD, 0);
+    g.advance(seconds(1));  // tick 121 settles it
+    EXPECT_EQ(g.state().GOLD, 50);
+    EXPECT_EQ(g.state().EXP, 50);
+    EXPECT_DOUBLE_EQ(g.state().LEADGROUND, 0.1);
+    EXPECT_EQ(g.state().QUEST, 0);
+    EXPECT_FALSE(g.shown("Panel3"));
+    EXPECT_TRUE(g.shown("Button58"));
+    EXPECT_TRUE(g.state().QUESTCLICK);
+    EXPECT_FALSE(g.ui().timerEnabled("Timer5"));
+    g.advance(seconds(10));
+    EXPECT_EQ(g.state().GOLD, 50);  // paid once
+}
+
+TEST(Quest, PaysThePetsExperienceBonusToo) {
+    TestGame g;
+    heroInCity(g);
+    g.state().PETEXP = 7;
+    openBoard(g);
+    g.click("Button56");
+    g.advance(seconds(121));
+    EXPECT_EQ(g.state().EXP, 67);
+}
+
+TEST(Quest, AFightQuestOpensTheCombatScreenAgainstItsEnemy) {
+    TestGame g;
+    heroInCity(g);
+    openBoard(g);
+    g.click("Button54");
+    g.advance(seconds(120));
+    g.rng().script({0, 0, 0, 0, 0, 0, 0, 3});  // the enemy: level 2, agility 0, ...; flavour line 4
+    g.advance(seconds(1));
+    EXPECT_EQ(g.sound().played.back(), "weapon1.wav");
+    EXPECT_EQ(g.state().QUEST, 1);
+    const State& s = g.state();
+    const int32_t w = s.DAMAGE + s.WEAPONDAMAGE;
+    EXPECT_EQ(s.ENEMYLVL, 2);
+    EXPECT_EQ(s.ENEMYATK, 1 * (0 + 1) + 0 + 100);
+    EXPECT_EQ(s.ENEMYHP, 0 + s.HP / 2 + w * 1 + 600 + 0);
+    EXPECT_EQ(g.lines("ListBox2"),
+              (std::vector<std::string>{"Enemy: Raging  Ghoul", "Level: 2", " ", "This enemy is not the smartest.", " ",
+                                        "Max. Hitpoints: " + std::to_string(s.ENEMYHP), " ", "Damage: 101"}));
+    EXPECT_EQ(g.caption("Label37"), std::to_string(s.ENEMYHP));
+    EXPECT_EQ(g.caption("Label34"), std::to_string(s.HP));
+    EXPECT_EQ(g.caption("Button35"), "Firebolt");
+    EXPECT_EQ(g.caption("Panel1"), "Time remaining: 30");
+    for (auto* n : {"ListBox1", "ListBox2", "ListBox3", "Button34", "Button35", "Button38", "Button40", "Label38",
+                    "Panel1", "ListBox6"})
+        EXPECT_TRUE(g.shown(n)) << n;
+    for (auto* n : {"ListBox7", "Panel3", "Label33", "Label36", "Button36", "Button41"}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_EQ(g.lines("ListBox6").size(), 10u);
+    EXPECT_EQ(g.lines("ListBox1").front(), "Ann Lee");
+}
+
+}  // namespace
+}  // namespace mv::test
