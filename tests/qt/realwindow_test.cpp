@@ -105,6 +105,46 @@ TEST_F(RealWindow, TimersKeepTickingWhileTheMessageBoxIsOpenEvenTheOneThatOpened
     EXPECT_GE(ticksInsideBox, 5);  // ~11 ticks of 100 ms in 1.2 s
 }
 
+TEST_F(RealWindow, TheLevelWatchersOwnTicksRunItsOtherChecksWhileItsBoxIsOpen) {
+    State& s = session.game.st;
+    s.LEVEL = 1;
+    s.EXP = 1000;
+    s.EXPNEED = 900;
+    s.MININGLVL = 1;
+    s.MININGEXPNEED = 500;
+    s.HERBOLOGY = 1;
+    s.HERBEXPNEED = 100;
+    session.ui.setInterval("Timer6", 100);  // quicker than its 2 s, the same code
+    session.ui.timerOn("Timer6");
+    bool miningRoseInsideHeroBox = false;
+    int closed = 0;
+    QElapsedTimer waited;  // a window that never delivers the tick fails instead of hanging
+    waited.start();
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        const std::string text = box->text().toStdString();
+        if (text == "Congratulations, you reached level 2" && s.MININGLVL == 1 && waited.elapsed() < 3000) {
+            s.MININGEXP = 500;  // experience comes in while the player reads
+            return;
+        }
+        if (text == "Congratulations, you reached Mininglevel 2")
+            miningRoseInsideHeroBox = s.LEVEL == 2 && s.BLOCK == 0;
+        box->accept();
+        ++closed;
+    });
+    closer.start(150);
+    QElapsedTimer clock;
+    clock.start();
+    while (s.LEVEL < 3 && clock.elapsed() < 8000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    closer.stop();
+    while (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    EXPECT_TRUE(miningRoseInsideHeroBox);
+    EXPECT_EQ(s.MININGLVL, 2);
+    EXPECT_EQ(s.LEVEL, 3);
+}
+
 TEST_F(RealWindow, CanBeCapturedToABitmap) {
     QTemporaryDir dir;
     const QString file = dir.filePath("MyChar.bmp");
