@@ -7,6 +7,7 @@
 #include "belongings/belongings.h"
 #include "core/core.h"
 #include "core/creation.h"
+#include "trade/trade.h"
 
 namespace mv {
 
@@ -90,6 +91,7 @@ HandlerTables allHandlerTables() {
         creationHandlers(),
         belongingsHandlers(),
         adventureHandlers(),
+        tradeHandlers(),
     };
     return kTables;
 }
