@@ -91,6 +91,7 @@ HandlerTables allHandlerTables() {
         creationHandlers(),
         belongingsHandlers(),
         adventureHandlers(),
+        trainingHandlers(),
         tradeHandlers(),
     };
     return kTables;

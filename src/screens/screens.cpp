@@ -43,7 +43,7 @@ constexpr ControlSpec kHub[] = {
     button("Button123", 20, 515, 187, 66, "Collect Herbs").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
     button("Button154", 19, 368, 187, 65, "City").withFont(kBig.family, kBig.pixelSize, true),
     button("Button47", 538, 131, 227, 65, "Quests").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
-    button("Button49", 536, 438, 229, 64, "Training").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
+    button("Button49", 536, 438, 229, 64, "Training").withFont(kBig.family, kBig.pixelSize, true),
     button("Button175", 120, 8, 137, 32, "Base").withFont(kMid.family, kMid.pixelSize, true).inertForNow(),
 };
 
@@ -117,6 +117,20 @@ constexpr ControlSpec kShop[] = {
     button("Button161", 168, 8, 204, 24, "Buy Lesser Healthstone Price: 50").inertForNow(),
     button("Button162", 168, 31, 204, 24, "Buy Medium Healthstone Price: 200").inertForNow(),
     button("Button163", 168, 56, 204, 24, "Buy Greater Healthstone Price: 400").inertForNow(),
+};
+
+// The training ground: eight attributes to train, each a button of one line.
+constexpr ControlSpec kTraining[] = {
+    button("Button98", 21, 8, 116, 49, "Back"),
+    button("Button90", 21, 72, 759, 50, ""),
+    button("Button91", 21, 128, 759, 50, ""),
+    button("Button92", 21, 184, 759, 50, ""),
+    button("Button93", 21, 240, 759, 50, ""),
+    button("Button94", 21, 299, 759, 50, ""),
+    button("Button95", 21, 358, 759, 50, ""),
+    button("Button96", 21, 420, 759, 50, ""),
+    button("Button97", 21, 480, 759, 50, ""),
+    timer("Timer7", 1000),
 };
 
 // The harbor screen.
@@ -273,7 +287,7 @@ constexpr ControlSpec kBattle[] = {
 constexpr std::array kScreens = {
     Screen{"main menu", kMainMenu}, Screen{"city hub", kHub},     Screen{"city", kCity},
     Screen{"character design", kDesign}, Screen{"story", kStory}, Screen{"combat", kCombat}, Screen{"quest board", kQuests},
-    Screen{"alchemist", kAlchemist}, Screen{"travel", kTravel}, Screen{"shop", kShop}, Screen{"harbor", kHarbor}, Screen{"army battle", kBattle},
+    Screen{"alchemist", kAlchemist}, Screen{"travel", kTravel}, Screen{"shop", kShop}, Screen{"training", kTraining}, Screen{"harbor", kHarbor}, Screen{"army battle", kBattle},
 };
 
 }  // namespace
