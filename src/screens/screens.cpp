@@ -96,10 +96,10 @@ constexpr ControlSpec kTravel[] = {
 // The city shop: the bag with its sale values, six offers, healthstones.
 constexpr ControlSpec kShop[] = {
     listbox("ListBox9", 24, 106, 212, 202),
-    label("Label52", 24, 328, "", 0, 28).withFont("Arial", 24),
+    label("Label52", 24, 328, "", 0, 28).withFont("Arial", 20),
     button("Button65", 20, 392, 228, 42, "Show Value of Selected Item"),
     button("Button66", 22, 432, 228, 42, "Sell selected Item"),
-    panel("Panel4", 296, 16, 229, 41, "Today's Offers:").withFont("Arial", 17, true),
+    panel("Panel4", 384, 16, 229, 41, "Today's Offers:").withFont("Arial", 17, true),
     button("Button69", 621, 40, 147, 46, "Back"),
     listbox("ListBox10", 282, 106, 164, 52),
     button("Button59", 456, 106, 313, 52, ""),
@@ -122,14 +122,14 @@ constexpr ControlSpec kShop[] = {
 // The training ground: eight attributes to train, each a button of one line.
 constexpr ControlSpec kTraining[] = {
     button("Button98", 21, 8, 116, 49, "Back"),
-    button("Button90", 21, 72, 759, 50, ""),
-    button("Button91", 21, 128, 759, 50, ""),
-    button("Button92", 21, 184, 759, 50, ""),
-    button("Button93", 21, 240, 759, 50, ""),
-    button("Button94", 21, 299, 759, 50, ""),
-    button("Button95", 21, 358, 759, 50, ""),
-    button("Button96", 21, 420, 759, 50, ""),
-    button("Button97", 21, 480, 759, 50, ""),
+    button("Button90", 21, 72, 759, 50, "").withFont("Arial", 14),
+    button("Button91", 21, 128, 759, 50, "").withFont("Arial", 14),
+    button("Button92", 21, 184, 759, 50, "").withFont("Arial", 14),
+    button("Button93", 21, 240, 759, 50, "").withFont("Arial", 14),
+    button("Button94", 21, 299, 759, 50, "").withFont("Arial", 14),
+    button("Button95", 21, 358, 759, 50, "").withFont("Arial", 14),
+    button("Button96", 21, 420, 759, 50, "").withFont("Arial", 14),
+    button("Button97", 21, 480, 759, 50, "").withFont("Arial", 14),
     timer("Timer7", 1000),
 };
 
