@@ -79,6 +79,29 @@ void BM_TwoHourWalk(benchmark::State& st) {
 }
 BENCHMARK(BM_TwoHourWalk)->Arg(0)->Arg(399)->Unit(benchmark::kMillisecond);
 
+// An eight-hour training on the virtual clock, every running timer of the
+// game firing: strength 96 at level 30 takes 480 minutes.
+void BM_EightHourTraining(benchmark::State& st) {
+    for (auto _ : st) {
+        st.PauseTiming();
+        TestGame g(13);
+        generate(g);
+        g.ui().click("Button44");
+        g.state().STADT = 1;
+        g.state().STR = 96;
+        g.state().LEVEL = 30;
+        INIT(g.game());
+        g.ui().click("Button49");
+        g.ui().click("Button90");
+        st.ResumeTiming();
+        g.advance(std::chrono::hours(8) + std::chrono::seconds(1));
+        if (g.state().STR != 97) st.SkipWithError("the training did not end");
+        benchmark::DoNotOptimize(g.state().EXP);
+    }
+    st.counters["times_real_time"] = benchmark::Counter(28801.0, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_EightHourTraining)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace mv::test
 

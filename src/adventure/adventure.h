@@ -1,4 +1,4 @@
-// Journeys and walks.
+// Journeys, walks and the training ground.
 #pragma once
 
 #include <span>
@@ -28,5 +28,20 @@ void Button58Click(Game& g);  // "Back" on the quest board
 
 std::span<const HandlerEntry> adventureHandlers();
 std::span<const HandlerEntry> questHandlers();
+
+// The training ground.
+// The longest training whose seconds still fit the countdown's 32 bits.
+inline constexpr int32_t kLongestTraining = INT32_MAX / 60;
+// Minutes for the next point: attribute x level div 6, formed in 64 bits and
+// kept within 0 .. kLongestTraining.
+int32_t trainingMinutes(int32_t attribute, int32_t level);
+void DOTRAINING(Game& g);
+void UNDOTRAINING(Game& g);
+void startTraining(Game& g, int drill);  // Button90Click .. Button97Click, drills 1 .. 8
+void Button49Click(Game& g);  // "Training" on the hub
+void Button98Click(Game& g);  // "Back"
+void Timer7Timer(Game& g);
+
+std::span<const HandlerEntry> trainingHandlers();
 
 }  // namespace mv

@@ -17,8 +17,14 @@ struct RandomItem {
 
 // Fills ADJECTIVE, RANDOMNAME1, RANDOMNAME2 and RANDOMTYPE.
 void FILLITEMTABLES(State& s);
-// Makes a random item for the hero's level, in the game's order of draws.
+// Makes a random item for the hero's level, in the game's order of draws:
+// its name (adjective, noun, suffix), its bonus type, its bonus.
 RandomItem makeRandomItem(Game& g);
+// The three steps of makeRandomItem, for makers that draw them phase by
+// phase over several items.
+std::string randomItemName(Game& g);
+std::string randomBonusType(Game& g);
+int32_t randomBonus(Game& g, std::string_view type);
 // Puts an item's bonus on the hero (sign +1) or takes it off (sign -1); a
 // kind outside the vocabulary changes nothing.
 void applyBonus(State& s, std::string_view kind, int32_t amount, int sign);

@@ -38,21 +38,31 @@ void FILLITEMTABLES(State& s) {
     for (int k = 1; k <= 10; ++k) s.RANDOMTYPE[k] = kTypes[k - 1];
 }
 
-RandomItem makeRandomItem(Game& g) {
+std::string randomItemName(Game& g) {
     const State& s = g.st;
-    const int64_t level = s.LEVEL;
     // From level 91 on the draw can pass the hundredth adjective: the last one
     // stands in for every index past it.
-    const int a = std::min(g.random(range(level + 10)) + 1, 100);
+    const int a = std::min(g.random(range(int64_t{s.LEVEL} + 10)) + 1, 100);
     const int n = g.random(22) + 1;
     const int f = g.random(13) + 1;
+    return s.ADJECTIVE[a] + " " + s.RANDOMNAME1[n] + " " + s.RANDOMNAME2[f];
+}
+
+std::string randomBonusType(Game& g) { return g.st.RANDOMTYPE[g.random(10) + 1]; }
+
+int32_t randomBonus(Game& g, std::string_view type) {
+    const int64_t level = g.st.LEVEL;
+    if (type == "attack") return g.random(range(level * 200));
+    if (type == "hitpoints") return g.random(range(level * 1000));
+    return g.random(range(level * 10));
+}
+
+RandomItem makeRandomItem(Game& g) {
     RandomItem item;
-    item.name = s.ADJECTIVE[a] + " " + s.RANDOMNAME1[n] + " " + s.RANDOMNAME2[f];
+    item.name = randomItemName(g);
     item.inUse = false;
-    item.bonusType = s.RANDOMTYPE[g.random(10) + 1];
-    if (item.bonusType == "attack") item.bonus = g.random(range(level * 200));
-    else if (item.bonusType == "hitpoints") item.bonus = g.random(range(level * 1000));
-    else item.bonus = g.random(range(level * 10));
+    item.bonusType = randomBonusType(g);
+    item.bonus = randomBonus(g, item.bonusType);
     return item;
 }
 

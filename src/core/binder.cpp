@@ -8,6 +8,7 @@
 #include "combat/combat.h"
 #include "core/core.h"
 #include "core/creation.h"
+#include "trade/trade.h"
 
 namespace mv {
 
@@ -93,6 +94,8 @@ HandlerTables allHandlerTables() {
         adventureHandlers(),
         questHandlers(),
         combatHandlers(),
+        trainingHandlers(),
+        tradeHandlers(),
     };
     return kTables;
 }

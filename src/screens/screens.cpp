@@ -32,7 +32,7 @@ constexpr ControlSpec kHub[] = {
     picture("Image3", 1, 1, 176, 138).in("Panel21").shown(),
     button("Button156", 16, 8, 91, 32, "Show Statistic").inertForNow(),
     button("Button46", 538, 49, 227, 63, "Travel").withFont(kBig.family, kBig.pixelSize, true),
-    button("Button48", 536, 299, 227, 65, "Shop").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
+    button("Button48", 536, 299, 227, 65, "Shop").withFont(kBig.family, kBig.pixelSize, true),
     button("Button99", 536, 512, 230, 65, "Mine").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
     button("Button106", 320, 509, 202, 68, "Forge").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
     button("Button137", 320, 438, 202, 63, "Petshop").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
@@ -43,7 +43,7 @@ constexpr ControlSpec kHub[] = {
     button("Button123", 20, 515, 187, 66, "Collect Herbs").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
     button("Button154", 19, 368, 187, 65, "City").withFont(kBig.family, kBig.pixelSize, true),
     button("Button47", 538, 131, 227, 65, "Quests").withFont(kBig.family, kBig.pixelSize, true),
-    button("Button49", 536, 438, 229, 64, "Training").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
+    button("Button49", 536, 438, 229, 64, "Training").withFont(kBig.family, kBig.pixelSize, true),
     button("Button175", 120, 8, 137, 32, "Base").withFont(kMid.family, kMid.pixelSize, true).inertForNow(),
 };
 
@@ -93,9 +93,44 @@ constexpr ControlSpec kTravel[] = {
     timer("Timer4", 1000),
 };
 
-// The shop's bag list.
+// The city shop: the bag with its sale values, six offers, healthstones.
 constexpr ControlSpec kShop[] = {
     listbox("ListBox9", 24, 106, 212, 202),
+    label("Label52", 24, 328, "", 0, 28).withFont("Arial", 20),
+    button("Button65", 20, 392, 228, 42, "Show Value of Selected Item"),
+    button("Button66", 22, 432, 228, 42, "Sell selected Item"),
+    panel("Panel4", 384, 16, 229, 41, "Today's Offers:").withFont("Arial", 17, true),
+    button("Button69", 621, 40, 147, 46, "Back"),
+    listbox("ListBox10", 282, 106, 164, 52),
+    button("Button59", 456, 106, 313, 52, ""),
+    listbox("ListBox11", 282, 164, 164, 52),
+    button("Button63", 456, 164, 313, 54, ""),
+    listbox("ListBox12", 282, 224, 164, 55),
+    button("Button64", 456, 224, 314, 57, ""),
+    listbox("ListBox13", 282, 287, 164, 55),
+    button("Button60", 456, 287, 313, 55, ""),
+    listbox("ListBox14", 282, 352, 164, 55),
+    button("Button62", 456, 352, 314, 56, ""),
+    listbox("ListBox15", 282, 415, 164, 55),
+    button("Button61", 456, 415, 313, 55, ""),
+    listbox("ListBox38", 24, 8, 136, 73),
+    button("Button161", 168, 8, 204, 24, "Buy Lesser Healthstone Price: 50").inertForNow(),
+    button("Button162", 168, 31, 204, 24, "Buy Medium Healthstone Price: 200").inertForNow(),
+    button("Button163", 168, 56, 204, 24, "Buy Greater Healthstone Price: 400").inertForNow(),
+};
+
+// The training ground: eight attributes to train, each a button of one line.
+constexpr ControlSpec kTraining[] = {
+    button("Button98", 21, 8, 116, 49, "Back"),
+    button("Button90", 21, 72, 759, 50, "").withFont("Arial", 14),
+    button("Button91", 21, 128, 759, 50, "").withFont("Arial", 14),
+    button("Button92", 21, 184, 759, 50, "").withFont("Arial", 14),
+    button("Button93", 21, 240, 759, 50, "").withFont("Arial", 14),
+    button("Button94", 21, 299, 759, 50, "").withFont("Arial", 14),
+    button("Button95", 21, 358, 759, 50, "").withFont("Arial", 14),
+    button("Button96", 21, 420, 759, 50, "").withFont("Arial", 14),
+    button("Button97", 21, 480, 759, 50, "").withFont("Arial", 14),
+    timer("Timer7", 1000),
 };
 
 // The harbor screen.
@@ -262,7 +297,7 @@ constexpr ControlSpec kBattle[] = {
 constexpr std::array kScreens = {
     Screen{"main menu", kMainMenu}, Screen{"city hub", kHub},     Screen{"city", kCity},
     Screen{"character design", kDesign}, Screen{"story", kStory}, Screen{"combat", kCombat}, Screen{"quest board", kQuests},
-    Screen{"alchemist", kAlchemist}, Screen{"travel", kTravel}, Screen{"shop", kShop}, Screen{"harbor", kHarbor}, Screen{"army battle", kBattle},
+    Screen{"alchemist", kAlchemist}, Screen{"travel", kTravel}, Screen{"shop", kShop}, Screen{"training", kTraining}, Screen{"harbor", kHarbor}, Screen{"army battle", kBattle},
 };
 
 }  // namespace

@@ -1,0 +1,144 @@
+#include <algorithm>
+#include <string>
+
+#include "adventure/adventure.h"
+#include "core/core.h"
+
+namespace mv {
+
+namespace {
+
+// One row of the training ground: the attribute, its button, the caption's
+// start and its two runs of blanks, the name after "Current " (none: the
+// player's own attribute name) and the quote the message list shows.
+struct Drill {
+    const char* button;
+    int32_t State::*attribute;
+    const char* title;  // none: the player's own attribute name + " Training"
+    int blanksBeforeCurrent, blanksBeforeIncrease;
+    const char* name;
+    const char* quote;
+};
+
+constexpr Drill kDrills[8] = {
+    {"Button90", &State::STR, "Strength Training", 19, 29, "Strength",
+     "With great strength comes great responsibility!"},
+    {"Button91", &State::INT, "Intelligence Training", 15, 25, "Intelligence", "I know that I know nothing."},
+    {"Button92", &State::AGI, "Agility Training", 20, 30, "Agility",
+     "\"On good days, I like to greet the light when I surpass it\" -Horios the Lightening"},
+    {"Button93", &State::WIS, "Wisdom Training", 21, 31, "Wisdom",
+     "\"Nobody is truthfully wise unlesse he has seen the dark\" -Worndart the Old"},
+    {"Button94", &State::ENDU, "Endurance Training", 18, 27, "Endurance",
+     "Endurance is the ability to exert oneself for a long period of time."},
+    {"Button95", &State::CUR, "Curiosity Training", 18, 28, "Curiosity",
+     "Only if you experience your environment with your feet, ears, and nose, only then you are worthy taking a "
+     "short look."},
+    {"Button96", &State::EMP, "Empathy Training", 20, 30, "Empathy",
+     "And the gods gave curiosity to the humans to make them see."},
+    {"Button97", &State::TEMP, nullptr, 20, 23, nullptr,
+     "The very base of your existence is defining youself througout your hole life."},
+};
+
+void showTime(Game& g) {
+    g.ui.setCaption("Panel3", "Time remaining: " + std::to_string(g.st.TRAVEL) + ":" + std::to_string(g.st.SEKMIN));
+}
+
+std::string caption(const State& s, int i) {
+    const Drill& d = kDrills[i - 1];
+    const std::string title = d.title ? std::string(d.title) : s.OWNAT + " Training";
+    const std::string name = d.name ? std::string(d.name) : s.OWNAT.str();
+    return title + std::string(static_cast<size_t>(d.blanksBeforeCurrent), ' ') + "Current " + name + ": " +
+           std::to_string(s.*d.attribute) + std::string(static_cast<size_t>(d.blanksBeforeIncrease), ' ') +
+           "Increase by 1 in " + std::to_string(s.TRAININGTIME[i]) + " min.";
+}
+
+template <int I>
+void drillClick(Game& g) { startTraining(g, I); }
+
+}  // namespace
+
+int32_t trainingMinutes(int32_t attribute, int32_t level) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{attribute} * level / 6, 0, kLongestTraining));
+}
+
+void DOTRAINING(Game& g) {
+    State& s = g.st;
+    HIDEHUB(g);
+    for (int i = 1; i <= 8; ++i) s.TRAININGTIME[i] = trainingMinutes(s.*kDrills[i - 1].attribute, s.LEVEL);
+    for (const auto& d : kDrills) g.ui.show(d.button);
+    g.ui.show("Button98");
+    for (int i = 1; i <= 8; ++i) g.ui.setCaption(kDrills[i - 1].button, caption(s, i));
+}
+
+void UNDOTRAINING(Game& g) {
+    for (const auto& d : kDrills) g.ui.hide(d.button);
+    g.ui.hide("Button98");
+}
+
+void startTraining(Game& g, int i) {
+    State& s = g.st;
+    s.TRAINING = i;
+    g.ui.timerOn("Timer7");
+    s.TRAVEL = s.TRAININGTIME[i];
+    s.SEKTRAVEL = s.TRAVEL * 60;  // at most kLongestTraining minutes: the seconds fit
+    s.SEKMIN = 0;
+    g.ui.clear("ListBox5");
+    g.ui.show("Panel3");
+    g.ui.show("ListBox5");
+    g.ui.add("ListBox5", kDrills[i - 1].quote);
+    showTime(g);
+    UNDOTRAINING(g);
+}
+
+void Button49Click(Game& g) { DOTRAINING(g); }
+
+void Button98Click(Game& g) {
+    UNDOTRAINING(g);
+    INIT(g);
+}
+
+void Timer7Timer(Game& g) {
+    State& s = g.st;
+    if (s.SEKTRAVEL > 0) {
+        s.SEKTRAVEL -= 1;
+        s.EXP = w32::add(s.EXP, 1);
+        s.EXPNEED = w32::sub(s.EXPNEED, 1);
+        if (s.SEKMIN == 0) {
+            s.SEKMIN = 59;
+            s.TRAVEL = w32::sub(s.TRAVEL, 1);
+        } else {
+            s.SEKMIN -= 1;
+        }
+        showTime(g);
+        return;
+    }
+    // Any count at or below zero ends the training: the screen offers no
+    // other way out of it.
+    g.ui.hide("Panel3");
+    g.ui.timerOff("Timer7");
+    g.ui.hide("ListBox5");
+    if (s.TRAINING >= 1 && s.TRAINING <= 8) {
+        int32_t& attribute = s.*kDrills[s.TRAINING - 1].attribute;
+        attribute = w32::add(attribute, 1);
+    }
+    DOTRAINING(g);
+}
+
+std::span<const HandlerEntry> trainingHandlers() {
+    static constexpr HandlerEntry kTable[] = {
+        {"Button49", Event::Click, "Button49Click", Button49Click},
+        {"Button90", Event::Click, "Button90Click", drillClick<1>},
+        {"Button91", Event::Click, "Button91Click", drillClick<2>},
+        {"Button92", Event::Click, "Button92Click", drillClick<3>},
+        {"Button93", Event::Click, "Button93Click", drillClick<4>},
+        {"Button94", Event::Click, "Button94Click", drillClick<5>},
+        {"Button95", Event::Click, "Button95Click", drillClick<6>},
+        {"Button96", Event::Click, "Button96Click", drillClick<7>},
+        {"Button97", Event::Click, "Button97Click", drillClick<8>},
+        {"Button98", Event::Click, "Button98Click", Button98Click},
+        {"Timer7", Event::Timer, "Timer7Timer", Timer7Timer},
+    };
+    return kTable;
+}
+
+}  // namespace mv

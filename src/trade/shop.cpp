@@ -1,0 +1,235 @@
+#include <algorithm>
+#include <string>
+
+#include "belongings/belongings.h"
+#include "core/core.h"
+#include "trade/trade.h"
+
+namespace mv {
+
+namespace {
+
+// Offer k's description box and buy button.
+struct OfferRow {
+    const char* box;
+    const char* button;
+};
+constexpr OfferRow kOffers[6] = {
+    {"ListBox10", "Button59"}, {"ListBox11", "Button63"}, {"ListBox12", "Button64"},
+    {"ListBox13", "Button60"}, {"ListBox14", "Button62"}, {"ListBox15", "Button61"},
+};
+
+constexpr const char* kHealthstoneControls[] = {"Button161", "Button162", "Button163", "ListBox38"};
+
+int32_t keptInPurse(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 0, kMostGold)); }
+
+std::string num(int64_t v) { return std::to_string(v); }
+
+// The marker, or a name of blanks only (a new hero's slot 10 holds " ").
+bool emptySlot(const std::string& name) {
+    return name == kEmptySlot || name.find_first_not_of(' ') == std::string::npos;
+}
+
+// The row selected in the shop's bag list as a slot, or 0 for none.
+int selectedSlot(Game& g) {
+    const int row = g.ui.selected("ListBox9");
+    return row >= 0 && row < 10 ? row + 1 : 0;
+}
+
+void writeDescription(Game& g, int k) {
+    const State& s = g.st;
+    const char* box = kOffers[k - 1].box;
+    g.ui.clear(box);
+    g.ui.add(box, s.SHOPITEM[k].str());
+    if (auto line = shopBonusLine(s.SHOPITEMBONUSTYPE[k].str(), s.SHOPITEMBONUS[k])) g.ui.add(box, *line);
+}
+
+void writeButton(Game& g, int k) {
+    const State& s = g.st;
+    g.ui.setCaption(kOffers[k - 1].button, "Purchase: " + s.SHOPITEM[k] + " Cost: " + num(s.SHOPITEMVALUE[k]));
+}
+
+void showBareGold(Game& g) { g.ui.setCaption("Label52", num(g.st.GOLD)); }
+
+template <int K>
+void buyClick(Game& g) { buyOffer(g, K); }
+
+}  // namespace
+
+std::optional<std::string> shopBonusLine(std::string_view type, int32_t bonus) {
+    const char* text = type == "attack"      ? " Basic Damage!"
+                       : type == "hitpoints" ? " Hitpoints"
+                       : type == "str"       ? " Strength"
+                       : type == "agi"       ? " Agility"
+                       : type == "endu"      ? " Endurance"
+                       : type == "int"       ? " Intelligence"
+                       : type == "emp"       ? " Empathy"
+                       : type == "cur"       ? " Curiosity"
+                                             : nullptr;
+    if (!text) return std::nullopt;
+    return "+" + num(bonus) + text;
+}
+
+int32_t offerPrice(Game& g, int k) {
+    const State& s = g.st;
+    const std::string& type = s.SHOPITEMBONUSTYPE[k];
+    const int64_t level = s.LEVEL, bonus = s.SHOPITEMBONUS[k];
+    if (type == "attack" || type == "hitpoints") return keptInPurse(level + g.random(s.SHOPITEMBONUS[k]));
+    return keptInPurse(bonus * level + 10 + g.random(50));
+}
+
+int32_t slotValue(Game& g) { return keptInPurse(int64_t{g.random(10)} * g.st.LEVEL + 10); }
+
+void SHOPITEMS(Game& g) {
+    State& s = g.st;
+    FILLITEMTABLES(s);
+    for (int k = 1; k <= 6; ++k) s.SHOPITEM[k] = randomItemName(g);
+    for (int k = 1; k <= 6; ++k) s.SHOPITEMUSE[k] = false;
+    for (int k = 1; k <= 6; ++k) s.SHOPITEMBONUSTYPE[k] = randomBonusType(g);
+    for (int k = 1; k <= 6; ++k) s.SHOPITEMBONUS[k] = randomBonus(g, s.SHOPITEMBONUSTYPE[k].str());
+}
+
+void ITEMVALUES(Game& g) {
+    State& s = g.st;
+    for (int slot = 1; slot <= 10; ++slot) s.ITEMVALUE[slot] = slotValue(g);
+    for (int k = 1; k <= 6; ++k) s.SHOPITEMVALUE[k] = offerPrice(g, k);
+}
+
+void SHOP(Game& g) {
+    const State& s = g.st;
+    HIDEHUB(g);
+    for (const auto& o : kOffers) g.ui.clear(o.box);
+    for (const auto& o : kOffers) g.ui.show(o.button);
+    for (auto* n : {"Button65", "Button66", "Button69", "ListBox9", "ListBox5"}) g.ui.show(n);
+    for (const auto& o : kOffers) g.ui.show(o.box);
+    for (auto* n : kHealthstoneControls) g.ui.show(n);
+    g.ui.clear("ListBox38");
+    for (int32_t count : {s.LHEALTH, s.MHEALTH, s.GHEALTH}) g.ui.add("ListBox38", "Current amount: " + num(count));
+    g.ui.setCaption("Label52", "Current gold: " + num(s.GOLD));
+    g.ui.show("Label52");
+    g.ui.show("Panel4");
+    for (int k = 1; k <= 6; ++k) writeDescription(g, k);
+    for (int k = 1; k <= 6; ++k) writeButton(g, k);
+}
+
+void SHOPBOX(Game& g) {
+    g.ui.clear("ListBox9");
+    for (int slot = 1; slot <= 10; ++slot) g.ui.add("ListBox9", g.st.ITEMNAME[slot].str());
+}
+
+void UNDOSHOP(Game& g) {
+    for (const auto& o : kOffers) g.ui.clear(o.box);
+    for (auto* n : kHealthstoneControls) g.ui.hide(n);
+    for (const auto& o : kOffers) g.ui.hide(o.button);
+    for (auto* n : {"Button65", "Button66", "Button69", "ListBox9", "ListBox5"}) g.ui.hide(n);
+    for (const auto& o : kOffers) g.ui.hide(o.box);
+    g.ui.hide("Label52");
+    g.ui.hide("Panel4");
+}
+
+void buyOffer(Game& g, int k) {
+    State& s = g.st;
+    const int32_t price = s.SHOPITEMVALUE[k];
+    if (s.GOLD < price) {
+        g.ui.clear("ListBox5");
+        g.ui.add("ListBox5", "Not enough gold!");
+        return;
+    }
+    // Purchases fill slots 1 to 8 only; slots 9 and 10 take an item only in
+    // the bag-full choice.
+    if (s.INDEX >= 9 || s.INDEX < 1) {
+        g.ui.clear("ListBox5");
+        g.ui.add("ListBox5", "Your bag is full, you have to get rid of some weight first!");
+        return;
+    }
+    // Prices are never negative, so a purchase can only lower the gold.
+    s.GOLD -= std::max(price, 0);
+    showBareGold(g);
+    addItem(g, RandomItem{s.SHOPITEM[k].str(), s.SHOPITEMBONUSTYPE[k].str(), s.SHOPITEMBONUS[k], false});
+    SHOPBOX(g);
+
+    FILLITEMTABLES(s);
+    const RandomItem offer = makeRandomItem(g);
+    s.SHOPITEM[k] = offer.name;
+    s.SHOPITEMUSE[k] = offer.inUse;
+    s.SHOPITEMBONUSTYPE[k] = offer.bonusType;
+    s.SHOPITEMBONUS[k] = offer.bonus;
+    s.SHOPITEMVALUE[k] = offerPrice(g, k);
+    writeDescription(g, k);
+    writeButton(g, k);
+}
+
+void SELL2(Game& g) {
+    State& s = g.st;
+    const int slot = selectedSlot(g);
+    if (slot == 0) return;
+    if (emptySlot(s.ITEMNAME[slot])) {
+        g.ui.add("ListBox5", "This Slot is empty!");
+        return;
+    }
+    if (s.INDEX <= 1) {
+        g.ui.add("ListBox5", "You Bag is empty.");
+        return;
+    }
+    const int64_t gold = int64_t{s.GOLD} + s.ITEMVALUE[slot];  // slot values are never negative
+    if (gold > kMostGold) {
+        g.ui.add("ListBox5", "Your purse cannot hold more than " + num(kMostGold) +
+                                 " gold: the item stays in your bag.");
+        return;
+    }
+    applyBonus(s, s.ITEMBONUSTYPE[slot].str(), s.ITEMBONUS[slot], -1);
+    s.GOLD = static_cast<int32_t>(gold);
+    showBareGold(g);
+    g.ui.add("ListBox5", "Item sold!");
+    removeItem(s, slot);
+}
+
+void Button48Click(Game& g) {
+    State& s = g.st;
+    if (!s.SHOPCLICK) {
+        SHOPITEMS(g);
+        ITEMVALUES(g);
+    }
+    SHOP(g);
+    SHOPBOX(g);
+    s.SHOPCLICK = true;
+}
+
+void Button65Click(Game& g) {
+    const State& s = g.st;
+    const int slot = selectedSlot(g);
+    if (slot == 0) return;
+    g.ui.clear("ListBox5");
+    g.ui.add("ListBox5", "Selected item value: " + num(s.ITEMVALUE[slot]));
+    // An emptied slot keeps its old bonus fields; they are no item's any more.
+    if (emptySlot(s.ITEMNAME[slot])) return;
+    if (auto line = shopBonusLine(s.ITEMBONUSTYPE[slot].str(), s.ITEMBONUS[slot])) g.ui.add("ListBox5", *line);
+}
+
+void Button66Click(Game& g) {
+    SELL2(g);
+    SHOPBOX(g);
+}
+
+void Button69Click(Game& g) {
+    UNDOSHOP(g);
+    INIT(g);
+}
+
+std::span<const HandlerEntry> tradeHandlers() {
+    static constexpr HandlerEntry kTable[] = {
+        {"Button48", Event::Click, "Button48Click", Button48Click},
+        {"Button59", Event::Click, "Button59Click", buyClick<1>},
+        {"Button63", Event::Click, "Button63Click", buyClick<2>},
+        {"Button64", Event::Click, "Button64Click", buyClick<3>},
+        {"Button60", Event::Click, "Button60Click", buyClick<4>},
+        {"Button62", Event::Click, "Button62Click", buyClick<5>},
+        {"Button61", Event::Click, "Button61Click", buyClick<6>},
+        {"Button65", Event::Click, "Button65Click", Button65Click},
+        {"Button66", Event::Click, "Button66Click", Button66Click},
+        {"Button69", Event::Click, "Button69Click", Button69Click},
+    };
+    return kTable;
+}
+
+}  // namespace mv

@@ -1,0 +1,43 @@
+// The city shop: six offers made once per run, the bag's sale values, buying
+// and selling.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/game.h"
+
+namespace mv {
+
+// The richest a purse can be.
+inline constexpr int32_t kMostGold = INT32_MAX;
+
+// An item's bonus as the shop words it ("+7 Strength"); no line for a type
+// the shop does not know.
+std::optional<std::string> shopBonusLine(std::string_view type, int32_t bonus);
+
+// The price of offer k for its type and bonus (draws one number), and the
+// sale value of one bag slot (draws one number). Both are formed in 64 bits
+// and kept within 0 .. kMostGold.
+int32_t offerPrice(Game& g, int k);
+int32_t slotValue(Game& g);
+
+void SHOPITEMS(Game& g);   // the item tables, then the six offers phase by phase
+void ITEMVALUES(Game& g);  // the ten slot values, then the six prices
+void SHOP(Game& g);        // shows the shop screen
+void SHOPBOX(Game& g);     // fills the shop's bag list
+void UNDOSHOP(Game& g);    // hides the shop screen
+void SELL2(Game& g);       // sells the selected bag item
+void buyOffer(Game& g, int k);
+
+void Button48Click(Game& g);  // "Shop" on the hub
+void Button65Click(Game& g);  // "Show Value of Selected Item"
+void Button66Click(Game& g);  // "Sell selected Item"
+void Button69Click(Game& g);  // "Back"
+
+std::span<const HandlerEntry> tradeHandlers();
+
+}  // namespace mv
