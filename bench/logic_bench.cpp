@@ -102,6 +102,54 @@ void BM_EightHourTraining(benchmark::State& st) {
 }
 BENCHMARK(BM_EightHourTraining)->Unit(benchmark::kMillisecond);
 
+// A level-1 hero's whole fight quest on the virtual clock: "Do Quest",
+// "Ready?", a normal attack in every turn until the outcome, "Return".
+void startFightQuest(TestGame& g) {
+    generate(g);
+    g.ui().click("Button44");
+    g.state().STADT = 1;
+    INIT(g.game());
+    g.ui().click("Button47");
+    g.state().QUEST1TYPE = "Fight";
+    g.state().ENEMY1 = "Raging  Ghoul";
+    g.ui().click("Button54");
+    g.advance(std::chrono::seconds(121));
+    g.ui().click("Button40");
+}
+
+void BM_FightQuest(benchmark::State& st) {
+    int64_t virtualMs = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        TestGame g(13);
+        st.ResumeTiming();
+        const auto start = g.clock().now();
+        startFightQuest(g);
+        while (!g.ui().shown("Button57") && (g.clock().now() - start) < std::chrono::hours(2)) {
+            if (g.state().TURN == 1 && g.state().ATTACK == 1) g.ui().click("Button34");
+            g.advance(std::chrono::seconds(1));
+        }
+        g.ui().click("Button57");
+        virtualMs += (g.clock().now() - start).count();
+    }
+    st.counters["times_real_time"] =
+        benchmark::Counter(static_cast<double>(virtualMs) / 1000.0, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FightQuest)->Unit(benchmark::kMillisecond);
+
+// One action of the hero and the enemy's answer on the next tick.
+void BM_ActionAndAnswer(benchmark::State& st) {
+    TestGame g(17);
+    startFightQuest(g);
+    g.state().CURHP = INT32_MAX;
+    g.state().ENEMYHP = INT32_MAX;
+    for (auto _ : st) {
+        g.ui().click("Button34");
+        g.advance(std::chrono::seconds(1));
+    }
+}
+BENCHMARK(BM_ActionAndAnswer);
+
 }  // namespace
 }  // namespace mv::test
 
