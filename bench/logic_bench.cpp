@@ -80,7 +80,8 @@ void BM_TwoHourWalk(benchmark::State& st) {
 BENCHMARK(BM_TwoHourWalk)->Arg(0)->Arg(399)->Unit(benchmark::kMillisecond);
 
 // An eight-hour training on the virtual clock, every running timer of the
-// game firing: strength 96 at level 30 takes 480 minutes.
+// game firing, the level watcher too (the training's experience brings
+// levels): strength 96 at level 30 takes 480 minutes.
 void BM_EightHourTraining(benchmark::State& st) {
     for (auto _ : st) {
         st.PauseTiming();
@@ -93,9 +94,10 @@ void BM_EightHourTraining(benchmark::State& st) {
         INIT(g.game());
         g.ui().click("Button49");
         g.ui().click("Button90");
+        if (!g.ui().timerEnabled("Timer7")) st.SkipWithError("the training did not start");
         st.ResumeTiming();
         g.advance(std::chrono::hours(8) + std::chrono::seconds(1));
-        if (g.state().STR != 97) st.SkipWithError("the training did not end");
+        if (g.ui().timerEnabled("Timer7")) st.SkipWithError("the training did not end");
         benchmark::DoNotOptimize(g.state().EXP);
     }
     st.counters["times_real_time"] = benchmark::Counter(28801.0, benchmark::Counter::kIsIterationInvariantRate);
