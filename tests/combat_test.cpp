@@ -91,7 +91,9 @@ TEST(QuestFightTest, AnAttackIsEvadedWhenTheRollIsAtMostTheEvasion) {
         f.roll({c.roll});
         f.g.click("Button34");
         EXPECT_EQ(f.s.ENEMYHP < 5000, c.hits);
-        if (!c.hits) EXPECT_EQ(f.g.lines("ListBox3"), std::vector<std::string>{"Your enemy evaded the attack!"});
+        if (!c.hits) {
+            EXPECT_EQ(f.g.lines("ListBox3"), std::vector<std::string>{"Your enemy evaded the attack!"});
+        }
         EXPECT_EQ(f.s.TURN, 2);  // either way the turn is over
         EXPECT_EQ(f.s.ATTACK, 0);
     }
@@ -428,7 +430,9 @@ TEST(DuelFight, SkillsGainOrLoseByTheOpponentsAttitude) {
         ASSERT_EQ(log.size(), c.second ? 3u : 2u);
         EXPECT_EQ(log[1], "Anns Shadow causes " + std::to_string(501 + c.bonus) +
                               " damage, based on a basic skill damage of 500 and the random factor 1!");
-        if (c.second) EXPECT_EQ(log[2], c.second);
+        if (c.second) {
+            EXPECT_EQ(log[2], c.second);
+        }
         EXPECT_EQ(d.s.ATTACK, 1);  // skills do not use up the action
     }
 }

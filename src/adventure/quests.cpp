@@ -31,9 +31,6 @@ Quest quest(State& s, int n) {
 
 const char* const kDescriptions[3] = {"ListBox1", "ListBox8", "ListBox2"};
 const char* const kDoQuest[3] = {"Button54", "Button55", "Button56"};
-const char* const kHubButtons[] = {"Button46", "Button47", "Button48", "Button49", "Button99",
-                                   "Button106", "Button123", "Button125", "Button137", "Button143",
-                                   "Button150", "Button154", "Button156", "Button175", "Button204"};
 
 template <std::size_t N, int M>
 void fill(Arr<Text<N>, M>& a, std::initializer_list<const char*> words) {
@@ -124,9 +121,7 @@ void ROLLQUESTREWARDS(Game& g) {
 
 void SHOWQUESTS(Game& g) {
     State& s = g.st;
-    g.ui.hide("Panel21");
-    g.ui.hide("ListBox4");
-    for (auto* b : kHubButtons) g.ui.hide(b);
+    HIDEHUB(g);
     for (int n = 0; n < 3; ++n) {
         g.ui.show(kDescriptions[n]);
         g.ui.show(kDoQuest[n]);

@@ -33,11 +33,8 @@ void cityClick(Game& g) { journeyTo(g, City); }
 }  // namespace
 
 void TRAVEL1(Game& g) {
-    for (auto* n : {"ListBox1", "ListBox4", "Panel21"}) g.ui.hide(n);
-    for (auto* n : {"ListBox17", "ListBox1", "ListBox4"}) g.ui.clear(n);
-    for (auto* n : {"Button46", "Button47", "Button48", "Button49", "Button99", "Button106", "Button123", "Button125",
-                    "Button137", "Button143", "Button150", "Button154", "Button156", "Button175", "Button204"})
-        g.ui.hide(n);
+    HIDEHUB(g);
+    g.ui.clear("ListBox17");
     for (auto* n : {"Label50", "Label51", "Edit7", "Button50", "Button51", "ListBox17"}) g.ui.show(n);
     for (int c = 1; c <= 20; ++c) {
         g.ui.show(cityButton(c));

@@ -56,9 +56,8 @@ void removeItem(State& s, int slot) {
 }
 
 void openBagFullChoice(Game& g) {
-    g.ui.clear("ListBox4");
     g.ui.show("ListBox4");
-    for (int i = 1; i <= 10; ++i) g.ui.add("ListBox4", g.st.ITEMNAME[i].str());
+    ITEMINBOX(g);
     g.ui.add("ListBox5", "Attention: Your item bag is full! Drop one item or let the new one go!");
     g.ui.add("ListBox5", "(Simply select the item you want to drop and choose \"drop\".");
     g.ui.show("Button52");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "core/game.h"
 
@@ -23,6 +24,8 @@ void ENEMYTURN(Game& g);
 
 // Quest fights.
 void questFightStart(Game& g);
+// The enemy of the running quest.
+const std::string& questEnemyName(const State& s);
 void FILLENEMY(Game& g);
 void FIGHT(Game& g);
 void FILLBOX(Game& g);

@@ -42,18 +42,10 @@ Fighter hero2(State& s) {
             s.STYLE2, s.EMP2,   s.AUSWEICHEN2,  s.ATT2,  s.LEVEL2, s.CURHP2, "Label37"};
 }
 
-const std::string& enemyName(State& s) {
-    switch (s.QUESTACTIVE) {
-    case 2: return s.ENEMY2.str();
-    case 3: return s.ENEMY3.str();
-    default: return s.ENEMY1.str();
-    }
-}
-
 // The generated enemy as a defender: only its evasion and hit points count.
 Fighter enemy(State& s) {
     static const std::string none;
-    return {enemyName(s), s.ENEMYATK, 0, false, none, 0, none, 0, s.ENEMYAUSW, 0, 0, s.ENEMYHP, "Label37"};
+    return {questEnemyName(s), s.ENEMYATK, 0, false, none, 0, none, 0, s.ENEMYAUSW, 0, 0, s.ENEMYHP, "Label37"};
 }
 
 // Damage dealt: a figure below 0 deals none; the hit points stop at the ends
@@ -340,7 +332,7 @@ void ENEMYTURN(Game& g) {
             s.ENEMYENERGY = w32::clamp(int64_t{s.ENEMYENERGY} - s.BOSSSKILLCOST);
         } else {
             s.DAMAGECAUSED = s.ENEMYATK;
-            const std::string& who = s.BOSS ? s.BOSSNAME.str() : enemyName(s);
+            const std::string& who = s.BOSS ? s.BOSSNAME.str() : questEnemyName(s);
             log(g, who + " causes " + num(s.DAMAGECAUSED) + " damage, based on a basic damage of " + num(s.ENEMYATK));
             g.sound.play("enemy.wav");
             hurt(g, s.CURHP, "Label34", s.DAMAGECAUSED);

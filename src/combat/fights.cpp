@@ -11,14 +11,6 @@ using w32::i128;
 
 std::string num(int64_t v) { return std::to_string(v); }
 
-const std::string& questEnemy(const State& s) {
-    switch (s.QUESTACTIVE) {
-    case 2: return s.ENEMY2.str();
-    case 3: return s.ENEMY3.str();
-    default: return s.ENEMY1.str();
-    }
-}
-
 // The style bonus of a level-up, per attribute in the order STR, INT, AGI,
 // ENDU, EMP, CUR, TEMP, WIS.
 struct StyleGrowth {
@@ -58,29 +50,26 @@ void heroLevel(Game& g) {
     s.BLOCK = 1;
 }
 
-void miningLevel(Game& g) {
-    State& s = g.st;
-    i32 need = 0;
-    if (!nextNeed(s.MININGEXPNEED, s.MININGLVL, 300, false, need)) return;
-    s.BLOCK2 = 0;
-    s.MININGEXPNEED = need;
-    s.MININGLVL += 1;
-    g.ui.message("Congratulations, you reached Mininglevel " + num(s.MININGLVL));
-    s.BLOCK2 = 1;
-}
-
-void herbologyLevel(Game& g) {
-    State& s = g.st;
-    i32 need = 0;
-    if (!nextNeed(s.HERBEXPNEED, s.HERBOLOGY, 300, false, need)) return;
-    s.BLOCK3 = 0;
-    s.HERBEXPNEED = need;
-    s.HERBOLOGY += 1;
-    g.ui.message("Congratulations, you reached Herbologylevel " + num(s.HERBOLOGY));
-    s.BLOCK3 = 1;
+// A craft's level: mining or herbology.
+void craftLevel(Game& g, i32& block, i32& need, i32& level, const char* what) {
+    i32 next = 0;
+    if (!nextNeed(need, level, 300, false, next)) return;
+    block = 0;
+    need = next;
+    level += 1;
+    g.ui.message(std::string("Congratulations, you reached ") + what + num(level));
+    block = 1;
 }
 
 }  // namespace
+
+const std::string& questEnemyName(const State& s) {
+    switch (s.QUESTACTIVE) {
+    case 2: return s.ENEMY2.str();
+    case 3: return s.ENEMY3.str();
+    default: return s.ENEMY1.str();
+    }
+}
 
 void questFightStart(Game& g) {
     State& s = g.st;
@@ -131,7 +120,7 @@ void FILLENEMY(Game& g) {
         "It has its origins in the dark...",
     };
     for (int i = 1; i <= 10; ++i) s.ENEMYBACK[i] = kBack[i - 1];
-    g.ui.add("ListBox2", "Enemy: " + questEnemy(s));
+    g.ui.add("ListBox2", "Enemy: " + questEnemyName(s));
     g.ui.add("ListBox2", "Level: " + num(s.ENEMYLVL));
     g.ui.add("ListBox2", " ");
     g.ui.add("ListBox2", s.ENEMYBACK[1 + g.random(10)].str());
@@ -156,26 +145,7 @@ void FILLBOX(Game& g) {
     const char* box = "ListBox1";
     g.ui.clear(box);
     g.ui.show(box);
-    g.ui.add(box, s.NAME1 + " " + s.NAME2);
-    g.ui.add(box, "Level: " + num(s.LEVEL));
-    g.ui.add(box, s.RACE.str());
-    g.ui.add(box, s.BACKGROUND.str());
-    g.ui.add(box, "Clothing: " + s.CLOTHING);
-    g.ui.add(box, "Fighting Style: " + s.STYLE);
-    g.ui.add(box, "Weapon: " + s.WEAPON);
-    g.ui.add(box, "Max. Hitpoints: " + num(s.HP));
-    g.ui.add(box, "Max. Energy: " + num(s.ENERGY));
-    g.ui.add(box, " ");
-    g.ui.add(box, "Strength: " + num(s.STR));
-    g.ui.add(box, "Intelligence: " + num(s.INT));
-    g.ui.add(box, "Agility: " + num(s.AGI));
-    g.ui.add(box, "Wisdom: " + num(s.WIS));
-    g.ui.add(box, "Curiosity: " + num(s.CUR));
-    g.ui.add(box, "Empathy: " + num(s.EMP));
-    g.ui.add(box, "Endurance: " + num(s.ENDU));
-    g.ui.add(box, "Current Experience: " + num(s.EXP));
-    g.ui.add(box, "Experience needed for next Level: " + num(s.EXPNEED));
-    g.ui.add(box, s.OWNAT + ": " + num(s.TEMP));
+    HEROSUMMARY(g, box);
     s.CURHP = s.HP;
     s.CURENERGY = s.ENERGY;
     g.ui.setCaption("Label34", num(s.CURHP));
@@ -198,8 +168,10 @@ void Timer6Timer(Game& g) {
     // again once its box is closed; ticks that come while a box is open run
     // the other checks only.
     if (s.EXP >= s.EXPNEED && s.BLOCK == 1) heroLevel(g);
-    if (s.MININGEXP >= s.MININGEXPNEED && s.BLOCK2 == 1) miningLevel(g);
-    if (s.HERBEXP >= s.HERBEXPNEED && s.BLOCK3 == 1) herbologyLevel(g);
+    if (s.MININGEXP >= s.MININGEXPNEED && s.BLOCK2 == 1)
+        craftLevel(g, s.BLOCK2, s.MININGEXPNEED, s.MININGLVL, "Mininglevel ");
+    if (s.HERBEXP >= s.HERBEXPNEED && s.BLOCK3 == 1)
+        craftLevel(g, s.BLOCK3, s.HERBEXPNEED, s.HERBOLOGY, "Herbologylevel ");
 }
 
 }  // namespace mv

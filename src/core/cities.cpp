@@ -56,16 +56,9 @@ void CITYVALUES(State& s) {
 }
 
 void Button154Click(Game& g) {
-    g.ui.clear("ListBox1");
     g.ui.clear("ListBox2");
     g.ui.clear("ListBox8");
-    g.ui.hide("ListBox1");
-    g.ui.hide("ListBox4");
-    g.ui.clear("ListBox4");
-    for (auto* b : {"Button46", "Button47", "Button48", "Button49", "Button99", "Button106", "Button123",
-                    "Button125", "Button137", "Button143", "Button150", "Button154", "Button175",
-                    "Button156", "Button204", "Panel21"})
-        g.ui.hide(b);
+    HIDEHUB(g);
     g.ui.show("Panel19");
     // The button is shown only in a city; a description outside the table
     // is left empty rather than read past it.

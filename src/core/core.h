@@ -19,6 +19,8 @@ void INIT(Game& g);
 void RECOMPUTE(State& s);  // INIT's first step: the derived values by style
 void FILLUNITWORDS(State& s);
 void HIDEHUB(Game& g);     // entering a facility hides the hub's controls
+// The hero's twenty summary lines, added to a list box.
+void HEROSUMMARY(Game& g, const char* box);
 
 // The city table and the City screen.
 void CITYVALUES(State& s);

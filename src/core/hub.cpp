@@ -83,6 +83,30 @@ void HIDEHUB(Game& g) {
     for (auto* b : kHubButtons) g.ui.hide(b);
 }
 
+void HEROSUMMARY(Game& g, const char* box) {
+    const State& s = g.st;
+    g.ui.add(box, s.NAME1 + " " + s.NAME2);
+    g.ui.add(box, "Level: " + num(s.LEVEL));
+    g.ui.add(box, s.RACE.str());
+    g.ui.add(box, s.BACKGROUND.str());
+    g.ui.add(box, "Clothing: " + s.CLOTHING);
+    g.ui.add(box, "Fighting Style: " + s.STYLE);
+    g.ui.add(box, "Weapon: " + s.WEAPON);
+    g.ui.add(box, "Max. Hitpoints: " + num(s.HP));
+    g.ui.add(box, "Max. Energy: " + num(s.ENERGY));
+    g.ui.add(box, " ");
+    g.ui.add(box, "Strength: " + num(s.STR));
+    g.ui.add(box, "Intelligence: " + num(s.INT));
+    g.ui.add(box, "Agility: " + num(s.AGI));
+    g.ui.add(box, "Wisdom: " + num(s.WIS));
+    g.ui.add(box, "Curiosity: " + num(s.CUR));
+    g.ui.add(box, "Empathy: " + num(s.EMP));
+    g.ui.add(box, "Endurance: " + num(s.ENDU));
+    g.ui.add(box, "Current Experience: " + num(s.EXP));
+    g.ui.add(box, "Experience needed for next Level: " + num(s.EXPNEED));
+    g.ui.add(box, s.OWNAT + ": " + num(s.TEMP));
+}
+
 void INIT(Game& g) {
     State& s = g.st;
     RECOMPUTE(s);
@@ -112,27 +136,7 @@ void INIT(Game& g) {
         g.ui.show("Button175");
     }
 
-    const char* box = "ListBox1";
-    g.ui.add(box, s.NAME1 + " " + s.NAME2);
-    g.ui.add(box, "Level: " + num(s.LEVEL));
-    g.ui.add(box, s.RACE.str());
-    g.ui.add(box, s.BACKGROUND.str());
-    g.ui.add(box, "Clothing: " + s.CLOTHING);
-    g.ui.add(box, "Fighting Style: " + s.STYLE);
-    g.ui.add(box, "Weapon: " + s.WEAPON);
-    g.ui.add(box, "Max. Hitpoints: " + num(s.HP));
-    g.ui.add(box, "Max. Energy: " + num(s.ENERGY));
-    g.ui.add(box, " ");
-    g.ui.add(box, "Strength: " + num(s.STR));
-    g.ui.add(box, "Intelligence: " + num(s.INT));
-    g.ui.add(box, "Agility: " + num(s.AGI));
-    g.ui.add(box, "Wisdom: " + num(s.WIS));
-    g.ui.add(box, "Curiosity: " + num(s.CUR));
-    g.ui.add(box, "Empathy: " + num(s.EMP));
-    g.ui.add(box, "Endurance: " + num(s.ENDU));
-    g.ui.add(box, "Current Experience: " + num(s.EXP));
-    g.ui.add(box, "Experience needed for next Level: " + num(s.EXPNEED));
-    g.ui.add(box, s.OWNAT + ": " + num(s.TEMP));
+    HEROSUMMARY(g, "ListBox1");
 }
 
 }  // namespace mv
