@@ -140,6 +140,7 @@ void QtWindow::build() {
         case Kind::ListBox: {
             auto* l = new QListWidget(parent);
             l->setSelectionMode(QAbstractItemView::SingleSelection);
+            l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // a long line is cut, as list boxes do
             connect(l, &QListWidget::currentRowChanged, this, [this, name](int row) {
                 if (!syncing_) ui_.userSelect(name, row);
             });
