@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/state.h"
+#include "ground/state.h"
 
 namespace mv {
 namespace {

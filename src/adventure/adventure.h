@@ -3,7 +3,8 @@
 
 #include <span>
 
-#include "core/game.h"
+#include "ground/game.h"
+#include "ground/subsystem.h"
 
 namespace mv {
 

@@ -3,7 +3,7 @@
 
 #include "adventure/adventure.h"
 #include "combat/combat.h"
-#include "core/core.h"
+#include "ground/hub.h"
 
 namespace mv {
 
@@ -240,7 +240,7 @@ void Button58Click(Game& g) {
         g.ui.hide(kDescriptions[k]);
     }
     g.ui.hide("Button58");
-    INIT(g);
+    g.wiring.INIT(g);
 }
 
 std::span<const HandlerEntry> questHandlers() {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "adventure/adventure.h"
-#include "core/core.h"
+#include "ground/hub.h"
 
 namespace mv {
 
@@ -94,7 +94,7 @@ void Button49Click(Game& g) { DOTRAINING(g); }
 
 void Button98Click(Game& g) {
     UNDOTRAINING(g);
-    INIT(g);
+    g.wiring.INIT(g);
 }
 
 void Timer7Timer(Game& g) {

@@ -3,8 +3,8 @@
 
 #include "adventure/adventure.h"
 #include "belongings/belongings.h"
-#include "core/core.h"
-#include "core/numbers.h"
+#include "ground/hub.h"
+#include "ground/numbers.h"
 
 namespace mv {
 
@@ -101,7 +101,7 @@ void Button51Click(Game& g) {
     g.ui.timerOff("Timer3");
     g.ui.timerOff("Timer4");
     g.st.SEKTRAVEL = 0;
-    INIT(g);
+    g.wiring.INIT(g);
 }
 
 void Timer3Timer(Game& g) {

@@ -4,7 +4,8 @@
 #include <span>
 #include <string>
 
-#include "core/game.h"
+#include "ground/game.h"
+#include "ground/subsystem.h"
 
 namespace mv {
 

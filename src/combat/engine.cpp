@@ -1,7 +1,7 @@
 #include <string>
 
 #include "combat/combat.h"
-#include "core/core.h"
+#include "ground/hub.h"
 
 namespace mv {
 

@@ -3,7 +3,8 @@
 
 #include <span>
 
-#include "core/game.h"
+#include "core/wiring.h"
+#include "ground/hub.h"
 
 namespace mv {
 
@@ -12,15 +13,9 @@ void FormCreate(Game& g);
 void Timer2Timer(Game& g);
 void Button159Click(Game& g);
 void BACK(Game& g);
-void BACKTOMENU(Game& g);
 
 // The city hub.
 void INIT(Game& g);
-void RECOMPUTE(State& s);  // INIT's first step: the derived values by style
-void FILLUNITWORDS(State& s);
-void HIDEHUB(Game& g);     // entering a facility hides the hub's controls
-// The hero's twenty summary lines, added to a list box.
-void HEROSUMMARY(Game& g, const char* box);
 
 // The city table and the City screen.
 void CITYVALUES(State& s);

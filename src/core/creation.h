@@ -3,7 +3,8 @@
 
 #include <span>
 
-#include "core/game.h"
+#include "core/wiring.h"
+#include "ground/game.h"
 
 namespace mv {
 

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
+#include "core/wiring.h"
+#include "ground/game.h"
 
 namespace mv {
 

@@ -41,19 +41,6 @@ void BACK(Game& g) {
     for (int i = 39; i <= 48; ++i) g.ui.hide("Label" + std::to_string(i));
 }
 
-void BACKTOMENU(Game& g) {
-    for (int i = 30; i <= 38; ++i) g.ui.hide("Label" + std::to_string(i));
-    for (int i = 34; i <= 40; ++i) g.ui.hide("Button" + std::to_string(i));
-    for (auto* n : {"Button126", "Button129", "Button57", "ListBox1", "ListBox2", "ListBox3", "ListBox6",
-                    "ListBox7", "Label27", "Label28", "Label29", "Panel1"})
-        g.ui.hide(n);
-    g.ui.timerOff("Timer1");
-    g.st.ATTACK = 0;
-    g.ui.show("Neuer");
-    g.ui.show("Button31");
-    g.ui.show("Button32");
-}
-
 namespace {
 void nothing(Game&) {}
 }  // namespace

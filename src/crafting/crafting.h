@@ -1,7 +1,8 @@
 // Herbs and alchemy: the parts the start-up needs.
 #pragma once
 
-#include "core/game.h"
+#include "ground/game.h"
+#include "ground/subsystem.h"
 
 namespace mv {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "belongings/belongings.h"
-#include "core/core.h"
+#include "ground/hub.h"
 #include "trade/trade.h"
 
 namespace mv {
@@ -213,7 +213,7 @@ void Button66Click(Game& g) {
 
 void Button69Click(Game& g) {
     UNDOSHOP(g);
-    INIT(g);
+    g.wiring.INIT(g);
 }
 
 std::span<const HandlerEntry> tradeHandlers() {

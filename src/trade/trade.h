@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/game.h"
+#include "ground/game.h"
+#include "ground/subsystem.h"
 
 namespace mv {
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/services.h"
+#include "ground/services.h"
 
 class QSoundEffect;
 

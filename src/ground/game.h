@@ -1,12 +1,22 @@
 // The running game: its one state, its window and the services it uses.
 #pragma once
 
-#include "core/files.h"
-#include "core/services.h"
-#include "core/state.h"
+#include "ground/files.h"
+#include "ground/services.h"
+#include "ground/state.h"
 #include "window/window.h"
 
 namespace mv {
+
+struct Game;
+using Handler = void (*)(Game&);
+
+// Procedures of the program's wiring that the subsystems run without
+// standing on it: a facility's "Back" or "Leave" shows the city hub. The
+// wiring fills them in when it builds the game.
+struct Wiring {
+    Handler INIT = nullptr;
+};
 
 struct Game {
     State st;
@@ -14,12 +24,12 @@ struct Game {
     Random& rng;
     Sound& sound;
     Files& files;
+    Wiring wiring;
 
     int32_t random(int32_t n) { return rng.random(n); }
     int64_t random64(int64_t n) { return rng.random64(n); }
 };
 
-using Handler = void (*)(Game&);
 
 // One entry of a subsystem's handler table: control, event, the handler's
 // name as the game calls it, and the handler.

@@ -1,4 +1,4 @@
-#include "core/files.h"
+#include "ground/files.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "core/services.h"
+#include "ground/services.h"
 
 #include <chrono>
 

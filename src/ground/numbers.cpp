@@ -1,4 +1,4 @@
-#include "core/numbers.h"
+#include "ground/numbers.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/game.h"
+#include "ground/game.h"
 
 namespace mv {
 

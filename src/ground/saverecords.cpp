@@ -1,0 +1,194 @@
+// The save file's records: how the hero's lasting state is written and read.
+#include "ground/saverecords.h"
+
+#include <cstring>
+#include <vector>
+
+namespace mv {
+
+namespace {
+
+// Calls the visitor once per record, in record order 1 .. 547.
+template <class S, class V>
+void visitRecords(S& s, V& v) {
+    v.text(s.NAME1); v.text(s.NAME2); v.integer(s.STR); v.text(s.RACE); v.reserved();
+    v.text(s.STYLE); v.text(s.CHAR); v.reserved();
+    v.integer(s.INT); v.integer(s.AGI); v.integer(s.WIS); v.integer(s.CUR); v.integer(s.EMP);
+    v.integer(s.TEMP); v.integer(s.ENDU); v.integer(s.ATT); v.integer(s.DEF); v.integer(s.AUSWEICHEN);
+    v.reserved();
+    v.text(s.OWNAT); v.integer(s.ENERGY); v.integer(s.HP); v.integer(s.DAMAGE); v.integer(s.LEVEL);
+    v.integer(s.EXP); v.integer(s.EXPNEED);                               // 26
+    for (int i = 1; i <= 10; ++i) v.text(s.ITEMNAME[i]);                 // 27-36
+    for (int i = 1; i <= 10; ++i) v.flag(s.ITEMUSE[i]);                  // 37-46
+    for (int i = 1; i <= 10; ++i) v.integer(s.ITEMBONUS[i]);             // 47-56
+    for (int i = 1; i <= 10; ++i) v.text(s.ITEMBONUSTYPE[i]);            // 57-66
+    v.integer(s.INDEX); v.text(s.BACKGROUND);                             // 67-68
+    for (int i = 1; i <= 10; ++i) v.text(s.SKILL[i]);                    // 69-78
+    for (int i = 1; i <= 10; ++i) v.text(s.SKILLTYPE[i]);                // 79-88
+    for (int i = 1; i <= 10; ++i) v.integer(s.SKILLDAMAGE[i]);           // 89-98
+    v.integer(s.IRONORE); v.integer(s.COAL); v.integer(s.GEMPOWDER);      // 99-101
+    v.integer(s.AXETIME); v.integer(s.SHOVELTIME); v.integer(s.DRILLTIME);
+    v.integer(s.DRILL); v.integer(s.SHOVEL); v.integer(s.PICKAXE);        // 105-107
+    v.integer(s.MININGLVL); v.integer(s.MININGEXP); v.integer(s.MININGEXPNEED);
+    v.integer(s.HERBEXPNEED); v.integer(s.HERBEXP); v.integer(s.HERBOLOGY);  // 111-113
+    v.integer(s.WEAPONDAMAGE); v.integer(s.IRONS); v.integer(s.IRONNUMBER2); v.integer(s.STEEL);
+    v.integer(s.STEELNUMBER2); v.integer(s.GEMS); v.integer(s.GEMNUMBER2);   // 114-120
+    v.integer(s.COLLECT); v.integer(s.INDEX3);                            // 121-122
+    for (int i = 1; i <= 10; ++i) v.text(s.HERBBAG[i]);                  // 123-132
+    for (int i = 1; i <= 10; ++i) v.text(s.HERBBONUSTYPEBAG[i]);         // 133-142
+    v.text(s.WEAPON); v.integer(s.INDEX4);                                // 143-144
+    for (int i = 1; i <= 10; ++i) v.text(s.POTION[i]);                   // 145-154
+    for (auto* a : {&s.POTIONBONUSHP, &s.POTIONBONUSDMG, &s.POTIONBONUSSTR, &s.POTIONBONUSAGI,
+                    &s.POTIONBONUSINT, &s.POTIONBONUSWIS, &s.POTIONBONUSCUR, &s.POTIONBONUSENDU,
+                    &s.POTIONBONUSEMP})
+        for (int i = 1; i <= 10; ++i) v.integer((*a)[i]);                // 155-244
+    v.integer(s.PETDAMAGE); v.integer(s.PETEXP); v.text(s.PETNAME); v.integer(s.INDEX5);  // 245-248
+    for (int i = 1; i <= 10; ++i) v.integer(s.ENERGYCOST[i]);            // 249-258
+    for (int i = 1; i <= 10; ++i) v.text(s.SKILLATT[i]);                 // 259-268
+    v.integer(s.INDEX6); v.integer(s.STADT); v.integer(s.GOLD); v.integer(s.PET);  // 269-272
+    v.integer(s.LHEALTH); v.integer(s.MHEALTH); v.integer(s.GHEALTH);     // 273-275
+    v.integer(s.UNITDMG1); v.integer(s.UNITDMG2); v.integer(s.UNITDMG3); v.integer(s.UNITDMG4);
+    v.integer(s.UNITHP1); v.integer(s.UNITHP2); v.integer(s.UNITHP3); v.integer(s.UNITHP4);
+    v.integer(s.UNITDEF1); v.integer(s.UNITDEF2); v.integer(s.UNITDEF3); v.integer(s.UNITDEF4);
+    v.integer(s.TAX);                                                     // 288
+    v.text(s.UNITNAME1); v.text(s.UNITNAME2); v.text(s.UNITNAME3); v.text(s.UNITNAME4);
+    v.text(s.CASTLE1); v.text(s.CASTLE2); v.text(s.CASTLE3); v.text(s.CASTLE4); v.text(s.CASTLE5);
+    v.text(s.CASTLE6); v.text(s.CASTLE7);                                 // 293-299
+    v.integer(s.MINTAX); v.integer(s.SEKTAX);                             // 300-301
+    v.integer(s.UNITCOUNT1); v.integer(s.UNITCOUNT2); v.integer(s.UNITCOUNT3); v.integer(s.UNITCOUNT4);
+    v.integer(s.BASELVL);                                                 // 306
+    v.integer(s.HOST1); v.integer(s.HOST2); v.integer(s.HOST3); v.integer(s.HOST4); v.integer(s.HOST5);
+    v.integer(s.HOST6); v.integer(s.HOST7);
+    v.integer(s.INHAB1); v.integer(s.INHAB2); v.integer(s.INHAB3); v.integer(s.INHAB4); v.integer(s.INHAB5);
+    v.integer(s.INHAB6); v.integer(s.INHAB7);                             // 314-320
+    v.integer(s.ALLHP1); v.integer(s.ALLHP2); v.integer(s.ALLHP3); v.integer(s.ALLHP4);
+    v.integer(s.CURUNITCOUNT1); v.integer(s.CURUNITCOUNT2); v.integer(s.CURUNITCOUNT3);
+    v.integer(s.CURUNITCOUNT4);                                           // 325-328
+    v.integer(s.HEALMIN); v.integer(s.HEALSEK); v.integer(s.ARMORDEF); v.text(s.ARMOR);
+    v.text(s.CLOTHING);                                                   // 333
+    for (int i = 1; i <= 100; ++i) v.integer(s.IMPCHECKER1[i]);          // 334-433
+    for (int i = 1; i <= 100; ++i) v.integer(s.IMPCHECKER2[i]);          // 434-533
+    v.blank();                                                            // 534
+    v.integer(s.CHECKZEIGER); v.integer(s.JEWELS);                        // 535-536
+    v.integer(s.HPBONUS); v.integer(s.DMGBONUS); v.integer(s.STRBONUS); v.integer(s.INTBONUS);
+    v.integer(s.AGIBONUS); v.integer(s.ENDUBONUS); v.integer(s.WISBONUS); v.integer(s.CURBONUS);
+    v.integer(s.EMPBONUS);                                                // 537-545
+    v.integer(s.POTIONACTIVE); v.integer(s.POTIONDURATION);               // 546-547
+}
+
+void put32(std::string& out, int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    const char b[4] = {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
+                       static_cast<char>((u >> 16) & 0xFF), static_cast<char>((u >> 24) & 0xFF)};
+    out.append(b, 4);
+}
+
+int32_t get32(const char* p) {
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    return static_cast<int32_t>(uint32_t(u[0]) | uint32_t(u[1]) << 8 | uint32_t(u[2]) << 16 | uint32_t(u[3]) << 24);
+}
+
+struct Writer {
+    std::string out;
+    int n = 0;
+    void record(int32_t id, std::string_view text) {
+        put32(out, id);
+        put32(out, static_cast<int32_t>(text.size()));
+        out.append(text);
+    }
+    void next(std::string_view text) { ++n; record(n, text); }
+    template <std::size_t N> void text(const Text<N>& t) { next(t.str()); }
+    void integer(int32_t v) { next(std::to_string(v)); }
+    void flag(bool f) { next(f ? "-1" : "0"); }
+    void reserved() { next("0"); }
+    void blank() { ++n; record(0, ""); }
+};
+
+// Reads a decimal whole number of 32 bits: an optional "-" and digits.
+bool parseInt(std::string_view t, int32_t& out) {
+    bool neg = false;
+    size_t i = 0;
+    if (!t.empty() && t[0] == '-') {
+        neg = true;
+        i = 1;
+    }
+    if (i == t.size()) return false;
+    int64_t v = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] < '0' || t[i] > '9') return false;
+        v = v * 10 + (t[i] - '0');
+        if (v > int64_t{1} << 31) return false;
+    }
+    if (neg) v = -v;
+    if (v < INT32_MIN || v > INT32_MAX) return false;
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+struct Reader {
+    const std::vector<std::string_view>& records;
+    int n = 0;
+    std::string error;
+    std::string_view next() { return records[static_cast<size_t>(n++)]; }
+    template <std::size_t N> void text(Text<N>& t) { t = next(); }
+    void integer(int32_t& v) {
+        auto t = next();
+        if (!parseInt(t, v) && error.empty())
+            error = "record " + std::to_string(n) + " holds no whole number";
+    }
+    void flag(bool& f) {
+        auto t = next();
+        if (t == "-1") f = true;
+        else if (t == "0") f = false;
+        else if (error.empty()) error = "record " + std::to_string(n) + " is neither true nor false";
+    }
+    void reserved() { ++n; }
+    void blank() { ++n; }
+};
+
+std::string outOfRange(const char* what, int32_t v) {
+    return std::string(what) + " is " + std::to_string(v) + ", which the game never writes";
+}
+
+}  // namespace
+
+std::string encodeSave(const State& s) {
+    Writer w;
+    w.out.reserve(16384);
+    put32(w.out, kRecords);
+    visitRecords(s, w);
+    return std::move(w.out);
+}
+
+std::string decodeSave(std::string_view bytes, State& into) {
+    if (bytes.size() < 4) return "the file is too short";
+    const int32_t count = get32(bytes.data());
+    if (count < kRecords) return "it holds " + std::to_string(count) + " records instead of 547";
+    std::vector<std::string_view> records;
+    records.reserve(kRecords);
+    size_t pos = 4;
+    for (int i = 1; i <= kRecords; ++i) {
+        if (bytes.size() - pos < 8) return "record " + std::to_string(i) + " runs past the end of the file";
+        const int32_t len = get32(bytes.data() + pos + 4);
+        pos += 8;
+        if (len < 0) return "record " + std::to_string(i) + " has a negative length";
+        if (static_cast<uint64_t>(len) > bytes.size() - pos)
+            return "record " + std::to_string(i) + " runs past the end of the file";
+        records.push_back(bytes.substr(pos, static_cast<size_t>(len)));
+        pos += static_cast<size_t>(len);
+    }
+    Reader r{records, 0, {}};
+    visitRecords(into, r);
+    if (!r.error.empty()) return r.error;
+    if (into.STADT < 0 || into.STADT > 20) return outOfRange("the city", into.STADT);
+    const std::pair<const char*, int32_t> slots[] = {
+        {"the next bag slot", into.INDEX}, {"the next herb slot", into.INDEX3},
+        {"the next potion slot", into.INDEX4}, {"the next skill slot", into.INDEX6}};
+    for (auto [what, v] : slots)
+        if (v < 1 || v > 11) return outOfRange(what, v);
+    if (into.INDEX5 < 1 || into.INDEX5 > 10) return outOfRange("the skill in use", into.INDEX5);
+    if (into.CHECKZEIGER < 1 || into.CHECKZEIGER > 100) return outOfRange("the package ring position", into.CHECKZEIGER);
+    return {};
+}
+
+}  // namespace mv
