@@ -48,13 +48,73 @@ TEST(DesignScreen, NewGameOpensItWithItsDefaultsAndHidesTheMenu) {
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(g.state().POTION[i], kEmptySlot);
 }
 
-TEST(DesignScreen, NameBoxesRefuseATwentyFirstCharacterAndTheStoryA256th) {
+struct BoxCase {
+    const char* name;
+    const char* edit;
+    std::string typed;
+    std::string kept;
+};
+
+std::string times(int n, const std::string& s) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+TEST(DesignScreen, NameBoxesKeepTwentyCharactersAndTheStory255NeverHalfOfOne) {
+    const BoxCase cases[] = {
+        {"21 letters", "Edit1", std::string(21, 'a'), std::string(20, 'a')},
+        {"13 accented letters all fit", "Edit1", times(13, "é"), times(13, "é")},
+        {"25 accented letters keep 20", "Edit2", times(25, "é"), times(20, "é")},
+        {"19 letters and an accent", "Edit1", std::string(19, 'a') + "é" + "b", std::string(19, 'a') + "é"},
+        {"characters of three and four bytes", "Edit3", times(21, "漢") + "𝄞", times(20, "漢")},
+        {"a lone byte is read as its letter", "Edit1", "Jos\xE9", "José"},
+        {"the story keeps 255", "Edit4", std::string(300, 's'), std::string(255, 's')},
+        {"the story holds what its 255 bytes keep", "Edit4", times(300, "ü"), times(127, "ü")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        g.click("Neuer");
+        g.type(c.edit, c.typed);
+        EXPECT_EQ(g.ui().text(c.edit), c.kept);
+    }
+}
+
+TEST(Generate, ANameOfTwentyAccentedLettersSurvivesSaveAndLoad) {
+    const std::string first = times(20, "É"), last = times(10, "ø") + times(10, "ß");
     TestGame g;
     g.click("Neuer");
-    g.type("Edit1", std::string(21, 'a'));
-    g.type("Edit4", std::string(300, 's'));
-    EXPECT_EQ(g.ui().text("Edit1").size(), 20u);
-    EXPECT_EQ(g.ui().text("Edit4").size(), 255u);
+    g.type("Edit1", first);
+    g.type("Edit2", last);
+    g.type("Edit4", times(255, "ä"));
+    g.click("Button28");
+    EXPECT_EQ(g.state().NAME1, first);
+    EXPECT_EQ(g.state().BACKGROUND.str(), times(127, "ä"));  // 255 bytes hold 127 of them
+    TestGame h;
+    h.files().files = g.files().files;
+    h.click("Button31");
+    EXPECT_EQ(h.state().NAME1, first);
+    EXPECT_EQ(h.state().NAME2, last);
+    EXPECT_EQ(h.lines("ListBox1").front(), first + " " + last);
+}
+
+TEST(Generate, ASecondHeroOfTheRunStartsWithNoBonusInTheBag) {
+    TestGame g;
+    design(g);
+    g.click("Button28");
+    State& s = g.state();
+    for (int i = 1; i <= 10; ++i) {
+        s.ITEMBONUS[i] = 100 + i;
+        s.ITEMBONUSTYPE[i] = "str";
+    }
+    g.click("Button45");  // back to the design, and a new hero
+    g.click("Button28");
+    for (int i = 1; i <= 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(s.ITEMBONUS[i], 0);
+        EXPECT_EQ(s.ITEMBONUSTYPE[i], "");
+    }
 }
 
 TEST(DesignScreen, EachChoiceIsMarkedOnItsButtonAlone) {

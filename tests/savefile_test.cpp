@@ -169,26 +169,42 @@ TEST(SaveFile, SavingWhatWasLoadedGivesTheSameBytes) {
     EXPECT_EQ(encodeSave(s), bytes);
 }
 
-TEST(SaveFile, LongTextsAreCutToTheirFieldAndAccentsCountAsBytes) {
+TEST(SaveFile, LongTextsAreCutToTheirFieldAtWholeCharactersCountedInBytes) {
     TestGame g;
     newHero(g);
     auto r = SaveRecords::parse(g.files().files.at(kSaveFile));
-    std::string name;
-    while (name.size() < 255) name += "é";  // 2 bytes each: 256 bytes
-    name.resize(255);                       // 255 bytes, the last one half a character
-    r.text(1) = name;
+    std::string accents;
+    for (int i = 0; i < 128; ++i) accents += "é";  // 2 bytes each: 256 bytes
+    r.text(1) = accents;
     r.text(2) = std::string(300, 'x');
-    r.text(145) = std::string(50, 'p');  // a potion name keeps 40
+    r.text(145) = std::string(39, 'p') + "é";  // a potion name keeps 40 bytes: the é would be split
     r.text(57) = "hitpoints and more";
     r.text(58) = std::string(25, 'k');   // a bonus kind keeps 20
     State s;
     ASSERT_EQ(decodeSave(r.bytes(), s), "");
-    EXPECT_EQ(s.NAME1.str(), name);
+    EXPECT_EQ(s.NAME1.str(), accents.substr(0, 254));
     EXPECT_EQ(s.NAME2.str(), std::string(255, 'x'));
-    EXPECT_EQ(s.POTION[1].str(), std::string(40, 'p'));
+    EXPECT_EQ(s.POTION[1].str(), std::string(39, 'p'));
     EXPECT_EQ(s.ITEMBONUSTYPE[2].str(), std::string(20, 'k'));
     auto again = SaveRecords::parse(encodeSave(s));
-    EXPECT_EQ(again.text(1).size(), 255u);
+    EXPECT_EQ(again.text(1), accents.substr(0, 254));
+}
+
+TEST(SaveFile, BytesThatAreNoUtf8AreReadAsWindowsLatinLetters) {
+    // A file from an older program spells names in Windows Latin: each such
+    // byte becomes its letter, and a cut at the field's bound still keeps
+    // whole characters.
+    TestGame g;
+    newHero(g);
+    auto r = SaveRecords::parse(g.files().files.at(kSaveFile));
+    r.text(1) = "Jos\xE9 \x80\x93";               // é, the euro sign, a left quote
+    r.text(2) = std::string(254, 'x') + "\xE9";     // é becomes two bytes: past 255
+    r.text(4) = "Half \xC3";                       // a lead byte with nothing after it
+    State s;
+    ASSERT_EQ(decodeSave(r.bytes(), s), "");
+    EXPECT_EQ(s.NAME1.str(), "José €“");
+    EXPECT_EQ(s.NAME2.str(), std::string(254, 'x'));
+    EXPECT_EQ(s.RACE.str(), "Half Ã");
 }
 
 TEST(SaveFile, WrongIdsLoadByPositionAndExtraRecordsAreIgnored) {
@@ -387,6 +403,57 @@ TEST(LoadCharacter, ADamagedFileIsRefusedAndChangesNothing) {
         EXPECT_FALSE(g.shown("ListBox1"));
         EXPECT_TRUE(g.ui().timerEnabled("Timer11"));
         EXPECT_FALSE(g.ui().timerEnabled("Timer6"));
+    }
+}
+
+TEST(LoadCharacter, ARefusedFileLeavesARunningPotionItsTime) {
+    // The potion has run 7 of its 10 seconds when a damaged file is refused:
+    // it must still end 3 seconds later, not 10.
+    TestGame g;
+    int ended = 0;
+    g.ui().control(g.ui().id("Timer11")).onTimer = [&] { ++ended; g.ui().timerOff("Timer11"); };
+    g.ui().setInterval("Timer11", 10000);
+    g.ui().timerOn("Timer11");
+    g.advance(milliseconds(7000));
+    g.files().files[kSaveFile] = "damaged";
+    g.click("Button31");
+    ASSERT_EQ(g.messages().size(), 1u);
+    g.advance(milliseconds(2999));
+    EXPECT_EQ(ended, 0);
+    g.advance(milliseconds(1));
+    EXPECT_EQ(ended, 1);
+}
+
+struct ThresholdCase {
+    const char* name;
+    const char* level;
+    const char* need;
+    int32_t expected;
+};
+
+TEST(LoadCharacter, AThresholdAnOlderProgramWrappedIsReadAsTheTop) {
+    // The threshold of level 500 is 900 + 100 × (1² + … + 499²), far past 32
+    // bits: a negative one there wrapped. At level 3 a negative threshold is
+    // what long training leaves, and it stays.
+    const ThresholdCase cases[] = {
+        {"wrapped at level 500", "500", "-2000000000", INT32_MAX},
+        {"wrapped just below zero at level 500", "500", "-1", INT32_MAX},
+        {"trained below zero at level 3", "3", "-500", -500},
+        {"negative at level 400, whose threshold still fits", "400", "-5", -5},
+        {"positive at level 500", "500", "2000000000", 2000000000},
+    };
+    TestGame src;
+    newHero(src);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = SaveRecords::parse(src.files().files.at(kSaveFile));
+        r.text(24) = c.level;
+        r.text(26) = c.need;
+        r.text(25) = "2147483647";
+        TestGame g;
+        g.files().files[kSaveFile] = r.bytes();
+        g.click("Button31");
+        EXPECT_EQ(g.state().EXPNEED, c.expected);
     }
 }
 

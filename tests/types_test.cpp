@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ground/state.h"
+#include "ground/utf8.h"
 
 namespace mv {
 namespace {
@@ -23,6 +24,41 @@ TEST(BoundedText, CutsOnEveryAssignmentIntoState) {
     EXPECT_EQ(s.POTION[3].size(), 40u);
     EXPECT_EQ(s.CITYNAME[1].size(), 30u);
     EXPECT_EQ(s.ITEMBONUSTYPE[10].str(), "a very long bonus ki");
+}
+
+struct CutCase {
+    const char* name;
+    std::string text;
+    std::string kept;  // in a Text<6>
+};
+
+TEST(BoundedText, ACutKeepsWholeCharactersAndRepairsWhatIsNoUtf8) {
+    const CutCase cases[] = {
+        {"ascii", "abcdefgh", "abcdef"},
+        {"two-byte letter across the bound", "abcdeé", "abcde"},
+        {"three two-byte letters fit exactly", "ééé", "ééé"},
+        {"three-byte character across the bound", "ab漢字", "ab漢"},
+        {"four-byte character across the bound", "abc𝄞", "abc"},
+        {"a lone lead byte is a Latin letter", "ab\xC3", "abÃ"},
+        {"a stray continuation byte", "\x80x", "€x"},
+        {"an overlong slash is not UTF-8", "\xC0\xAF", "À¯"},
+        {"an encoded surrogate is not UTF-8", "\xED\xA0\x80", "í\u00A0"},  // the euro sign no longer fits
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text<6> t = c.text;
+        EXPECT_EQ(t.str(), c.kept);
+        EXPECT_TRUE(utf8::valid(t.str()));
+    }
+}
+
+TEST(Utf8, CountsAndCutsCharacters) {
+    EXPECT_EQ(utf8::chars("Ærøé漢𝄞"), 6u);
+    EXPECT_EQ(utf8::cutChars("Ærøé漢𝄞", 5), "Ærøé漢");
+    EXPECT_EQ(utf8::cutChars("abc", 10), "abc");
+    EXPECT_EQ(utf8::cutBytes("Ærøé漢𝄞", 11), "Ærøé漢");
+    EXPECT_FALSE(utf8::valid("\xF4\x90\x80\x80"));  // past the last code point
+    EXPECT_TRUE(utf8::valid("\xF4\x8F\xBF\xBF"));
 }
 
 TEST(OneBasedArray, RefusesEveryIndexOutsideItsSlots) {

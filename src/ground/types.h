@@ -9,17 +9,21 @@
 #include <string>
 #include <string_view>
 
+#include "ground/utf8.h"
+
 namespace mv {
 
-// A text of at most N bytes. Storing a longer text keeps its first N bytes.
+// A UTF-8 text of at most N bytes. Storing a longer text keeps as many whole
+// characters as fit in N bytes; bytes that are no UTF-8 are read as Windows
+// Latin letters first.
 template <std::size_t N>
 class Text {
 public:
     Text() = default;
-    Text(std::string_view v) : s_(v.substr(0, N)) {}
+    Text(std::string_view v) { assign(v); }
     Text(const char* v) : Text(std::string_view(v)) {}
     Text(const std::string& v) : Text(std::string_view(v)) {}
-    Text& operator=(std::string_view v) { s_.assign(v.substr(0, N)); return *this; }
+    Text& operator=(std::string_view v) { assign(v); return *this; }
     Text& operator=(const char* v) { return *this = std::string_view(v); }
     Text& operator=(const std::string& v) { return *this = std::string_view(v); }
 
@@ -40,6 +44,14 @@ public:
     friend std::string operator+(const Text& a, const char* b) { return a.s_ + b; }
 
 private:
+    void assign(std::string_view v) {
+        if (utf8::valid(v)) {
+            s_.assign(utf8::cutBytes(v, N));
+        } else {
+            const std::string r = utf8::repaired(v);
+            s_.assign(utf8::cutBytes(r, N));
+        }
+    }
     std::string s_;
 };
 

@@ -157,7 +157,7 @@ constexpr ControlSpec kDesign[] = {
     label("Label2", 32, 88, "Race:").withFont(kHead.family, kHead.pixelSize, true),
     edit("Edit3", 32, 104, 144, 33, 20).withFont(kForm.family, 15),
     label("Label3", 32, 144, "Background Story:").withFont(kHead.family, kHead.pixelSize, true),
-    edit("Edit4", 32, 164, 259, 176, 255).text("'A mysterious wanderer...'").withFont(kForm.family, 14),
+    edit("Edit4", 32, 164, 259, 176, 255).bytes(255).text("'A mysterious wanderer...'").withFont(kForm.family, 14),
     panel("Panel20", 312, 174, 165, 160),
     picture("Image2", 2, 2, 161, 124).in("Panel20").shown(),
     button("Button155", 2, 130, 161, 28, "Refresh Avatar").in("Panel20").shown().inertForNow(),

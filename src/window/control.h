@@ -27,7 +27,8 @@ struct ControlSpec {
     int left = 0, top = 0, width = 0, height = 0;  // width 0 on a label: sized to its caption
     const char* caption = "";
     bool visible = false;
-    int maxLength = 0;   // edit boxes; 0 = no limit
+    int maxLength = 0;   // edit boxes: characters; 0 = no limit
+    int maxBytes = 0;    // edit boxes: bytes of UTF-8, where the field fed is bounded so; 0 = no limit
     int interval = 0;    // timers, milliseconds
     bool enabled = false;  // timers: running from the start
     Font font{};
@@ -40,6 +41,7 @@ struct ControlSpec {
     }
     constexpr ControlSpec text(const char* t) const { auto c = *this; c.caption = t; return c; }
     constexpr ControlSpec max(int n) const { auto c = *this; c.maxLength = n; return c; }
+    constexpr ControlSpec bytes(int n) const { auto c = *this; c.maxBytes = n; return c; }
     constexpr ControlSpec on() const { auto c = *this; c.enabled = true; return c; }
     constexpr ControlSpec inertForNow() const { auto c = *this; c.inert = true; return c; }
 };

@@ -1,5 +1,7 @@
 #include "window/window.h"
 
+#include "ground/utf8.h"
+
 #include <stdexcept>
 
 namespace mv {
@@ -98,8 +100,12 @@ void Window::setCaption(std::string_view name, std::string_view text) {
 
 void Window::setText(std::string_view name, std::string_view text) {
     auto& c = ofKind(name, Kind::Edit);
-    if (c.spec->maxLength > 0 && text.size() > static_cast<size_t>(c.spec->maxLength))
-        text = text.substr(0, static_cast<size_t>(c.spec->maxLength));
+    // An edit box holds UTF-8, and its limit counts characters as the player
+    // sees them; the real window pushes a cut text back into the widget.
+    std::string repaired;
+    if (!utf8::valid(text)) text = repaired = utf8::repaired(text);
+    if (c.spec->maxLength > 0) text = utf8::cutChars(text, static_cast<size_t>(c.spec->maxLength));
+    if (c.spec->maxBytes > 0) text = utf8::cutBytes(text, static_cast<size_t>(c.spec->maxBytes));
     c.caption.assign(text);
     if (listener_) listener_->captionChanged(id(name));
 }

@@ -1,5 +1,7 @@
 #include "window/qt/qtwindow.h"
 
+#include <algorithm>
+
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,7 +131,9 @@ void QtWindow::build() {
         }
         case Kind::Edit: {
             auto* e = new QLineEdit(q(c.caption), parent);
-            if (s.maxLength > 0) e->setMaxLength(s.maxLength);
+            // No limit of the widget's own: it would count UTF-16 units. The
+            // model cuts the typed text at whole characters and the cut text
+            // comes back through captionChanged.
             if (s.height > 40) e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             connect(e, &QLineEdit::textEdited, this, [this, name](const QString& t) {
                 if (!syncing_) ui_.typeText(name, t.toStdString());
@@ -176,7 +180,12 @@ void QtWindow::captionChanged(ControlId i) {
     syncing_ = true;
     if (auto* b = qobject_cast<QPushButton*>(widget(i))) b->setText(q(c.caption));
     else if (auto* e = qobject_cast<QLineEdit*>(widget(i))) {
-        if (e->text() != q(c.caption)) e->setText(q(c.caption));
+        const QString t = q(c.caption);
+        if (e->text() != t) {
+            const int cursor = e->cursorPosition();
+            e->setText(t);
+            e->setCursorPosition(std::min(cursor, static_cast<int>(t.size())));
+        }
     } else if (auto* l = qobject_cast<QLabel*>(widget(i))) {
         l->setText(q(c.caption));
         if (c.spec->width == 0) l->adjustSize();
