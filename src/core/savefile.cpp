@@ -1,25 +1,72 @@
 // Saving and loading the hero: "Save" on the hub and "Load Character".
 #include "core/savefile.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "belongings/belongings.h"
 #include "core/core.h"
 
 namespace mv {
 
+namespace {
+
+// The experience at which a level comes when the hero has never trained:
+// start + perLevel × (1² + … + (L−1)²), or × (1 + … + (L−1)) for a craft.
+int64_t honestThreshold(int64_t start, int64_t perLevel, bool squared, int32_t level) {
+    const int64_t l = std::clamp<int64_t>(level, 1, 1 << 20) - 1;
+    const int64_t sum = squared ? l * (l + 1) * (2 * l + 1) / 6 : l * (l + 1) / 2;
+    return start + perLevel * sum;
+}
+
+// An older program let a level threshold wrap past the top of 32 bits into
+// the negative, and the level watcher then granted a level every two seconds
+// for hundreds of levels. A negative threshold is honest after long training
+// at a low level, but never at a level whose threshold no longer fits 32
+// bits: there it is read as the top, which no experience passes.
+void unwrapThresholds(State& s) {
+    struct Threshold {
+        int32_t& need;
+        int32_t level;
+        int64_t start, perLevel;
+        bool squared;
+    };
+    const Threshold all[] = {{s.EXPNEED, s.LEVEL, 900, 100, true},
+                             {s.MININGEXPNEED, s.MININGLVL, 500, 300, false},
+                             {s.HERBEXPNEED, s.HERBOLOGY, 100, 300, false}};
+    for (const auto& t : all)
+        if (t.need < 0 && honestThreshold(t.start, t.perLevel, t.squared, t.level) > INT32_MAX) t.need = INT32_MAX;
+}
+
+}  // namespace
+
 std::string SPEICHERN(Game& g) { return g.files.writeAtomic(kSaveFile, encodeSave(g.st)); }
 
-bool LADEN(Game& g) {
+namespace {
+
+// Reads and checks Figure1.char whole; on a damaged file says so and gives
+// nothing.
+std::optional<State> readHero(Game& g) {
     bool tooLarge = false;
     auto bytes = g.files.read(kSaveFile, kMaxSaveBytes, &tooLarge);
-    auto refuse = [&g](const std::string& why) {
+    auto refuse = [&g](const std::string& why) -> std::optional<State> {
         g.ui.message("The saved character in Figure1.char is damaged and was not loaded (" + why + ").");
-        return false;
+        return std::nullopt;
     };
     if (!bytes) return refuse(tooLarge ? "the file is far too large" : "the file cannot be read");
     State loaded = g.st;
     const std::string error = decodeSave(*bytes, loaded);
     if (!error.empty()) return refuse(error);
-    g.st = std::move(loaded);
+    unwrapThresholds(loaded);
+    return loaded;
+}
+
+}  // namespace
+
+bool LADEN(Game& g) {
+    auto loaded = readHero(g);
+    if (!loaded) return false;
+    g.st = std::move(*loaded);
     return true;
 }
 
@@ -34,13 +81,12 @@ void Button31Click(Game& g) {
         g.ui.message("No character found!");
         return;
     }
-    // A damaged file leaves everything as it was, the potion timer too.
-    const bool potionWasOn = g.ui.timerEnabled("Timer11");
+    // The file is read whole before anything changes: a damaged one leaves
+    // the game as it was, a running potion effect and its time included.
+    auto loaded = readHero(g);
+    if (!loaded) return;
     g.ui.timerOff("Timer11");
-    if (!LADEN(g)) {
-        if (potionWasOn) g.ui.timerOn("Timer11");
-        return;
-    }
+    g.st = std::move(*loaded);
     BACK(g);
     INIT(g);
     ITEMINBOX(g);
