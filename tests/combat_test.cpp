@@ -13,13 +13,13 @@ using std::chrono::seconds;
 struct QuestFight {
     TestGame g;
     State& s = g.state();
-    QuestFight() {
+    explicit QuestFight(int32_t activeSkill = 1) {
         g.putHero("Sword");
         s.STADT = 1;
         s.SKILL[1] = "Firebolt";
         s.SKILLDAMAGE[1] = 400;
         s.ENERGYCOST[1] = 50;
-        s.INDEX5 = 1;
+        s.INDEX5 = activeSkill;
         s.WEAPONDAMAGE = 50;
         INIT(g.game());
         // Three fight quests against "Raging  Ghoul", 2 minutes each.
@@ -504,6 +504,44 @@ TEST(FightArithmetic, HugeFiguresNeverWrapOrHeal) {
     f.roll({0, 49999});
     f.g.click("Button38");
     EXPECT_EQ(f.s.DAMAGECAUSED, INT32_MAX);
+}
+
+TEST(QuestFightTest, ASkillNumberNamingNoSlotShowsNoNameAndDoesNothing) {
+    for (int32_t bad : {0, 11, -1, INT32_MIN, INT32_MAX}) {
+        SCOPED_TRACE(bad);
+        QuestFight f(bad);
+        EXPECT_EQ(f.g.caption("Button35"), "");
+        const int32_t energy = f.s.ENERGY;
+        const int draws = f.g.rng().draws;
+        f.g.click("Button35");
+        EXPECT_EQ(f.s.ENEMYHP, 5000);
+        EXPECT_EQ(f.s.ENERGY, energy);
+        EXPECT_EQ(f.s.TURN, 1);
+        EXPECT_EQ(f.g.rng().draws, draws);
+        EXPECT_TRUE(f.g.sound().played.empty());
+    }
+}
+
+TEST(FightArithmetic, ReturnRestoresEnergyStoppingAtTheTop) {
+    QuestFight f;
+    f.s.ENEMYHP = 10;
+    f.roll({50});
+    f.g.click("Button34");
+    f.s.EMP = INT32_MAX;
+    f.s.ENDU = INT32_MAX;
+    f.g.click("Button57");
+    EXPECT_EQ(f.s.ENERGY, INT32_MAX);
+}
+
+TEST(DuelFight, ASecondHerosSkillNumberNamingNoSlotDoesNothing) {
+    Duel d;
+    d.s.INDEX52 = 11;
+    d.s.TURN = 2;
+    const int32_t hp = d.s.CURHP, energy = d.s.CURENERGY2;
+    d.g.click("Button37");
+    EXPECT_EQ(d.s.CURHP, hp);
+    EXPECT_EQ(d.s.CURENERGY2, energy);
+    EXPECT_EQ(d.s.TURN, 2);
 }
 
 TEST(FightArithmetic, ANegativeSkillCostCannotWrapTheEnergy) {

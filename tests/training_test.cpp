@@ -218,7 +218,7 @@ TEST(Training, ACountBelowZeroEndsTheClockInsteadOfLockingThePlayerIn) {
     EXPECT_FALSE(g.shown("Panel3"));
 }
 
-TEST(Training, ExperienceThresholdAndAttributeWrapAtThirtyTwoBits) {
+TEST(Training, ExperienceAndThresholdStopAtTheEndsWhileTheAttributeWraps) {
     TestGame g;
     toTraining(g, 1);
     State& s = g.state();
@@ -229,8 +229,8 @@ TEST(Training, ExperienceThresholdAndAttributeWrapAtThirtyTwoBits) {
     g.click("Button49");  // Luck INT32_MAX at level 1: the longest training
     g.click("Button97");
     g.advance(seconds(1));
-    EXPECT_EQ(s.EXP, INT32_MIN);
-    EXPECT_EQ(s.EXPNEED, INT32_MAX);
+    EXPECT_EQ(s.EXP, INT32_MAX);
+    EXPECT_EQ(s.EXPNEED, INT32_MIN);
     s.SEKTRAVEL = 0;
     g.advance(seconds(1));
     EXPECT_EQ(s.TEMP, INT32_MIN);

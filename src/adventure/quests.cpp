@@ -219,7 +219,7 @@ void Button57Click(Game& g) {
     State& s = g.st;
     if (s.SUCCESS) {
         payQuest(g, std::clamp(s.QUESTACTIVE, 1, 3));
-        s.ENERGY = w32::add(w32::add(s.EMP, s.ENDU), 200);
+        s.ENERGY = w32::clamp(int64_t{s.EMP} + s.ENDU + 200);
     }
     s.QUEST = 0;
     g.ui.show("Button58");

@@ -101,8 +101,10 @@ void Timer7Timer(Game& g) {
     State& s = g.st;
     if (s.SEKTRAVEL > 0) {
         s.SEKTRAVEL -= 1;
-        s.EXP = w32::add(s.EXP, 1);
-        s.EXPNEED = w32::sub(s.EXPNEED, 1);
+        // Experience stops at the top like every payment; the threshold
+        // stops at the bottom.
+        s.EXP = w32::addCapped(s.EXP, 1);
+        s.EXPNEED = w32::addCapped(s.EXPNEED, -1);
         if (s.SEKMIN == 0) {
             s.SEKMIN = 59;
             s.TRAVEL = w32::sub(s.TRAVEL, 1);

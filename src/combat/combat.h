@@ -23,6 +23,12 @@ void Timer1Timer(Game& g);
 void HOTSEAT3(Game& g);
 void ENEMYTURN(Game& g);
 
+// The caption of the skill button for the active skill number: empty when
+// the number names no slot of the ten.
+inline std::string skillCaption(const Arr<T255, 10>& skills, i32 index) {
+    return index >= 1 && index <= 10 ? skills[index].str() : std::string();
+}
+
 // Quest fights.
 void questFightStart(Game& g);
 // The enemy of the running quest.

@@ -200,7 +200,9 @@ void duelSkill(Game& g, Fighter a, Fighter d, const std::string& skill, i32 skil
     g.ui.setCaption(energyLabel, num(energy));
 }
 
-int skillSlot(i32 index) { return index >= 1 && index <= 10 ? index : 1; }
+// The active skill's slot, or 0 when the number names no slot: such a skill
+// does nothing.
+int skillSlot(i32 index) { return index >= 1 && index <= 10 ? index : 0; }
 
 }  // namespace
 
@@ -245,8 +247,9 @@ void Button35Click(Game& g) {
         say(g, notYourTurn(s.NAME1));
         return;
     }
-    g.ui.clear("ListBox3");
     const int k = skillSlot(s.INDEX5);
+    if (k == 0) return;
+    g.ui.clear("ListBox3");
     if (s.QUEST == 1) {
         const i32 cost = s.ENERGYCOST[k];
         if (cost < s.ENERGY) {
@@ -276,8 +279,9 @@ void Button37Click(Game& g) {
         say(g, notYourTurn(s.NAME12));
         return;
     }
-    g.ui.clear("ListBox3");
     const int k = skillSlot(s.INDEX52);
+    if (k == 0) return;
+    g.ui.clear("ListBox3");
     duelSkill(g, hero2(s), hero1(s), s.SKILL2[k], s.SKILLDAMAGE2[k], s.ENERGYCOST2[k], s.SKILLATT2[k], s.CURENERGY2,
               "Label36");
     duelOver(g, hero2(s), hero1(s));

@@ -83,7 +83,7 @@ void questFightStart(Game& g) {
     g.ui.clear("ListBox2");
     FILLENEMY(g);
     FIGHT(g);
-    g.ui.setCaption("Button35", s.SKILL[s.INDEX5 >= 1 && s.INDEX5 <= 10 ? s.INDEX5 : 1].str());
+    g.ui.setCaption("Button35", skillCaption(s.SKILL, s.INDEX5));
     FILLBOX(g);
     FILLBOX3(g);
     g.ui.hide("ListBox7");

@@ -224,6 +224,12 @@ void Button28Click(Game& g) {
     }
     s.ITEMNAME[10] = " ";
     s.ITEMUSE[10] = false;
+    // An earlier hero of this run leaves no bonus behind in the new bag:
+    // dropping a slot's marker later would take a stale bonus off.
+    for (int i = 1; i <= 10; ++i) {
+        s.ITEMBONUS[i] = 0;
+        s.ITEMBONUSTYPE[i] = "";
+    }
     s.INDEX = 1;
     s.EXP = 0;                                                               // 17
     s.LEVEL = 1;
