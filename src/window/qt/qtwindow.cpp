@@ -89,6 +89,7 @@ void QtWindow::build() {
     widgets_.assign(static_cast<size_t>(n), nullptr);
     timers_.assign(static_cast<size_t>(n), nullptr);
     pending_.assign(static_cast<size_t>(n), 0);
+    period_.assign(static_cast<size_t>(n), 0);
     for (ControlId i = 0; i < n; ++i) {
         const auto& c = ui_.control(i);
         const ControlSpec& s = *c.spec;
@@ -231,28 +232,45 @@ void QtWindow::chosenChanged(ControlId i) {
 }
 
 void QtWindow::timerChanged(ControlId i, bool on, bool restart) {
-    auto* t = timers_[static_cast<size_t>(i)];
+    const auto k = static_cast<size_t>(i);
+    auto* t = timers_[k];
     if (!t) return;
     if (!on) {
         t->stop();
+        newPeriod(k);
         return;
     }
-    t->setInterval(std::max(ui_.control(i).interval, 0));
-    if (restart || !t->isActive()) t->start();
+    // A running QTimer starts its period anew whenever its interval is set,
+    // so the interval is set only when the period is to start anew: switching
+    // on a timer that already runs leaves it ticking on its beat.
+    const int ms = std::max(ui_.control(i).interval, 0);
+    if (restart || !t->isActive() || t->interval() != ms) {
+        t->start(ms);
+        newPeriod(k);
+    }
+}
+
+void QtWindow::newPeriod(size_t k) {
+    // A tick still queued belongs to the period that ended.
+    ++period_[k];
+    pending_[k] = 0;
 }
 
 void QtWindow::timeout(ControlId t) {
     // The handler runs from a queued call, not inside the timer event: Qt
     // does not deliver a timer's next tick while its own event is still being
     // handled, and a handler may open a message box whose nested loop must
-    // keep every timer, this one included, ticking.
-    auto& pending = pending_[static_cast<size_t>(t)];
-    if (pending) return;
-    pending = 1;
+    // keep every timer, this one included, ticking. A tick still queued when
+    // its timer stops or starts a new period is dropped: that tick's moment
+    // has gone with the old period.
+    const auto k = static_cast<size_t>(t);
+    if (pending_[k]) return;
+    pending_[k] = 1;
     QMetaObject::invokeMethod(
         this,
-        [this, t] {
-            pending_[static_cast<size_t>(t)] = 0;
+        [this, t, k, period = period_[k]] {
+            if (period != period_[k]) return;
+            pending_[k] = 0;
             ui_.fireTimer(t);
         },
         Qt::QueuedConnection);

@@ -36,11 +36,13 @@ protected:
 private:
     void build();
     void timeout(ControlId t);
+    void newPeriod(size_t timer);
 
     Window& ui_;
     std::vector<QWidget*> widgets_;
     std::vector<QTimer*> timers_;
     std::vector<char> pending_;  // a timer's tick is queued and not yet run
+    std::vector<unsigned> period_;  // counts each timer's starts and stops
     bool syncing_ = false;       // the model is writing to a widget
 };
 

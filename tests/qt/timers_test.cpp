@@ -1,0 +1,235 @@
+// The real window keeps the game's time as the headless window does: one
+// script of timer operations plays on both, and every tick lands at the same
+// moment on both (within the real clock's jitter). The headless run is also
+// held to the moments the rules give, so the two cannot agree on a wrong beat.
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "window/headless.h"
+#include "window/qt/qtwindow.h"
+
+namespace mv {
+namespace {
+
+// Four timers of a window that holds nothing else, all off at first.
+constexpr ControlSpec kClocks[] = {
+    timer("Beat", 400),   // a steady beat the others are read against
+    timer("Turn", 300),   // switched on again, given new intervals, off and on
+    timer("Zero", 1000),  // given an interval of 0: it ticks at once
+    timer("Watch", 250),  // opens a message box on its second tick
+};
+constexpr std::array kClockScreen = {Screen{"clocks", kClocks}};
+
+// What a backend lends the script.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual Window& ui() = 0;
+    virtual WindowListener& listener() = 0;
+    virtual int64_t now() = 0;                 // ms since the script began
+    virtual void waitUntil(int64_t ms) = 0;    // lets the clock run
+    virtual void holdNextBox(int64_t ms) = 0;  // the next message box stays open this long
+    virtual bool boxOpen() = 0;
+};
+
+struct Tick {
+    int64_t at;
+    bool insideBox;
+};
+using Ticks = std::map<std::string, std::vector<Tick>>;
+
+enum class Op { On, Off, Interval, OnReported };
+struct Step {
+    int64_t at;
+    Op op;
+    const char* timer;
+    int value = 0;
+};
+
+// The script. Moments are kept clear of the ticks of the timer a step
+// touches, so that the real clock's jitter cannot change which comes first.
+constexpr Step kScript[] = {
+    {0, Op::On, "Beat"},
+    {150, Op::On, "Turn"},             // ticks at 450, 750, ...
+    {600, Op::On, "Turn"},             // already on: its beat goes on (750, not 900)
+    {900, Op::OnReported, "Turn"},     // the backend hears a switch-on of a running timer: the same
+    {1150, Op::Interval, "Turn", 500}, // a new interval starts the period anew: 1650
+    {1750, Op::Off, "Turn"},           // no tick at 2150
+    {1800, Op::Interval, "Turn", 300}, // a new interval while off does not start it
+    {1900, Op::On, "Turn"},            // 2200, 2500, ...
+    {2050, Op::Interval, "Zero", 0},   // an interval of 0 ticks at the next turn of the loop
+    {2050, Op::On, "Zero"},            // (its tick switches it off)
+    {2230, Op::On, "Watch"},           // 2480, then 2730 opens a box held for 600 ms
+    {3560, Op::Off, "Turn"},
+    {3600, Op::Off, "Watch"},
+    {3680, Op::Off, "Beat"},
+};
+constexpr int64_t kEnd = 3900;
+constexpr int64_t kBoxHeld = 600;
+
+Ticks play(Backend& b) {
+    Ticks ticks;
+    Window& ui = b.ui();
+    for (const auto* name : {"Beat", "Turn", "Zero", "Watch"}) {
+        ui.control(ui.id(name)).onTimer = [&b, &ui, &ticks, name] {
+            auto& mine = ticks[name];
+            mine.push_back({b.now(), b.boxOpen()});
+            const std::string n = name;
+            if (n == "Zero") ui.timerOff("Zero");
+            if (n == "Watch" && mine.size() == 2) {
+                b.holdNextBox(kBoxHeld);
+                ui.message("Watch");
+            }
+        };
+    }
+    for (const Step& s : kScript) {
+        b.waitUntil(s.at);
+        switch (s.op) {
+        case Op::On: ui.timerOn(s.timer); break;
+        case Op::Off: ui.timerOff(s.timer); break;
+        case Op::Interval: ui.setInterval(s.timer, s.value); break;
+        case Op::OnReported: b.listener().timerChanged(ui.id(s.timer), true, false); break;
+        }
+    }
+    b.waitUntil(kEnd);
+    for (const auto* name : {"Beat", "Turn", "Zero", "Watch"}) ui.control(ui.id(name)).onTimer = nullptr;
+    return ticks;
+}
+
+class HeadlessBackend : public Backend {
+public:
+    HeadlessBackend() { clock_.whileMessageOpen = [this](const std::string&) { inBox(); }; }
+    Window& ui() override { return ui_; }
+    WindowListener& listener() override { return clock_; }
+    int64_t now() override { return clock_.now().count(); }
+    void waitUntil(int64_t ms) override {
+        if (ms > now()) clock_.advance(std::chrono::milliseconds(ms - now()));
+    }
+    void holdNextBox(int64_t ms) override { hold_ = ms; }
+    bool boxOpen() override { return open_; }
+
+private:
+    void inBox() {
+        open_ = true;
+        clock_.advance(std::chrono::milliseconds(hold_));
+        open_ = false;
+    }
+    Window ui_{kClockScreen};
+    HeadlessWindow clock_{ui_};
+    int64_t hold_ = 0;
+    bool open_ = false;
+};
+
+// The real window, with a hand that closes each message box when its time
+// is up.
+class HeldBoxWindow : public QtWindow {
+public:
+    using QtWindow::QtWindow;
+    int64_t hold = 0;
+    void messageBox(const std::string& text) override {
+        QTimer::singleShot(static_cast<int>(hold), Qt::PreciseTimer, this, [] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->accept();
+        });
+        QtWindow::messageBox(text);
+    }
+};
+
+class QtBackend : public Backend {
+public:
+    QtBackend() {
+        window_.show();
+        QApplication::processEvents();
+        clock_.start();
+    }
+    Window& ui() override { return ui_; }
+    WindowListener& listener() override { return window_; }
+    int64_t now() override { return clock_.elapsed(); }
+    void waitUntil(int64_t ms) override {
+        if (ms <= now()) return;
+        QEventLoop loop;
+        QTimer::singleShot(static_cast<int>(ms - now()), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    void holdNextBox(int64_t ms) override { window_.hold = ms; }
+    bool boxOpen() override { return QApplication::activeModalWidget() != nullptr; }
+
+private:
+    Window ui_{kClockScreen};
+    HeldBoxWindow window_{ui_};
+    QElapsedTimer clock_;
+};
+
+std::string show(const std::vector<Tick>& ticks) {
+    std::ostringstream o;
+    for (const auto& t : ticks) o << ' ' << t.at << (t.insideBox ? "(box)" : "");
+    return o.str();
+}
+
+TEST(TimerConformance, TheHeadlessWindowKeepsTheBeatTheRulesGive) {
+    HeadlessBackend headless;
+    const Ticks got = play(headless);
+    struct Expected {
+        const char* timer;
+        std::vector<int64_t> at;
+        std::vector<int64_t> insideBox;  // the ticks that run while the box is open
+    };
+    const Expected expected[] = {
+        {"Beat", {400, 800, 1200, 1600, 2000, 2400, 2800, 3200, 3600}, {2800, 3200}},
+        {"Turn", {450, 750, 1050, 1650, 2200, 2500, 2800, 3100, 3400}, {2800, 3100}},
+        {"Zero", {2051}, {}},  // a virtual clock's next turn is a millisecond on
+        {"Watch", {2480, 2730, 2980, 3230, 3480}, {2980, 3230}},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.timer);
+        const auto it = got.find(e.timer);
+        ASSERT_NE(it, got.end());
+        std::vector<int64_t> at, inside;
+        for (const auto& t : it->second) {
+            at.push_back(t.at);
+            if (t.insideBox) inside.push_back(t.at);
+        }
+        EXPECT_EQ(at, e.at) << "ticks:" << show(it->second);
+        EXPECT_EQ(inside, e.insideBox) << "ticks:" << show(it->second);
+    }
+}
+
+TEST(TimerConformance, TheRealWindowTicksWhenTheHeadlessWindowDoes) {
+    // The real clock jitters by a few milliseconds, more on a busy machine;
+    // a tick from a wrong period is off by a hundred or more.
+    constexpr int64_t kTolerance = 60;
+    Ticks headless, real;
+    {
+        HeadlessBackend b;
+        headless = play(b);
+    }
+    {
+        QtBackend b;
+        real = play(b);
+    }
+    for (const auto* name : {"Beat", "Turn", "Zero", "Watch"}) {
+        SCOPED_TRACE(name);
+        const auto& h = headless[name];
+        const auto& r = real[name];
+        const std::string both = "\n headless:" + show(h) + "\n real:    " + show(r);
+        ASSERT_EQ(r.size(), h.size()) << both;
+        for (size_t k = 0; k < h.size(); ++k) {
+            EXPECT_NEAR(static_cast<double>(r[k].at), static_cast<double>(h[k].at), kTolerance) << "tick " << k << both;
+            EXPECT_EQ(r[k].insideBox, h[k].insideBox) << "tick " << k << both;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mv
