@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -14,10 +14,14 @@
 #include "core/core.h"
 #include "core/session.h"
 #include "screens/screens.h"
+#include "window/qt/messagebox.h"
 #include "window/qt/qtwindow.h"
 
 namespace mv {
 namespace {
+
+// The message box now open, if any.
+MessageBox* openBox() { return dynamic_cast<MessageBox*>(QApplication::activeModalWidget()); }
 
 struct RealWindow : ::testing::Test {
     FixedRandom rng{7};
@@ -96,7 +100,7 @@ TEST_F(RealWindow, TimersKeepTickingWhileTheMessageBoxIsOpenEvenTheOneThatOpened
         }
     };
     QTimer::singleShot(1200, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+        if (auto* box = openBox()) box->accept();
     });
     QElapsedTimer clock;
     clock.start();
@@ -122,7 +126,7 @@ TEST_F(RealWindow, TheLevelWatchersOwnTicksRunItsOtherChecksWhileItsBoxIsOpen) {
     waited.start();
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = openBox();
         if (!box) return;
         const std::string text = box->text().toStdString();
         if (text == "Congratulations, you reached level 2" && s.MININGLVL == 1 && waited.elapsed() < 3000) {
@@ -139,10 +143,46 @@ TEST_F(RealWindow, TheLevelWatchersOwnTicksRunItsOtherChecksWhileItsBoxIsOpen) {
     clock.start();
     while (s.LEVEL < 3 && clock.elapsed() < 8000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     closer.stop();
-    while (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    while (auto* box = openBox()) box->accept();
     EXPECT_TRUE(miningRoseInsideHeroBox);
     EXPECT_EQ(s.MININGLVL, 2);
     EXPECT_EQ(s.LEVEL, 3);
+}
+
+TEST_F(RealWindow, TheMessageBoxClosesWithItsOkEnterReturnAndEscape) {
+    struct Case {
+        const char* name;
+        int key;  // 0: a click on "OK"
+    };
+    for (const Case c : {Case{"OK", 0}, Case{"Enter", Qt::Key_Enter}, Case{"Return", Qt::Key_Return},
+                         Case{"Escape", Qt::Key_Escape}}) {
+        SCOPED_TRACE(c.name);
+        std::string seen;
+        bool forced = false;
+        QObject guard;  // the timers below end with this case
+        QTimer::singleShot(50, &guard, [&] {
+            auto* box = openBox();
+            if (!box) return;
+            seen = box->text().toStdString();
+            if (c.key == 0) {
+                box->okButton()->click();
+                return;
+            }
+            QWidget* to = box->focusWidget() ? box->focusWidget() : box;
+            QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+            QApplication::sendEvent(to, &press);
+        });
+        QTimer::singleShot(2000, &guard, [&] {  // a box that ignores the key fails instead of hanging
+            if (auto* box = openBox()) {
+                forced = true;
+                box->accept();
+            }
+        });
+        session.ui.message("Saved!");
+        EXPECT_EQ(seen, "Saved!");
+        EXPECT_FALSE(forced) << "the box stayed open";
+        EXPECT_EQ(openBox(), nullptr);
+    }
 }
 
 TEST_F(RealWindow, CanBeCapturedToABitmap) {

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -12,6 +11,7 @@
 #include <QTimer>
 
 #include "screens/screens.h"
+#include "window/qt/messagebox.h"
 
 namespace mv {
 
@@ -277,8 +277,7 @@ void QtWindow::timeout(ControlId t) {
 }
 
 void QtWindow::messageBox(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Moravelle"), q(text), QMessageBox::Ok, this);
-    box.setWindowModality(Qt::ApplicationModal);
+    MessageBox box(q(text), this);
     box.exec();
 }
 
