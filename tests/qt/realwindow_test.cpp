@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -183,6 +184,27 @@ TEST_F(RealWindow, TheMessageBoxClosesWithItsOkEnterReturnAndEscape) {
         EXPECT_FALSE(forced) << "the box stayed open";
         EXPECT_EQ(openBox(), nullptr);
     }
+}
+
+TEST_F(RealWindow, AnEmptyLabelDrawsNoPlateOverThePicture) {
+    // The fight's message line is empty until the first reminder.
+    Window& ui = session.ui;
+    for (auto* n : {"Neuer", "Button31", "Button32"}) ui.hide(n);
+    QWidget* line = window.widget("Label38");
+    const QRect r = line->geometry();
+    auto look = [&] {
+        QApplication::processEvents();
+        return window.grab(r).toImage();
+    };
+    const QImage bare = look();
+    ui.show("Label38");
+    EXPECT_EQ(look(), bare) << "an empty caption drew something";
+    ui.setCaption("Label38", "Ann has finished the quest!");
+    const QImage said = look();
+    // The plate darkens the far end of the line too, where no letter reaches.
+    EXPECT_NE(said.pixel(r.width() - 3, r.height() / 2), bare.pixel(r.width() - 3, r.height() / 2));
+    ui.setCaption("Label38", "");
+    EXPECT_EQ(look(), bare);
 }
 
 TEST_F(RealWindow, CanBeCapturedToABitmap) {

@@ -71,6 +71,10 @@ void plate(QWidget* w, int alpha) {
     w->setAutoFillBackground(true);
 }
 
+// A label shows its plate only while it has something to say: an empty
+// caption leaves the picture behind it untouched.
+void plateIfSaid(QLabel* l) { l->setAutoFillBackground(!l->text().isEmpty()); }
+
 }  // namespace
 
 QtWindow::QtWindow(Window& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
@@ -117,6 +121,7 @@ void QtWindow::build() {
             l->setTextFormat(Qt::PlainText);
             l->setWordWrap(s.width > 0 && s.height > 30);
             plate(l, 165);
+            plateIfSaid(l);
             w = l;
             break;
         }
@@ -180,6 +185,7 @@ void QtWindow::captionChanged(ControlId i) {
         if (e->text() != q(c.caption)) e->setText(q(c.caption));
     } else if (auto* l = qobject_cast<QLabel*>(widget(i))) {
         l->setText(q(c.caption));
+        if (c.spec->kind == Kind::Label) plateIfSaid(l);
         if (c.spec->width == 0) l->adjustSize();
     }
     syncing_ = false;
