@@ -207,6 +207,33 @@ TEST_F(RealWindow, AnEmptyLabelDrawsNoPlateOverThePicture) {
     EXPECT_EQ(look(), bare);
 }
 
+TEST_F(RealWindow, TheDesignScreensValuesAndButtonsStandOnTheirRows) {
+    struct Row {
+        const char* caption;
+        const char* value;
+        const char* minus;
+        const char* plus;
+        int top;
+    };
+    const Row rows[] = {
+        {"Strenght", "Label17", "Button4", "Button5", 88},     {"Intelligence", "Label18", "Button6", "Button12", 120},
+        {"Agility", "Label19", "Button7", "Button13", 152},    {"Wisdom", "Label20", "Button8", "Button14", 189},
+        {"Curiosity", "Label21", "Button9", "Button15", 222},  {"Endurance", "Label23", "Button11", "Button17", 255},
+        {"Temper", "Label22", "Button10", "Button16", 288},
+    };
+    qobject_cast<QPushButton*>(window.widget("Neuer"))->click();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.caption);
+        QWidget* value = window.widget(row.value);
+        EXPECT_TRUE(value->isVisible());
+        EXPECT_EQ(value->geometry().topLeft(), QPoint(660, row.top));
+        EXPECT_EQ(window.widget(row.minus)->geometry(), QRect(614, row.top, 33, 29));
+        EXPECT_EQ(window.widget(row.plus)->geometry(), QRect(693, row.top, 33, 29));
+        // The number sits level with the buttons beside it.
+        EXPECT_EQ(value->geometry().center().y(), window.widget(row.minus)->geometry().center().y());
+    }
+}
+
 TEST_F(RealWindow, CanBeCapturedToABitmap) {
     QTemporaryDir dir;
     const QString file = dir.filePath("MyChar.bmp");
