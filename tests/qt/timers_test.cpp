@@ -25,10 +25,10 @@ namespace {
 
 // Four timers of a window that holds nothing else, all off at first.
 constexpr ControlSpec kClocks[] = {
-    timer("Beat", 400),   // a steady beat the others are read against
-    timer("Turn", 300),   // switched on again, given new intervals, off and on
+    timer("Beat", 600),   // a steady beat the others are read against
+    timer("Turn", 450),   // switched on again, given new intervals, off and on
     timer("Zero", 1000),  // given an interval of 0: it ticks at once
-    timer("Watch", 250),  // opens a message box on its second tick
+    timer("Watch", 375),  // opens a message box on its second tick
 };
 constexpr std::array kClockScreen = {Screen{"clocks", kClocks}};
 
@@ -62,22 +62,22 @@ struct Step {
 // touches, so that the real clock's jitter cannot change which comes first.
 constexpr Step kScript[] = {
     {0, Op::On, "Beat"},
-    {150, Op::On, "Turn"},             // ticks at 450, 750, ...
-    {600, Op::On, "Turn"},             // already on: its beat goes on (750, not 900)
-    {900, Op::OnReported, "Turn"},     // the backend hears a switch-on of a running timer: the same
-    {1150, Op::Interval, "Turn", 500}, // a new interval starts the period anew: 1650
-    {1750, Op::Off, "Turn"},           // no tick at 2150
-    {1800, Op::Interval, "Turn", 300}, // a new interval while off does not start it
-    {1900, Op::On, "Turn"},            // 2200, 2500, ...
-    {2050, Op::Interval, "Zero", 0},   // an interval of 0 ticks at the next turn of the loop
-    {2050, Op::On, "Zero"},            // (its tick switches it off)
-    {2230, Op::On, "Watch"},           // 2480, then 2730 opens a box held for 600 ms
-    {3560, Op::Off, "Turn"},
-    {3600, Op::Off, "Watch"},
-    {3680, Op::Off, "Beat"},
+    {225, Op::On, "Turn"},              // ticks at 675, 1125, ...
+    {900, Op::On, "Turn"},              // already on: its beat goes on (1125, not 1350)
+    {1350, Op::OnReported, "Turn"},     // the backend hears a switch-on of a running timer: the same
+    {1725, Op::Interval, "Turn", 750},  // a new interval starts the period anew: 2475
+    {2625, Op::Off, "Turn"},            // no tick at 3225
+    {2700, Op::Interval, "Turn", 450},  // a new interval while off does not start it
+    {2850, Op::On, "Turn"},             // 3300, 3750, ...
+    {3075, Op::Interval, "Zero", 0},    // an interval of 0 ticks at the next turn of the loop
+    {3075, Op::On, "Zero"},             // (its tick switches it off)
+    {3345, Op::On, "Watch"},            // 3720, then 4095 opens a box held for 900 ms
+    {5340, Op::Off, "Turn"},
+    {5400, Op::Off, "Watch"},
+    {5520, Op::Off, "Beat"},
 };
-constexpr int64_t kEnd = 3900;
-constexpr int64_t kBoxHeld = 600;
+constexpr int64_t kEnd = 5850;
+constexpr int64_t kBoxHeld = 900;
 
 Ticks play(Backend& b) {
     Ticks ticks;
@@ -149,8 +149,12 @@ public:
 class QtBackend : public Backend {
 public:
     QtBackend() {
+        // The window shows and paints, and the event loop settles, before
+        // the script's clock starts.
         window_.show();
-        QApplication::processEvents();
+        QEventLoop loop;
+        QTimer::singleShot(300, &loop, &QEventLoop::quit);
+        loop.exec();
         clock_.start();
     }
     Window& ui() override { return ui_; }
@@ -186,10 +190,10 @@ TEST(TimerConformance, TheHeadlessWindowKeepsTheBeatTheRulesGive) {
         std::vector<int64_t> insideBox;  // the ticks that run while the box is open
     };
     const Expected expected[] = {
-        {"Beat", {400, 800, 1200, 1600, 2000, 2400, 2800, 3200, 3600}, {2800, 3200}},
-        {"Turn", {450, 750, 1050, 1650, 2200, 2500, 2800, 3100, 3400}, {2800, 3100}},
-        {"Zero", {2051}, {}},  // a virtual clock's next turn is a millisecond on
-        {"Watch", {2480, 2730, 2980, 3230, 3480}, {2980, 3230}},
+        {"Beat", {600, 1200, 1800, 2400, 3000, 3600, 4200, 4800, 5400}, {4200, 4800}},
+        {"Turn", {675, 1125, 1575, 2475, 3300, 3750, 4200, 4650, 5100}, {4200, 4650}},
+        {"Zero", {3076}, {}},  // a virtual clock's next turn is a millisecond on
+        {"Watch", {3720, 4095, 4470, 4845, 5220}, {4470, 4845}},
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.timer);
@@ -206,9 +210,9 @@ TEST(TimerConformance, TheHeadlessWindowKeepsTheBeatTheRulesGive) {
 }
 
 TEST(TimerConformance, TheRealWindowTicksWhenTheHeadlessWindowDoes) {
-    // The real clock jitters by a few milliseconds, more on a busy machine;
-    // a tick from a wrong period is off by a hundred or more.
-    constexpr int64_t kTolerance = 60;
+    // The real clock jitters by a few milliseconds, tens on a busy machine;
+    // a tick from a wrong period is off by 225 or more.
+    constexpr int64_t kTolerance = 100;
     Ticks headless, real;
     {
         HeadlessBackend b;
