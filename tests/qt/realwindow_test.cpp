@@ -1,7 +1,9 @@
 // The real window: it shows what the model says, its message box is modal
 // while every timer keeps ticking, and it can be captured to a bitmap.
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
@@ -247,6 +249,32 @@ TEST_F(RealWindow, AMissingPictureLeavesItsBoxEmpty) {
     auto* bg = qobject_cast<QLabel*>(window.widget("Image1"));
     EXPECT_TRUE(bg->pixmap().isNull());
     EXPECT_TRUE(bg->isVisible());
+}
+
+TEST_F(RealWindow, APictureReplacedOnDiskIsShownAnewAndAnEmptiedOneNoMore) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("avatar.bmp");
+    auto paint = [&](QColor c, int seconds) {
+        QImage img(16, 12, QImage::Format_RGB32);
+        img.fill(c);
+        ASSERT_TRUE(img.save(file, "BMP"));
+        QFile f(file);  // a later moment than the picture before, as a new file has
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(QDateTime::currentDateTime().addSecs(seconds), QFileDevice::FileModificationTime);
+    };
+    auto shown = [&] {
+        auto* box = qobject_cast<QLabel*>(window.widget("Image1"));
+        return box->pixmap().isNull() ? QColor() : QColor(box->pixmap().toImage().pixel(5, 5));
+    };
+    paint(Qt::red, 0);
+    session.ui.loadPicture("Image1", file.toStdString());
+    EXPECT_EQ(shown(), QColor(Qt::red));
+    paint(Qt::blue, 10);  // the same size in bytes
+    session.ui.loadPicture("Image1", file.toStdString());
+    EXPECT_EQ(shown(), QColor(Qt::blue));
+    ASSERT_TRUE(QFile::remove(file));
+    session.ui.loadPicture("Image1", file.toStdString());
+    EXPECT_FALSE(shown().isValid());
 }
 
 TEST_F(RealWindow, TheWindowCannotGrowButMayShrink) {

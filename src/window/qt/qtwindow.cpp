@@ -1,5 +1,6 @@
 #include "window/qt/qtwindow.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -217,9 +218,24 @@ void QtWindow::pictureChanged(ControlId i) {
     auto* p = qobject_cast<QLabel*>(widget(i));
     if (!p) return;
     // A missing or unreadable picture leaves the box empty.
-    QPixmap pix(q(ui_.control(i).picture));
+    const QPixmap pix = picture(ui_.control(i).picture);
     if (pix.isNull()) p->clear();
     else p->setPixmap(pix);
+}
+
+QPixmap QtWindow::picture(const std::string& file) {
+    // Reading and decoding a picture of the window's size costs a few
+    // milliseconds, and the hub loads one each time it is shown: a picture
+    // is read once and kept for as long as its file stays as it was.
+    const QFileInfo info(q(file));
+    if (!info.isFile()) {
+        pictures_.erase(file);
+        return {};
+    }
+    auto& kept = pictures_[file];
+    if (kept.read && kept.modified == info.lastModified() && kept.bytes == info.size()) return kept.pixmap;
+    kept = Picture{QPixmap(info.filePath()), info.lastModified(), info.size(), true};
+    return kept.pixmap;
 }
 
 void QtWindow::sentToBack(ControlId i) {
