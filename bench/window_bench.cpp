@@ -1,7 +1,9 @@
 // The real window, from a player's click to the window painted: "Back" from
 // the shop to the hub (which loads the hub's picture), opening the shop, and
 // a normal attack in a quest fight. Each is clicked many times; the program
-// prints the median and the 99th percentile. A frame is 16 ms.
+// prints the median and the 99th percentile of the time on the clock, and of
+// the processor time the program spent (all its threads), which a busy
+// machine does not inflate. A frame is 16 ms.
 //
 //   bench_window [clicks]     (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <ctime>
 #include <vector>
 
 #include "combat/combat.h"
@@ -35,6 +38,17 @@ protected:
         if (e->type() == QEvent::UpdateRequest) painted = true;
         return r;
     }
+};
+
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// One click: milliseconds on the clock and of processor time.
+struct Cost {
+    double wall, cpu;
 };
 
 struct Bench {
@@ -68,9 +82,9 @@ struct Bench {
         }
     }
 
-    // A click as the player makes it, on the button's widget; the time until
-    // the window has painted, in milliseconds.
-    double click(const char* name) {
+    // A click as the player makes it, on the button's widget, until the
+    // window has painted.
+    Cost click(const char* name) {
         auto* b = qobject_cast<QPushButton*>(window.widget(name));
         if (!b || !b->isVisible()) {
             std::fprintf(stderr, "%s is not shown\n", name);
@@ -79,10 +93,11 @@ struct Bench {
         QApplication::processEvents();  // nothing left over from before
         window.painted = false;
         QElapsedTimer t;
+        const double cpu = cpuMs();
         t.start();
         b->click();
         waitPainted();
-        return static_cast<double>(t.nsecsElapsed()) / 1e6;
+        return {static_cast<double>(t.nsecsElapsed()) / 1e6, cpuMs() - cpu};
     }
 
     // A hero in a city with a shop, on the hub.
@@ -113,7 +128,11 @@ struct Bench {
 
 struct Result {
     const char* what;
-    std::vector<double> ms;
+    std::vector<double> wall, cpu;
+    void add(Cost c) {
+        wall.push_back(c.wall);
+        cpu.push_back(c.cpu);
+    }
 };
 
 double percentile(std::vector<double> v, double p) {
@@ -134,7 +153,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Result shop{"open the shop", {}}, back{"Back to the hub", {}}, attack{"normal attack in a fight", {}};
+    Result shop{"open the shop", {}, {}}, back{"Back to the hub", {}, {}}, attack{"normal attack in a fight", {}, {}};
     {
         Bench b;
         b.hero();
@@ -143,8 +162,8 @@ int main(int argc, char** argv) {
             b.click("Button69");
         }
         for (int i = 0; i < clicks; ++i) {
-            shop.ms.push_back(b.click("Button48"));
-            back.ms.push_back(b.click("Button69"));
+            shop.add(b.click("Button48"));
+            back.add(b.click("Button69"));
         }
     }
     {
@@ -163,8 +182,8 @@ int main(int argc, char** argv) {
             // next action, so that no tick of it falls into a measurement.
             s.CURHP = s.HP = 1'000'000;
             s.ENEMYHP = 1'000'000;
-            const double ms = b.click("Button34");
-            if (i >= 5) attack.ms.push_back(ms);
+            const Cost c = b.click("Button34");
+            if (i >= 5) attack.add(c);
             b.session.ui.timerOff("Timer1");
             mv::ENEMYTURN(g);
             b.settle();
@@ -172,8 +191,10 @@ int main(int argc, char** argv) {
     }
 
     std::printf("clicks: %d each, platform: %s\n", clicks, qPrintable(QGuiApplication::platformName()));
+    std::printf("%-26s %21s   %21s\n", "", "on the clock (ms)", "processor time (ms)");
+    std::printf("%-26s %10s %10s   %10s %10s\n", "click", "p50", "p99", "p50", "p99");
     for (const auto* r : {&back, &shop, &attack})
-        std::printf("%-26s p50 %6.2f ms   p99 %6.2f ms   max %6.2f ms\n", r->what, percentile(r->ms, 0.5),
-                    percentile(r->ms, 0.99), *std::max_element(r->ms.begin(), r->ms.end()));
+        std::printf("%-26s %10.2f %10.2f   %10.2f %10.2f\n", r->what, percentile(r->wall, 0.5), percentile(r->wall, 0.99),
+                    percentile(r->cpu, 0.5), percentile(r->cpu, 0.99));
     return 0;
 }
