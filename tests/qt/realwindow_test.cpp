@@ -1,11 +1,14 @@
 // The real window: it shows what the model says, its message box is modal
 // while every timer keeps ticking, and it can be captured to a bitmap.
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -14,10 +17,14 @@
 #include "core/core.h"
 #include "core/session.h"
 #include "screens/screens.h"
+#include "window/qt/messagebox.h"
 #include "window/qt/qtwindow.h"
 
 namespace mv {
 namespace {
+
+// The message box now open, if any.
+MessageBox* openBox() { return dynamic_cast<MessageBox*>(QApplication::activeModalWidget()); }
 
 struct RealWindow : ::testing::Test {
     FixedRandom rng{7};
@@ -96,7 +103,7 @@ TEST_F(RealWindow, TimersKeepTickingWhileTheMessageBoxIsOpenEvenTheOneThatOpened
         }
     };
     QTimer::singleShot(1200, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+        if (auto* box = openBox()) box->accept();
     });
     QElapsedTimer clock;
     clock.start();
@@ -122,7 +129,7 @@ TEST_F(RealWindow, TheLevelWatchersOwnTicksRunItsOtherChecksWhileItsBoxIsOpen) {
     waited.start();
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = openBox();
         if (!box) return;
         const std::string text = box->text().toStdString();
         if (text == "Congratulations, you reached level 2" && s.MININGLVL == 1 && waited.elapsed() < 3000) {
@@ -139,10 +146,94 @@ TEST_F(RealWindow, TheLevelWatchersOwnTicksRunItsOtherChecksWhileItsBoxIsOpen) {
     clock.start();
     while (s.LEVEL < 3 && clock.elapsed() < 8000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     closer.stop();
-    while (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    while (auto* box = openBox()) box->accept();
     EXPECT_TRUE(miningRoseInsideHeroBox);
     EXPECT_EQ(s.MININGLVL, 2);
     EXPECT_EQ(s.LEVEL, 3);
+}
+
+TEST_F(RealWindow, TheMessageBoxClosesWithItsOkEnterReturnAndEscape) {
+    struct Case {
+        const char* name;
+        int key;  // 0: a click on "OK"
+    };
+    for (const Case c : {Case{"OK", 0}, Case{"Enter", Qt::Key_Enter}, Case{"Return", Qt::Key_Return},
+                         Case{"Escape", Qt::Key_Escape}}) {
+        SCOPED_TRACE(c.name);
+        std::string seen;
+        bool forced = false;
+        QObject guard;  // the timers below end with this case
+        QTimer::singleShot(50, &guard, [&] {
+            auto* box = openBox();
+            if (!box) return;
+            seen = box->text().toStdString();
+            if (c.key == 0) {
+                box->okButton()->click();
+                return;
+            }
+            QWidget* to = box->focusWidget() ? box->focusWidget() : box;
+            QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+            QApplication::sendEvent(to, &press);
+        });
+        QTimer::singleShot(2000, &guard, [&] {  // a box that ignores the key fails instead of hanging
+            if (auto* box = openBox()) {
+                forced = true;
+                box->accept();
+            }
+        });
+        session.ui.message("Saved!");
+        EXPECT_EQ(seen, "Saved!");
+        EXPECT_FALSE(forced) << "the box stayed open";
+        EXPECT_EQ(openBox(), nullptr);
+    }
+}
+
+TEST_F(RealWindow, AnEmptyLabelDrawsNoPlateOverThePicture) {
+    // The fight's message line is empty until the first reminder.
+    Window& ui = session.ui;
+    for (auto* n : {"Neuer", "Button31", "Button32"}) ui.hide(n);
+    QWidget* line = window.widget("Label38");
+    const QRect r = line->geometry();
+    auto look = [&] {
+        QApplication::processEvents();
+        return window.grab(r).toImage();
+    };
+    const QImage bare = look();
+    ui.show("Label38");
+    EXPECT_EQ(look(), bare) << "an empty caption drew something";
+    ui.setCaption("Label38", "Ann has finished the quest!");
+    const QImage said = look();
+    // The plate darkens the far end of the line too, where no letter reaches.
+    EXPECT_NE(said.pixel(r.width() - 3, r.height() / 2), bare.pixel(r.width() - 3, r.height() / 2));
+    ui.setCaption("Label38", "");
+    EXPECT_EQ(look(), bare);
+}
+
+TEST_F(RealWindow, TheDesignScreensValuesAndButtonsStandOnTheirRows) {
+    struct Row {
+        const char* caption;
+        const char* value;
+        const char* minus;
+        const char* plus;
+        int top;
+    };
+    const Row rows[] = {
+        {"Strenght", "Label17", "Button4", "Button5", 88},     {"Intelligence", "Label18", "Button6", "Button12", 120},
+        {"Agility", "Label19", "Button7", "Button13", 152},    {"Wisdom", "Label20", "Button8", "Button14", 189},
+        {"Curiosity", "Label21", "Button9", "Button15", 222},  {"Endurance", "Label23", "Button11", "Button17", 255},
+        {"Temper", "Label22", "Button10", "Button16", 288},
+    };
+    qobject_cast<QPushButton*>(window.widget("Neuer"))->click();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.caption);
+        QWidget* value = window.widget(row.value);
+        EXPECT_TRUE(value->isVisible());
+        EXPECT_EQ(value->geometry().topLeft(), QPoint(660, row.top));
+        EXPECT_EQ(window.widget(row.minus)->geometry(), QRect(614, row.top, 33, 29));
+        EXPECT_EQ(window.widget(row.plus)->geometry(), QRect(693, row.top, 33, 29));
+        // The number sits level with the buttons beside it.
+        EXPECT_EQ(value->geometry().center().y(), window.widget(row.minus)->geometry().center().y());
+    }
 }
 
 TEST_F(RealWindow, CanBeCapturedToABitmap) {
@@ -158,6 +249,32 @@ TEST_F(RealWindow, AMissingPictureLeavesItsBoxEmpty) {
     auto* bg = qobject_cast<QLabel*>(window.widget("Image1"));
     EXPECT_TRUE(bg->pixmap().isNull());
     EXPECT_TRUE(bg->isVisible());
+}
+
+TEST_F(RealWindow, APictureReplacedOnDiskIsShownAnewAndAnEmptiedOneNoMore) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("avatar.bmp");
+    auto paint = [&](QColor c, int seconds) {
+        QImage img(16, 12, QImage::Format_RGB32);
+        img.fill(c);
+        ASSERT_TRUE(img.save(file, "BMP"));
+        QFile f(file);  // a later moment than the picture before, as a new file has
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(QDateTime::currentDateTime().addSecs(seconds), QFileDevice::FileModificationTime);
+    };
+    auto shown = [&] {
+        auto* box = qobject_cast<QLabel*>(window.widget("Image1"));
+        return box->pixmap().isNull() ? QColor() : QColor(box->pixmap().toImage().pixel(5, 5));
+    };
+    paint(Qt::red, 0);
+    session.ui.loadPicture("Image1", file.toStdString());
+    EXPECT_EQ(shown(), QColor(Qt::red));
+    paint(Qt::blue, 10);  // the same size in bytes
+    session.ui.loadPicture("Image1", file.toStdString());
+    EXPECT_EQ(shown(), QColor(Qt::blue));
+    ASSERT_TRUE(QFile::remove(file));
+    session.ui.loadPicture("Image1", file.toStdString());
+    EXPECT_FALSE(shown().isValid());
 }
 
 TEST_F(RealWindow, TheWindowCannotGrowButMayShrink) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include <QFileInfo>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "screens/screens.h"
+#include "window/qt/messagebox.h"
 
 namespace mv {
 
@@ -73,6 +74,10 @@ void plate(QWidget* w, int alpha) {
     w->setAutoFillBackground(true);
 }
 
+// A label shows its plate only while it has something to say: an empty
+// caption leaves the picture behind it untouched.
+void plateIfSaid(QLabel* l) { l->setAutoFillBackground(!l->text().isEmpty()); }
+
 }  // namespace
 
 QtWindow::QtWindow(Window& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
@@ -91,6 +96,7 @@ void QtWindow::build() {
     widgets_.assign(static_cast<size_t>(n), nullptr);
     timers_.assign(static_cast<size_t>(n), nullptr);
     pending_.assign(static_cast<size_t>(n), 0);
+    period_.assign(static_cast<size_t>(n), 0);
     for (ControlId i = 0; i < n; ++i) {
         const auto& c = ui_.control(i);
         const ControlSpec& s = *c.spec;
@@ -118,6 +124,7 @@ void QtWindow::build() {
             l->setTextFormat(Qt::PlainText);
             l->setWordWrap(s.width > 0 && s.height > 30);
             plate(l, 165);
+            plateIfSaid(l);
             w = l;
             break;
         }
@@ -188,6 +195,7 @@ void QtWindow::captionChanged(ControlId i) {
         }
     } else if (auto* l = qobject_cast<QLabel*>(widget(i))) {
         l->setText(q(c.caption));
+        if (c.spec->kind == Kind::Label) plateIfSaid(l);
         if (c.spec->width == 0) l->adjustSize();
     }
     syncing_ = false;
@@ -219,9 +227,24 @@ void QtWindow::pictureChanged(ControlId i) {
     auto* p = qobject_cast<QLabel*>(widget(i));
     if (!p) return;
     // A missing or unreadable picture leaves the box empty.
-    QPixmap pix(q(ui_.control(i).picture));
+    const QPixmap pix = picture(ui_.control(i).picture);
     if (pix.isNull()) p->clear();
     else p->setPixmap(pix);
+}
+
+QPixmap QtWindow::picture(const std::string& file) {
+    // Reading and decoding a picture of the window's size costs a few
+    // milliseconds, and the hub loads one each time it is shown: a picture
+    // is read once and kept for as long as its file stays as it was.
+    const QFileInfo info(q(file));
+    if (!info.isFile()) {
+        pictures_.erase(file);
+        return {};
+    }
+    auto& kept = pictures_[file];
+    if (kept.read && kept.modified == info.lastModified() && kept.bytes == info.size()) return kept.pixmap;
+    kept = Picture{QPixmap(info.filePath()), info.lastModified(), info.size(), true};
+    return kept.pixmap;
 }
 
 void QtWindow::sentToBack(ControlId i) {
@@ -240,36 +263,52 @@ void QtWindow::chosenChanged(ControlId i) {
 }
 
 void QtWindow::timerChanged(ControlId i, bool on, bool restart) {
-    auto* t = timers_[static_cast<size_t>(i)];
+    const auto k = static_cast<size_t>(i);
+    auto* t = timers_[k];
     if (!t) return;
     if (!on) {
         t->stop();
+        newPeriod(k);
         return;
     }
-    t->setInterval(std::max(ui_.control(i).interval, 0));
-    if (restart || !t->isActive()) t->start();
+    // A running QTimer starts its period anew whenever its interval is set,
+    // so the interval is set only when the period is to start anew: switching
+    // on a timer that already runs leaves it ticking on its beat.
+    const int ms = std::max(ui_.control(i).interval, 0);
+    if (restart || !t->isActive() || t->interval() != ms) {
+        t->start(ms);
+        newPeriod(k);
+    }
+}
+
+void QtWindow::newPeriod(size_t k) {
+    // A tick still queued belongs to the period that ended.
+    ++period_[k];
+    pending_[k] = 0;
 }
 
 void QtWindow::timeout(ControlId t) {
     // The handler runs from a queued call, not inside the timer event: Qt
     // does not deliver a timer's next tick while its own event is still being
     // handled, and a handler may open a message box whose nested loop must
-    // keep every timer, this one included, ticking.
-    auto& pending = pending_[static_cast<size_t>(t)];
-    if (pending) return;
-    pending = 1;
+    // keep every timer, this one included, ticking. A tick still queued when
+    // its timer stops or starts a new period is dropped: that tick's moment
+    // has gone with the old period.
+    const auto k = static_cast<size_t>(t);
+    if (pending_[k]) return;
+    pending_[k] = 1;
     QMetaObject::invokeMethod(
         this,
-        [this, t] {
-            pending_[static_cast<size_t>(t)] = 0;
+        [this, t, k, period = period_[k]] {
+            if (period != period_[k]) return;
+            pending_[k] = 0;
             ui_.fireTimer(t);
         },
         Qt::QueuedConnection);
 }
 
 void QtWindow::messageBox(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Moravelle"), q(text), QMessageBox::Ok, this);
-    box.setWindowModality(Qt::ApplicationModal);
+    MessageBox box(q(text), this);
     box.exec();
 }
 

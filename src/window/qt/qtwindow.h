@@ -2,7 +2,11 @@
 // step with the window model.
 #pragma once
 
+#include <QDateTime>
+#include <QPixmap>
 #include <QWidget>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "window/window.h"
@@ -36,12 +40,23 @@ protected:
 private:
     void build();
     void timeout(ControlId t);
+    void newPeriod(size_t timer);
+    QPixmap picture(const std::string& file);
+
+    struct Picture {
+        QPixmap pixmap;
+        QDateTime modified;
+        qint64 bytes = 0;
+        bool read = false;
+    };
 
     Window& ui_;
     std::vector<QWidget*> widgets_;
     std::vector<QTimer*> timers_;
     std::vector<char> pending_;  // a timer's tick is queued and not yet run
+    std::vector<unsigned> period_;  // counts each timer's starts and stops
     bool syncing_ = false;       // the model is writing to a widget
+    std::map<std::string, Picture> pictures_;  // by file name, as last read
 };
 
 }  // namespace mv

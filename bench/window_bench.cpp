@@ -1,0 +1,200 @@
+// The real window, from a player's click to the window painted: "Back" from
+// the shop to the hub (which loads the hub's picture), opening the shop, and
+// a normal attack in a quest fight. Each is clicked many times; the program
+// prints the median and the 99th percentile of the time on the clock, and of
+// the processor time the program spent (all its threads), which a busy
+// machine does not inflate. A frame is 16 ms.
+//
+//   bench_window [clicks]     (offscreen unless QT_QPA_PLATFORM says otherwise)
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <ctime>
+#include <vector>
+
+#include "combat/combat.h"
+#include "core/core.h"
+#include "core/session.h"
+#include "window/qt/qtwindow.h"
+
+namespace {
+
+// The real window, telling when it has painted what changed.
+class WatchedWindow : public mv::QtWindow {
+public:
+    using QtWindow::QtWindow;
+    bool painted = false;
+
+protected:
+    bool event(QEvent* e) override {
+        const bool r = QtWindow::event(e);
+        if (e->type() == QEvent::UpdateRequest) painted = true;
+        return r;
+    }
+};
+
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// One click: milliseconds on the clock and of processor time.
+struct Cost {
+    double wall, cpu;
+};
+
+struct Bench {
+    mv::FixedRandom rng{11};
+    mv::SilentSound sound;
+    mv::MemoryFiles files;
+    mv::Session session{rng, sound, files};
+    WatchedWindow window{session.ui};
+
+    Bench() {
+        session.start();
+        window.show();
+        settle();
+    }
+
+    // Lets every queued event run and the window paint.
+    void settle() {
+        QApplication::processEvents();
+        window.painted = false;
+        window.update();
+        waitPainted();
+    }
+
+    void waitPainted() {
+        QElapsedTimer guard;
+        guard.start();
+        while (!window.painted && guard.elapsed() < 2000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (!window.painted) {
+            std::fprintf(stderr, "the window did not paint within 2 s\n");
+            std::exit(1);
+        }
+    }
+
+    // A click as the player makes it, on the button's widget, until the
+    // window has painted.
+    Cost click(const char* name) {
+        auto* b = qobject_cast<QPushButton*>(window.widget(name));
+        if (!b || !b->isVisible()) {
+            std::fprintf(stderr, "%s is not shown\n", name);
+            std::exit(1);
+        }
+        QApplication::processEvents();  // nothing left over from before
+        window.painted = false;
+        QElapsedTimer t;
+        const double cpu = cpuMs();
+        t.start();
+        b->click();
+        waitPainted();
+        return {static_cast<double>(t.nsecsElapsed()) / 1e6, cpuMs() - cpu};
+    }
+
+    // A hero in a city with a shop, on the hub.
+    void hero() {
+        mv::State& s = session.game.st;
+        s.NAME1 = "Ann";
+        s.NAME2 = "Lee";
+        s.RACE = "Elf";
+        s.STYLE = "Sword";
+        s.WEAPON = "Basic Sword";
+        s.CLOTHING = "Light Talar";
+        s.SKILL[1] = "Fire Slash";
+        s.STR = 20; s.INT = 10; s.AGI = 15; s.WIS = 12; s.CUR = 8; s.EMP = 8; s.ENDU = 14; s.TEMP = 5;
+        s.LEVEL = 3; s.EXP = 0; s.EXPNEED = 2700;
+        for (int i = 1; i <= 9; ++i) s.ITEMNAME[i] = mv::kEmptySlot;
+        s.ITEMNAME[10] = " ";
+        s.INDEX = 1;
+        s.GOLD = 500;
+        for (auto* n : {"Neuer", "Button31", "Button32", "Label85"}) session.ui.hide(n);
+        for (int city = 1; city <= 20; ++city) {
+            s.STADT = city;
+            mv::INIT(session.game);
+            if (session.ui.shown("Button48") && session.ui.shown("Button47")) break;
+        }
+        settle();
+    }
+};
+
+struct Result {
+    const char* what;
+    std::vector<double> wall, cpu;
+    void add(Cost c) {
+        wall.push_back(c.wall);
+        cpu.push_back(c.cpu);
+    }
+};
+
+double percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    const auto k = static_cast<size_t>(std::ceil(p * static_cast<double>(v.size()))) - 1;
+    return v[std::min(k, v.size() - 1)];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int clicks = argc > 1 ? std::max(10, std::atoi(argv[1])) : 200;
+    // The game's pictures lie in its own folder.
+    if (!QDir::setCurrent(QStringLiteral(MORAVELLE_GAME_DIR))) {
+        std::fprintf(stderr, "no game folder at %s\n", MORAVELLE_GAME_DIR);
+        return 1;
+    }
+
+    Result shop{"open the shop", {}, {}}, back{"Back to the hub", {}, {}}, attack{"normal attack in a fight", {}, {}};
+    {
+        Bench b;
+        b.hero();
+        for (int i = 0; i < 5; ++i) {  // warm the caches of pictures and fonts
+            b.click("Button48");
+            b.click("Button69");
+        }
+        for (int i = 0; i < clicks; ++i) {
+            shop.add(b.click("Button48"));
+            back.add(b.click("Button69"));
+        }
+    }
+    {
+        Bench b;
+        b.hero();
+        mv::Game& g = b.session.game;
+        mv::State& s = g.st;
+        b.click("Button47");  // the quest board
+        b.click("Button54");  // do the first quest ...
+        b.session.ui.timerOff("Timer5");
+        mv::questFightStart(g);  // ... which comes to a fight at once
+        b.click("Button40");     // "Ready?"
+        for (int i = 0; i < clicks + 5; ++i) {
+            // Both fighters live on; the enemy's answer is given at once,
+            // outside the measured time, and its clock starts anew with the
+            // next action, so that no tick of it falls into a measurement.
+            s.CURHP = s.HP = 1'000'000;
+            s.ENEMYHP = 1'000'000;
+            const Cost c = b.click("Button34");
+            if (i >= 5) attack.add(c);
+            b.session.ui.timerOff("Timer1");
+            mv::ENEMYTURN(g);
+            b.settle();
+        }
+    }
+
+    std::printf("clicks: %d each, platform: %s\n", clicks, qPrintable(QGuiApplication::platformName()));
+    std::printf("%-26s %21s   %21s\n", "", "on the clock (ms)", "processor time (ms)");
+    std::printf("%-26s %10s %10s   %10s %10s\n", "click", "p50", "p99", "p50", "p99");
+    for (const auto* r : {&back, &shop, &attack})
+        std::printf("%-26s %10.2f %10.2f   %10.2f %10.2f\n", r->what, percentile(r->wall, 0.5), percentile(r->wall, 0.99),
+                    percentile(r->cpu, 0.5), percentile(r->cpu, 0.99));
+    return 0;
+}

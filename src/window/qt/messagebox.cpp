@@ -1,0 +1,151 @@
+#include "window/qt/messagebox.h"
+
+#include <algorithm>
+
+#include <QFont>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadialGradient>
+#include <QVBoxLayout>
+
+namespace mv {
+
+namespace {
+
+const QColor kInk(0x2b, 0x1a, 0x0b);
+const QColor kParchment(0xf4, 0xe4, 0xbc);
+const QColor kWood(0x5a, 0x3a, 0x1c);
+const QColor kGold(0xc9, 0xa2, 0x5a);
+constexpr int kFrame = 10;  // width of the wooden frame around the sheet
+
+// A wooden button with a gold rim, painted by hand so that it looks the same
+// whatever style the toolkit runs with.
+class WoodenButton : public QPushButton {
+public:
+    WoodenButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+        setFixedSize(96, 34);
+        QFont f(QStringLiteral("Times New Roman"));
+        f.setPixelSize(17);
+        f.setBold(true);
+        setFont(f);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+        const bool down = isDown();
+        QLinearGradient grain(r.topLeft(), r.bottomLeft());
+        grain.setColorAt(0.0, down ? kWood.darker(120) : kWood.lighter(135));
+        grain.setColorAt(0.5, down ? kWood.darker(140) : kWood);
+        grain.setColorAt(1.0, kWood.darker(down ? 170 : 150));
+        p.setPen(QPen(hasFocus() ? kGold.lighter(120) : kGold, 2));
+        p.setBrush(grain);
+        p.drawRoundedRect(r, 6, 6);
+        // A few darker lines for the grain of the wood.
+        p.setPen(QPen(QColor(0x2a, 0x1a, 0x0a, 70), 1));
+        for (int k = 1; k <= 3; ++k) {
+            const qreal y = r.top() + r.height() * k / 4.0;
+            p.drawLine(QPointF(r.left() + 6, y), QPointF(r.right() - 6, y + (k % 2 ? 1.5 : -1.5)));
+        }
+        p.setPen(QColor(0xff, 0xf1, 0xcf));
+        p.setFont(font());
+        p.drawText(rect().translated(0, down ? 1 : 0), Qt::AlignCenter, text());
+    }
+};
+
+}  // namespace
+
+MessageBox::MessageBox(const QString& text, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("MessageBox"));
+    setWindowTitle(QStringLiteral("Moravelle"));
+    setWindowModality(Qt::ApplicationModal);
+
+    text_ = new QLabel(text, this);
+    text_->setObjectName(QStringLiteral("MessageText"));
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(true);
+    text_->setAlignment(Qt::AlignCenter);
+    text_->setTextInteractionFlags(Qt::NoTextInteraction);
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPixelSize(17);
+    text_->setFont(f);
+    QPalette pal = text_->palette();
+    pal.setColor(QPalette::WindowText, kInk);
+    text_->setPalette(pal);
+    // Long texts wrap in a sheet of a fair width; short ones keep it small.
+    text_->setMinimumWidth(std::min(420, std::max(220, text_->fontMetrics().horizontalAdvance(text) + 8)));
+    text_->setMaximumWidth(460);
+
+    ok_ = new WoodenButton(QStringLiteral("OK"), this);
+    ok_->setDefault(true);
+    ok_->setAutoDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kFrame + 26, kFrame + 24, kFrame + 26, kFrame + 18);
+    layout->setSpacing(18);
+    layout->addWidget(text_);
+    layout->addWidget(ok_, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ok_->setFocus();
+}
+
+QString MessageBox::text() const { return text_->text(); }
+
+void MessageBox::showEvent(QShowEvent* e) {
+    // Over the middle of the game's window.
+    if (auto* w = parentWidget()) {
+        const QRect g = w->window()->geometry();
+        move(g.center() - QPoint(width() / 2, height() / 2));
+    }
+    QDialog::showEvent(e);
+}
+
+void MessageBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF outer = QRectF(rect()).adjusted(1, 1, -1, -1);
+
+    // The wooden frame, edge to edge: a window without a compositor has no
+    // transparent corners.
+    QLinearGradient wood(outer.topLeft(), outer.bottomRight());
+    wood.setColorAt(0.0, kWood.lighter(125));
+    wood.setColorAt(0.5, kWood);
+    wood.setColorAt(1.0, kWood.darker(150));
+    p.setPen(QPen(QColor(0x1e, 0x12, 0x06), 2));
+    p.setBrush(wood);
+    p.drawRect(outer);
+
+    // The sheet: warm in the middle, browned towards its edges.
+    const QRectF sheet = outer.adjusted(kFrame, kFrame, -kFrame, -kFrame);
+    QRadialGradient paper(sheet.center(), std::max(sheet.width(), sheet.height()) * 0.75);
+    paper.setColorAt(0.0, kParchment.lighter(106));
+    paper.setColorAt(0.7, kParchment);
+    paper.setColorAt(1.0, QColor(0xd9, 0xbe, 0x86));
+    p.setPen(QPen(kGold, 1.5));
+    p.setBrush(paper);
+    p.drawRoundedRect(sheet, 4, 4);
+
+    // A thin inked rule inside the sheet, with a small flourish on top.
+    p.setPen(QPen(QColor(0x8a, 0x5a, 0x2a, 150), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(sheet.adjusted(7, 7, -7, -7));
+    const QPointF top(sheet.center().x(), sheet.top() + 7);
+    QPainterPath flourish;
+    flourish.moveTo(top + QPointF(-30, 0));
+    flourish.cubicTo(top + QPointF(-12, 8), top + QPointF(-6, -6), top);
+    flourish.cubicTo(top + QPointF(6, -6), top + QPointF(12, 8), top + QPointF(30, 0));
+    p.setPen(QPen(QColor(0x8a, 0x5a, 0x2a), 1.5));
+    p.drawPath(flourish);
+    p.setBrush(QColor(0x8a, 0x5a, 0x2a));
+    p.drawEllipse(top + QPointF(0, 2), 2.5, 2.5);
+}
+
+}  // namespace mv
