@@ -584,5 +584,124 @@ TEST(FightArithmetic, EnemiesOfTheHighestLevelStayWithinThirtyTwoBits) {
     }
 }
 
+// The enemy of a fight quest, made from the hero's level, the city and the
+// hero's own damage and hit points. W is damage + weapon damage + pet damage.
+struct EnemyCase {
+    const char* name;
+    int32_t level, city, hp, damage, weaponDamage, petDamage, agility;
+    std::vector<int32_t> draws;   // level, agility, attack (2), hit points (3), flavour line
+    int32_t enemyLevel, enemyAgility, evasion, attack, hitPoints;
+    std::vector<int32_t> ranges;  // the draws' ranges that fit 32 bits, in order
+    std::vector<int64_t> wide;    // and those past 32 bits
+};
+
+TEST(EnemyMaking, FollowsTheHerosLevelTheCityAndTheHerosOwnStrength) {
+    constexpr int32_t kMax = INT32_MAX, kMin = INT32_MIN;
+    const EnemyCase cases[] = {
+        // Level 1 in Horizonia, W = 120, 3650 hit points: level 2..4, attack
+        // 101..220, hit points 600 + 1825 + 120..600 + 0..100.
+        {"a level-1 hero in Horizonia, lowest draws", 1, 1, 3650, 100, 20, 0, 15,
+         {0, 0, 0, 0, 0, 0, 0, 0}, 2, 0, 0, 101, 2545, {3, 15, 1, 120, 11, 5, 1, 10}, {}},
+        {"a level-1 hero in Horizonia, highest draws", 1, 1, 3650, 100, 20, 0, 15,
+         {2, 14, 0, 119, 10, 4, 0, 9}, 4, 14, 4, 220, 3125, {3, 15, 1, 120, 11, 5, 1, 10}, {}},
+        // Attack 20 x (20 + 1) + 200 + 500; hit points 50 x 10 + 2500 + 375 x 3
+        // + 12000 + 3 x 1000.
+        {"a level-20 hero with a pet in city 5", 20, 5, 5001, 300, 45, 30, 40,
+         {1, 38, 20, 200, 50, 2, 3, 5}, 41, 38, 12, 1120, 19125, {3, 40, 100, 375, 600, 5, 5, 10}, {}},
+        // Attack 100000 x 21474 + 81647 + 2000 is the top exactly; hit points
+        // 208646464 x 10 + 500000 + 100000 x 5 + 60000000 + 19000 stop 7 short.
+        {"level 100000 in the last city, up to the top", 100000, 20, 1000000, 90000, 10000, 0, 15,
+         {0, 0, 21473, 81647, 208646464, 4, 19, 0}, 100001, 0, 0, kMax, 2147483640,
+         {3, 15, 2000000, 100000, 5, 20, 10}, {10001000000}},
+        {"level 100000 in the last city, past the top", 100000, 20, 1000000, 90000, 10000, 0, 15,
+         {0, 0, 21474, 81647, 208646465, 4, 19, 0}, 100001, 0, 0, kMax, kMax,
+         {3, 15, 2000000, 100000, 5, 20, 10}, {10001000000}},
+        {"the highest level in the last city", kMax, 20, kMax, kMax, 0, 0, kMax,
+         {2, kMax - 1, 0, 0, 0, 0, 0, 0}, kMax, kMax - 1, 715827882, kMax, kMax,
+         {3, kMax, kMax, 5, 20, 10}, {42949672940, 4611686035607257079}},
+        {"the lowest level", kMin, 20, 3650, 100, 20, 0, 15,
+         {1, 0, 0, 0, 0, 0, 0, 0}, kMin, 0, 0, kMin + 2000, kMin,
+         {3, 15, 0, 120, 5, 20, 10}, {4611685996952551424}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        g.putHero();
+        State& s = g.state();
+        s.LEVEL = c.level;
+        s.STADT = c.city;
+        s.HP = c.hp;
+        s.DAMAGE = c.damage;
+        s.WEAPONDAMAGE = c.weaponDamage;
+        s.PET = c.petDamage > 0 ? 1 : 0;
+        s.PETDAMAGE = c.petDamage;
+        s.AGI = c.agility;
+        s.QUESTACTIVE = 2;
+        s.ENEMY2 = "Rock  Golem";
+        g.rng().ranges.clear();
+        for (int32_t v : c.draws) g.rng().script({v});
+        FILLENEMY(g.game());
+        EXPECT_TRUE(g.rng().scriptDone());
+        EXPECT_EQ(g.rng().ranges, c.ranges);
+        EXPECT_EQ(g.rng().wideRanges, c.wide);
+        EXPECT_EQ(s.ENEMYLVL, c.enemyLevel);
+        EXPECT_EQ(s.ENEMYAGI, c.enemyAgility);
+        EXPECT_EQ(s.ENEMYAUSW, c.evasion);
+        EXPECT_EQ(s.ENEMYATK, c.attack);
+        EXPECT_EQ(s.ENEMYHP, c.hitPoints);
+        const auto& box = g.lines("ListBox2");
+        ASSERT_EQ(box.size(), 8u);
+        EXPECT_EQ(box[0], "Enemy: Rock  Golem");
+        EXPECT_EQ(box[1], "Level: " + std::to_string(c.enemyLevel));
+        EXPECT_EQ(box[5], "Max. Hitpoints: " + std::to_string(c.hitPoints));
+        EXPECT_EQ(box[7], "Damage: " + std::to_string(c.attack));
+        EXPECT_EQ(g.caption("Label37"), std::to_string(c.hitPoints));
+    }
+}
+
+// After an assault in a duel the message line says what the attacker may
+// still do; a killing assault names the winner instead.
+struct AssaultReminderCase {
+    const char* name;
+    bool heroTwo;                // hero 2 ("Try Assault" on the right) attacks
+    std::vector<int32_t> draws;  // the roll, then random(empathy) on a success
+    int32_t defenderHp, hpAfter, attackAfter;
+    const char* message;         // nullptr: the line stays as it was
+};
+
+TEST(DuelFight, AnAssaultLeavesItsReminderOnTheMessageLine) {
+    // Ann: empathy 30, chance value 30 div 3 + 15 = 25, 350 damage;
+    // Bo: empathy 40, chance value 40 div 2 + 15 = 35, 325 damage.
+    const AssaultReminderCase cases[] = {
+        {"Ann succeeds", false, {25, 7}, 3000, 3000 - (30 * (25 + 7) + 350), 0,
+         "You can only execute 1 attack each turn."},
+        {"Ann fails", false, {26}, 3000, 3000, 1, nullptr},
+        {"Ann's assault kills", false, {25, 7}, 1310, 0, 0, "Annhas won the duel!"},
+        {"Bo succeeds", true, {35, 11}, 4000, 4000 - (40 * (35 + 11) + 325), 0,
+         "You can only execute 1 action each turn."},
+        {"Bo fails", true, {36}, 4000, 4000, 1, "This ist not Anns turn!"},
+        {"Bo's assault kills", true, {35, 11}, 2165, 0, 0, "Bohas won the duel!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Duel d;
+        d.s.EMP = 30;
+        d.s.EMP2 = 40;
+        if (c.heroTwo) d.g.click("Button41");
+        int32_t& defender = c.heroTwo ? d.s.CURHP : d.s.CURHP2;
+        defender = c.defenderHp;
+        d.g.ui().setCaption("Label38", "before");
+        for (int32_t v : c.draws) d.g.rng().script({v});
+        d.g.click(c.heroTwo ? "Button39" : "Button38");
+        EXPECT_TRUE(d.g.rng().scriptDone());
+        EXPECT_EQ(defender, c.hpAfter);
+        if (c.hpAfter != c.defenderHp) {
+            EXPECT_EQ(d.g.caption(c.heroTwo ? "Label34" : "Label37"), std::to_string(c.hpAfter));
+        }
+        EXPECT_EQ(d.s.ATTACK, c.attackAfter);
+        EXPECT_EQ(d.g.caption("Label38"), c.message ? c.message : "before");
+    }
+}
+
 }  // namespace
 }  // namespace mv::test

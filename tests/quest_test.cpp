@@ -174,5 +174,102 @@ TEST(Quest, AFightQuestOpensTheCombatScreenAgainstItsEnemy) {
     EXPECT_EQ(g.lines("ListBox1").front(), "Ann Lee");
 }
 
+// Quest 1 of an offer, rolled for a hero of some level in some city; quests 2
+// and 3 are journeys whose draws are all 0.
+struct RollCase {
+    const char* name;
+    int32_t level, city;
+    bool fight;
+    int32_t durationDraw;
+    std::vector<int32_t> rewardDraws;  // gold, experience[, inner gold, outer gold, inner and outer experience]
+    int32_t minutes, gold, exp;
+    std::vector<int32_t> ranges;       // of the duration and reward draws of quest 1
+};
+
+TEST(QuestBoard, DurationsAndRewardsFollowTheLevelAndTheCity) {
+    constexpr int32_t kMax = INT32_MAX;
+    const RollCase cases[] = {
+        {"a level-1 journey in Horizonia", 1, 1, false, 0, {0, 9, 0, 0}, 2, 50, 68, {1, 1, 10, 18, 100}},
+        {"a level-1 fight in Horizonia, highest draws", 1, 1, true, 0, {0, 9, 0, 49, 9, 67, 0, 0}, 2, 74, 135,
+         {1, 1, 10, 1, 50, 10, 68, 18, 100}},
+        // (7 + 1) div 2 + 2 minutes; 5 x 4 + 50 gold; 33 x 8 + 50 experience.
+        {"a level-9 journey in city 4", 9, 4, false, 7, {5, 33, 0, 0}, 6, 70, 314, {9, 9, 90, 18, 100}},
+        // Gold 8 x 4 + 50 + 57 div 2; experience 89 x 8 + 50 + 129.
+        {"a level-9 fight in city 4", 9, 4, true, 3, {8, 89, 2, 57, 10, 129, 0, 0}, 4, 110, 891,
+         {9, 9, 90, 9, 58, 90, 130, 18, 100}},
+        {"level 200 million in the last city, past the top", 200000000, 20, false, 199999999,
+         {199999999, 1999999999, 0, 0}, 100000002, kMax, kMax, {200000000, 200000000, 2000000000, 18, 100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        heroInCity(g, c.city);
+        g.state().LEVEL = c.level;
+        g.rng().script({0, 0, 0, 1, 1, 1, 2, 2, 2});  // titles
+        g.rng().script({c.fight ? 1 : 0, 0, 0});
+        if (c.fight) g.rng().script({19, 4});
+        g.rng().script({c.durationDraw, 0, 0});
+        for (int32_t v : c.rewardDraws) g.rng().script({v});
+        g.rng().script({0, 0, 0, 0, 0, 0, 0, 0});  // quests 2 and 3: no leadership
+        g.rng().ranges.clear();
+        g.click("Button47");
+        ASSERT_TRUE(g.rng().scriptDone());
+
+        const size_t first = c.fight ? 14 : 12;  // after titles, types and the enemy
+        const auto& ranges = g.rng().ranges;
+        ASSERT_GE(ranges.size(), first + 3 + c.rewardDraws.size());
+        std::vector<int32_t> seen{ranges[first]};
+        seen.insert(seen.end(), ranges.begin() + static_cast<std::ptrdiff_t>(first + 3),
+                    ranges.begin() + static_cast<std::ptrdiff_t>(first + 3 + c.rewardDraws.size()));
+        EXPECT_EQ(seen, c.ranges);
+        EXPECT_TRUE(g.rng().wideRanges.empty());
+
+        EXPECT_EQ(g.state().QUEST1DUR, c.minutes);
+        EXPECT_EQ(g.state().QUEST1REWARD, c.gold);
+        EXPECT_EQ(g.state().QUEST1REWARD2, c.exp);
+        const auto& box = g.lines("ListBox1");
+        ASSERT_EQ(box.size(), c.fight ? 12u : 11u);
+        EXPECT_EQ(box[c.fight ? 6 : 5], "Quest Duration: " + std::to_string(c.minutes) + " min.");
+        EXPECT_EQ(box[box.size() - 2], std::to_string(c.gold) + " Gold");
+        EXPECT_EQ(box.back(), std::to_string(c.exp) + " Experience");
+    }
+}
+
+// A quest's pay-out on a purse or an experience near the top of 32 bits.
+struct PayCase {
+    const char* name;
+    int32_t gold, exp, petExp;
+    int32_t goldAfter, expAfter;
+};
+
+TEST(Quest, PayOutStopsAtTheTop) {
+    constexpr int32_t kMax = INT32_MAX;
+    // Quest 3 of the known offer: a journey of 50 gold and 60 experience.
+    const PayCase cases[] = {
+        {"far from the top", 100, 1000, 7, 150, 1067},
+        {"gold reaching the top", kMax - 50, 0, 0, kMax, 60},
+        {"gold past the top", kMax - 10, 0, 0, kMax, 60},
+        {"experience reaching the top", 0, kMax - 60, 0, 50, kMax},
+        {"experience past the top", 0, kMax - 30, 0, 50, kMax},
+        {"the pet's bonus taking it past the top", 0, kMax - 100, 50, 50, kMax},
+        {"the pet's bonus at the top", 0, 0, kMax, 50, kMax},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        heroInCity(g);
+        State& s = g.state();
+        s.GOLD = c.gold;
+        s.EXP = c.exp;
+        s.PETEXP = c.petExp;
+        openBoard(g);
+        g.click("Button56");
+        g.advance(seconds(121));
+        EXPECT_EQ(s.QUEST, 0);
+        EXPECT_EQ(s.GOLD, c.goldAfter);
+        EXPECT_EQ(s.EXP, c.expAfter);
+    }
+}
+
 }  // namespace
 }  // namespace mv::test
