@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -288,6 +289,57 @@ TEST_F(RealWindow, TheWindowCannotGrowButMayShrink) {
     clock.restart();
     while (clock.elapsed() < 300) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     EXPECT_EQ(window.size(), QSize(500, 500));
+}
+
+// Types text into an edit box key by key, as the player's keyboard does.
+void typeKeys(QWidget* edit, const QString& text) {
+    edit->setFocus();
+    for (const auto& ch : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&ch, 1);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, one);
+        QApplication::sendEvent(edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, one);
+        QApplication::sendEvent(edit, &release);
+    }
+    QApplication::processEvents();
+}
+
+TEST_F(RealWindow, ANameBoxHoldsTwentyCharactersOfAnyWidthAndTheHeroKeepsThem) {
+    struct Case {
+        const char* name;
+        QString typed;
+        QString kept;
+    };
+    const Case cases[] = {
+        {"accented letters", QString(25, QChar(0xE9)), QString(20, QChar(0xE9))},
+        {"letters then an accent", QString(19, 'a') + QChar(0xE9) + "b", QString(19, 'a') + QChar(0xE9)},
+        {"characters beyond the first plane", QString::fromUtf8("\xF0\x9D\x84\x9E").repeated(21),
+         QString::fromUtf8("\xF0\x9D\x84\x9E").repeated(20)},
+    };
+    session.ui.click("Neuer");
+    QApplication::processEvents();
+    auto* edit = qobject_cast<QLineEdit*>(window.widget("Edit1"));
+    ASSERT_NE(edit, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->clear();
+        session.ui.setText("Edit1", "");
+        typeKeys(edit, c.typed);
+        EXPECT_EQ(edit->text(), c.kept);
+        EXPECT_EQ(session.ui.text("Edit1"), c.kept.toStdString());
+    }
+    // A name of twenty accented letters survives Generate, Save and Load.
+    edit->clear();
+    session.ui.setText("Edit1", "");
+    typeKeys(edit, QString(20, QChar(0xC9)));
+    session.ui.click("Button28");
+    const std::string name = QString(20, QChar(0xC9)).toStdString();
+    EXPECT_EQ(session.game.st.NAME1, name);
+    FixedRandom rng2{8};
+    Session again{rng2, sound, files};
+    again.start();
+    again.ui.click("Button31");
+    EXPECT_EQ(again.game.st.NAME1, name);
 }
 
 }  // namespace
