@@ -149,6 +149,27 @@ TEST(ForgeScreen, EachAmountBoxLiesOverItsButton) {
     }
 }
 
+// "Mute" and "Save" stay on every screen, and the forge's status line reaches
+// under them: they must be stacked over it, and over anything else that
+// reaches there, or the status line would swallow their clicks.
+TEST(ForgeScreen, LeavesMuteAndSaveOnTop) {
+    TestGame g;
+    const Window& ui = g.ui();
+    for (auto* top : {"Button159", "Button67"}) {
+        SCOPED_TRACE(top);
+        const ControlSpec& t = *ui.control(top).spec;
+        for (ControlId i = 0; i < ui.count(); ++i) {
+            const ControlSpec& c = *ui.control(i).spec;
+            if (c.kind == Kind::Timer || *c.parent || c.name == std::string_view(top)) continue;
+            const bool overlaps = c.left < t.left + t.width && t.left < c.left + c.width && c.top < t.top + t.height &&
+                                  t.top < c.top + c.height;
+            if (overlaps) {
+                EXPECT_LT(i, ui.id(top)) << c.name << " would lie over it";
+            }
+        }
+    }
+}
+
 struct MantleCase {
     const char* name;
     int32_t level, damage;

@@ -8,15 +8,13 @@ namespace {
 constexpr Font kBig{"Times New Roman", 18, true};
 constexpr Font kMid{"Times New Roman", 15, true};
 
-// The background picture, the main menu and what stays on every screen.
+// The background picture, the main menu and the timers of every screen.
 constexpr ControlSpec kMainMenu[] = {
     picture("Image1", -8, -8, 890, 695).shown(),
     button("Neuer", 320, 216, 107, 25, "New Game").shown(),
     button("Button31", 320, 256, 107, 25, "Load Character").shown(),
     button("Button32", 320, 293, 107, 25, "Hotseat").shown().inertForNow(),
-    button("Button159", 704, 0, 55, 25, "Mute").shown(),
     label("Label85", 624, 577, "Moravelle  v1.0").shown().withFont("Arial", 11),
-    button("Button67", 760, 0, 40, 25, "Save"),
     timer("Timer2", 100).on(),
     timer("Timer6", 2000),
     timer("Timer11", 60000).inertForNow(),
@@ -326,10 +324,19 @@ constexpr ControlSpec kBattle[] = {
     button("Button203", 103, 509, 618, 54, "Return Home").inertForNow(),
 };
 
+// "Mute" and "Save" stay on every screen. They come last so that the window
+// stacks them over every other control: the forge's status line reaches
+// under them.
+constexpr ControlSpec kEveryScreen[] = {
+    button("Button159", 704, 0, 55, 25, "Mute").shown(),
+    button("Button67", 760, 0, 40, 25, "Save"),
+};
+
 constexpr std::array kScreens = {
     Screen{"main menu", kMainMenu}, Screen{"city hub", kHub},     Screen{"city", kCity},
     Screen{"character design", kDesign}, Screen{"story", kStory}, Screen{"combat", kCombat}, Screen{"quest board", kQuests},
     Screen{"alchemist", kAlchemist}, Screen{"travel", kTravel}, Screen{"shop", kShop}, Screen{"training", kTraining}, Screen{"forge", kForge}, Screen{"harbor", kHarbor}, Screen{"army battle", kBattle},
+    Screen{"every screen", kEveryScreen},
 };
 
 }  // namespace
