@@ -8,15 +8,13 @@ namespace {
 constexpr Font kBig{"Times New Roman", 18, true};
 constexpr Font kMid{"Times New Roman", 15, true};
 
-// The background picture, the main menu and what stays on every screen.
+// The background picture, the main menu and the timers of every screen.
 constexpr ControlSpec kMainMenu[] = {
     picture("Image1", -8, -8, 890, 695).shown(),
     button("Neuer", 320, 216, 107, 25, "New Game").shown(),
     button("Button31", 320, 256, 107, 25, "Load Character").shown(),
     button("Button32", 320, 293, 107, 25, "Hotseat").shown().inertForNow(),
-    button("Button159", 704, 0, 55, 25, "Mute").shown(),
     label("Label85", 624, 577, "Moravelle  v1.0").shown().withFont("Arial", 11),
-    button("Button67", 760, 0, 40, 25, "Save"),
     timer("Timer2", 100).on(),
     timer("Timer6", 2000),
     timer("Timer11", 60000).inertForNow(),
@@ -34,7 +32,7 @@ constexpr ControlSpec kHub[] = {
     button("Button46", 538, 49, 227, 63, "Travel").withFont(kBig.family, kBig.pixelSize, true),
     button("Button48", 536, 299, 227, 65, "Shop").withFont(kBig.family, kBig.pixelSize, true),
     button("Button99", 536, 512, 230, 65, "Mine").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
-    button("Button106", 320, 509, 202, 68, "Forge").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
+    button("Button106", 320, 509, 202, 68, "Forge").withFont(kBig.family, kBig.pixelSize, true),
     button("Button137", 320, 438, 202, 63, "Petshop").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
     button("Button204", 304, 8, 160, 40, "Harbor").withFont(kMid.family, kMid.pixelSize, true).inertForNow(),
     button("Button125", 19, 440, 189, 65, "Alchemist").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
@@ -117,6 +115,38 @@ constexpr ControlSpec kShop[] = {
     button("Button161", 168, 8, 204, 24, "Buy Lesser Healthstone Price: 50").inertForNow(),
     button("Button162", 168, 31, 204, 24, "Buy Medium Healthstone Price: 200").inertForNow(),
     button("Button163", 168, 56, 204, 24, "Buy Greater Healthstone Price: 400").inertForNow(),
+};
+
+// The forge: refining, selling, mantles and a new weapon. The amount boxes
+// come after their "Add" buttons so that they lie over them, in the gap the
+// blanks of the caption leave.
+constexpr ControlSpec kForge[] = {
+    panel("Panel10", 48, 8, 719, 50),
+    panel("Panel6", 48, 72, 189, 50),
+    panel("Panel7", 48, 121, 112, 89, "Add Minerals:"),
+    button("Button107", 161, 124, 76, 28, "Add 1 Iron"),
+    button("Button111", 161, 152, 76, 28, "Add 1 Steel"),
+    button("Button112", 161, 180, 76, 30, "Add 1 Gem"),
+    listbox("ListBox20", 48, 214, 188, 224),
+    panel("Panel8", 280, 72, 226, 50),
+    button("Button108", 288, 128, 219, 50, "Create 1 Iron out of 2 Ores"),
+    button("Button109", 288, 189, 219, 50, "Create 1 Steel out of 2 Ores and 1 Coal"),
+    button("Button110", 288, 248, 219, 50, "Create 1 Gem out of 2 Gempowders"),
+    panel("Panel9", 536, 72, 232, 50, "Create new weapon:"),
+    button("Button113", 536, 130, 232, 50, "Add                                Iron"),
+    button("Button114", 537, 189, 232, 50, "Add                                Steel"),
+    button("Button115", 538, 248, 232, 50, "Add                                Gems"),
+    edit("Edit10", 613, 143, 80, 23).text("1"),
+    edit("Edit11", 613, 201, 80, 23).text("1"),
+    edit("Edit12", 613, 263, 80, 23).text("1"),
+    edit("Edit13", 538, 319, 229, 23).bytes(255).text("Enter new weaponname!"),
+    button("Button116", 538, 392, 75, 56, "Show Value"),
+    button("Button119", 613, 392, 51, 57, "Reset"),
+    button("Button117", 664, 388, 103, 56, "Create!"),
+    button("Button118", 47, 488, 189, 64, "Back"),
+    button("Button217", 333, 512, 75, 42, "Sell 1 Iron"),
+    button("Button218", 416, 513, 75, 41, "Sell 1 Steel"),
+    button("Button219", 495, 512, 83, 42, "Sell 1 Gem"),
 };
 
 // The training ground: eight attributes to train, each a button of one line.
@@ -295,10 +325,19 @@ constexpr ControlSpec kBattle[] = {
     button("Button203", 103, 509, 618, 54, "Return Home").inertForNow(),
 };
 
+// "Mute" and "Save" stay on every screen. They come last so that the window
+// stacks them over every other control: the forge's status line reaches
+// under them.
+constexpr ControlSpec kEveryScreen[] = {
+    button("Button159", 704, 0, 55, 25, "Mute").shown(),
+    button("Button67", 760, 0, 40, 25, "Save"),
+};
+
 constexpr std::array kScreens = {
     Screen{"main menu", kMainMenu}, Screen{"city hub", kHub},     Screen{"city", kCity},
     Screen{"character design", kDesign}, Screen{"story", kStory}, Screen{"combat", kCombat}, Screen{"quest board", kQuests},
-    Screen{"alchemist", kAlchemist}, Screen{"travel", kTravel}, Screen{"shop", kShop}, Screen{"training", kTraining}, Screen{"harbor", kHarbor}, Screen{"army battle", kBattle},
+    Screen{"alchemist", kAlchemist}, Screen{"travel", kTravel}, Screen{"shop", kShop}, Screen{"training", kTraining}, Screen{"forge", kForge}, Screen{"harbor", kHarbor}, Screen{"army battle", kBattle},
+    Screen{"every screen", kEveryScreen},
 };
 
 }  // namespace

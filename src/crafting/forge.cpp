@@ -1,0 +1,339 @@
+// The forge: ores of the mine refined into iron, steel and gems; refined
+// minerals sold for gold; mantles that strengthen the hero's weapon; and a new,
+// named weapon forged from minerals laid aside, as strong as the level allows.
+//
+// Sums and products are formed in 64 bits. Damage that would not fit 32 bits
+// is refused like damage past the level's limit, and no stock, counter or
+// purse is ever carried past 2147483647: what would pass it is refused and
+// takes nothing.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "crafting/crafting.h"
+#include "ground/hub.h"
+#include "ground/numbers.h"
+
+namespace mv {
+
+namespace {
+
+constexpr int32_t kMost = INT32_MAX;
+
+// Every control of the forge screen but its log.
+constexpr const char* kForgeControls[] = {
+    "Button107", "Button108", "Button109", "Button110", "Button111", "Button112", "Button113",
+    "Button114", "Button115", "Button116", "Button117", "Button118", "Button119", "Button217",
+    "Button218", "Button219", "Edit10",    "Edit11",    "Edit12",    "Edit13",    "Panel6",
+    "Panel7",    "Panel8",    "Panel9",    "Panel10",
+};
+
+constexpr const char* kLog = "ListBox20";
+
+std::string num(int64_t v) { return std::to_string(v); }
+
+void log(Game& g, std::string_view line) { g.ui.add(kLog, line); }
+
+void writeStatus(Game& g) {
+    const State& s = g.st;
+    g.ui.setCaption("Panel10", "Your weapon: " + s.WEAPON + "  Iron: " + num(s.IRONS) + "  Steel: " +
+                                   num(s.STEEL) + "  Gems: " + num(s.GEMS));
+}
+
+void writeImprove(Game& g) { g.ui.setCaption("Panel6", "Improve: " + g.st.WEAPON); }
+
+void writeOres(Game& g) {
+    const State& s = g.st;
+    g.ui.setCaption("Panel8", "Iron ore: " + num(s.IRONORE) + "  Coal: " + num(s.COAL) +
+                                  "  Gempowder: " + num(s.GEMPOWDER));
+}
+
+void writeWeapon(Game& g) {
+    log(g, "Weapon: " + g.st.WEAPON);
+    log(g, "Damage: " + num(g.st.WEAPONDAMAGE));
+}
+
+// --- Refining ---
+
+struct Recipe {
+    int32_t ore, coal, gempowder;  // taken
+    int32_t State::*gives;         // one more of this
+    const char* mineral;
+};
+
+constexpr Recipe kIronRecipe{2, 0, 0, &State::IRONS, "iron"};
+constexpr Recipe kSteelRecipe{2, 1, 0, &State::STEEL, "steel"};
+constexpr Recipe kGemRecipe{0, 0, 2, &State::GEMS, "gems"};
+
+void refine(Game& g, const Recipe& r) {
+    State& s = g.st;
+    if (s.IRONORE < r.ore || s.COAL < r.coal || s.GEMPOWDER < r.gempowder) {
+        log(g, "Not enough resources!");
+        return;
+    }
+    if (s.*r.gives >= kMost) {
+        log(g, "You cannot keep more than " + num(kMost) + " " + r.mineral + ".");
+        return;
+    }
+    s.IRONORE -= r.ore;
+    s.COAL -= r.coal;
+    s.GEMPOWDER -= r.gempowder;
+    s.*r.gives += 1;
+    writeOres(g);
+    writeStatus(g);
+}
+
+// --- Selling ---
+
+struct Sale {
+    int32_t State::*stock;
+    int32_t gold;
+    const char* sold;
+    const char* mineral;
+};
+
+constexpr Sale kIronSale{&State::IRONS, 30, "1 iron sold for 30 gold!", "iron"};
+constexpr Sale kSteelSale{&State::STEEL, 60, "1 steel sold for 60 gold!", "steel"};
+constexpr Sale kGemSale{&State::GEMS, 150, "1 gem sold for 150 gold!", "gem"};
+
+void sell(Game& g, const Sale& sale) {
+    State& s = g.st;
+    if (s.*sale.stock < 1) return;
+    const int64_t gold = int64_t{s.GOLD} + sale.gold;
+    if (gold > kMost) {
+        log(g, "Your purse cannot hold more than " + num(kMost) + " gold: the " + sale.mineral +
+                   " stays with you.");
+        return;
+    }
+    s.*sale.stock -= 1;
+    s.GOLD = static_cast<int32_t>(gold);
+    writeStatus(g);
+    g.ui.clear(kLog);
+    log(g, sale.sold);
+}
+
+// --- Mantles ---
+
+struct Mantle {
+    int32_t State::*stock;
+    int32_t perLevel;  // the weapon may reach the level times this
+    int32_t damage;
+    const char* created;
+};
+
+constexpr Mantle kIronMantle{&State::IRONS, 50, 60, "New iron mantle created"};
+constexpr Mantle kSteelMantle{&State::STEEL, 75, 150, "New steel mantle created"};
+constexpr Mantle kGemMantle{&State::GEMS, 100, 350, "New gem mantle created"};
+
+void addMantle(Game& g, const Mantle& m) {
+    State& s = g.st;
+    const int64_t damage = int64_t{s.WEAPONDAMAGE} + m.damage;
+    if (damage > int64_t{s.LEVEL} * m.perLevel || damage > kMost) {
+        log(g, "You need a higher level");
+        log(g, "in order to further increase");
+        log(g, "damage!");
+        return;
+    }
+    if (s.*m.stock < 1) {
+        log(g, "Not enough resources");
+        return;
+    }
+    s.*m.stock -= 1;
+    s.WEAPONDAMAGE = static_cast<int32_t>(damage);
+    writeStatus(g);
+    writeImprove(g);
+    writeOres(g);
+    g.ui.clear(kLog);
+    log(g, m.created);
+    log(g, "Damage increased by " + num(m.damage));
+}
+
+// --- Laying aside ---
+
+// The amount typed into an edit box for laying aside: a whole number from 1
+// to 2147483647. Anything else is refused in a message box.
+std::optional<int32_t> readAmount(Game& g, const char* edit) {
+    const std::string text = g.ui.text(edit);
+    if (auto n = parseWholeNumber(text)) {
+        if (*n >= 1) return n;
+        g.ui.message("\"" + text + "\" is no amount to lay aside: type 1 or more.");
+        return std::nullopt;
+    }
+    // Digits beyond 32 bits are a number still, just not one the forge counts.
+    std::string_view t = text;
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    const bool negative = !t.empty() && t.front() == '-';
+    if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
+    if (!t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos) {
+        g.ui.message(negative ? "\"" + text + "\" is no amount to lay aside: type 1 or more."
+                              : "\"" + text + "\" is too large: you can lay aside at most " + num(kMost) + ".");
+        return std::nullopt;
+    }
+    return readWholeNumber(g, edit);  // says that it is no whole number
+}
+
+struct Ingredient {
+    const char* edit;
+    int32_t State::*stock;
+    int32_t State::*laid;
+    const char* added;
+    const char* mineral;
+};
+
+constexpr Ingredient kIronIngredient{"Edit10", &State::IRONS, &State::IRONNUMBER2, "Iron added as an ingredient",
+                                     "iron"};
+constexpr Ingredient kSteelIngredient{"Edit11", &State::STEEL, &State::STEELNUMBER2,
+                                      "Steel added as an ingredient", "steel"};
+constexpr Ingredient kGemIngredient{"Edit12", &State::GEMS, &State::GEMNUMBER2, "Gems added as an ingredient",
+                                    "gems"};
+
+void layAside(Game& g, const Ingredient& in) {
+    State& s = g.st;
+    const auto n = readAmount(g, in.edit);
+    if (!n) return;
+    if (*n > s.*in.stock) {
+        log(g, "Not enough resources");
+        return;
+    }
+    if (int64_t{s.*in.laid} + *n > kMost) {
+        log(g, "You cannot lay aside more than " + num(kMost) + " " + in.mineral + ".");
+        return;
+    }
+    s.*in.stock -= *n;
+    s.*in.laid += *n;
+    log(g, in.added);
+    writeStatus(g);
+}
+
+// Moves laid-aside minerals back into their stock. What the stock cannot hold
+// stays laid aside (only a stock refined up to the top while some were laid
+// aside, or a save's values, come near it).
+void giveBack(int32_t& stock, int32_t& laid) {
+    const int64_t total = int64_t{stock} + laid;
+    const int64_t kept = total > kMost ? kMost : total < INT32_MIN ? INT32_MIN : total;
+    stock = static_cast<int32_t>(kept);
+    laid = static_cast<int32_t>(total - kept);
+}
+
+// --- The new weapon ---
+
+int64_t newWeaponDamage(const State& s) {
+    return int64_t{s.IRONNUMBER2} * 50 + int64_t{s.STEELNUMBER2} * 150 + int64_t{s.GEMNUMBER2} * 300;
+}
+
+int64_t levelLimit(const State& s) { return int64_t{s.LEVEL} * 60; }
+
+void takeNewWeapon(Game& g, int64_t damage) {
+    State& s = g.st;
+    s.NEWWEAPON = g.ui.text("Edit13");
+    s.NEWWEAPONDAMAGE = w32::clamp(damage);
+}
+
+template <const Recipe& R> void refineClick(Game& g) { refine(g, R); }
+template <const Sale& S> void sellClick(Game& g) { sell(g, S); }
+template <const Mantle& M> void mantleClick(Game& g) { addMantle(g, M); }
+
+}  // namespace
+
+void FORGE(Game& g) {
+    HIDEHUB(g);
+    g.ui.clear(kLog);
+    g.ui.show(kLog);
+    for (auto* n : kForgeControls) g.ui.show(n);
+    writeStatus(g);
+    writeImprove(g);
+    writeOres(g);
+    writeWeapon(g);
+    g.ui.loadPicture("Image1", "forge.bmp");
+    g.ui.sendToBack("Image1");
+}
+
+void UNDOFORGE(Game& g) {
+    g.ui.clear(kLog);
+    g.ui.hide(kLog);
+    for (auto* n : kForgeControls) g.ui.hide(n);
+}
+
+void RESET(Game& g) {
+    State& s = g.st;
+    giveBack(s.IRONS, s.IRONNUMBER2);
+    giveBack(s.STEEL, s.STEELNUMBER2);
+    giveBack(s.GEMS, s.GEMNUMBER2);
+    writeStatus(g);
+}
+
+void Button106Click(Game& g) { FORGE(g); }
+
+void Button113Click(Game& g) { layAside(g, kIronIngredient); }
+void Button114Click(Game& g) { layAside(g, kSteelIngredient); }
+void Button115Click(Game& g) { layAside(g, kGemIngredient); }
+
+void Button116Click(Game& g) {
+    const State& s = g.st;
+    const int64_t damage = newWeaponDamage(s);
+    takeNewWeapon(g, damage);
+    g.ui.clear(kLog);
+    writeWeapon(g);
+    log(g, "New weapon: " + s.NEWWEAPON);
+    log(g, "New weapon damage: " + num(damage));
+    log(g, "Max. damage for your level: " + num(levelLimit(s)));
+}
+
+void Button117Click(Game& g) {
+    State& s = g.st;
+    const int64_t damage = newWeaponDamage(s);
+    takeNewWeapon(g, damage);
+    const bool fits = damage >= INT32_MIN && damage <= kMost;
+    if (damage > levelLimit(s) || !fits) {
+        g.ui.clear(kLog);
+        log(g, "Could not create weapon:");
+        log(g, "The damage of this weapon");
+        log(g, "is to high! Remove some");
+        log(g, "ingredients!");
+        return;
+    }
+    s.WEAPON = s.NEWWEAPON;
+    s.WEAPONDAMAGE = s.NEWWEAPONDAMAGE;
+    s.IRONNUMBER2 = 0;
+    s.STEELNUMBER2 = 0;
+    s.GEMNUMBER2 = 0;
+    g.ui.clear(kLog);
+    writeStatus(g);
+    writeImprove(g);
+    writeOres(g);
+    writeWeapon(g);
+}
+
+void Button118Click(Game& g) {
+    RESET(g);
+    UNDOFORGE(g);
+    g.wiring.INIT(g);
+}
+
+void Button119Click(Game& g) { RESET(g); }
+
+std::span<const HandlerEntry> forgeHandlers() {
+    static constexpr HandlerEntry kTable[] = {
+        {"Button106", Event::Click, "Button106Click", Button106Click},
+        {"Button107", Event::Click, "Button107Click", mantleClick<kIronMantle>},
+        {"Button111", Event::Click, "Button111Click", mantleClick<kSteelMantle>},
+        {"Button112", Event::Click, "Button112Click", mantleClick<kGemMantle>},
+        {"Button108", Event::Click, "Button108Click", refineClick<kIronRecipe>},
+        {"Button109", Event::Click, "Button109Click", refineClick<kSteelRecipe>},
+        {"Button110", Event::Click, "Button110Click", refineClick<kGemRecipe>},
+        {"Button217", Event::Click, "Button217Click", sellClick<kIronSale>},
+        {"Button218", Event::Click, "Button218Click", sellClick<kSteelSale>},
+        {"Button219", Event::Click, "Button219Click", sellClick<kGemSale>},
+        {"Button113", Event::Click, "Button113Click", Button113Click},
+        {"Button114", Event::Click, "Button114Click", Button114Click},
+        {"Button115", Event::Click, "Button115Click", Button115Click},
+        {"Button116", Event::Click, "Button116Click", Button116Click},
+        {"Button117", Event::Click, "Button117Click", Button117Click},
+        {"Button118", Event::Click, "Button118Click", Button118Click},
+        {"Button119", Event::Click, "Button119Click", Button119Click},
+    };
+    return kTable;
+}
+
+}  // namespace mv
