@@ -91,6 +91,7 @@ HandlerTables allHandlerTables() {
         coreHandlers(),
         creationHandlers(),
         belongingsHandlers(),
+        potionHandlers(),
         adventureHandlers(),
         questHandlers(),
         combatHandlers(),
