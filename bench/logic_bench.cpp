@@ -1,6 +1,7 @@
 // Headless benchmarks of the game logic.
 #include <benchmark/benchmark.h>
 
+#include "belongings/belongings.h"
 #include "core/savefile.h"
 #include "harness.h"
 
@@ -151,6 +152,44 @@ void BM_ActionAndAnswer(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_ActionAndAnswer);
+
+// Ten potions drunk one after another in a fight quest, each effect running
+// to its end on the virtual clock, every running timer of the game firing
+// (the fight's clock, the window guard, the level watcher, the potion's two
+// timers): the counter says how many times faster than real time it runs.
+void BM_TenPotions(benchmark::State& st) {
+    int64_t virtualMs = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        TestGame g(19);
+        startFightQuest(g);
+        State& s = g.state();
+        s.CURHP = s.ENEMYHP = 1000000000;
+        for (int i = 1; i <= 10; ++i) {
+            s.POTION[i] = "Potion " + std::to_string(i);
+            s.POTIONBONUSHP[i] = 1000 * i;
+            s.POTIONBONUSSTR[i] = 2 * i;
+            s.POTIONBONUSEMP[i] = i;
+        }
+        s.INDEX4 = 11;
+        const auto effect = std::chrono::milliseconds(potionMilliseconds(s.LEVEL, s.HERBOLOGY));
+        const auto start = g.clock().now();
+        st.ResumeTiming();
+        for (int i = 1; i <= 10; ++i) {
+            g.ui().click("Button126");
+            g.ui().userSelect("ListBox24", 0);
+            g.ui().click("Button130");
+            if (s.POTIONACTIVE != 1) st.SkipWithError("a potion was not drunk");
+            g.advance(effect);
+            if (s.POTIONACTIVE != 0) st.SkipWithError("a potion's effect did not end");
+        }
+        virtualMs += (g.clock().now() - start).count();
+        if (s.INDEX4 != 1 || g.clock().messages.size() != 10) st.SkipWithError("the belt was not drunk empty");
+    }
+    st.counters["times_real_time"] =
+        benchmark::Counter(static_cast<double>(virtualMs) / 1000.0, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TenPotions)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mv::test

@@ -50,4 +50,28 @@ void Button53Click(Game& g);  // "Leave"
 
 std::span<const HandlerEntry> belongingsHandlers();
 
+// Potions in use and healthstones.
+// The time a drunk potion acts: LEVEL x 60000 + HERBOLOGY x 30000 ms, formed
+// in 64 bits and kept within 0 .. 2 147 483 647; 0 ends it at the next tick.
+int32_t potionMilliseconds(int32_t level, int32_t herbology);
+void USEITEM(Game& g);   // the hero drinks the potion selected in the panel
+void USEITEM2(Game& g);  // the second hero drinks
+// A fight's end closes the potion panel and the healthstone panel.
+void CLOSEPOTIONS(Game& g);
+void Button126Click(Game& g);  // "Potions" of the hero
+void Button129Click(Game& g);  // "Potions" of the second hero
+void Button130Click(Game& g);  // "Use selected potion"
+void Button164Click(Game& g);  // "Use Healthstone"
+void Button165Click(Game& g);  // "Use" a lesser healthstone
+void Button166Click(Game& g);  // "Use" a medium healthstone
+void Button167Click(Game& g);  // "Use" a greater healthstone
+void Button168Click(Game& g);  // "Back" from the healthstones
+void Button169Click(Game& g);  // "Back" from the potions
+void Button220Click(Game& g);  // "Abort potion effect"
+void Timer11Timer(Game& g);    // the end of the hero's effect
+void Timer12Timer(Game& g);    // the end of the second hero's effect
+void Timer19Timer(Game& g);    // the seconds of the hero's effect
+
+std::span<const HandlerEntry> potionHandlers();
+
 }  // namespace mv

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "belongings/belongings.h"
 #include "combat/combat.h"
 #include "ground/hub.h"
 
@@ -111,6 +112,7 @@ bool assault(Game& g, Fighter a, Fighter d, int32_t chance) {
 void heroWins(Game& g) {
     State& s = g.st;
     g.ui.timerOff("Timer1");
+    CLOSEPOTIONS(g);
     s.ENEMYHP = 0;
     g.ui.setCaption("Label37", "0");
     if (s.BOSS) {
@@ -130,6 +132,7 @@ void heroWins(Game& g) {
 
 void heroLoses(Game& g) {
     State& s = g.st;
+    CLOSEPOTIONS(g);
     s.CURHP = 0;
     g.ui.setCaption("Label34", "0");
     HOTSEAT3(g);
@@ -143,6 +146,7 @@ void heroLoses(Game& g) {
 // A duel ends when the defender has no hit points left.
 bool duelOver(Game& g, Fighter winner, Fighter loser) {
     if (loser.hp > 0) return false;
+    CLOSEPOTIONS(g);
     loser.hp = 0;
     g.ui.setCaption(loser.hpLabel, "0");
     HOTSEAT3(g);

@@ -92,6 +92,7 @@ HandlerTables allHandlerTables() {
         coreHandlers(),
         creationHandlers(),
         belongingsHandlers(),
+        potionHandlers(),
         adventureHandlers(),
         questHandlers(),
         combatHandlers(),

@@ -17,9 +17,10 @@ constexpr ControlSpec kMainMenu[] = {
     label("Label85", 624, 577, "Moravelle  v1.0").shown().withFont("Arial", 11),
     timer("Timer2", 100).on(),
     timer("Timer6", 2000),
-    timer("Timer11", 60000).inertForNow(),
+    timer("Timer11", 60000),
+    timer("Timer12", 10000),
     timer("Timer13", 1000).inertForNow(),
-    timer("Timer19", 1000).inertForNow(),
+    timer("Timer19", 1000),
 };
 
 // The city hub.
@@ -112,9 +113,9 @@ constexpr ControlSpec kShop[] = {
     listbox("ListBox15", 282, 415, 164, 55),
     button("Button61", 456, 415, 313, 55, ""),
     listbox("ListBox38", 24, 8, 136, 73),
-    button("Button161", 168, 8, 204, 24, "Buy Lesser Healthstone Price: 50").inertForNow(),
-    button("Button162", 168, 31, 204, 24, "Buy Medium Healthstone Price: 200").inertForNow(),
-    button("Button163", 168, 56, 204, 24, "Buy Greater Healthstone Price: 400").inertForNow(),
+    button("Button161", 168, 8, 204, 24, "Buy Lesser Healthstone Price: 50"),
+    button("Button162", 168, 31, 204, 24, "Buy Medium Healthstone Price: 200"),
+    button("Button163", 168, 56, 204, 24, "Buy Greater Healthstone Price: 400"),
 };
 
 // The forge: refining, selling, mantles and a new weapon. The amount boxes
@@ -288,11 +289,11 @@ constexpr ControlSpec kCombat[] = {
     button("Button34", 20, 368, 89, 25, "Normal Attack"),
     button("Button35", 20, 400, 228, 25, ""),
     button("Button38", 170, 369, 78, 25, "Try Assault"),
-    button("Button126", 112, 368, 56, 25, "Potions").inertForNow(),
+    button("Button126", 112, 368, 56, 25, "Potions"),
     button("Button36", 680, 368, 89, 25, "Normal Attack"),
     button("Button37", 544, 400, 224, 25, ""),
     button("Button39", 544, 368, 75, 25, "Try Assault"),
-    button("Button129", 621, 368, 56, 25, "Potions").inertForNow(),
+    button("Button129", 621, 368, 56, 25, "Potions"),
     button("Button40", 352, 440, 96, 50, "Ready?").withFont("Times New Roman", 16, true),
     button("Button41", 352, 472, 94, 49, "End Round?"),
     button("Button42", 308, 456, 91, 49, "Rematch?").inertForNow(),
@@ -301,6 +302,24 @@ constexpr ControlSpec kCombat[] = {
     button("Button172", 320, 408, 131, 56, "Return").inertForNow(),
     button("Button174", 320, 400, 131, 57, "Continue").inertForNow(),
     timer("Timer1", 1000),
+    // The potion panel over the fight, and the healthstone panel that covers
+    // it while it is open.
+    panel("Panel14", 280, 76, 183, 266),
+    listbox("ListBox24", 8, 4, 168, 168).in("Panel14"),
+    button("Button130", 8, 180, 168, 25, "Use selected potion").in("Panel14"),
+    button("Button164", 8, 207, 168, 25, "Use Healthstone").in("Panel14").shown(),
+    button("Button169", 8, 236, 168, 25, "Back").in("Panel14").shown(),
+    panel("Panel23", 8, 2, 170, 259).in("Panel14"),
+    label("Label87", 10, 12, "Lesser Healthstones:").in("Panel23").shown().withFont("Arial", 13, true),
+    label("Label86", 10, 38, "0", 80, 24).in("Panel23").shown().withFont("Arial", 15, true),
+    button("Button165", 98, 37, 62, 25, "Use").in("Panel23").shown(),
+    label("Label89", 10, 84, "Medium Healthstones:").in("Panel23").shown().withFont("Arial", 13, true),
+    label("Label88", 10, 110, "0", 80, 24).in("Panel23").shown().withFont("Arial", 15, true),
+    button("Button166", 98, 109, 62, 25, "Use").in("Panel23").shown(),
+    label("Label91", 10, 156, "Greater Healthstones:").in("Panel23").shown().withFont("Arial", 13, true),
+    label("Label90", 10, 182, "0", 80, 24).in("Panel23").shown().withFont("Arial", 15, true),
+    button("Button167", 98, 181, 62, 25, "Use").in("Panel23").shown(),
+    button("Button168", 8, 224, 154, 25, "Back").in("Panel23").shown(),
 };
 
 // The quest board (its outer lists are the hub's and the combat screen's).
@@ -313,10 +332,12 @@ constexpr ControlSpec kQuests[] = {
     timer("Timer5", 1000),
 };
 
-// The alchemist's herb bag and potion belt lists.
+// The alchemist's herb bag and potion belt lists, and the button that ends
+// an active potion early.
 constexpr ControlSpec kAlchemist[] = {
     listbox("ListBox22", 24, 72, 173, 214),
     listbox("ListBox23", 24, 336, 173, 219),
+    button("Button220", 572, 505, 149, 53, "Abort potion effect"),
 };
 
 // The army battle's log and its way home.

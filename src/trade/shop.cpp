@@ -51,6 +51,39 @@ void writeButton(Game& g, int k) {
 
 void showBareGold(Game& g) { g.ui.setCaption("Label52", num(g.st.GOLD)); }
 
+// The three healthstone counts, lesser, medium and greater.
+void writeHealthstones(Game& g) {
+    const State& s = g.st;
+    g.ui.clear("ListBox38");
+    for (int32_t count : {s.LHEALTH, s.MHEALTH, s.GHEALTH}) g.ui.add("ListBox38", "Current amount: " + num(count));
+}
+
+void refuse(Game& g, const std::string& why) {
+    g.ui.clear("ListBox5");
+    g.ui.add("ListBox5", why);
+}
+
+// Buys one healthstone of a size for its price.
+void buyHealthstone(Game& g, int32_t State::*count, int32_t price, const char* size) {
+    State& s = g.st;
+    if (s.GOLD < price) {
+        refuse(g, "Not enough gold!");
+        return;
+    }
+    if (s.*count == INT32_MAX) {
+        refuse(g, std::string("You cannot carry a single ") + size + " Healthstone more!");
+        return;
+    }
+    s.GOLD -= price;
+    s.*count += 1;
+    writeHealthstones(g);
+    g.ui.setCaption("Label52", "Current gold: " + num(s.GOLD));
+}
+
+void Button161Click(Game& g) { buyHealthstone(g, &State::LHEALTH, 50, "Lesser"); }
+void Button162Click(Game& g) { buyHealthstone(g, &State::MHEALTH, 200, "Medium"); }
+void Button163Click(Game& g) { buyHealthstone(g, &State::GHEALTH, 400, "Greater"); }
+
 template <int K>
 void buyClick(Game& g) { buyOffer(g, K); }
 
@@ -103,8 +136,7 @@ void SHOP(Game& g) {
     for (auto* n : {"Button65", "Button66", "Button69", "ListBox9", "ListBox5"}) g.ui.show(n);
     for (const auto& o : kOffers) g.ui.show(o.box);
     for (auto* n : kHealthstoneControls) g.ui.show(n);
-    g.ui.clear("ListBox38");
-    for (int32_t count : {s.LHEALTH, s.MHEALTH, s.GHEALTH}) g.ui.add("ListBox38", "Current amount: " + num(count));
+    writeHealthstones(g);
     g.ui.setCaption("Label52", "Current gold: " + num(s.GOLD));
     g.ui.show("Label52");
     g.ui.show("Panel4");
@@ -228,6 +260,9 @@ std::span<const HandlerEntry> tradeHandlers() {
         {"Button65", Event::Click, "Button65Click", Button65Click},
         {"Button66", Event::Click, "Button66Click", Button66Click},
         {"Button69", Event::Click, "Button69Click", Button69Click},
+        {"Button161", Event::Click, "Button161Click", Button161Click},
+        {"Button162", Event::Click, "Button162Click", Button162Click},
+        {"Button163", Event::Click, "Button163Click", Button163Click},
     };
     return kTable;
 }

@@ -1,0 +1,374 @@
+// Potions in use and healthstones: the potion panel of a fight, drinking,
+// the end of an effect, its abort at the alchemist, and the healthstones.
+#include <array>
+#include <string>
+
+#include "belongings/belongings.h"
+
+namespace mv {
+
+namespace {
+
+std::string num(int64_t v) { return std::to_string(v); }
+
+// One hero as drinking and the healthstones see him: his belt, his active
+// effect, the values a potion raises and his stones.
+struct Side {
+    Arr<Text<40>, 10>& potion;
+    // The nine kinds in the belt's order: hit points, damage, strength,
+    // agility, intelligence, wisdom, curiosity, endurance, empathy.
+    std::array<I32s<10>*, 9> slotBonus;
+    std::array<i32*, 9> activeBonus;
+    std::array<i32*, 9> value;  // HP, DAMAGE, STR, AGI, INT, WIS, CUR, ENDU, EMP
+    i32& curhp;
+    i32& index4;
+    i32& active;
+    std::array<i32*, 3> stones;  // lesser, medium, greater
+    const T255& name;
+    const char* hpLabel;  // the fight label of his current hit points
+    const char* box;      // the list box that describes him
+};
+
+Side hero(State& s) {
+    return {s.POTION,
+            {&s.POTIONBONUSHP, &s.POTIONBONUSDMG, &s.POTIONBONUSSTR, &s.POTIONBONUSAGI, &s.POTIONBONUSINT,
+             &s.POTIONBONUSWIS, &s.POTIONBONUSCUR, &s.POTIONBONUSENDU, &s.POTIONBONUSEMP},
+            {&s.HPBONUS, &s.DMGBONUS, &s.STRBONUS, &s.AGIBONUS, &s.INTBONUS, &s.WISBONUS, &s.CURBONUS, &s.ENDUBONUS,
+             &s.EMPBONUS},
+            {&s.HP, &s.DAMAGE, &s.STR, &s.AGI, &s.INT, &s.WIS, &s.CUR, &s.ENDU, &s.EMP},
+            s.CURHP,
+            s.INDEX4,
+            s.POTIONACTIVE,
+            {&s.LHEALTH, &s.MHEALTH, &s.GHEALTH},
+            s.NAME1,
+            "Label34",
+            "ListBox1"};
+}
+
+Side secondHero(State& s) {
+    return {s.POTION2,
+            {&s.POTIONBONUSHP2, &s.POTIONBONUSDMG2, &s.POTIONBONUSSTR2, &s.POTIONBONUSAGI2, &s.POTIONBONUSINT2,
+             &s.POTIONBONUSWIS2, &s.POTIONBONUSCUR2, &s.POTIONBONUSENDU2, &s.POTIONBONUSEMP2},
+            {&s.HPBONUS2, &s.DMGBONUS2, &s.STRBONUS2, &s.AGIBONUS2, &s.INTBONUS2, &s.WISBONUS2, &s.CURBONUS2,
+             &s.ENDUBONUS2, &s.EMPBONUS2},
+            {&s.HP2, &s.DAMAGE2, &s.STR2, &s.AGI2, &s.INT2, &s.WIS2, &s.CUR2, &s.ENDU2, &s.EMP2},
+            s.CURHP2,
+            s.INDEX42,
+            s.POTIONACTIVE2,
+            {&s.LHEALTH2, &s.MHEALTH2, &s.GHEALTH2},
+            s.NAME12,
+            "Label37",
+            "ListBox2"};
+}
+
+// Who the panel acts for: the side whose turn it is. In a fight against an
+// enemy the other turn is the enemy's, and the panel does nothing then.
+enum class Turn { None, Hero, Second };
+Turn acting(const State& s) {
+    if (s.TURN == 1) return Turn::Hero;
+    if (s.TURN == 2 && s.QUEST == 0) return Turn::Second;
+    return Turn::None;
+}
+
+// The description of a hero after a drink or the end of an effect.
+struct Summary {
+    const T255 &name1, &name2;
+    i32 level;
+    const T255 &race, &background, &style, &weapon;
+    i32 hp, energy, str, intel, agi, wis, cur, emp, endu, exp, expneed;
+    const T255& ownat;
+    i32 temp;
+};
+
+void writeSummary(Game& g, const char* box, const Summary& h) {
+    g.ui.clear(box);
+    g.ui.add(box, h.name1 + " " + h.name2);
+    g.ui.add(box, "Level: " + num(h.level));
+    g.ui.add(box, h.race.str());
+    g.ui.add(box, h.background.str());
+    g.ui.add(box, " ");
+    g.ui.add(box, "Fighting Style: " + h.style);
+    g.ui.add(box, "Weapon: " + h.weapon);
+    g.ui.add(box, "Max. Hitpoints: " + num(h.hp));
+    g.ui.add(box, "Max. Energy: " + num(h.energy));
+    g.ui.add(box, " ");
+    g.ui.add(box, "Strength: " + num(h.str));
+    g.ui.add(box, "Intelligence: " + num(h.intel));
+    g.ui.add(box, "Agility: " + num(h.agi));
+    g.ui.add(box, "Wisdom: " + num(h.wis));
+    g.ui.add(box, "Curiosity: " + num(h.cur));
+    g.ui.add(box, "Empathy: " + num(h.emp));
+    g.ui.add(box, "Endurance: " + num(h.endu));
+    g.ui.add(box, "Current Experience: " + num(h.exp));
+    g.ui.add(box, "Experience needed for next Level: " + num(h.expneed));
+    g.ui.add(box, h.ownat + ": " + num(h.temp));
+}
+
+void describeHero(Game& g) {
+    const State& s = g.st;
+    writeSummary(g, "ListBox1",
+                 {s.NAME1, s.NAME2, s.LEVEL, s.RACE, s.BACKGROUND, s.STYLE, s.WEAPON, s.HP, s.ENERGY, s.STR, s.INT,
+                  s.AGI, s.WIS, s.CUR, s.EMP, s.ENDU, s.EXP, s.EXPNEED, s.OWNAT, s.TEMP});
+}
+
+void describeSecondHero(Game& g) {
+    const State& s = g.st;
+    writeSummary(g, "ListBox2",
+                 {s.NAME12, s.NAME22, s.LEVEL2, s.RACE2, s.BACKGROUND2, s.STYLE2, s.WEAPON2, s.HP2, s.ENERGY2, s.STR2,
+                  s.INT2, s.AGI2, s.WIS2, s.CUR2, s.EMP2, s.ENDU2, s.EXP2, s.EXPNEED2, s.OWNAT2, s.TEMP2});
+}
+
+// The last bottled potion's slot: the belt holds slots 1 .. INDEX4 - 1.
+int lastPotion(const Side& h) { return h.index4 > 11 ? 10 : h.index4 - 1; }
+
+bool fits(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+
+// Every value the potion of a slot would raise stays within 32 bits.
+bool bearable(const Side& h, int slot) {
+    for (size_t k = 0; k < 9; ++k)
+        if (!fits(int64_t{*h.value[k]} + (*h.slotBonus[k])[slot])) return false;
+    return fits(int64_t{h.curhp} + (*h.slotBonus[0])[slot]);
+}
+
+// Takes the active bonuses off again. The drink checked that every sum fit,
+// so what was added comes off exactly; values changed since then wrap as
+// the game's numbers always have.
+void takeOff(Side h) {
+    for (size_t k = 0; k < 9; ++k) *h.value[k] = w32::sub(*h.value[k], *h.activeBonus[k]);
+    h.curhp = w32::sub(h.curhp, *h.activeBonus[0]);
+}
+
+// Drinks the potion of the line selected in the panel's belt list; returns
+// whether a potion was drunk.
+bool drink(Game& g, Side h) {
+    g.ui.show("ListBox3");
+    const int row = g.ui.selected("ListBox24");
+    if (row < 0 || row >= 10) return false;
+    const int slot = row + 1;
+    if (h.potion[slot] == kEmptySlot) {
+        g.ui.add("ListBox3", "This Slot is empty!");
+        return false;
+    }
+    if (h.active != 0) {
+        g.ui.add("ListBox3", "1 Potion is already active.");
+        return false;
+    }
+    if (h.index4 <= 1) {
+        g.ui.add("ListBox5", "You Bag is empty.");
+        return false;
+    }
+    // A slot past the belt's counter holds the mixture, not a potion.
+    if (slot > lastPotion(h)) {
+        g.ui.add("ListBox3", "This Slot is empty!");
+        return false;
+    }
+    if (!bearable(h, slot)) {
+        g.ui.add("ListBox3", "This potion is too strong: it would lift a value past its limit. It stays in the belt.");
+        return false;
+    }
+    for (size_t k = 0; k < 9; ++k) {
+        *h.activeBonus[k] = (*h.slotBonus[k])[slot];
+        *h.value[k] = w32::add(*h.value[k], *h.activeBonus[k]);
+    }
+    h.curhp = w32::add(h.curhp, *h.activeBonus[0]);
+    h.active = 1;
+    return true;
+}
+
+// Closes the gap the drunk potion left: the last bottled potion moves into
+// its slot and the last slot is emptied.
+void closeGap(Game& g, Side h, int slot) {
+    const int last = lastPotion(h);
+    const std::string name = h.potion[last].str();
+    h.potion[slot] = name;
+    for (auto* bonus : h.slotBonus) (*bonus)[slot] = (*bonus)[last];
+    g.ui.add("ListBox3", "Potion used!");
+    h.potion[last] = kEmptySlot;
+    for (auto* bonus : h.slotBonus) (*bonus)[last] = 0;
+    h.index4 = last;
+}
+
+void closeHealthstonePanel(Game& g) {
+    g.ui.show("Button169");
+    g.ui.hide("Panel23");
+}
+
+void showBelt(Game& g, const Arr<Text<40>, 10>& belt) {
+    g.ui.clear("ListBox24");
+    for (int i = 1; i <= 10; ++i) g.ui.add("ListBox24", belt[i].str());
+    g.ui.show("ListBox24");
+    g.ui.show("Panel14");
+    g.ui.show("Button130");
+}
+
+// The three healthstone sizes: the count's label and the share of the
+// maximum hit points each heals.
+struct Stone {
+    const char* label;
+    int64_t (*share)(i32 hp);
+};
+constexpr Stone kStones[3] = {
+    {"Label86", [](i32 hp) -> int64_t { return hp / 4; }},
+    {"Label88", [](i32 hp) -> int64_t { return hp / 2; }},
+    {"Label90", [](i32 hp) -> int64_t { return int64_t{hp / 2} + hp / 4; }},
+};
+
+void useStone(Game& g, int size) {
+    State& s = g.st;
+    const Turn t = acting(s);
+    if (t == Turn::None) return;
+    Side h = t == Turn::Hero ? hero(s) : secondHero(s);
+    i32& count = *h.stones[static_cast<size_t>(size)];
+    if (count < 1) return;
+    count -= 1;
+    g.ui.setCaption(kStones[size].label, num(count));
+    // No cap at the maximum: current hit points may pass it, but they stop
+    // at the top of 32 bits.
+    const i32 before = h.curhp;
+    h.curhp = w32::clamp(int64_t{before} + kStones[size].share(*h.value[0]));
+    g.ui.setCaption(h.hpLabel, num(h.curhp));
+    g.ui.clear("ListBox3");
+    g.ui.add("ListBox3", h.name + " uses a healthstone, healing " + num(int64_t{h.curhp} - before));
+    s.ATTACK = 0;
+    closeHealthstonePanel(g);
+    g.ui.hide("Panel14");
+}
+
+}  // namespace
+
+int32_t potionMilliseconds(int32_t level, int32_t herbology) {
+    const int64_t ms = int64_t{level} * 60000 + int64_t{herbology} * 30000;
+    return ms <= 0 ? 0 : w32::clamp(ms);
+}
+
+void USEITEM(Game& g) {
+    State& s = g.st;
+    Side h = hero(s);
+    const int slot = g.ui.selected("ListBox24") + 1;
+    if (!drink(g, h)) return;
+    g.ui.setInterval("Timer11", potionMilliseconds(s.LEVEL, s.HERBOLOGY));
+    g.ui.timerOn("Timer11");
+    g.ui.timerOn("Timer19");
+    describeHero(g);
+    closeGap(g, h, slot);
+}
+
+void USEITEM2(Game& g) {
+    State& s = g.st;
+    Side h = secondHero(s);
+    const int slot = g.ui.selected("ListBox24") + 1;
+    if (!drink(g, h)) return;
+    g.ui.setInterval("Timer12", 10000);
+    g.ui.timerOn("Timer12");
+    describeSecondHero(g);
+    closeGap(g, h, slot);
+}
+
+void CLOSEPOTIONS(Game& g) {
+    closeHealthstonePanel(g);
+    g.ui.hide("Panel14");
+}
+
+void Button126Click(Game& g) { showBelt(g, g.st.POTION); }
+void Button129Click(Game& g) { showBelt(g, g.st.POTION2); }
+
+void Button130Click(Game& g) {
+    switch (acting(g.st)) {
+    case Turn::Hero: USEITEM(g); break;
+    case Turn::Second: USEITEM2(g); break;
+    case Turn::None: break;
+    }
+    g.ui.hide("ListBox24");
+    g.ui.hide("Panel14");
+    g.ui.hide("Button130");
+}
+
+void Button164Click(Game& g) {
+    State& s = g.st;
+    g.ui.show("Panel23");
+    g.ui.hide("Button169");
+    // Against an enemy only the hero has stones.
+    const Side h = acting(s) == Turn::Second ? secondHero(s) : hero(s);
+    for (size_t k = 0; k < 3; ++k) g.ui.setCaption(kStones[k].label, num(*h.stones[k]));
+}
+
+void Button165Click(Game& g) { useStone(g, 0); }
+void Button166Click(Game& g) { useStone(g, 1); }
+void Button167Click(Game& g) { useStone(g, 2); }
+void Button168Click(Game& g) { closeHealthstonePanel(g); }
+void Button169Click(Game& g) { g.ui.hide("Panel14"); }
+
+namespace {
+
+// Ends the hero's active effect: both timers stop and the bonuses come off
+// before anything is shown, so a tick that comes while a box is open finds
+// no effect left to end.
+void endHeroEffect(Game& g) {
+    State& s = g.st;
+    g.ui.timerOff("Timer11");
+    g.ui.timerOff("Timer19");
+    s.POTIONDURATION = 0;
+    s.POTIONACTIVE = 0;
+    takeOff(hero(s));
+}
+
+}  // namespace
+
+void Timer11Timer(Game& g) {
+    State& s = g.st;
+    if (s.POTIONACTIVE == 0) return;
+    endHeroEffect(g);
+    const std::string text = "The effect of " + s.NAME1 + "s potion ended!";
+    g.ui.add("ListBox3", text);
+    describeHero(g);
+    g.ui.message(text);
+}
+
+void Timer19Timer(Game& g) {
+    State& s = g.st;
+    // The count belongs to an active effect; without one it stops.
+    if (s.POTIONACTIVE == 0) {
+        g.ui.timerOff("Timer19");
+        return;
+    }
+    s.POTIONDURATION = w32::addCapped(s.POTIONDURATION, 1);
+}
+
+void Timer12Timer(Game& g) {
+    State& s = g.st;
+    if (s.POTIONACTIVE2 == 0) return;
+    g.ui.timerOff("Timer12");
+    s.POTIONACTIVE2 = 0;
+    takeOff(secondHero(s));
+    g.ui.add("ListBox3", "The effect of " + s.NAME12 + "s potion ended!");
+    // The second hero is described only in a duel; against an enemy that
+    // list is the enemy's.
+    if (s.QUEST == 0) describeSecondHero(g);
+}
+
+void Button220Click(Game& g) {
+    if (g.st.POTIONACTIVE != 1) return;
+    endHeroEffect(g);
+    g.ui.message("The effect of your active potion has been aborted!");
+}
+
+std::span<const HandlerEntry> potionHandlers() {
+    static constexpr HandlerEntry kTable[] = {
+        {"Button126", Event::Click, "Button126Click", Button126Click},
+        {"Button129", Event::Click, "Button129Click", Button129Click},
+        {"Button130", Event::Click, "Button130Click", Button130Click},
+        {"Button164", Event::Click, "Button164Click", Button164Click},
+        {"Button165", Event::Click, "Button165Click", Button165Click},
+        {"Button166", Event::Click, "Button166Click", Button166Click},
+        {"Button167", Event::Click, "Button167Click", Button167Click},
+        {"Button168", Event::Click, "Button168Click", Button168Click},
+        {"Button169", Event::Click, "Button169Click", Button169Click},
+        {"Button220", Event::Click, "Button220Click", Button220Click},
+        {"Timer11", Event::Timer, "Timer11Timer", Timer11Timer},
+        {"Timer12", Event::Timer, "Timer12Timer", Timer12Timer},
+        {"Timer19", Event::Timer, "Timer19Timer", Timer19Timer},
+    };
+    return kTable;
+}
+
+}  // namespace mv

@@ -1,0 +1,684 @@
+// Potions in a fight, the end and the abort of their effect, and the
+// healthstones: bought in the shop, used in the potion panel.
+#include <algorithm>
+#include <ostream>
+
+#include "belongings/belongings.h"
+#include "core/savefile.h"
+#include "harness.h"
+
+namespace mv::test {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+// A potion's nine bonuses in the belt's order.
+struct Potion {
+    const char* name;
+    int32_t hp, dmg, str, agi, intel, wis, cur, endu, emp;
+};
+
+// Every value that differs in all nine fields, so a bonus added to the
+// wrong value shows.
+constexpr Potion kBear{"Bear Tonic", 3000, 300, 6, 5, 4, 3, 2, 1, 7};
+constexpr Potion kOwl{"Owl Draught", 1000, 0, 2, 0, 0, 0, 0, 0, 0};
+constexpr Potion kFox{"Fox Brew", 2000, 200, 1, 2, 3, 4, 5, 6, 8};
+
+// The values a potion raises.
+struct Values {
+    int32_t HP, CURHP, DAMAGE, STR, AGI, INT, WIS, CUR, ENDU, EMP;
+    bool operator==(const Values&) const = default;
+};
+
+void PrintTo(const Values& v, std::ostream* os) {
+    *os << "HP " << v.HP << ", CURHP " << v.CURHP << ", DAMAGE " << v.DAMAGE << ", STR " << v.STR << ", AGI " << v.AGI
+        << ", INT " << v.INT << ", WIS " << v.WIS << ", CUR " << v.CUR << ", ENDU " << v.ENDU << ", EMP " << v.EMP;
+}
+
+Values heroValues(const State& s) {
+    return {s.HP, s.CURHP, s.DAMAGE, s.STR, s.AGI, s.INT, s.WIS, s.CUR, s.ENDU, s.EMP};
+}
+
+Values secondValues(const State& s) {
+    return {s.HP2, s.CURHP2, s.DAMAGE2, s.STR2, s.AGI2, s.INT2, s.WIS2, s.CUR2, s.ENDU2, s.EMP2};
+}
+
+// The hit point bonus raises the maximum and the current hit points.
+Values plus(Values v, const Potion& p) {
+    v.HP += p.hp;
+    v.CURHP += p.hp;
+    v.DAMAGE += p.dmg;
+    v.STR += p.str;
+    v.AGI += p.agi;
+    v.INT += p.intel;
+    v.WIS += p.wis;
+    v.CUR += p.cur;
+    v.ENDU += p.endu;
+    v.EMP += p.emp;
+    return v;
+}
+
+void bottle(State& s, int slot, const Potion& p) {
+    s.POTION[slot] = p.name;
+    s.POTIONBONUSHP[slot] = p.hp;
+    s.POTIONBONUSDMG[slot] = p.dmg;
+    s.POTIONBONUSSTR[slot] = p.str;
+    s.POTIONBONUSAGI[slot] = p.agi;
+    s.POTIONBONUSINT[slot] = p.intel;
+    s.POTIONBONUSWIS[slot] = p.wis;
+    s.POTIONBONUSCUR[slot] = p.cur;
+    s.POTIONBONUSENDU[slot] = p.endu;
+    s.POTIONBONUSEMP[slot] = p.emp;
+}
+
+void bottle2(State& s, int slot, const Potion& p) {
+    s.POTION2[slot] = p.name;
+    s.POTIONBONUSHP2[slot] = p.hp;
+    s.POTIONBONUSDMG2[slot] = p.dmg;
+    s.POTIONBONUSSTR2[slot] = p.str;
+    s.POTIONBONUSAGI2[slot] = p.agi;
+    s.POTIONBONUSINT2[slot] = p.intel;
+    s.POTIONBONUSWIS2[slot] = p.wis;
+    s.POTIONBONUSCUR2[slot] = p.cur;
+    s.POTIONBONUSENDU2[slot] = p.endu;
+    s.POTIONBONUSEMP2[slot] = p.emp;
+}
+
+std::vector<std::string> names(const Arr<Text<40>, 10>& belt) {
+    std::vector<std::string> v;
+    for (const auto& n : belt) v.push_back(n.str());
+    return v;
+}
+
+std::vector<std::string> belt(std::initializer_list<const char*> potions) {
+    std::vector<std::string> v(potions.begin(), potions.end());
+    v.resize(10, kEmptySlot);
+    return v;
+}
+
+const std::string kEnded = "The effect of Anns potion ended!";
+const std::string kTooStrong = "This potion is too strong: it would lift a value past its limit. It stays in the belt.";
+
+// A level-1 swordsman with herbology 1 in a fight quest, "Ready?" pressed,
+// the belt holding Bear Tonic, Owl Draught and Fox Brew. The enemy's blows
+// do no harm, so only potions and stones change the hero's values.
+struct PotionFight {
+    TestGame g;
+    State& s = g.state();
+    PotionFight() {
+        g.putHero("Sword");
+        s.STADT = 1;
+        s.HERBOLOGY = 1;
+        s.WEAPONDAMAGE = 50;
+        INIT(g.game());
+        // Three fight quests against "Raging  Ghoul", 2 minutes each.
+        g.rng().script({0, 0, 0, 1, 1, 1, 2, 2, 2, 1, 1, 1, 19, 4, 19, 4, 19, 4, 0, 0, 0});
+        g.click("Button47");
+        g.click("Button54");
+        g.advance(seconds(121));
+        s.ENEMYHP = 5000;
+        s.ENEMYATK = 0;
+        s.ENEMYAUSW = 10;
+        g.click("Button40");
+        s.POTION.fill(kEmptySlot);
+        bottle(s, 1, kBear);
+        bottle(s, 2, kOwl);
+        bottle(s, 3, kFox);
+        s.INDEX4 = 4;
+        g.ui().clear("ListBox3");
+    }
+    // Opens the panel, selects a line of the belt (-1: none) and drinks.
+    void drink(int row, const char* potions = "Button126") {
+        g.click(potions);
+        g.select("ListBox24", row);
+        g.click("Button130");
+    }
+    // The hero attacks and the enemy's one-tick turn begins.
+    void attack() {
+        g.rng().script({11});
+        g.click("Button34");
+        ASSERT_EQ(s.TURN, 2);
+    }
+    // The second hero of a duel, on state set directly; his turn.
+    void duel() {
+        s.QUEST = 0;
+        s.TURN = 2;
+        s.ATTACK = 1;
+        s.NAME12 = "Bo";
+        s.NAME22 = "Rin";
+        s.RACE2 = "Dwarf";
+        s.STYLE2 = "Bow";
+        s.WEAPON2 = "Long Bow";
+        s.OWNAT2 = "Grit";
+        s.HP2 = 3000; s.CURHP2 = 2500; s.DAMAGE2 = 250;
+        s.STR2 = 10; s.AGI2 = 11; s.INT2 = 12; s.WIS2 = 13; s.CUR2 = 14; s.ENDU2 = 15; s.EMP2 = 16;
+        g.ui().show("Button129");
+    }
+};
+
+struct DrinkCase {
+    const char* name;
+    std::function<void(PotionFight&)> prepare;
+    int row;
+    const Potion* drunk;  // nullptr: nothing is drunk
+    std::vector<std::string> beltAfter;
+    std::vector<std::string> log;  // the fight log after the attempt
+};
+
+TEST(Drinking, AddsTheNineBonusesAndTheirEndTakesThemOffExactly) {
+    const DrinkCase cases[] = {
+        {"slot 1 of three", nullptr, 0, &kBear, belt({"Fox Brew", "Owl Draught"}), {"Potion used!"}},
+        {"the last slot", nullptr, 2, &kFox, belt({"Bear Tonic", "Owl Draught"}), {"Potion used!"}},
+        {"an empty line", nullptr, 5, nullptr, belt({"Bear Tonic", "Owl Draught", "Fox Brew"}),
+         {"This Slot is empty!"}},
+        {"no line selected", nullptr, -1, nullptr, belt({"Bear Tonic", "Owl Draught", "Fox Brew"}), {}},
+        {"a second potion while one acts",
+         [](PotionFight& f) {
+             f.drink(1);
+             f.g.ui().clear("ListBox3");
+         },
+         0, nullptr, belt({"Bear Tonic", "Fox Brew"}), {"1 Potion is already active."}},
+        {"the enemy's turn, with a second hero's potion in his belt",
+         [](PotionFight& f) {
+             bottle2(f.s, 1, kOwl);
+             f.s.INDEX42 = 2;
+             f.attack();
+             f.g.ui().clear("ListBox3");
+         },
+         0, nullptr, belt({"Bear Tonic", "Owl Draught", "Fox Brew"}), {}},
+        {"strength reaching the top of 32 bits", [](PotionFight& f) { f.s.STR = INT32_MAX - 6; }, 0, &kBear,
+         belt({"Fox Brew", "Owl Draught"}), {"Potion used!"}},
+        {"strength passing the top", [](PotionFight& f) { f.s.STR = INT32_MAX - 5; }, 0, nullptr,
+         belt({"Bear Tonic", "Owl Draught", "Fox Brew"}), {kTooStrong}},
+        {"empathy passing the top", [](PotionFight& f) { f.s.EMP = INT32_MAX - 6; }, 0, nullptr,
+         belt({"Bear Tonic", "Owl Draught", "Fox Brew"}), {kTooStrong}},
+        {"current hit points passing the top", [](PotionFight& f) { f.s.CURHP = INT32_MAX - 2999; }, 0, nullptr,
+         belt({"Bear Tonic", "Owl Draught", "Fox Brew"}), {kTooStrong}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PotionFight f;
+        const Values original = heroValues(f.s);
+        if (c.prepare) c.prepare(f);
+        const Values before = heroValues(f.s);
+        const std::vector<std::string> enemyBox = f.g.lines("ListBox2");
+        const int32_t attack = f.s.ATTACK;
+        const bool activeBefore = f.s.POTIONACTIVE == 1;
+
+        f.drink(c.row);
+        EXPECT_EQ(heroValues(f.s), c.drunk ? plus(before, *c.drunk) : before);
+        EXPECT_EQ(names(f.s.POTION), c.beltAfter);
+        EXPECT_EQ(f.g.lines("ListBox3"), c.log);
+        EXPECT_FALSE(f.g.shown("Panel14"));
+        EXPECT_EQ(f.s.ATTACK, attack);  // drinking is not the turn's action
+        // The second hero is never touched, nor the enemy's description.
+        EXPECT_EQ(f.s.POTIONACTIVE2, 0);
+        EXPECT_FALSE(f.g.ui().timerEnabled("Timer12"));
+        EXPECT_EQ(f.g.lines("ListBox2"), enemyBox);
+        if (c.drunk) {
+            EXPECT_EQ(f.s.POTIONACTIVE, 1);
+            EXPECT_EQ(f.s.INDEX4, 3);
+            EXPECT_EQ(f.s.STRBONUS, c.drunk->str);
+            EXPECT_EQ(f.s.HPBONUS, c.drunk->hp);
+            EXPECT_EQ(f.g.ui().interval("Timer11"), 90000);
+            EXPECT_TRUE(f.g.ui().timerEnabled("Timer11"));
+            EXPECT_TRUE(f.g.ui().timerEnabled("Timer19"));
+            // The emptied slot keeps no bonus for the next mixture.
+            EXPECT_EQ(f.s.POTIONBONUSHP[3], 0);
+            EXPECT_EQ(f.s.POTIONBONUSEMP[3], 0);
+        }
+
+        // Whatever acted ends within its 90 seconds and leaves the values
+        // as they were before it was drunk.
+        f.g.advance(seconds(90));
+        EXPECT_EQ(heroValues(f.s), activeBefore ? original : before);
+        EXPECT_EQ(f.s.POTIONACTIVE, 0);
+        EXPECT_EQ(names(f.s.POTION), c.beltAfter);
+        const bool ended = c.drunk || activeBefore;
+        EXPECT_EQ(f.g.messages(), ended ? std::vector<std::string>{kEnded} : std::vector<std::string>{});
+    }
+}
+
+TEST(Drinking, MovesTheLastPotionWithAllItsBonusesIntoTheGap) {
+    PotionFight f;
+    f.drink(0);
+    EXPECT_EQ(f.s.POTION[1], "Fox Brew");
+    const int32_t moved[9] = {f.s.POTIONBONUSHP[1],  f.s.POTIONBONUSDMG[1], f.s.POTIONBONUSSTR[1],
+                              f.s.POTIONBONUSAGI[1], f.s.POTIONBONUSINT[1], f.s.POTIONBONUSWIS[1],
+                              f.s.POTIONBONUSCUR[1], f.s.POTIONBONUSENDU[1], f.s.POTIONBONUSEMP[1]};
+    const int32_t fox[9] = {2000, 200, 1, 2, 3, 4, 5, 6, 8};
+    EXPECT_TRUE(std::equal(moved, moved + 9, fox));
+
+    // The moved potion is drunk later with its own bonuses.
+    f.g.advance(seconds(90));
+    const Values before = heroValues(f.s);
+    f.drink(0);
+    EXPECT_EQ(heroValues(f.s), plus(before, kFox));
+    EXPECT_EQ(names(f.s.POTION), belt({"Owl Draught"}));
+    EXPECT_EQ(f.s.INDEX4, 2);
+}
+
+TEST(Drinking, DescribesTheHeroWithHisNewValues) {
+    PotionFight f;
+    const int32_t hp = f.s.HP, str = f.s.STR;
+    f.drink(0);
+    const auto& box = f.g.lines("ListBox1");
+    ASSERT_EQ(box.size(), 20u);
+    EXPECT_EQ(box[0], "Ann Lee");
+    EXPECT_EQ(box[4], " ");
+    EXPECT_EQ(box[7], "Max. Hitpoints: " + std::to_string(hp + 3000));
+    EXPECT_EQ(box[10], "Strength: " + std::to_string(str + 6));
+    EXPECT_EQ(box[19], "Luck: 5");
+    f.g.advance(seconds(90));
+    EXPECT_EQ(f.g.lines("ListBox1")[7], "Max. Hitpoints: " + std::to_string(hp));
+    EXPECT_EQ(f.g.lines("ListBox3").back(), kEnded);
+}
+
+struct DurationCase {
+    const char* name;
+    int32_t level, herbology;
+    int32_t interval;
+    bool runToEnd;  // the virtual clock runs the whole effect
+};
+
+TEST(PotionDuration, GrowsWithLevelAndHerbologyAndStopsAtTheTop) {
+    const DurationCase cases[] = {
+        {"level 1, herbology 1", 1, 1, 90000, true},
+        {"level 10, herbology 3", 10, 3, 690000, true},
+        {"level 35 791 without herbology stays below the top", 35791, 0, 2147460000, false},
+        {"level 35 791 with herbology 1 passes 32 bits", 35791, 1, INT32_MAX, false},
+        {"level 40 000", 40000, 1, INT32_MAX, false},
+        {"level -1 ends at the next tick", -1, 1, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PotionFight f;
+        const Values original = heroValues(f.s);
+        f.s.LEVEL = c.level;
+        f.s.HERBOLOGY = c.herbology;
+        f.drink(0);
+        EXPECT_EQ(f.g.ui().interval("Timer11"), c.interval);
+        ASSERT_EQ(f.s.POTIONACTIVE, 1);
+        if (!c.runToEnd) continue;
+        if (c.interval > 0) f.g.advance(milliseconds(c.interval - 1));
+        EXPECT_EQ(f.s.POTIONACTIVE, 1);
+        EXPECT_TRUE(f.g.messages().empty());
+        f.g.advance(milliseconds(1));
+        EXPECT_EQ(f.s.POTIONACTIVE, 0);
+        EXPECT_EQ(f.g.messages(), std::vector<std::string>{kEnded});
+        EXPECT_EQ(heroValues(f.s), original);
+    }
+}
+
+TEST(PotionEnd, TheBoxHeldOpenWhileTheClockRunsOnEndsTheEffectOnce) {
+    PotionFight f;
+    const Values original = heroValues(f.s);
+    f.drink(0);
+    std::vector<Values> whenShown;
+    int boxes = 0;
+    f.g.clock().whileMessageOpen = [&](const std::string&) {
+        whenShown.push_back(heroValues(f.s));
+        // The player leaves the box open for more than two potion times.
+        if (boxes++ == 0) f.g.advance(seconds(200));
+    };
+    f.g.advance(seconds(90));
+    EXPECT_EQ(f.g.messages(), std::vector<std::string>{kEnded});
+    EXPECT_EQ(whenShown, std::vector<Values>{original});  // already off when the box opened
+    EXPECT_EQ(heroValues(f.s), original);
+    EXPECT_EQ(std::count(f.g.lines("ListBox3").begin(), f.g.lines("ListBox3").end(), kEnded), 1);
+    EXPECT_FALSE(f.g.ui().timerEnabled("Timer11"));
+    EXPECT_FALSE(f.g.ui().timerEnabled("Timer19"));
+    EXPECT_EQ(f.s.POTIONDURATION, 0);
+}
+
+TEST(PotionEnd, ATickWithNoActivePotionDoesNothing) {
+    PotionFight f;
+    f.duel();
+    f.s.HPBONUS = 500; f.s.STRBONUS = 5;
+    f.s.HPBONUS2 = 700; f.s.EMPBONUS2 = 3;
+    const Values hero = heroValues(f.s), second = secondValues(f.s);
+    Timer11Timer(f.g.game());
+    Timer12Timer(f.g.game());
+    EXPECT_EQ(heroValues(f.s), hero);
+    EXPECT_EQ(secondValues(f.s), second);
+    EXPECT_TRUE(f.g.messages().empty());
+    EXPECT_TRUE(f.g.lines("ListBox3").empty());
+}
+
+TEST(PotionEnd, TheSecondsCountedResumeAfterSavingAndLoading) {
+    PotionFight f;
+    f.s.INDEX5 = 1;
+    f.s.INDEX6 = 2;
+    f.s.CHECKZEIGER = 1;
+    const int32_t str = f.s.STR;
+    f.drink(0);
+    f.g.advance(seconds(45));
+    EXPECT_EQ(f.s.POTIONDURATION, 45);
+    ASSERT_EQ(SPEICHERN(f.g.game()), "");
+
+    TestGame h;
+    h.files().files[kSaveFile] = f.g.files().files.at(kSaveFile);
+    h.click("Button31");
+    EXPECT_EQ(h.messages(), std::vector<std::string>{"You have 1 active potion! It will last for 45 seconds!"});
+    EXPECT_EQ(h.state().STR, str + 6);
+    h.advance(milliseconds(44999));
+    EXPECT_EQ(h.state().POTIONACTIVE, 1);
+    EXPECT_EQ(h.state().POTIONDURATION, 89);  // counted on from the 45 saved
+    h.advance(milliseconds(1));
+    EXPECT_EQ(h.messages().back(), kEnded);
+    EXPECT_EQ(h.state().STR, str);
+    EXPECT_EQ(h.state().POTIONDURATION, 0);
+    EXPECT_FALSE(h.ui().timerEnabled("Timer19"));
+}
+
+TEST(PotionEnd, TheHubForgetsThePotionsHitPointsAndDamageButTheEndTakesThemOffAgain) {
+    PotionFight f;
+    f.drink(0);
+    INIT(f.g.game());  // recomputes HP and DAMAGE from the raised attributes
+    const int32_t hp = f.s.HP, damage = f.s.DAMAGE;
+    f.g.advance(seconds(90));
+    EXPECT_EQ(f.s.HP, hp - 3000);
+    EXPECT_EQ(f.s.DAMAGE, damage - 300);
+}
+
+TEST(AbortPotion, EndsTheActiveEffectAtOnce) {
+    PotionFight f;
+    const Values original = heroValues(f.s);
+    f.drink(0);
+    f.g.advance(seconds(10));
+    f.g.ui().show("Button220");  // as the alchemist's screen shows it
+    f.g.click("Button220");
+    EXPECT_EQ(f.g.messages(), std::vector<std::string>{"The effect of your active potion has been aborted!"});
+    EXPECT_EQ(heroValues(f.s), original);
+    EXPECT_EQ(f.s.POTIONACTIVE, 0);
+    EXPECT_EQ(f.s.POTIONDURATION, 0);
+    EXPECT_FALSE(f.g.ui().timerEnabled("Timer11"));
+    EXPECT_FALSE(f.g.ui().timerEnabled("Timer19"));
+    f.g.advance(seconds(90));
+    EXPECT_EQ(f.g.messages().size(), 1u);
+    EXPECT_EQ(heroValues(f.s), original);
+}
+
+TEST(AbortPotion, WithNoActivePotionChangesNothing) {
+    PotionFight f;
+    f.s.HPBONUS = 500; f.s.STRBONUS = 5; f.s.POTIONDURATION = 12;
+    const Values original = heroValues(f.s);
+    const std::string saved = encodeSave(f.s);
+    f.g.ui().show("Button220");
+    f.g.click("Button220");
+    EXPECT_TRUE(f.g.messages().empty());
+    EXPECT_EQ(heroValues(f.s), original);
+    EXPECT_EQ(encodeSave(f.s), saved);
+}
+
+TEST(SecondHero, DrinksFromHisOwnBeltAndHisEffectEndsAfterTenSeconds) {
+    PotionFight f;
+    f.duel();
+    bottle2(f.s, 1, kFox);
+    bottle2(f.s, 2, kOwl);
+    for (int i = 3; i <= 10; ++i) f.s.POTION2[i] = kEmptySlot;
+    f.s.INDEX42 = 3;
+    const Values hero = heroValues(f.s), second = secondValues(f.s);
+
+    f.g.click("Button129");
+    EXPECT_EQ(f.g.lines("ListBox24"), belt({"Fox Brew", "Owl Draught"}));
+    f.g.select("ListBox24", 0);
+    f.g.click("Button130");
+    EXPECT_EQ(secondValues(f.s), plus(second, kFox));
+    EXPECT_EQ(heroValues(f.s), hero);
+    EXPECT_EQ(names(f.s.POTION2), belt({"Owl Draught"}));
+    EXPECT_EQ(names(f.s.POTION), belt({"Bear Tonic", "Owl Draught", "Fox Brew"}));
+    EXPECT_EQ(f.s.INDEX42, 2);
+    EXPECT_EQ(f.s.POTIONACTIVE2, 1);
+    EXPECT_EQ(f.g.ui().interval("Timer12"), 10000);
+    EXPECT_TRUE(f.g.ui().timerEnabled("Timer12"));
+    EXPECT_FALSE(f.g.ui().timerEnabled("Timer11"));
+    EXPECT_FALSE(f.g.ui().timerEnabled("Timer19"));
+    const auto& box = f.g.lines("ListBox2");
+    ASSERT_EQ(box.size(), 20u);
+    EXPECT_EQ(box[0], "Bo Rin");
+    EXPECT_EQ(box[4], " ");
+    EXPECT_EQ(box[7], "Max. Hitpoints: 5000");
+    EXPECT_EQ(box[16], "Endurance: 21");
+    EXPECT_EQ(box[19], "Grit: 0");
+
+    f.g.advance(milliseconds(9999));
+    EXPECT_EQ(f.s.POTIONACTIVE2, 1);
+    f.g.advance(milliseconds(1));
+    EXPECT_EQ(secondValues(f.s), second);
+    EXPECT_EQ(f.s.POTIONACTIVE2, 0);
+    EXPECT_FALSE(f.g.ui().timerEnabled("Timer12"));
+    EXPECT_EQ(f.g.lines("ListBox3").back(), "The effect of Bos potion ended!");
+    EXPECT_EQ(f.g.lines("ListBox2")[7], "Max. Hitpoints: 3000");
+    EXPECT_TRUE(f.g.messages().empty());
+}
+
+struct StoneCase {
+    const char* name;
+    const char* use;
+    int32_t hp, curhp;
+    int32_t stones[3];  // lesser, medium, greater
+    int32_t healed;     // -1: nothing happens
+    int32_t stonesAfter[3];
+};
+
+TEST(Healthstones, HealAShareOfTheMaximumAndSpendTheTurn) {
+    const StoneCase cases[] = {
+        {"a lesser stone heals a quarter", "Button165", 4803, 100, {2, 0, 0}, 1200, {1, 0, 0}},
+        {"a medium stone heals a half", "Button166", 4803, 100, {0, 1, 0}, 2401, {0, 0, 0}},
+        {"a greater stone heals both", "Button167", 4803, 100, {0, 0, 3}, 3601, {0, 0, 2}},
+        {"past the maximum", "Button167", 4803, 4000, {0, 0, 1}, 3601, {0, 0, 0}},
+        {"near the top of 32 bits", "Button165", 4803, INT32_MAX - 100, {1, 0, 0}, 100, {0, 0, 0}},
+        {"the largest maximum", "Button167", INT32_MAX, 1000000000, {0, 0, 1}, INT32_MAX - 1000000000, {0, 0, 0}},
+        {"none of that size", "Button166", 4803, 100, {5, 0, 5}, -1, {5, 0, 5}},
+    };
+    const char* const labels[3] = {"Label86", "Label88", "Label90"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PotionFight f;
+        f.s.HP = c.hp;
+        f.s.CURHP = c.curhp;
+        f.s.LHEALTH = c.stones[0]; f.s.MHEALTH = c.stones[1]; f.s.GHEALTH = c.stones[2];
+        f.g.click("Button126");
+        f.g.click("Button164");
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(f.g.caption(labels[k]), std::to_string(c.stones[k]));
+        EXPECT_FALSE(f.g.shown("Button169"));
+        f.g.click(c.use);
+        const int32_t after[3] = {f.s.LHEALTH, f.s.MHEALTH, f.s.GHEALTH};
+        EXPECT_TRUE(std::equal(after, after + 3, c.stonesAfter));
+        if (c.healed < 0) {
+            EXPECT_EQ(f.s.CURHP, c.curhp);
+            EXPECT_EQ(f.s.ATTACK, 1);
+            EXPECT_TRUE(f.g.shown("Panel23"));
+            continue;
+        }
+        const int32_t curhp = static_cast<int32_t>(int64_t{c.curhp} + c.healed);
+        EXPECT_EQ(f.s.CURHP, curhp);
+        EXPECT_EQ(f.g.caption("Label34"), std::to_string(curhp));
+        EXPECT_EQ(f.g.lines("ListBox3"),
+                  std::vector<std::string>{"Ann uses a healthstone, healing " + std::to_string(c.healed)});
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(f.g.caption(labels[k]), std::to_string(c.stonesAfter[k]));
+        EXPECT_EQ(f.s.HP, c.hp);
+        EXPECT_FALSE(f.g.shown("Panel14"));
+        EXPECT_FALSE(f.g.shown("Panel23"));
+        EXPECT_TRUE(f.g.ui().visibleFlag("Button169"));
+        // The stone was the turn's one action.
+        EXPECT_EQ(f.s.ATTACK, 0);
+        f.g.click("Button34");
+        EXPECT_EQ(f.g.caption("Label38"), "You can only execute 1 action each turn.");
+    }
+}
+
+TEST(Healthstones, OnTheEnemysTurnThePanelUsesNoStone) {
+    PotionFight f;
+    f.s.GHEALTH = 2;
+    f.s.GHEALTH2 = 3; f.s.HP2 = 4803; f.s.CURHP2 = 0;
+    f.attack();
+    const int32_t curhp = f.s.CURHP;
+    const std::string enemyHp = f.g.caption("Label37");
+    f.g.click("Button126");
+    f.g.click("Button164");
+    EXPECT_EQ(f.g.caption("Label90"), "2");  // the hero's stones, not the absent second hero's
+    f.g.click("Button167");
+    EXPECT_EQ(f.s.GHEALTH, 2);
+    EXPECT_EQ(f.s.GHEALTH2, 3);
+    EXPECT_EQ(f.s.CURHP, curhp);
+    EXPECT_EQ(f.s.CURHP2, 0);
+    EXPECT_EQ(f.g.caption("Label37"), enemyHp);
+}
+
+TEST(Healthstones, TheSecondHeroUsesOnlyHisOwnGreaterStone) {
+    struct Case {
+        const char* name;
+        int32_t own, heros;
+        int32_t curhp2After;
+    };
+    for (const Case c : {Case{"his own stone", 1, 0, 10 + 3601}, Case{"only the hero has one", 0, 4, 10}}) {
+        SCOPED_TRACE(c.name);
+        PotionFight f;
+        f.duel();
+        f.s.HP2 = 4803;
+        f.s.CURHP2 = 10;
+        f.s.GHEALTH2 = c.own;
+        f.s.GHEALTH = c.heros;
+        const int32_t curhp = f.s.CURHP;
+        f.g.click("Button129");
+        f.g.click("Button164");
+        EXPECT_EQ(f.g.caption("Label90"), std::to_string(c.own));
+        f.g.click("Button167");
+        EXPECT_EQ(f.s.CURHP2, c.curhp2After);
+        EXPECT_EQ(f.s.CURHP, curhp);
+        EXPECT_EQ(f.s.GHEALTH, c.heros);
+        EXPECT_EQ(f.s.GHEALTH2, 0);
+        if (c.own) {
+            EXPECT_EQ(f.g.caption("Label37"), "3611");
+            EXPECT_EQ(f.g.lines("ListBox3"), std::vector<std::string>{"Bo uses a healthstone, healing 3601"});
+        }
+    }
+}
+
+TEST(FightEnd, ClosesThePotionAndHealthstonePanels) {
+    struct Case {
+        const char* name;
+        std::function<void(PotionFight&)> end;
+    };
+    const Case cases[] = {
+        {"the hero wins a quest fight",
+         [](PotionFight& f) {
+             f.s.ENEMYHP = 1;
+             f.g.rng().script({11});
+             f.g.click("Button34");
+         }},
+        {"the hero loses a quest fight",
+         [](PotionFight& f) {
+             f.s.CURHP = 1;
+             f.s.ENEMYATK = 500;
+             f.g.rng().script({11, 99});
+             f.g.click("Button34");
+             f.g.advance(seconds(1));
+         }},
+        {"the hero clears a dungeon layer",
+         [](PotionFight& f) {
+             f.s.BOSS = true;
+             f.s.DUNGLVL = 3;
+             f.s.ENEMYHP = 1;
+             f.g.rng().script({11});
+             f.g.click("Button34");
+         }},
+        {"a duel is won",
+         [](PotionFight& f) {
+             f.duel();
+             f.s.TURN = 1;
+             f.s.CURHP2 = 1;
+             f.g.rng().script({11});
+             f.g.click("Button34");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PotionFight f;
+        f.g.click("Button126");
+        f.g.click("Button164");
+        ASSERT_TRUE(f.g.shown("Button165"));
+        c.end(f);
+        EXPECT_FALSE(f.g.shown("Panel14"));
+        EXPECT_FALSE(f.g.shown("Panel23"));
+        EXPECT_FALSE(f.g.shown("Button130"));
+        EXPECT_TRUE(f.g.ui().visibleFlag("Button169"));  // ready for the next fight's panel
+    }
+}
+
+TEST(PotionPanel, BackClosesEachPanel) {
+    PotionFight f;
+    f.g.click("Button126");
+    EXPECT_EQ(f.g.lines("ListBox24"), belt({"Bear Tonic", "Owl Draught", "Fox Brew"}));
+    EXPECT_TRUE(f.g.shown("Button130"));
+    f.g.click("Button164");
+    f.g.click("Button168");
+    EXPECT_FALSE(f.g.shown("Panel23"));
+    EXPECT_TRUE(f.g.shown("Button169"));
+    f.g.click("Button169");
+    EXPECT_FALSE(f.g.shown("Panel14"));
+}
+
+// The shop of Horizonia, with a line already in the message list.
+struct ShopVisit {
+    TestGame g;
+    State& s = g.state();
+    ShopVisit() {
+        g.putHero();
+        s.STADT = 1;
+        INIT(g.game());
+        g.click("Button48");
+        g.ui().add("ListBox5", "an older line");
+    }
+};
+
+struct BuyCase {
+    const char* name;
+    const char* button;
+    int32_t gold;
+    int32_t stones[3];
+    int32_t goldAfter;
+    int32_t stonesAfter[3];
+    std::vector<std::string> messages;  // ListBox5 afterwards
+};
+
+TEST(BuyingHealthstones, CostsItsPriceOnlyWhenTheGoldSuffices) {
+    const BuyCase cases[] = {
+        {"49 gold buy no lesser stone", "Button161", 49, {0, 0, 0}, 49, {0, 0, 0}, {"Not enough gold!"}},
+        {"50 gold buy a lesser stone", "Button161", 50, {0, 0, 0}, 0, {1, 0, 0}, {"an older line"}},
+        {"a medium stone for 200", "Button162", 250, {4, 2, 0}, 50, {4, 3, 0}, {"an older line"}},
+        {"399 gold buy no greater stone", "Button163", 399, {0, 0, 0}, 399, {0, 0, 0}, {"Not enough gold!"}},
+        {"a greater stone for 400", "Button163", 400, {0, 0, 7}, 0, {0, 0, 8}, {"an older line"}},
+        {"no room for a stone past the top", "Button163", 1000, {0, 0, INT32_MAX}, 1000, {0, 0, INT32_MAX},
+         {"You cannot carry a single Greater Healthstone more!"}},
+        {"short of gold and no room", "Button161", 10, {INT32_MAX, 0, 0}, 10, {INT32_MAX, 0, 0}, {"Not enough gold!"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShopVisit v;
+        v.s.GOLD = c.gold;
+        v.s.LHEALTH = c.stones[0]; v.s.MHEALTH = c.stones[1]; v.s.GHEALTH = c.stones[2];
+        const std::string label = v.g.caption("Label52");
+        const auto counts = v.g.lines("ListBox38");
+        v.g.click(c.button);
+        EXPECT_EQ(v.s.GOLD, c.goldAfter);
+        const int32_t after[3] = {v.s.LHEALTH, v.s.MHEALTH, v.s.GHEALTH};
+        EXPECT_TRUE(std::equal(after, after + 3, c.stonesAfter));
+        EXPECT_EQ(v.g.lines("ListBox5"), c.messages);
+        if (c.goldAfter == c.gold) {
+            EXPECT_EQ(v.g.caption("Label52"), label);
+            EXPECT_EQ(v.g.lines("ListBox38"), counts);
+            continue;
+        }
+        EXPECT_EQ(v.g.caption("Label52"), "Current gold: " + std::to_string(c.goldAfter));
+        std::vector<std::string> lines;
+        for (int32_t n : c.stonesAfter) lines.push_back("Current amount: " + std::to_string(n));
+        EXPECT_EQ(v.g.lines("ListBox38"), lines);
+    }
+}
+
+}  // namespace
+}  // namespace mv::test
