@@ -8,6 +8,7 @@
 #include "combat/combat.h"
 #include "core/core.h"
 #include "core/creation.h"
+#include "crafting/crafting.h"
 #include "trade/trade.h"
 
 namespace mv {
@@ -96,6 +97,7 @@ HandlerTables allHandlerTables() {
         combatHandlers(),
         trainingHandlers(),
         tradeHandlers(),
+        miningHandlers(),
     };
     return kTables;
 }

@@ -33,7 +33,7 @@ constexpr ControlSpec kHub[] = {
     button("Button156", 16, 8, 91, 32, "Show Statistic").inertForNow(),
     button("Button46", 538, 49, 227, 63, "Travel").withFont(kBig.family, kBig.pixelSize, true),
     button("Button48", 536, 299, 227, 65, "Shop").withFont(kBig.family, kBig.pixelSize, true),
-    button("Button99", 536, 512, 230, 65, "Mine").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
+    button("Button99", 536, 512, 230, 65, "Mine").withFont(kBig.family, kBig.pixelSize, true),
     button("Button106", 320, 509, 202, 68, "Forge").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
     button("Button137", 320, 438, 202, 63, "Petshop").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
     button("Button204", 304, 8, 160, 40, "Harbor").withFont(kMid.family, kMid.pixelSize, true).inertForNow(),
@@ -282,6 +282,22 @@ constexpr ControlSpec kQuests[] = {
     timer("Timer5", 1000),
 };
 
+// The mine: the minerals, digging, three tools to buy and the mining log.
+// The tool clocks wear on every screen, from start-up on.
+constexpr ControlSpec kMine[] = {
+    panel("Panel5", 48, 64, 432, 58).withFont("Arial", 16, true),
+    button("Button104", 48, 128, 195, 54, "Stop digging").withFont(kBig.family, kBig.pixelSize, true),
+    button("Button100", 48, 160, 195, 52, "Start digging").withFont(kBig.family, kBig.pixelSize, true),
+    listbox("ListBox19", 48, 240, 103, 50),
+    button("Button101", 168, 240, 75, 17, "Purchase").withFont("Arial", 11),
+    button("Button102", 168, 256, 75, 17, "Purchase").withFont("Arial", 11),
+    button("Button103", 168, 273, 75, 18, "Purchase").withFont("Arial", 11),
+    listbox("ListBox18", 536, 64, 229, 339),
+    button("Button105", 26, 485, 146, 65, "Back").withFont(kBig.family, kBig.pixelSize, true),
+    timer("Timer8", 5995),
+    timer("Timer9", 1000).on(),
+};
+
 // The alchemist's herb bag and potion belt lists.
 constexpr ControlSpec kAlchemist[] = {
     listbox("ListBox22", 24, 72, 173, 214),
@@ -298,6 +314,7 @@ constexpr std::array kScreens = {
     Screen{"main menu", kMainMenu}, Screen{"city hub", kHub},     Screen{"city", kCity},
     Screen{"character design", kDesign}, Screen{"story", kStory}, Screen{"combat", kCombat}, Screen{"quest board", kQuests},
     Screen{"alchemist", kAlchemist}, Screen{"travel", kTravel}, Screen{"shop", kShop}, Screen{"training", kTraining}, Screen{"harbor", kHarbor}, Screen{"army battle", kBattle},
+    Screen{"mine", kMine},
 };
 
 }  // namespace
