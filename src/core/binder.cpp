@@ -98,6 +98,7 @@ HandlerTables allHandlerTables() {
         trainingHandlers(),
         tradeHandlers(),
         miningHandlers(),
+        herbHandlers(),
     };
     return kTables;
 }

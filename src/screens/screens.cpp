@@ -40,7 +40,7 @@ constexpr ControlSpec kHub[] = {
     button("Button125", 19, 440, 189, 65, "Alchemist").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
     button("Button143", 320, 369, 202, 65, "Guild of Magic").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
     button("Button150", 535, 377, 230, 57, "Arcanist").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
-    button("Button123", 20, 515, 187, 66, "Collect Herbs").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
+    button("Button123", 20, 515, 187, 66, "Collect Herbs").withFont(kBig.family, kBig.pixelSize, true),
     button("Button154", 19, 368, 187, 65, "City").withFont(kBig.family, kBig.pixelSize, true),
     button("Button47", 538, 131, 227, 65, "Quests").withFont(kBig.family, kBig.pixelSize, true),
     button("Button49", 536, 438, 229, 64, "Training").withFont(kBig.family, kBig.pixelSize, true),
@@ -298,6 +298,18 @@ constexpr ControlSpec kMine[] = {
     timer("Timer9", 1000).on(),
 };
 
+// Herb collecting. Its herb bag list ListBox22 is the alchemist's, and the
+// alchemist writes into its log ListBox21 too.
+constexpr ControlSpec kHerbs[] = {
+    panel("Panel11", 24, 31, 173, 35, "Your  herbs:").withFont(kMid.family, kMid.pixelSize, true),
+    button("Button120", 24, 308, 173, 48, "Collect Herbs").withFont(kMid.family, kMid.pixelSize, true),
+    button("Button121", 24, 308, 171, 47, "Stop Collecting").withFont(kMid.family, kMid.pixelSize, true),
+    button("Button122", 22, 387, 171, 47, "Drop Selected"),
+    listbox("ListBox21", 536, 72, 220, 294),
+    button("Button124", 535, 408, 223, 56, "Back").withFont(kBig.family, kBig.pixelSize, true),
+    timer("Timer10", 9900),
+};
+
 // The alchemist's herb bag and potion belt lists.
 constexpr ControlSpec kAlchemist[] = {
     listbox("ListBox22", 24, 72, 173, 214),
@@ -314,7 +326,7 @@ constexpr std::array kScreens = {
     Screen{"main menu", kMainMenu}, Screen{"city hub", kHub},     Screen{"city", kCity},
     Screen{"character design", kDesign}, Screen{"story", kStory}, Screen{"combat", kCombat}, Screen{"quest board", kQuests},
     Screen{"alchemist", kAlchemist}, Screen{"travel", kTravel}, Screen{"shop", kShop}, Screen{"training", kTraining}, Screen{"harbor", kHarbor}, Screen{"army battle", kBattle},
-    Screen{"mine", kMine},
+    Screen{"mine", kMine}, Screen{"herb collecting", kHerbs},
 };
 
 }  // namespace
