@@ -1,4 +1,4 @@
-// Herbs and alchemy: the parts the start-up needs.
+// Crafting and gathering: the mine, herb collecting and what alchemy needs at start-up.
 #pragma once
 
 #include <cstdint>

@@ -304,7 +304,7 @@ constexpr ControlSpec kHerbs[] = {
     panel("Panel11", 24, 31, 173, 35, "Your  herbs:").withFont(kMid.family, kMid.pixelSize, true),
     button("Button120", 24, 308, 173, 48, "Collect Herbs").withFont(kMid.family, kMid.pixelSize, true),
     button("Button121", 24, 308, 171, 47, "Stop Collecting").withFont(kMid.family, kMid.pixelSize, true),
-    button("Button122", 22, 387, 171, 47, "Drop Selected"),
+    button("Button122", 22, 387, 171, 47, "Drop Selected").withFont(kMid.family, kMid.pixelSize, true),
     listbox("ListBox21", 536, 72, 220, 294),
     button("Button124", 535, 408, 223, 56, "Back").withFont(kBig.family, kBig.pixelSize, true),
     timer("Timer10", 9900),
