@@ -105,6 +105,35 @@ void BM_EightHourTraining(benchmark::State& st) {
 }
 BENCHMARK(BM_EightHourTraining)->Unit(benchmark::kMillisecond);
 
+// Eight hours of digging with a drill on the virtual clock in Steamcloud,
+// every running timer of the game firing: the digging ticks, the tools'
+// wear, the level watcher, whose mining levels open boxes that close at
+// once. Eight drills last the whole time; one is still in use at the end.
+void BM_EightHourDigging(benchmark::State& st) {
+    int32_t level = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        TestGame g(19);
+        generate(g);
+        g.ui().click("Button44");
+        g.state().STADT = 4;
+        g.state().GOLD = 8 * 1000 + 1;
+        INIT(g.game());
+        g.ui().click("Button99");
+        for (int i = 0; i < 8; ++i) g.ui().click("Button103");
+        g.ui().click("Button100");
+        if (!g.ui().timerEnabled("Timer8") || g.state().DRILL != 8) st.SkipWithError("digging did not start with eight drills");
+        st.ResumeTiming();
+        g.advance(std::chrono::hours(8));
+        if (g.state().DRILL != 1 || g.clock().messages.empty()) st.SkipWithError("the drills or the levels went wrong");
+        level = g.state().MININGLVL;
+        benchmark::DoNotOptimize(g.state().IRONORE);
+    }
+    st.counters["mining_level"] = level;
+    st.counters["times_real_time"] = benchmark::Counter(28800.0, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_EightHourDigging)->Unit(benchmark::kMillisecond);
+
 // A level-1 hero's whole fight quest on the virtual clock: "Do Quest",
 // "Ready?", a normal attack in every turn until the outcome, "Return".
 void startFightQuest(TestGame& g) {

@@ -99,6 +99,8 @@ HandlerTables allHandlerTables() {
         trainingHandlers(),
         tradeHandlers(),
         forgeHandlers(),
+        miningHandlers(),
+        herbHandlers(),
     };
     return kTables;
 }

@@ -1,12 +1,55 @@
-// Herbs and alchemy: the parts the start-up needs.
+// Crafting and gathering: the mine, herb collecting, the forge and what alchemy needs at start-up.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "ground/game.h"
 #include "ground/subsystem.h"
 
 namespace mv {
+
+// The most a count of minerals, tools or herbs can reach: a find stops
+// there, and a purchase that would pass it is refused.
+inline constexpr int32_t kMostOfAThing = INT32_MAX;
+
+// The mine.
+// Milliseconds between two digging ticks: 6005 - 10 x mining level, formed
+// in 64 bits, never below 5 and never past 32 bits.
+inline constexpr int32_t kFastestDigging = 5;
+int32_t diggingInterval(int32_t miningLevel);
+void MINING(Game& g);          // shows the mine
+void UNDOMINING(Game& g);      // hides the mine
+void Button99Click(Game& g);   // "Mine" on the hub
+void Button100Click(Game& g);  // "Start digging"
+void Button104Click(Game& g);  // "Stop digging"
+void Button105Click(Game& g);  // "Back"
+void Button101Click(Game& g);  // buys a shovel
+void Button102Click(Game& g);  // buys a pickaxe
+void Button103Click(Game& g);  // buys a drill
+void Timer8Timer(Game& g);     // one digging tick
+void Timer9Timer(Game& g);     // one second of tool wear, on every screen
+std::span<const HandlerEntry> miningHandlers();
+
+// Herb collecting.
+// Milliseconds between two collecting ticks: 10000 - 100 x herbology, formed
+// in 64 bits, never below 100 and never past 32 bits.
+inline constexpr int32_t kFastestCollecting = 100;
+int32_t collectingInterval(int32_t herbology);
+// Takes the herb out of bag slot `slot`: the last herb of the bag moves into
+// the gap with its bonus type, the last filled slot is emptied and INDEX3
+// falls by one. Dropping a herb and brewing with one both use it.
+void REMOVEHERB(State& s, int slot);
+void COLLECTING(Game& g);      // shows the herb screen
+void UNDOCOLLECT(Game& g);     // hides it
+void DROPHERB(Game& g);        // drops the herb selected in ListBox22
+void Button123Click(Game& g);  // "Collect Herbs" on the hub
+void Button120Click(Game& g);  // "Collect Herbs": starts collecting
+void Button121Click(Game& g);  // "Stop Collecting"
+void Button122Click(Game& g);  // "Drop Selected"
+void Button124Click(Game& g);  // "Back"
+void Timer10Timer(Game& g);    // one collecting tick
+std::span<const HandlerEntry> herbHandlers();
 
 void HERBES(State& s);    // fills the herb catalogue
 void HERBBOX(Game& g);    // the herb bag list ListBox22

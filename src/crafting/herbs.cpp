@@ -1,6 +1,30 @@
+// Herb collecting: ticks that roll for a herb of the catalogue into the herb
+// bag of ten slots, herbology experience for every tick, and dropping herbs.
+#include <algorithm>
+#include <string>
+
 #include "crafting/crafting.h"
+#include "ground/hub.h"
 
 namespace mv {
+
+namespace {
+
+constexpr const char* kLog = "ListBox21";
+constexpr const char* kBag = "ListBox22";
+constexpr int kBagSlots = 10;
+
+bool bagFull(const State& s) { return s.INDEX3 > kBagSlots; }
+
+// Collecting stops: the start button and "Back" come back.
+void stopCollecting(Game& g) {
+    g.ui.timerOff("Timer10");
+    g.ui.hide("Button121");
+    g.ui.show("Button120");
+    g.ui.show("Button124");
+}
+
+}  // namespace
 
 void HERBES(State& s) {
     static constexpr const char* kHerbs[10][2] = {
@@ -16,8 +40,113 @@ void HERBES(State& s) {
 }
 
 void HERBBOX(Game& g) {
-    g.ui.clear("ListBox22");
-    for (int i = 1; i <= 10; ++i) g.ui.add("ListBox22", g.st.HERBBAG[i].str());
+    g.ui.clear(kBag);
+    for (int i = 1; i <= kBagSlots; ++i) g.ui.add(kBag, g.st.HERBBAG[i].str());
+}
+
+int32_t collectingInterval(int32_t herbology) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(10000 - 100 * int64_t{herbology}, kFastestCollecting, INT32_MAX));
+}
+
+void REMOVEHERB(State& s, int slot) {
+    if (s.INDEX3 < 2 || s.INDEX3 > kBagSlots + 1 || slot < 1 || slot > kBagSlots) return;  // no herb to take
+    const int last = s.INDEX3 - 1;
+    s.HERBBAG[slot] = s.HERBBAG[last];
+    s.HERBBONUSTYPEBAG[slot] = s.HERBBONUSTYPEBAG[last];
+    s.HERBBAG[last] = kEmptySlot;
+    s.INDEX3 -= 1;
+}
+
+void COLLECTING(Game& g) {
+    HIDEHUB(g);
+    g.ui.clear(kLog);
+    for (auto* n : {kLog, kBag, "Panel11", "Button120", "Button122", "Button124"}) g.ui.show(n);
+    HERBBOX(g);
+}
+
+void UNDOCOLLECT(Game& g) {
+    for (auto* n : {kLog, kBag, "Panel11", "Button120", "Button122", "Button124"}) g.ui.hide(n);
+}
+
+void DROPHERB(Game& g) {
+    State& s = g.st;
+    g.ui.clear(kLog);
+    const int row = g.ui.selected(kBag);
+    if (row < 0 || row >= kBagSlots) return;
+    const int slot = row + 1;
+    if (s.HERBBAG[slot] == kEmptySlot) {
+        g.ui.add(kLog, "This Slot is empty!");
+        return;
+    }
+    if (s.INDEX3 <= 1) {
+        g.ui.add(kLog, "You Bag is empty.");
+        return;
+    }
+    REMOVEHERB(s, slot);
+    g.ui.add(kLog, "Item dropped!");
+}
+
+void Button123Click(Game& g) { COLLECTING(g); }
+
+void Button120Click(Game& g) {
+    if (bagFull(g.st)) {
+        g.ui.add(kLog, "Your Bag is full!");
+        return;
+    }
+    g.ui.setInterval("Timer10", collectingInterval(g.st.HERBOLOGY));
+    g.ui.timerOn("Timer10");
+    g.ui.add(kLog, "You started collecting!");
+    g.ui.show("Button121");
+    g.ui.hide("Button120");
+    g.ui.hide("Button124");
+}
+
+void Button121Click(Game& g) { stopCollecting(g); }
+
+void Button122Click(Game& g) {
+    DROPHERB(g);
+    HERBBOX(g);
+}
+
+void Button124Click(Game& g) {
+    g.ui.timerOff("Timer10");
+    UNDOCOLLECT(g);
+    g.wiring.INIT(g);
+}
+
+void Timer10Timer(Game& g) {
+    State& s = g.st;
+    // The range is formed in 64 bits and kept within 32 bits.
+    s.COLLECT = g.random(w32::clamp(int64_t{s.HERBOLOGY} + 20)) + 1;
+    const int herb = g.random(10) + 1;
+    // Every tick pays its whole seconds, found or not; the interval never
+    // falls below its floor, so the pay is never negative.
+    s.HERBEXP = w32::addCapped(s.HERBEXP, g.ui.interval("Timer10") / 1000);
+    if (bagFull(s)) {
+        g.ui.add(kLog, "Your Bag is full!");
+        stopCollecting(g);
+        return;
+    }
+    const int32_t r = g.random(20) + 1;
+    if (s.COLLECT <= r) return;
+    s.HERBBAG[s.INDEX3] = s.HERB[herb];
+    s.HERBBONUSTYPEBAG[s.INDEX3] = s.HERBBONUSTYPE[herb];
+    g.ui.add(kLog, "You found: " + s.HERB[herb]);
+    HERBBOX(g);
+    s.INDEX3 += 1;
+}
+
+std::span<const HandlerEntry> herbHandlers() {
+    static constexpr HandlerEntry kTable[] = {
+        {"Button123", Event::Click, "Button123Click", Button123Click},
+        {"Button120", Event::Click, "Button120Click", Button120Click},
+        {"Button121", Event::Click, "Button121Click", Button121Click},
+        {"Button122", Event::Click, "Button122Click", Button122Click},
+        {"Button124", Event::Click, "Button124Click", Button124Click},
+        {"Timer10", Event::Timer, "Timer10Timer", Timer10Timer},
+    };
+    return kTable;
 }
 
 }  // namespace mv

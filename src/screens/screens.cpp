@@ -32,14 +32,14 @@ constexpr ControlSpec kHub[] = {
     button("Button156", 16, 8, 91, 32, "Show Statistic").inertForNow(),
     button("Button46", 538, 49, 227, 63, "Travel").withFont(kBig.family, kBig.pixelSize, true),
     button("Button48", 536, 299, 227, 65, "Shop").withFont(kBig.family, kBig.pixelSize, true),
-    button("Button99", 536, 512, 230, 65, "Mine").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
+    button("Button99", 536, 512, 230, 65, "Mine").withFont(kBig.family, kBig.pixelSize, true),
     button("Button106", 320, 509, 202, 68, "Forge").withFont(kBig.family, kBig.pixelSize, true),
     button("Button137", 320, 438, 202, 63, "Petshop").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
     button("Button204", 304, 8, 160, 40, "Harbor").withFont(kMid.family, kMid.pixelSize, true).inertForNow(),
     button("Button125", 19, 440, 189, 65, "Alchemist").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
     button("Button143", 320, 369, 202, 65, "Guild of Magic").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
     button("Button150", 535, 377, 230, 57, "Arcanist").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
-    button("Button123", 20, 515, 187, 66, "Collect Herbs").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
+    button("Button123", 20, 515, 187, 66, "Collect Herbs").withFont(kBig.family, kBig.pixelSize, true),
     button("Button154", 19, 368, 187, 65, "City").withFont(kBig.family, kBig.pixelSize, true),
     button("Button47", 538, 131, 227, 65, "Quests").withFont(kBig.family, kBig.pixelSize, true),
     button("Button49", 536, 438, 229, 64, "Training").withFont(kBig.family, kBig.pixelSize, true),
@@ -332,6 +332,34 @@ constexpr ControlSpec kQuests[] = {
     timer("Timer5", 1000),
 };
 
+// The mine: the minerals, digging, three tools to buy and the mining log.
+// The tool clocks wear on every screen, from start-up on.
+constexpr ControlSpec kMine[] = {
+    panel("Panel5", 48, 64, 432, 58).withFont("Arial", 16, true),
+    button("Button104", 48, 128, 195, 54, "Stop digging").withFont(kBig.family, kBig.pixelSize, true),
+    button("Button100", 48, 160, 195, 52, "Start digging").withFont(kBig.family, kBig.pixelSize, true),
+    listbox("ListBox19", 48, 240, 103, 50),
+    button("Button101", 168, 240, 75, 17, "Purchase").withFont("Arial", 11),
+    button("Button102", 168, 256, 75, 17, "Purchase").withFont("Arial", 11),
+    button("Button103", 168, 273, 75, 18, "Purchase").withFont("Arial", 11),
+    listbox("ListBox18", 536, 64, 229, 339),
+    button("Button105", 26, 485, 146, 65, "Back").withFont(kBig.family, kBig.pixelSize, true),
+    timer("Timer8", 5995),
+    timer("Timer9", 1000).on(),
+};
+
+// Herb collecting. Its herb bag list ListBox22 is the alchemist's, and the
+// alchemist writes into its log ListBox21 too.
+constexpr ControlSpec kHerbs[] = {
+    panel("Panel11", 24, 31, 173, 35, "Your  herbs:").withFont(kMid.family, kMid.pixelSize, true),
+    button("Button120", 24, 308, 173, 48, "Collect Herbs").withFont(kMid.family, kMid.pixelSize, true),
+    button("Button121", 24, 308, 171, 47, "Stop Collecting").withFont(kMid.family, kMid.pixelSize, true),
+    button("Button122", 22, 387, 171, 47, "Drop Selected").withFont(kMid.family, kMid.pixelSize, true),
+    listbox("ListBox21", 536, 72, 220, 294),
+    button("Button124", 535, 408, 223, 56, "Back").withFont(kBig.family, kBig.pixelSize, true),
+    timer("Timer10", 9900),
+};
+
 // The alchemist's herb bag and potion belt lists, and the button that ends
 // an active potion early.
 constexpr ControlSpec kAlchemist[] = {
@@ -358,6 +386,7 @@ constexpr std::array kScreens = {
     Screen{"main menu", kMainMenu}, Screen{"city hub", kHub},     Screen{"city", kCity},
     Screen{"character design", kDesign}, Screen{"story", kStory}, Screen{"combat", kCombat}, Screen{"quest board", kQuests},
     Screen{"alchemist", kAlchemist}, Screen{"travel", kTravel}, Screen{"shop", kShop}, Screen{"training", kTraining}, Screen{"forge", kForge}, Screen{"harbor", kHarbor}, Screen{"army battle", kBattle},
+    Screen{"mine", kMine}, Screen{"herb collecting", kHerbs},
     Screen{"every screen", kEveryScreen},
 };
 

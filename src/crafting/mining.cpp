@@ -1,0 +1,199 @@
+// The mine: digging ticks that roll for iron ore, coal and gem powder, tools
+// bought with gold that wear out after an hour each, on every screen.
+#include <algorithm>
+#include <string>
+
+#include "crafting/crafting.h"
+#include "ground/hub.h"
+
+namespace mv {
+
+namespace {
+
+constexpr const char* kLog = "ListBox18";
+constexpr const char* kTools = "ListBox19";
+constexpr int32_t kToolSeconds = 3600;
+
+// One kind of tool: its count and clock, its button, what it costs and adds
+// to the digging power, and what the log says about it.
+struct Tool {
+    int32_t State::*count;
+    int32_t State::*clock;
+    int32_t price;
+    const char* plural;  // for the refusal at the top of the count
+    const char* bought;
+    const char* second;
+    const char* refusal;
+};
+
+constexpr Tool kShovel{&State::SHOVEL, &State::SHOVELTIME, 50, "shovels",
+                       "You purchased a shovel, whill will last for 1 hour.", "Your efficiency increased slightly.",
+                       "Not enough gold, 1 shovel costs 50."};
+constexpr Tool kPickaxe{&State::PICKAXE, &State::AXETIME, 300, "pickaxes",
+                        "You purchased a pickaxe, whill will last for 1 hour.",
+                        "Your efficiency increased noticablely.", "Not enough gold, 1 axe costs 300."};
+constexpr Tool kDrill{&State::DRILL, &State::DRILLTIME, 1000, "drills",
+                      "You purchased a drill, whill will last for 1 hour.", "Your efficiency increased a lot.",
+                      "Not enough gold, 1 drill costs 1000."};
+
+// One mineral: the mining level it needs (iron ore none), the roll it must beat, the experience it
+// brings before the level is taken off, and its message.
+struct Mineral {
+    int32_t State::*count;
+    int32_t level;
+    int32_t roll;
+    int32_t experience;
+    const char* message;
+};
+
+constexpr Mineral kMinerals[] = {
+    {&State::IRONORE, INT32_MIN, 30, 100, "You found 1 iron ore!"},
+    {&State::COAL, 10, 35, 200, "You found 1 coal!"},
+    {&State::GEMPOWDER, 20, 45, 300, "You found 1 gempowder!"},
+};
+
+std::string num(int32_t v) { return std::to_string(v); }
+
+void writeMinerals(Game& g) {
+    const State& s = g.st;
+    g.ui.setCaption("Panel5", "Iron Ore: " + num(s.IRONORE) + "     Coal: " + num(s.COAL) +
+                                  "     Gempowder: " + num(s.GEMPOWDER));
+}
+
+void writeTools(Game& g) {
+    const State& s = g.st;
+    g.ui.clear(kTools);
+    g.ui.add(kTools, "Shovels: " + num(s.SHOVEL));
+    g.ui.add(kTools, "Pickaxes: " + num(s.PICKAXE));
+    g.ui.add(kTools, "Drills: " + num(s.DRILL));
+}
+
+void buy(Game& g, const Tool& t) {
+    State& s = g.st;
+    // More gold than the price is needed: with the price exactly the
+    // purchase is refused, so the purse never goes below 1.
+    if (s.GOLD <= t.price) {
+        g.ui.add(kLog, t.refusal);
+        return;
+    }
+    if (s.*t.count >= kMostOfAThing) {
+        g.ui.add(kLog, "You cannot own more than " + num(kMostOfAThing) + " " + t.plural + ".");
+        return;
+    }
+    s.GOLD -= t.price;
+    s.*t.count += 1;
+    s.*t.clock = kToolSeconds;  // also a tool already in use lasts a full hour again
+    g.ui.add(kLog, t.bought);
+    g.ui.add(kLog, t.second);
+    writeTools(g);
+}
+
+// One second of one kind of tool. A clock below 0 only comes from a save
+// and never reaches 0 by counting down: it counts as run out.
+void wear(Game& g, const Tool& t) {
+    State& s = g.st;
+    int32_t& clock = s.*t.clock;
+    int32_t& count = s.*t.count;
+    if (clock > 0) {
+        clock -= 1;
+        return;
+    }
+    if (count <= 0) return;
+    count -= 1;
+    writeTools(g);
+    clock = count > 0 ? kToolSeconds : 0;
+}
+
+}  // namespace
+
+int32_t diggingInterval(int32_t miningLevel) {
+    return static_cast<int32_t>(std::clamp<int64_t>(6005 - 10 * int64_t{miningLevel}, kFastestDigging, INT32_MAX));
+}
+
+void MINING(Game& g) {
+    HIDEHUB(g);
+    g.ui.clear(kLog);
+    g.ui.clear(kTools);
+    for (auto* n : {"Button100", "Panel5", "Button101", "Button102", "Button103", "Button105", kLog, kTools})
+        g.ui.show(n);
+    writeMinerals(g);
+    writeTools(g);
+}
+
+void UNDOMINING(Game& g) {
+    g.ui.clear(kLog);
+    g.ui.clear(kTools);
+    for (auto* n : {"Button100", "Panel5", "Button101", "Button102", "Button103", kLog, kTools}) g.ui.hide(n);
+}
+
+void Button99Click(Game& g) { MINING(g); }
+
+void Button100Click(Game& g) {
+    g.ui.add(kLog, "You started digging!");
+    g.ui.setInterval("Timer8", diggingInterval(g.st.MININGLVL));
+    g.ui.timerOn("Timer8");
+    g.ui.show("Button104");
+    g.ui.hide("Button105");
+    g.ui.hide("Button100");
+}
+
+void Button104Click(Game& g) {
+    g.ui.add(kLog, "You stopped digging!");
+    g.ui.timerOff("Timer8");
+    g.ui.hide("Button104");
+    g.ui.show("Button105");
+    g.ui.show("Button100");
+}
+
+void Button105Click(Game& g) {
+    g.ui.hide("Button105");
+    UNDOMINING(g);
+    g.wiring.INIT(g);
+}
+
+void Button101Click(Game& g) { buy(g, kShovel); }
+void Button102Click(Game& g) { buy(g, kPickaxe); }
+void Button103Click(Game& g) { buy(g, kDrill); }
+
+void Timer8Timer(Game& g) {
+    State& s = g.st;
+    s.GRABEN = g.random(10) + 1;
+    // The best tool owned adds its power; several do not add up.
+    if (s.DRILL > 0) s.GRABEN += 20;
+    else if (s.PICKAXE > 0) s.GRABEN += 10;
+    else if (s.SHOVEL > 0) s.GRABEN += 5;
+
+    for (const auto& m : kMinerals) {
+        if (s.MININGLVL < m.level) continue;  // a mineral not yet in reach is not even rolled for
+        const int32_t r = g.random(m.roll) + 1;
+        if (s.GRABEN <= r) continue;
+        // Above levels 100, 200 and 300 a find lowers the experience; the
+        // sum stops at the ends of 32 bits and so does the count.
+        s.MININGEXP = w32::addCapped(s.MININGEXP, int64_t{m.experience} - s.MININGLVL);
+        int32_t& count = s.*m.count;
+        if (count < kMostOfAThing) count += 1;
+        writeMinerals(g);
+        g.ui.add(kLog, m.message);
+    }
+}
+
+void Timer9Timer(Game& g) {
+    for (const Tool* t : {&kShovel, &kPickaxe, &kDrill}) wear(g, *t);
+}
+
+std::span<const HandlerEntry> miningHandlers() {
+    static constexpr HandlerEntry kTable[] = {
+        {"Button99", Event::Click, "Button99Click", Button99Click},
+        {"Button100", Event::Click, "Button100Click", Button100Click},
+        {"Button104", Event::Click, "Button104Click", Button104Click},
+        {"Button105", Event::Click, "Button105Click", Button105Click},
+        {"Button101", Event::Click, "Button101Click", Button101Click},
+        {"Button102", Event::Click, "Button102Click", Button102Click},
+        {"Button103", Event::Click, "Button103Click", Button103Click},
+        {"Timer8", Event::Timer, "Timer8Timer", Timer8Timer},
+        {"Timer9", Event::Timer, "Timer9Timer", Timer9Timer},
+    };
+    return kTable;
+}
+
+}  // namespace mv

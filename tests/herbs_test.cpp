@@ -1,0 +1,348 @@
+#include "crafting/crafting.h"
+#include "harness.h"
+
+namespace mv::test {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+const char* const kHubButtons[] = {"Button46",  "Button47",  "Button48",  "Button49",  "Button99",
+                                   "Button106", "Button123", "Button125", "Button137", "Button143",
+                                   "Button150", "Button154", "Button156", "Button175", "Button204"};
+const char* const kHerbScreen[] = {"ListBox21", "ListBox22", "Panel11", "Button120", "Button122", "Button124"};
+
+constexpr int kPlaneValley = 2;  // herbs and a pet shop
+
+// The herb bag holding the first `herbs` herbs of the catalogue in order,
+// as a loaded game might bring it.
+void fillBag(State& s, int herbs) {
+    for (int i = 1; i <= 10; ++i) {
+        s.HERBBAG[i] = i <= herbs ? s.HERB[i] : kEmptySlot;
+        s.HERBBONUSTYPEBAG[i] = i <= herbs ? s.HERBBONUSTYPE[i] : "";
+    }
+    s.INDEX3 = herbs + 1;
+}
+
+std::vector<std::string> bagNames(const State& s) {
+    std::vector<std::string> v;
+    for (int i = 1; i <= 10; ++i) v.push_back(s.HERBBAG[i].str());
+    return v;
+}
+
+// A hero on the herb screen of Plane Valley.
+void toHerbs(TestGame& g, int32_t herbology = 1, int herbs = 0) {
+    g.putHero();
+    g.state().LEVEL = 2;
+    g.state().HERBOLOGY = herbology;
+    g.state().HERBEXPNEED = 100;
+    g.state().MININGLVL = 1;
+    g.state().MININGEXPNEED = 500;
+    g.state().STADT = kPlaneValley;
+    fillBag(g.state(), herbs);
+    INIT(g.game());
+    g.click("Button123");
+}
+
+TEST(HerbScreen, TakesThePlaceOfTheHubAndShowsTheBagAsItIsNow) {
+    TestGame g;
+    g.putHero();
+    g.state().STADT = kPlaneValley;
+    INIT(g.game());
+    ASSERT_TRUE(g.shown("Button123"));
+    EXPECT_EQ(g.caption("Button123"), "Collect Herbs");
+    fillBag(g.state(), 3);  // as after a load: the list still shows the old bag
+    g.ui().add("ListBox21", "a line of an earlier visit");
+    g.click("Button123");
+
+    for (auto* n : kHerbScreen) EXPECT_TRUE(g.shown(n)) << n;
+    EXPECT_FALSE(g.shown("Button121"));
+    for (auto* n : kHubButtons) EXPECT_FALSE(g.shown(n)) << n;
+    for (auto* n : {"Panel21", "ListBox1", "ListBox4"}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_TRUE(g.lines("ListBox1").empty());
+    EXPECT_TRUE(g.lines("ListBox4").empty());
+    EXPECT_EQ(g.caption("Panel11"), "Your  herbs:");
+    EXPECT_EQ(g.lines("ListBox22"), bagNames(g.state()));
+    EXPECT_EQ(g.lines("ListBox22")[2], "Stinky Liquid");
+    EXPECT_TRUE(g.lines("ListBox21").empty());
+}
+
+TEST(HerbScreen, BackStopsCollectingHidesTheScreenAndShowsTheHub) {
+    TestGame g;
+    toHerbs(g);
+    g.click("Button120");
+    g.click("Button121");
+    g.rng().ranges.clear();
+    g.click("Button124");
+    for (auto* n : kHerbScreen) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_FALSE(g.shown("Button121"));
+    EXPECT_FALSE(g.ui().timerEnabled("Timer10"));
+    for (auto* n : {"Panel21", "ListBox1", "ListBox4", "Button46", "Button123", "Button137"})
+        EXPECT_TRUE(g.shown(n)) << n;
+    EXPECT_EQ(g.rng().ranges, std::vector<int32_t>{6}) << "the hub draws its picture";
+}
+
+TEST(Collecting, StartAndStopSwapTheButtonsAndTheTimer) {
+    TestGame g;
+    toHerbs(g);
+    g.click("Button120");
+    EXPECT_EQ(g.lines("ListBox21"), std::vector<std::string>{"You started collecting!"});
+    EXPECT_TRUE(g.ui().timerEnabled("Timer10"));
+    EXPECT_EQ(g.ui().interval("Timer10"), 9900);
+    EXPECT_TRUE(g.shown("Button121"));
+    EXPECT_FALSE(g.shown("Button120"));
+    EXPECT_FALSE(g.shown("Button124")) << "the screen is left only after stopping";
+
+    g.advance(seconds(5));
+    g.click("Button121");
+    EXPECT_EQ(g.lines("ListBox21"), std::vector<std::string>{"You started collecting!"}) << "stopping says nothing";
+    EXPECT_FALSE(g.ui().timerEnabled("Timer10"));
+    EXPECT_FALSE(g.shown("Button121"));
+    EXPECT_TRUE(g.shown("Button120"));
+    EXPECT_TRUE(g.shown("Button124"));
+    const int draws = g.rng().draws;
+    g.advance(seconds(30));
+    EXPECT_EQ(g.rng().draws, draws) << "no tick after stopping";
+}
+
+struct IntervalCase {
+    const char* name;
+    int32_t herbology;
+    int32_t interval;
+    int32_t range;       // of the collecting power
+    int32_t experience;  // per tick
+};
+
+// Intervals from the first level to levels only a save can hold: never
+// below 100 ms, never past 32 bits, the clock goes on to the tick, and the
+// tick pays the whole seconds of the interval it really has.
+TEST(Collecting, TheIntervalShrinksWithHerbologyDownToATenthOfASecond) {
+    const IntervalCase cases[] = {
+        {"level 1", 1, 9900, 21, 9},
+        {"level 10", 10, 9000, 30, 9},
+        {"level 11", 11, 8900, 31, 8},
+        {"level 90", 90, 1000, 110, 1},
+        {"level 91", 91, 900, 111, 0},
+        {"level 99", 99, 100, 119, 0},
+        {"level 100", 100, 100, 120, 0},
+        {"level 101", 101, 100, 121, 0},
+        {"the top level", INT32_MAX, 100, INT32_MAX, 0},
+        {"level 0", 0, 10000, 20, 10},
+        {"level -5", -5, 10500, 15, 10},
+        {"level -20", -20, 12000, 0, 12},
+        {"the lowest level", INT32_MIN, INT32_MAX, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        toHerbs(g, c.herbology);
+        State& s = g.state();
+        s.HERBEXP = 50;
+        g.click("Button120");
+        EXPECT_EQ(g.ui().interval("Timer10"), c.interval);
+        EXPECT_EQ(collectingInterval(c.herbology), c.interval);
+        if (c.interval > 20000) continue;
+        g.rng().ranges.clear();
+        g.advance(milliseconds(c.interval - 1));
+        EXPECT_TRUE(g.rng().ranges.empty());
+        g.advance(milliseconds(1));
+        ASSERT_EQ(g.rng().ranges.size(), 3u);
+        EXPECT_EQ(g.rng().ranges[0], c.range);
+        EXPECT_EQ(s.HERBEXP, 50 + c.experience);
+        EXPECT_GE(s.COLLECT, 1);
+    }
+}
+
+struct TickCase {
+    const char* name;
+    int32_t herbology;
+    int herbs;  // in the bag before
+    int32_t experienceBefore;
+    std::vector<int32_t> draws;
+    std::vector<int32_t> ranges;
+    int32_t power;
+    const char* found;  // nullptr: nothing
+    const char* type;
+    int32_t experienceAfter;
+};
+
+TEST(Collecting, OneTickRollsThePowerTheHerbThenTheFind) {
+    const TickCase cases[] = {
+        {"power one above the roll", 1, 0, 0, {10, 2, 9}, {21, 10, 20}, 11, "Stinky Liquid", "str", 9},
+        {"power equal to the roll", 1, 0, 0, {9, 2, 9}, {21, 10, 20}, 10, nullptr, nullptr, 9},
+        {"the lowest power", 1, 0, 0, {0, 2, 0}, {21, 10, 20}, 1, nullptr, nullptr, 9},
+        {"the highest power against the highest roll", 1, 4, 30, {20, 9, 19}, {21, 10, 20}, 21,
+         "Shimmering Weed", "hp", 39},
+        {"the first herb of the catalogue", 1, 2, 0, {20, 0, 0}, {21, 10, 20}, 21, "Colorish Leaves", "damage", 9},
+        {"level 11 pays 8 and rolls 31", 11, 0, 0, {30, 1, 19}, {31, 10, 20}, 31, "Golden Branch", "hp", 8},
+        {"the tenth herb fills the bag", 1, 9, 0, {12, 7, 3}, {21, 10, 20}, 13, "Green Salad", "endu", 9},
+        {"experience stops at the top", 1, 0, INT32_MAX - 4, {0, 0, 0}, {21, 10, 20}, 1, nullptr, nullptr,
+         INT32_MAX},
+        {"the top level: the range stops at 32 bits", INT32_MAX, 0, 0, {INT32_MAX - 1, 4, 19},
+         {INT32_MAX, 10, 20}, INT32_MAX, "Fresh Garlic", "int", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        toHerbs(g, c.herbology, c.herbs);
+        State& s = g.state();
+        s.HERBEXP = c.experienceBefore;
+        const std::vector<std::string> before = bagNames(s);
+        g.click("Button120");
+        g.rng().ranges.clear();
+        for (int32_t d : c.draws) g.rng().script({d});
+        g.advance(milliseconds(collectingInterval(c.herbology)));
+
+        EXPECT_TRUE(g.rng().scriptDone());
+        EXPECT_EQ(g.rng().ranges, c.ranges);
+        EXPECT_EQ(s.COLLECT, c.power);
+        EXPECT_EQ(s.HERBEXP, c.experienceAfter);
+        std::vector<std::string> log{"You started collecting!"};
+        std::vector<std::string> bag = before;
+        if (c.found) {
+            log.push_back(std::string("You found: ") + c.found);
+            bag[static_cast<size_t>(c.herbs)] = c.found;
+            EXPECT_EQ(s.HERBBONUSTYPEBAG[c.herbs + 1], c.type);
+        }
+        EXPECT_EQ(s.INDEX3, c.herbs + (c.found ? 2 : 1));
+        EXPECT_EQ(bagNames(s), bag);
+        EXPECT_EQ(g.lines("ListBox22"), bag);
+        EXPECT_EQ(g.lines("ListBox21"), log);
+        EXPECT_TRUE(g.ui().timerEnabled("Timer10")) << "collecting goes on";
+    }
+}
+
+TEST(Collecting, AFullBagStopsTheNextTickWhichStillPaysAndDrawsTwice) {
+    TestGame g;
+    toHerbs(g, 1, 9);
+    State& s = g.state();
+    g.click("Button120");
+    g.rng().script({20, 5, 0});  // "Rotten Essence" into slot 10
+    g.advance(milliseconds(9900));
+    ASSERT_EQ(s.INDEX3, 11);
+    EXPECT_EQ(s.HERBBAG[10], "Rotten Essence");
+    EXPECT_EQ(s.HERBEXP, 9);
+
+    g.rng().ranges.clear();
+    g.advance(milliseconds(9900));
+    EXPECT_EQ(g.rng().ranges, (std::vector<int32_t>{21, 10}));
+    EXPECT_EQ(s.HERBEXP, 18);
+    EXPECT_EQ(s.INDEX3, 11);
+    EXPECT_EQ(g.lines("ListBox21"),
+              (std::vector<std::string>{"You started collecting!", "You found: Rotten Essence", "Your Bag is full!"}));
+    EXPECT_FALSE(g.ui().timerEnabled("Timer10"));
+    EXPECT_FALSE(g.shown("Button121"));
+    EXPECT_TRUE(g.shown("Button120"));
+    EXPECT_TRUE(g.shown("Button124"));
+
+    // Starting again with the full bag is refused.
+    g.click("Button120");
+    EXPECT_EQ(g.lines("ListBox21").back(), "Your Bag is full!");
+    EXPECT_EQ(g.lines("ListBox21").size(), 4u);
+    EXPECT_FALSE(g.ui().timerEnabled("Timer10"));
+    EXPECT_TRUE(g.shown("Button120"));
+    EXPECT_TRUE(g.shown("Button124"));
+    EXPECT_FALSE(g.shown("Button121"));
+}
+
+TEST(Collecting, EnoughExperienceBringsAHerbologyLevelAndAShorterTickFromTheNextStart) {
+    TestGame g;
+    toHerbs(g, 10);
+    State& s = g.state();
+    s.HERBEXP = 95;
+    g.ui().timerOn("Timer6");  // the level watcher, as after Generate or Load
+    g.click("Button120");
+    ASSERT_TRUE(g.runUntil(seconds(12), [&] { return s.HERBOLOGY == 11; }));
+    EXPECT_EQ(g.messages(), std::vector<std::string>{"Congratulations, you reached Herbologylevel 11"});
+    EXPECT_EQ(s.HERBEXPNEED, 3100);
+    EXPECT_EQ(g.ui().interval("Timer10"), 9000) << "the running tick keeps its interval";
+    g.advance(milliseconds(9000));
+    EXPECT_EQ(s.HERBEXP, 95 + 9 + 9);
+    g.click("Button121");
+    g.click("Button120");
+    EXPECT_EQ(g.ui().interval("Timer10"), 8900);
+    g.advance(milliseconds(8900));
+    EXPECT_EQ(s.HERBEXP, 95 + 9 + 9 + 8);
+}
+
+struct DropCase {
+    const char* name;
+    int herbs;
+    int row;  // -1: none selected
+    std::vector<std::string> bagAfter;
+    std::vector<std::string> typesAfter;  // of the filled slots
+    int32_t indexAfter;
+    std::vector<std::string> log;
+};
+
+TEST(Dropping, TheLastHerbMovesIntoTheGapWithItsType) {
+    const std::string E = kEmptySlot;
+    const DropCase cases[] = {
+        {"slot 3 of five", 5, 2,
+         {"Colorish Leaves", "Golden Branch", "Fresh Garlic", "Strange Egg", E, E, E, E, E, E},
+         {"damage", "hp", "int", "emp"}, 5, {"Item dropped!"}},
+        {"the last of five", 5, 4,
+         {"Colorish Leaves", "Golden Branch", "Stinky Liquid", "Strange Egg", E, E, E, E, E, E},
+         {"damage", "hp", "str", "emp"}, 5, {"Item dropped!"}},
+        {"slot 1 of a full bag", 10, 0,
+         {"Shimmering Weed", "Golden Branch", "Stinky Liquid", "Strange Egg", "Fresh Garlic", "Rotten Essence",
+          "Rare Conductor", "Green Salad", "Mysterious Grass", E},
+         {"hp", "hp", "str", "emp", "int", "agi", "cur", "endu", "wis"}, 10, {"Item dropped!"}},
+        {"the only herb", 1, 0, {E, E, E, E, E, E, E, E, E, E}, {}, 1, {"Item dropped!"}},
+        {"an empty slot", 5, 7,
+         {"Colorish Leaves", "Golden Branch", "Stinky Liquid", "Strange Egg", "Fresh Garlic", E, E, E, E, E},
+         {"damage", "hp", "str", "emp", "int"}, 6, {"This Slot is empty!"}},
+        {"no row selected", 5, -1,
+         {"Colorish Leaves", "Golden Branch", "Stinky Liquid", "Strange Egg", "Fresh Garlic", E, E, E, E, E},
+         {"damage", "hp", "str", "emp", "int"}, 6, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        toHerbs(g, 1, c.herbs);
+        State& s = g.state();
+        g.ui().add("ListBox21", "an earlier line");
+        if (c.row >= 0) g.select("ListBox22", c.row);
+        g.click("Button122");
+        EXPECT_EQ(bagNames(s), c.bagAfter);
+        for (size_t i = 0; i < c.typesAfter.size(); ++i) EXPECT_EQ(s.HERBBONUSTYPEBAG[static_cast<int>(i) + 1], c.typesAfter[i]);
+        EXPECT_EQ(s.INDEX3, c.indexAfter);
+        EXPECT_EQ(g.lines("ListBox21"), c.log);
+        EXPECT_EQ(g.lines("ListBox22"), c.bagAfter);
+        EXPECT_EQ(g.ui().selected("ListBox22"), -1);
+    }
+}
+
+// A save can hold a counter that says the bag is empty while a slot still
+// holds a name.
+TEST(Dropping, ABagCountedEmptyGivesUpNothing) {
+    TestGame g;
+    toHerbs(g, 1, 2);
+    State& s = g.state();
+    s.INDEX3 = 1;
+    g.select("ListBox22", 1);
+    g.click("Button122");
+    EXPECT_EQ(g.lines("ListBox21"), std::vector<std::string>{"You Bag is empty."});
+    EXPECT_EQ(s.HERBBAG[1], "Colorish Leaves");
+    EXPECT_EQ(s.HERBBAG[2], "Golden Branch");
+    EXPECT_EQ(s.INDEX3, 1);
+}
+
+TEST(Dropping, WhileCollectingTheNextFindTakesTheFreedSlot) {
+    TestGame g;
+    toHerbs(g, 1, 3);
+    State& s = g.state();
+    g.click("Button120");
+    g.select("ListBox22", 0);
+    g.click("Button122");
+    ASSERT_EQ(s.INDEX3, 3);
+    g.rng().script({20, 8, 0});  // "Mysterious Grass"
+    g.advance(milliseconds(9900));
+    EXPECT_EQ(bagNames(s)[0], "Stinky Liquid");
+    EXPECT_EQ(bagNames(s)[2], "Mysterious Grass");
+    EXPECT_EQ(s.HERBBONUSTYPEBAG[3], "wis");
+    EXPECT_EQ(s.INDEX3, 4);
+}
+
+}  // namespace
+}  // namespace mv::test

@@ -1,0 +1,417 @@
+#include "crafting/crafting.h"
+#include "harness.h"
+
+namespace mv::test {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+const char* const kHubButtons[] = {"Button46",  "Button47",  "Button48",  "Button49",  "Button99",
+                                   "Button106", "Button123", "Button125", "Button137", "Button143",
+                                   "Button150", "Button154", "Button156", "Button175", "Button204"};
+const char* const kMineShown[] = {"Button100", "Panel5",   "Button101", "Button102",
+                                  "Button103", "Button105", "ListBox18", "ListBox19"};
+
+constexpr int kSteamcloud = 4;  // a mine, a forge, a shop
+
+// A hero in the mine of Steamcloud.
+void toMine(TestGame& g, int32_t miningLevel = 1) {
+    g.putHero();
+    g.state().LEVEL = 8;
+    g.state().MININGLVL = miningLevel;
+    g.state().MININGEXPNEED = 500;
+    g.state().HERBOLOGY = 1;
+    g.state().HERBEXPNEED = 100;
+    g.state().STADT = kSteamcloud;
+    INIT(g.game());
+    g.click("Button99");
+}
+
+std::string mineralLine(int32_t iron, int32_t coal, int32_t gem) {
+    return "Iron Ore: " + std::to_string(iron) + "     Coal: " + std::to_string(coal) +
+           "     Gempowder: " + std::to_string(gem);
+}
+
+std::vector<std::string> toolList(int32_t shovels, int32_t pickaxes, int32_t drills) {
+    return {"Shovels: " + std::to_string(shovels), "Pickaxes: " + std::to_string(pickaxes),
+            "Drills: " + std::to_string(drills)};
+}
+
+TEST(MineScreen, TakesThePlaceOfTheHubAndShowsMineralsAndTools) {
+    TestGame g;
+    State& s = g.state();
+    s.IRONORE = 12;
+    s.COAL = 3;
+    s.GEMPOWDER = 1;
+    s.SHOVEL = 2;
+    s.DRILL = 1;
+    s.SHOVELTIME = s.DRILLTIME = 3000;
+    g.putHero();
+    s.STADT = kSteamcloud;
+    INIT(g.game());
+    ASSERT_TRUE(g.shown("Button99"));
+    EXPECT_EQ(g.caption("Button99"), "Mine");
+    g.ui().add("ListBox18", "a line of an earlier visit");
+    g.click("Button99");
+
+    for (auto* n : kMineShown) EXPECT_TRUE(g.shown(n)) << n;
+    EXPECT_FALSE(g.shown("Button104"));
+    for (auto* n : kHubButtons) EXPECT_FALSE(g.shown(n)) << n;
+    for (auto* n : {"Panel21", "ListBox1", "ListBox4"}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_TRUE(g.lines("ListBox1").empty());
+    EXPECT_TRUE(g.lines("ListBox4").empty());
+    EXPECT_EQ(g.caption("Panel5"), mineralLine(12, 3, 1));
+    EXPECT_EQ(g.lines("ListBox19"), toolList(2, 0, 1));
+    EXPECT_TRUE(g.lines("ListBox18").empty());
+    for (auto* b : {"Button101", "Button102", "Button103"}) EXPECT_EQ(g.caption(b), "Purchase") << b;
+}
+
+TEST(MineScreen, BackHidesTheMineAndShowsTheHubWithANewPicture) {
+    TestGame g;
+    toMine(g);
+    g.state().GOLD = 100;
+    g.click("Button101");
+    g.rng().ranges.clear();
+    g.click("Button105");
+    for (auto* n : kMineShown) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_FALSE(g.shown("Button104"));
+    EXPECT_TRUE(g.lines("ListBox18").empty());
+    EXPECT_TRUE(g.lines("ListBox19").empty());
+    for (auto* n : {"Panel21", "ListBox1", "ListBox4", "Button46", "Button99", "Button106", "Button48"})
+        EXPECT_TRUE(g.shown(n)) << n;
+    EXPECT_EQ(g.rng().ranges, std::vector<int32_t>{6}) << "the hub draws its picture";
+}
+
+TEST(Digging, StartAndStopSwapTheButtonsAndTheTimer) {
+    TestGame g;
+    toMine(g);
+    g.click("Button100");
+    EXPECT_EQ(g.lines("ListBox18"), std::vector<std::string>{"You started digging!"});
+    EXPECT_TRUE(g.ui().timerEnabled("Timer8"));
+    EXPECT_EQ(g.ui().interval("Timer8"), 5995);
+    EXPECT_TRUE(g.shown("Button104"));
+    EXPECT_FALSE(g.shown("Button100"));
+    EXPECT_FALSE(g.shown("Button105")) << "the mine is left only after stopping";
+
+    g.advance(milliseconds(3000));
+    g.click("Button104");
+    EXPECT_EQ(g.lines("ListBox18"), (std::vector<std::string>{"You started digging!", "You stopped digging!"}));
+    EXPECT_FALSE(g.ui().timerEnabled("Timer8"));
+    EXPECT_FALSE(g.shown("Button104"));
+    EXPECT_TRUE(g.shown("Button100"));
+    EXPECT_TRUE(g.shown("Button105"));
+    const int draws = g.rng().draws;
+    g.advance(seconds(30));
+    EXPECT_EQ(g.rng().draws, draws) << "no tick after stopping";
+}
+
+struct IntervalCase {
+    const char* name;
+    int32_t level;
+    int32_t interval;
+    int draws;  // of one tick
+};
+
+// Intervals from the first level to levels only a save can hold: never
+// below 5 ms, never past 32 bits, and the clock goes on to the tick.
+TEST(Digging, TheIntervalShrinksWithTheLevelDownToFiveMilliseconds) {
+    const IntervalCase cases[] = {
+        {"level 1", 1, 5995, 2},
+        {"level 10", 10, 5905, 3},
+        {"level 599", 599, 15, 4},
+        {"level 600", 600, 5, 4},
+        {"level 601", 601, 5, 4},
+        {"the top level", INT32_MAX, 5, 4},
+        {"level 0", 0, 6005, 2},
+        {"level -5", -5, 6055, 2},
+        {"the lowest level", INT32_MIN, INT32_MAX, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        toMine(g, c.level);
+        g.click("Button100");
+        EXPECT_EQ(g.ui().interval("Timer8"), c.interval);
+        EXPECT_EQ(diggingInterval(c.level), c.interval);
+        if (c.interval > 10000) continue;
+        g.rng().ranges.clear();
+        g.advance(milliseconds(c.interval - 1));
+        EXPECT_TRUE(g.rng().ranges.empty());
+        g.advance(milliseconds(1));
+        EXPECT_EQ(g.rng().ranges.size(), static_cast<size_t>(c.draws));
+    }
+}
+
+struct Tools {
+    int32_t shovel = 0, pickaxe = 0, drill = 0;
+};
+
+struct Stock {
+    int32_t experience = 0, iron = 0, coal = 0, gem = 0;
+};
+
+struct DigCase {
+    const char* name;
+    int32_t level;
+    Tools tools;
+    Stock before;
+    std::vector<int32_t> draws;
+    std::vector<int32_t> ranges;
+    int32_t power;
+    Stock after;
+    std::vector<std::string> log;  // after "You started digging!"
+};
+
+TEST(Digging, OneTickRollsThePowerThenEachMineralInReach) {
+    const Stock none{1000, 0, 0, 0};
+    const DigCase cases[] = {
+        {"bare hands, power equal to the roll", 1, {}, none, {4, 4}, {10, 30}, 5, none, {}},
+        {"bare hands, power one above the roll", 1, {}, none, {5, 4}, {10, 30}, 6, {1099, 1, 0, 0},
+         {"You found 1 iron ore!"}},
+        {"a shovel adds 5", 1, {1, 0, 0}, none, {0, 4}, {10, 30}, 6, {1099, 1, 0, 0}, {"You found 1 iron ore!"}},
+        {"a pickaxe adds 10", 1, {0, 1, 0}, none, {3, 13}, {10, 30}, 14, none, {}},
+        {"a shovel and a drill: the drill's 20 only, lowest power", 1, {1, 0, 1}, none, {0, 19}, {10, 30}, 21,
+         {1099, 1, 0, 0}, {"You found 1 iron ore!"}},
+        {"a shovel and a drill: the highest power against the highest roll", 1, {1, 0, 1}, none, {9, 29},
+         {10, 30}, 30, none, {}},
+        {"every tool at once still adds 20", 1, {3, 2, 1}, none, {9, 28}, {10, 30}, 30, {1099, 1, 0, 0},
+         {"You found 1 iron ore!"}},
+        {"level 9 rolls for iron only", 9, {0, 0, 1}, none, {9, 0}, {10, 30}, 30, {1091, 1, 0, 0},
+         {"You found 1 iron ore!"}},
+        {"level 10 rolls for coal too", 10, {0, 0, 1}, none, {9, 29, 28}, {10, 30, 35}, 30, {1190, 0, 1, 0},
+         {"You found 1 coal!"}},
+        {"level 19 finds iron and coal, no gem roll", 19, {0, 0, 1}, none, {9, 0, 0}, {10, 30, 35}, 30,
+         {1262, 1, 1, 0}, {"You found 1 iron ore!", "You found 1 coal!"}},
+        {"level 20 finds all three", 20, {0, 0, 1}, {1000, 5, 6, 7}, {9, 0, 0, 0}, {10, 30, 35, 45}, 30,
+         {1540, 6, 7, 8}, {"You found 1 iron ore!", "You found 1 coal!", "You found 1 gempowder!"}},
+        {"level 20 finds nothing, yet rolls four times", 20, {0, 0, 1}, none, {9, 29, 34, 44}, {10, 30, 35, 45},
+         30, none, {}},
+        {"level 20, gem powder only", 20, {0, 0, 1}, none, {9, 29, 34, 28}, {10, 30, 35, 45}, 30,
+         {1280, 0, 0, 1}, {"You found 1 gempowder!"}},
+        {"level 150: iron ore lowers the experience by 50", 150, {0, 0, 1}, none, {9, 0, 34, 44},
+         {10, 30, 35, 45}, 30, {950, 1, 0, 0}, {"You found 1 iron ore!"}},
+        {"level 350: every find lowers it", 350, {0, 0, 1}, none, {9, 0, 0, 0}, {10, 30, 35, 45}, 30,
+         {550, 1, 1, 1}, {"You found 1 iron ore!", "You found 1 coal!", "You found 1 gempowder!"}},
+        {"experience stops at the top", 1, {0, 0, 1}, {INT32_MAX - 10, 0, 0, 0}, {9, 0}, {10, 30}, 30,
+         {INT32_MAX, 1, 0, 0}, {"You found 1 iron ore!"}},
+        {"experience stops at the bottom", INT32_MAX, {0, 0, 1}, {INT32_MIN + 10, 0, 0, 0}, {9, 0, 0, 0},
+         {10, 30, 35, 45}, 30, {INT32_MIN, 1, 1, 1},
+         {"You found 1 iron ore!", "You found 1 coal!", "You found 1 gempowder!"}},
+        {"counts stop at the top", 20, {0, 0, 1}, {0, INT32_MAX, INT32_MAX, INT32_MAX - 1}, {9, 0, 0, 0},
+         {10, 30, 35, 45}, 30, {540, INT32_MAX, INT32_MAX, INT32_MAX},
+         {"You found 1 iron ore!", "You found 1 coal!", "You found 1 gempowder!"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        toMine(g, c.level);
+        State& s = g.state();
+        s.SHOVEL = c.tools.shovel;
+        s.PICKAXE = c.tools.pickaxe;
+        s.DRILL = c.tools.drill;
+        s.SHOVELTIME = s.AXETIME = s.DRILLTIME = 3600;
+        s.MININGEXP = c.before.experience;
+        s.IRONORE = c.before.iron;
+        s.COAL = c.before.coal;
+        s.GEMPOWDER = c.before.gem;
+        g.click("Button100");
+        g.rng().ranges.clear();
+        for (int32_t d : c.draws) g.rng().script({d});
+        g.advance(milliseconds(diggingInterval(c.level)));
+
+        EXPECT_TRUE(g.rng().scriptDone());
+        EXPECT_EQ(g.rng().ranges, c.ranges);
+        EXPECT_EQ(s.GRABEN, c.power);
+        EXPECT_EQ(s.MININGEXP, c.after.experience);
+        EXPECT_EQ(s.IRONORE, c.after.iron);
+        EXPECT_EQ(s.COAL, c.after.coal);
+        EXPECT_EQ(s.GEMPOWDER, c.after.gem);
+        EXPECT_EQ(g.caption("Panel5"), c.log.empty() ? mineralLine(c.before.iron, c.before.coal, c.before.gem)
+                                                     : mineralLine(c.after.iron, c.after.coal, c.after.gem));
+        std::vector<std::string> log{"You started digging!"};
+        log.insert(log.end(), c.log.begin(), c.log.end());
+        EXPECT_EQ(g.lines("ListBox18"), log);
+        EXPECT_TRUE(g.ui().timerEnabled("Timer8")) << "digging goes on";
+    }
+}
+
+TEST(Digging, EnoughExperienceBringsAMiningLevelAndAShorterTickFromTheNextStart) {
+    TestGame g;
+    toMine(g);
+    State& s = g.state();
+    s.MININGEXP = 450;
+    s.DRILL = 1;
+    s.DRILLTIME = 3600;
+    g.ui().timerOn("Timer6");  // the level watcher, as after Generate or Load
+    g.click("Button100");
+    g.rng().script({0, 0});  // power 21 beats 1: +99
+    ASSERT_TRUE(g.runUntil(seconds(10), [&] { return s.MININGLVL == 2; }));
+    EXPECT_EQ(g.messages(), std::vector<std::string>{"Congratulations, you reached Mininglevel 2"});
+    EXPECT_EQ(s.MININGEXP, 549);
+    EXPECT_EQ(s.MININGEXPNEED, 800);
+    EXPECT_EQ(g.ui().interval("Timer8"), 5995) << "the running tick keeps its interval";
+    g.click("Button104");
+    g.click("Button100");
+    EXPECT_EQ(g.ui().interval("Timer8"), 5985);
+}
+
+struct PurchaseCase {
+    const char* name;
+    const char* button;
+    int32_t State::*count;
+    int32_t State::*clock;
+    int32_t gold, countBefore;
+    int32_t goldAfter, countAfter, clockAfter;
+    std::vector<std::string> log;
+};
+
+TEST(Tools, CostMoreGoldThanTheirPriceAndLastAnHour) {
+    const std::string tooMany = "You cannot own more than 2147483647 ";
+    const PurchaseCase cases[] = {
+        {"a shovel for 50", "Button101", &State::SHOVEL, &State::SHOVELTIME, 50, 0, 50, 0, 0,
+         {"Not enough gold, 1 shovel costs 50."}},
+        {"a shovel for 51", "Button101", &State::SHOVEL, &State::SHOVELTIME, 51, 0, 1, 1, 3600,
+         {"You purchased a shovel, whill will last for 1 hour.", "Your efficiency increased slightly."}},
+        {"a pickaxe for 300", "Button102", &State::PICKAXE, &State::AXETIME, 300, 0, 300, 0, 0,
+         {"Not enough gold, 1 axe costs 300."}},
+        {"a pickaxe for 301", "Button102", &State::PICKAXE, &State::AXETIME, 301, 0, 1, 1, 3600,
+         {"You purchased a pickaxe, whill will last for 1 hour.", "Your efficiency increased noticablely."}},
+        {"a drill for 1000", "Button103", &State::DRILL, &State::DRILLTIME, 1000, 0, 1000, 0, 0,
+         {"Not enough gold, 1 drill costs 1000."}},
+        {"a drill for 1001", "Button103", &State::DRILL, &State::DRILLTIME, 1001, 0, 1, 1, 3600,
+         {"You purchased a drill, whill will last for 1 hour.", "Your efficiency increased a lot."}},
+        {"a drill in debt", "Button103", &State::DRILL, &State::DRILLTIME, -5000, 0, -5000, 0, 0,
+         {"Not enough gold, 1 drill costs 1000."}},
+        {"a drill with a full purse", "Button103", &State::DRILL, &State::DRILLTIME, INT32_MAX, 0,
+         INT32_MAX - 1000, 1, 3600,
+         {"You purchased a drill, whill will last for 1 hour.", "Your efficiency increased a lot."}},
+        {"the last shovel that fits the count", "Button101", &State::SHOVEL, &State::SHOVELTIME, 100,
+         INT32_MAX - 1, 50, INT32_MAX, 3600,
+         {"You purchased a shovel, whill will last for 1 hour.", "Your efficiency increased slightly."}},
+        {"a shovel past the top of the count", "Button101", &State::SHOVEL, &State::SHOVELTIME, 100, INT32_MAX, 100,
+         INT32_MAX, 0, {tooMany + "shovels."}},
+        {"a pickaxe past the top of the count", "Button102", &State::PICKAXE, &State::AXETIME, 1000, INT32_MAX,
+         1000, INT32_MAX, 0, {tooMany + "pickaxes."}},
+        {"a drill past the top of the count, short of gold", "Button103", &State::DRILL, &State::DRILLTIME, 10,
+         INT32_MAX, 10, INT32_MAX, 0, {"Not enough gold, 1 drill costs 1000."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        toMine(g);
+        State& s = g.state();
+        s.GOLD = c.gold;
+        s.*c.count = c.countBefore;
+        s.*c.clock = 0;
+        MINING(g.game());
+        g.click(c.button);
+        EXPECT_EQ(s.GOLD, c.goldAfter);
+        EXPECT_EQ(s.*c.count, c.countAfter);
+        EXPECT_EQ(s.*c.clock, c.clockAfter);
+        EXPECT_EQ(g.lines("ListBox18"), c.log);
+        EXPECT_EQ(g.lines("ListBox19"), toolList(s.SHOVEL, s.PICKAXE, s.DRILL));
+    }
+}
+
+TEST(Tools, ASecondShovelRestartsTheClockAndTheTwoLastOneAfterTheOther) {
+    TestGame g;
+    toMine(g);
+    State& s = g.state();
+    s.GOLD = 1000;
+    g.click("Button101");
+    g.advance(seconds(1000));
+    EXPECT_EQ(s.SHOVELTIME, 2600);
+    g.click("Button101");
+    EXPECT_EQ(s.SHOVELTIME, 3600);
+    EXPECT_EQ(s.SHOVEL, 2);
+    EXPECT_EQ(g.lines("ListBox19"), toolList(2, 0, 0));
+
+    // 3601 ticks for the one in use, then 3601 for the next.
+    g.advance(seconds(3600));
+    EXPECT_EQ(s.SHOVEL, 2);
+    g.advance(seconds(1));
+    EXPECT_EQ(s.SHOVEL, 1);
+    EXPECT_EQ(s.SHOVELTIME, 3600);
+    EXPECT_EQ(g.lines("ListBox19"), toolList(1, 0, 0));
+    g.advance(seconds(3601));
+    EXPECT_EQ(s.SHOVEL, 0);
+    EXPECT_EQ(g.lines("ListBox19"), toolList(0, 0, 0));
+}
+
+struct WearCase {
+    const char* name;
+    const char* button;
+    int32_t State::*count;
+    int bought;
+    int lastTick;  // the tick of Timer9 on which the last one is gone
+};
+
+// Tools wear on every screen: bought in the mine, then used up on the hub.
+TEST(Tools, WearOutAfterTheirHoursAlsoWhileTheHeroIsOnTheHub) {
+    const WearCase cases[] = {
+        {"one shovel", "Button101", &State::SHOVEL, 1, 3601},
+        {"two shovels", "Button101", &State::SHOVEL, 2, 7202},
+        {"one pickaxe", "Button102", &State::PICKAXE, 1, 3601},
+        {"three drills", "Button103", &State::DRILL, 3, 10803},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        toMine(g);
+        State& s = g.state();
+        s.GOLD = 10000;
+        for (int i = 0; i < c.bought; ++i) g.click(c.button);
+        g.click("Button105");
+        g.advance(seconds(c.lastTick - 1));
+        EXPECT_EQ(s.*c.count, 1);
+        g.advance(seconds(1));
+        EXPECT_EQ(s.*c.count, 0);
+        g.advance(seconds(10));
+        EXPECT_EQ(s.*c.count, 0);
+        g.click("Button99");
+        EXPECT_EQ(g.lines("ListBox19"), toolList(0, 0, 0));
+    }
+}
+
+TEST(Tools, WearRunsFromStartUpOnTheMainMenuToo) {
+    TestGame g;
+    EXPECT_TRUE(g.ui().timerEnabled("Timer9"));
+    EXPECT_EQ(g.ui().interval("Timer9"), 1000);
+    g.state().PICKAXE = 1;
+    g.state().AXETIME = 2;
+    g.advance(seconds(2));
+    EXPECT_EQ(g.state().PICKAXE, 1);
+    g.advance(seconds(1));
+    EXPECT_EQ(g.state().PICKAXE, 0);
+}
+
+struct SavedClockCase {
+    const char* name;
+    int32_t count, clock;
+    int32_t countAfter, clockAfter;
+};
+
+// A clock below 0 only comes from a save; counting down it would never
+// reach 0 and the tool would last for ever.
+TEST(Tools, AClockBelowZeroCountsAsRunOut) {
+    const SavedClockCase cases[] = {
+        {"two shovels, the clock at -7", 2, -7, 1, 3600},
+        {"one shovel, the clock at -1", 1, -1, 0, 0},
+        {"one shovel, the clock at the bottom", 1, INT32_MIN, 0, 0},
+        {"no shovel, the clock at -3", 0, -3, 0, -3},
+        {"a count below 0", -2, 0, -2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        g.state().SHOVEL = c.count;
+        g.state().SHOVELTIME = c.clock;
+        g.advance(seconds(1));
+        EXPECT_EQ(g.state().SHOVEL, c.countAfter);
+        EXPECT_EQ(g.state().SHOVELTIME, c.clockAfter);
+    }
+}
+
+}  // namespace
+}  // namespace mv::test
