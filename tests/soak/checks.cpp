@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "screens/screens.h"
 #include "soak/soak.h"
 
 namespace mv::soak {
@@ -41,12 +42,9 @@ Utf8 checkUtf8(std::string_view t) {
             ++got;
             ++j;
         }
-        if (got < need) {
-            // The character stops early. That is a cut if what follows
-            // starts a new character; a wrong continuation is no cut.
-            if (j < n && (static_cast<unsigned char>(t[j]) & 0xC0) == 0x80) return Utf8::Invalid;
-            cut = true;
-        }
+        // A character that stops early is cut; a wrong byte after it is
+        // then seen as a stray continuation on the next turn.
+        if (got < need) cut = true;
         i = j;
     }
     return cut ? Utf8::CutCharacter : Utf8::Valid;
@@ -54,6 +52,7 @@ Utf8 checkUtf8(std::string_view t) {
 
 namespace {
 
+constexpr int kWidth = kWindowWidth, kHeight = kWindowHeight;
 constexpr const char* kCutKind = "a character cut in half";
 constexpr const char* kNotUtf8Kind = "a text that is not UTF-8";
 
@@ -85,11 +84,11 @@ std::string shortText(std::string_view t) {
     return s;
 }
 
-void text(std::vector<Violation>& out, const std::string& where, std::string_view t) {
+void text(std::vector<Violation>& out, const std::string& place, const std::string& where, std::string_view t) {
     switch (checkUtf8(t)) {
     case Utf8::Valid: return;
-    case Utf8::CutCharacter: out.push_back({kCutKind, where + " = \"" + shortText(t) + "\""}); return;
-    case Utf8::Invalid: out.push_back({kNotUtf8Kind, where + " = \"" + shortText(t) + "\""}); return;
+    case Utf8::CutCharacter: out.push_back({kCutKind, where + " = \"" + shortText(t) + "\"", place}); return;
+    case Utf8::Invalid: out.push_back({kNotUtf8Kind, where + " = \"" + shortText(t) + "\"", place}); return;
     }
 }
 
@@ -111,7 +110,7 @@ public:
 private:
     void one(const char* name, int i, std::string_view t) {
         if (checkUtf8(t) == Utf8::Valid) return;  // the common case builds no name
-        text(out_, i ? std::string(name) + "[" + std::to_string(i) + "]" : std::string(name), t);
+        text(out_, name, i ? std::string(name) + "[" + std::to_string(i) + "]" : std::string(name), t);
     }
     std::vector<Violation>& out_;
 };
@@ -275,7 +274,7 @@ void checkClocks(const Window& ui, const State& s, std::vector<Violation>& out) 
 }
 
 void checkWindow(const Window& ui, bool texts, std::vector<Violation>& out) {
-    if (ui.width() != 800 || ui.height() != 600)
+    if (ui.width() != kWidth || ui.height() != kHeight)
         out.push_back({"the window is not 800 x 600",
                        "it is " + std::to_string(ui.width()) + " x " + std::to_string(ui.height())});
     for (ControlId i = 0; i < ui.count(); ++i) {
@@ -283,8 +282,9 @@ void checkWindow(const Window& ui, bool texts, std::vector<Violation>& out) {
         const ControlSpec& spec = *c.spec;
         const std::string name = spec.name;
         if (texts) {
-            text(out, name + " caption", c.caption);
-            for (size_t k = 0; k < c.lines.size(); ++k) text(out, name + " line " + std::to_string(k), c.lines[k]);
+            text(out, name + " caption", name + " caption", c.caption);
+            for (size_t k = 0; k < c.lines.size(); ++k)
+                text(out, name + " lines", name + " line " + std::to_string(k), c.lines[k]);
         }
         if (c.selected < -1 || c.selected >= static_cast<int>(c.lines.size()))
             out.push_back({"a selection outside its list", name + " selects line " + std::to_string(c.selected) +
@@ -300,10 +300,9 @@ void checkWindow(const Window& ui, bool texts, std::vector<Violation>& out) {
         // and its line's height are known here.
         const int width = spec.width, height = spec.height > 0 ? spec.height : spec.font.pixelSize;
         // The background picture covers the whole window on purpose.
-        if (spec.kind == Kind::Picture && left <= 0 && top <= 0 && left + width >= ui.width() &&
-            top + height >= ui.height())
+        if (spec.kind == Kind::Picture && left <= 0 && top <= 0 && left + width >= kWidth && top + height >= kHeight)
             continue;
-        if (left < 0 || top < 0 || left + width > 800 || top + height > 600 || (width == 0 && left >= 800))
+        if (left < 0 || top < 0 || left + width > kWidth || top + height > kHeight || (width == 0 && left >= kWidth))
             out.push_back({"a shown control outside the window",
                            name + " at " + std::to_string(left) + "," + std::to_string(top) + " size " +
                                std::to_string(width) + "x" + std::to_string(height)});

@@ -545,14 +545,15 @@ private:
         if (recent_.size() > 12) recent_.pop_front();
 
         bool failed = false;
-        std::set<std::string> kinds;
+        std::set<std::string> kinds, places;
         for (const auto& v : found) {
             if (fails(v)) {
                 failed = true;
                 continue;
             }
-            if (!kinds.insert(v.kind).second) continue;
             auto& seen = r_.known[v.kind];
+            if (!v.place.empty() && places.insert(v.kind + "/" + v.place).second) ++seen.places[v.place];
+            if (!kinds.insert(v.kind).second) continue;
             if (seen.steps++ == 0) {
                 seen.seed = seed_;
                 seen.step = step;
@@ -664,9 +665,14 @@ void printReport(const Report& r, double wall) {
 
     if (!r.known.empty()) {
         std::printf("  known faults being mended, seen (they do not fail the run):\n");
-        for (const auto& [kind, seen] : r.known)
+        for (const auto& [kind, seen] : r.known) {
             std::printf("    %s [%s]: in %ld steps; first seed %llu step %ld: %s\n", knownFault(kind), kind.c_str(),
                         seen.steps, static_cast<unsigned long long>(seen.seed), seen.step, seen.detail.c_str());
+            if (seen.places.empty()) continue;
+            std::string places;
+            for (const auto& [place, steps] : seen.places) places += " " + place + " (" + std::to_string(steps) + ")";
+            std::printf("      seen in (steps):%s\n", places.c_str());
+        }
     }
 }
 

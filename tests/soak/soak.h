@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/state.h"
@@ -25,8 +26,11 @@ enum class Utf8 {
 Utf8 checkUtf8(std::string_view text);
 
 struct Violation {
+    Violation(std::string k, std::string d, std::string p = {})
+        : kind(std::move(k)), detail(std::move(d)), place(std::move(p)) {}
     std::string kind;    // what broke, the same words for every case of it
     std::string detail;  // the case: field, value, control
+    std::string place;   // for texts: the field or control it was seen in
 };
 
 // The rules the game state keeps after every step. `hero` says whether a
@@ -69,6 +73,7 @@ struct Report {
         uint64_t seed = 0;
         long step = 0;
         std::string detail;
+        std::map<std::string, long> places;  // where it was seen, and in how many steps
     };
     std::map<std::string, Seen> known;  // known faults by kind
     long steps = 0, restarts = 0, loads = 0, refusedLoads = 0, strangeLoads = 0, saves = 0, boxes = 0;
