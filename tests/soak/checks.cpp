@@ -230,7 +230,9 @@ void checkState(const State& s, bool hero, std::vector<Violation>& out) {
 
     if (!hero) return;
     // From the first generated or loaded hero on.
-    within(out, "INDEX", s.INDEX, 1, 10);
+    // The bag takes items while INDEX < 9 and the bag-full choice sets it to
+    // 9, so it never passes 9 (though it has ten slots).
+    within(out, "INDEX", s.INDEX, 1, 9);
     within(out, "INDEX5", s.INDEX5, 1, 10);
     within(out, "INDEX6", s.INDEX6, 1, 11);
     within(out, "CHECKZEIGER", s.CHECKZEIGER, 1, 100);

@@ -72,7 +72,7 @@ struct StateCase {
 TEST(SoakChecks, SeesABrokenRule) {
     const StateCase cases[] = {
         {"gold below 0", [](State& s) { s.GOLD = -1; }, "GOLD below 0"},
-        {"a bag counter past its slots", [](State& s) { s.INDEX = 11; }, "INDEX outside 1..10"},
+        {"a bag counter past what the bag takes", [](State& s) { s.INDEX = 10; }, "INDEX outside 1..9"},
         {"an emptied slot left in front", [](State& s) { s.INDEX = 2; }, "the bag out of step with its counter"},
         {"a level box left blocking", [](State& s) { s.BLOCK2 = 0; }, "a level check left blocked"},
         {"a turn clock run below 0",

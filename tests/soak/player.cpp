@@ -173,7 +173,7 @@ private:
             prog_.reset();
         }
         prog_ = std::make_unique<Program>(rng_, sound_, files_);
-        hero_ = strange_ = files_.strange = false;
+        hero_ = strange_ = files_.strange = bonusLeftByGenerate_ = false;
         if (r_.clicked.empty()) {
             const auto n = static_cast<size_t>(ui().count());
             r_.clicked.assign(n, 0);
@@ -253,14 +253,34 @@ private:
     void click() {
         auto ids = shownWhere([](const ControlState& c) { return c.onClick && c.spec->kind != Kind::Timer; });
         if (ids.empty()) return wait(waitLength());
-        const ControlId i = ids[below(ids.size())];
+        const ControlId i = chance(500) ? ids[below(ids.size())] : leastTried(ids);
         const ControlState& c = ui().control(i);
         const std::string name = c.spec->name;
         ++r_.clicked[static_cast<size_t>(i)];
+        ++tried_[i];
         clickedNow_ = i;
         if (c.spec->kind == Kind::ListBox) return selectIn(i);
         what_ = "click " + name + (c.caption.empty() ? "" : " \"" + brief(c.caption) + "\"");
         ui().click(name);
+    }
+
+    // Half the clicks favour what this game has clicked least, so that a
+    // button shown for a moment now and then (a drop, a "Return") is not
+    // drowned by those shown all the time ("Save", "Mute").
+    ControlId leastTried(const std::vector<ControlId>& ids) {
+        std::vector<uint64_t> weight;
+        uint64_t total = 0;
+        for (ControlId i : ids) {
+            auto it = tried_.find(i);
+            weight.push_back(1000000 / (1 + (it == tried_.end() ? 0 : static_cast<uint64_t>(it->second))));
+            total += weight.back();
+        }
+        uint64_t pick = below(total);
+        for (size_t k = 0; k < ids.size(); ++k) {
+            if (pick < weight[k]) return ids[k];
+            pick -= weight[k];
+        }
+        return ids.back();
     }
 
     void select() {
@@ -455,7 +475,7 @@ private:
     }
 
     bool oneStep(long step) {
-        const int32_t exp0 = st().EXP, level0 = st().LEVEL;
+        const int32_t exp0 = st().EXP, level0 = st().LEVEL, gameId0 = st().GAMEID;
         what_.clear();
         pending_.clear();
         prog_->rec.switches.clear();
@@ -486,6 +506,7 @@ private:
         check(found);
         checkLoadAndGrowth(found, exp0, level0);
         checkStuck(found);
+        sortLeftBonus(found, !restarted_ && st().GAMEID != gameId0);
         return settle(step, found);
     }
 
@@ -509,6 +530,19 @@ private:
             if (st().LEVEL < level0)
                 found.push_back({"LEVEL went down", std::to_string(level0) + " -> " + std::to_string(st().LEVEL)});
         }
+    }
+
+    // The known fault leaves a bonus in an empty slot 9 or 10 when a hero
+    // is generated again (only Generate draws a new GAMEID); a slot emptied
+    // with its bonus in any other way is a fault of its own.
+    void sortLeftBonus(std::vector<Violation>& found, bool generated) {
+        bool seen = false;
+        for (auto& v : found) {
+            if (v.kind != "an empty bag slot keeps a bonus") continue;
+            seen = true;
+            if (!generated && !bonusLeftByGenerate_) v.kind = "a bag slot emptied with its bonus";
+        }
+        bonusLeftByGenerate_ = seen && (generated || bonusLeftByGenerate_);
     }
 
     // A screen that nothing changes any more, though every control on it
@@ -587,6 +621,8 @@ private:
     std::unique_ptr<Program> prog_;
 
     bool hero_ = false;     // a hero was generated or loaded since the program started
+    bool bonusLeftByGenerate_ = false;
+    std::map<ControlId, long> tried_;  // clicks of this seed, per control
     bool strange_ = false;  // ... loaded from a damaged file the game accepted
     std::string what_;
     std::vector<Violation> pending_;
