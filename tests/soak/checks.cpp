@@ -56,12 +56,14 @@ constexpr int kWidth = kWindowWidth, kHeight = kWindowHeight;
 constexpr const char* kCutKind = "a character cut in half";
 constexpr const char* kNotUtf8Kind = "a text that is not UTF-8";
 
+// Faults being mended now. Take a line out once its fault is mended: from
+// then on the soak fails on it like on any other.
 struct Known {
     const char* kind;
     const char* fault;
 };
 constexpr Known kKnown[] = {
-    {kCutKind, "text edit boxes cut UTF-8 characters in half"},
+    {kCutKind, "text edit boxes (and texts kept to their first bytes) cut UTF-8 characters in half"},
     {"a refused load switched Timer11", "a damaged load restarts Timer11"},
     {"EXP below 0", "training's EXP+1 wraps at the top"},
     {"ENERGY below 0", "\"Return\" wraps ENERGY"},
@@ -159,7 +161,7 @@ bool emptyBagSlot(const std::string& name) {
     return name == kEmptySlot || name.find_first_not_of(' ') == std::string::npos;
 }
 
-// A slot list keeps its filled slots at first .. counter - 1 and the marker
+// A slot list keeps its filled slots at 1 .. counter - 1 and the marker
 // in the slots after them, up to last.
 template <typename T, int N, typename Filled>
 void slotList(std::vector<Violation>& out, const char* list, const Arr<T, N>& slots, int32_t counter, int last,
@@ -167,7 +169,7 @@ void slotList(std::vector<Violation>& out, const char* list, const Arr<T, N>& sl
     for (int i = 1; i <= last; ++i) {
         const bool should = i < counter;
         if (filled(slots[i]) == should) continue;
-        out.push_back({std::string(list) + " out of step with its counter",
+        out.push_back({std::string(list) + ": slots out of step with the counter",
                        "slot " + std::to_string(i) + " holds \"" + shortText(slots[i]) + "\" with the counter at " +
                            std::to_string(counter)});
         return;
@@ -256,7 +258,7 @@ void checkState(const State& s, bool hero, std::vector<Violation>& out) {
         if (emptyBagSlot(s.ITEMNAME[i]) && s.ITEMBONUS[i] != 0)
             out.push_back({"an empty bag slot keeps a bonus",
                            "slot " + std::to_string(i) + " is empty with bonus " + std::to_string(s.ITEMBONUS[i])});
-    slotList(out, "the skill slots", s.SKILL, s.INDEX6, 10, [](const auto& t) { return t.str() != kNoSkill; });
+    slotList(out, "skills", s.SKILL, s.INDEX6, 10, [](const auto& t) { return t.str() != kNoSkill; });
 
     stateTexts(s, out);
 }
@@ -282,15 +284,18 @@ void checkWindow(const Window& ui, bool texts, std::vector<Violation>& out) {
     for (ControlId i = 0; i < ui.count(); ++i) {
         const ControlState& c = ui.control(i);
         const ControlSpec& spec = *c.spec;
-        const std::string name = spec.name;
-        if (texts) {
-            text(out, name + " caption", name + " caption", c.caption);
+        const std::string_view name = spec.name;
+        if (texts) {  // names are made only for a text that fails
+            if (checkUtf8(c.caption) != Utf8::Valid)
+                text(out, std::string(name) + " caption", std::string(name) + " caption", c.caption);
             for (size_t k = 0; k < c.lines.size(); ++k)
-                text(out, name + " lines", name + " line " + std::to_string(k), c.lines[k]);
+                if (checkUtf8(c.lines[k]) != Utf8::Valid)
+                    text(out, std::string(name) + " lines", std::string(name) + " line " + std::to_string(k), c.lines[k]);
         }
         if (c.selected < -1 || c.selected >= static_cast<int>(c.lines.size()))
-            out.push_back({"a selection outside its list", name + " selects line " + std::to_string(c.selected) +
-                                                               " of " + std::to_string(c.lines.size())});
+            out.push_back({"a selection outside its list", std::string(name) + " selects line " +
+                                                               std::to_string(c.selected) + " of " +
+                                                               std::to_string(c.lines.size())});
         if (spec.kind == Kind::Timer || !ui.shown(i)) continue;
 
         int left = spec.left, top = spec.top;
@@ -306,7 +311,7 @@ void checkWindow(const Window& ui, bool texts, std::vector<Violation>& out) {
             continue;
         if (left < 0 || top < 0 || left + width > kWidth || top + height > kHeight || (width == 0 && left >= kWidth))
             out.push_back({"a shown control outside the window",
-                           name + " at " + std::to_string(left) + "," + std::to_string(top) + " size " +
+                           std::string(name) + " at " + std::to_string(left) + "," + std::to_string(top) + " size " +
                                std::to_string(width) + "x" + std::to_string(height)});
     }
 }

@@ -73,7 +73,7 @@ TEST(SoakChecks, SeesABrokenRule) {
     const StateCase cases[] = {
         {"gold below 0", [](State& s) { s.GOLD = -1; }, "GOLD below 0"},
         {"a bag counter past what the bag takes", [](State& s) { s.INDEX = 10; }, "INDEX outside 1..9"},
-        {"an emptied slot left in front", [](State& s) { s.INDEX = 2; }, "the bag out of step with its counter"},
+        {"an emptied slot left in front", [](State& s) { s.INDEX = 2; }, "the bag: slots out of step with the counter"},
         {"a level box left blocking", [](State& s) { s.BLOCK2 = 0; }, "a level check left blocked"},
         {"a turn clock run below 0",
          [](State& s) {
@@ -82,7 +82,7 @@ TEST(SoakChecks, SeesABrokenRule) {
          },
          "SEK outside 0..30"},
         {"a skill slot after the counter",
-         [](State& s) { s.SKILL[3] = "Ice"; }, "the skill slots out of step with its counter"},
+         [](State& s) { s.SKILL[3] = "Ice"; }, "skills: slots out of step with the counter"},
         {"an emptied slot 9 that keeps its bonus", [](State& s) { s.ITEMBONUS[9] = 5; },
          "an empty bag slot keeps a bonus"},
         {"a name that is no text", [](State& s) { s.NAME1 = "A\x80"; }, "a text that is not UTF-8"},
