@@ -412,8 +412,11 @@ private:
         auto& files = files_.files;
         std::string bytes = files.count(kSaveFile) ? files[kSaveFile] : files_.lastSave;
         std::string how;
-        const auto kind = bytes.size() < 16 ? 3 : below(5);
-        if (kind == 0) {
+        const auto kind = bytes.size() < 16 ? 3 : below(41) == 0 ? 5 : below(5);
+        if (kind == 5) {
+            bytes.resize(kMaxSaveBytes + 1 + below(1024), '0');
+            how = "grown to " + std::to_string(bytes.size()) + " bytes";
+        } else if (kind == 0) {
             bytes.resize(below(bytes.size()));
             how = "cut to " + std::to_string(bytes.size()) + " bytes";
         } else if (kind == 1) {
