@@ -1,0 +1,72 @@
+// moravelle_soak: plays the whole game headless with a random player and
+// checks after every step that nothing broke.
+//
+//   moravelle_soak [--seed N] [--seeds K] [--steps M] [--seconds S] [--trace] [--strict]
+//
+// Seeds N, N+1, ... N+K-1 are played for M steps each (with --seconds S, as
+// many seeds as fit into S seconds of wall time). A failure prints its seed,
+// its step and the last steps; `--seed N --steps STEP --trace` replays it.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "soak/soak.h"
+
+namespace {
+
+double wallNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+[[noreturn]] void usage(const char* program) {
+    std::fprintf(stderr,
+                 "usage: %s [--seed N] [--seeds K] [--steps M] [--seconds S] [--trace] [--strict]\n"
+                 "  --seed N     first seed (1)\n"
+                 "  --seeds K    number of seeds played one after another (1)\n"
+                 "  --steps M    steps per seed (20000)\n"
+                 "  --seconds S  play seeds N, N+1, ... until S seconds have passed\n"
+                 "  --trace      print every step\n"
+                 "  --strict     faults known to be mended fail the run too\n",
+                 program);
+    std::exit(2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    mv::soak::Options o;
+    o.program = argv[0];
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto number = [&]() -> std::string {
+            if (i + 1 >= argc) usage(argv[0]);
+            return argv[++i];
+        };
+        try {
+            if (a == "--seed") o.seed = std::stoull(number());
+            else if (a == "--seeds") o.seeds = std::stoi(number());
+            else if (a == "--steps") o.steps = std::stol(number());
+            else if (a == "--seconds") o.seconds = std::stod(number());
+            else if (a == "--trace") o.trace = true;
+            else if (a == "--strict") o.strict = true;
+            else usage(argv[0]);
+        } catch (const std::exception&) {
+            usage(argv[0]);
+        }
+    }
+    if (o.seeds < 1 || o.steps < 1 || o.seconds < 0) usage(argv[0]);
+
+    mv::soak::Report report;
+    const double begin = wallNow();
+    const double deadline = o.seconds > 0 ? begin + o.seconds : 0;
+    bool ok = true;
+    for (uint64_t k = 0; ok; ++k) {
+        if (o.seconds > 0 ? wallNow() >= deadline : k >= static_cast<uint64_t>(o.seeds)) break;
+        ok = mv::soak::playSeed(o.seed + k, o.steps, deadline, o, report);
+    }
+    mv::soak::printReport(report, wallNow() - begin);
+    std::printf(ok ? "Soak: no fault found.\n" : "Soak: a fault was found (see above).\n");
+    return ok ? 0 : 1;
+}

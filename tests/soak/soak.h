@@ -1,0 +1,94 @@
+// The soak player: plays the whole game headless on the virtual clock with
+// random clicks, selections, typing, waits, saves, loads, damaged save files
+// and restarts of the program, and checks after every step that nothing
+// broke. A failing seed prints itself and replays exactly.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/state.h"
+#include "window/window.h"
+
+namespace mv::soak {
+
+// ---- The checks -----------------------------------------------------------
+
+enum class Utf8 {
+    Valid,
+    CutCharacter,  // only flaw: characters whose last bytes are missing
+    Invalid,
+};
+Utf8 checkUtf8(std::string_view text);
+
+struct Violation {
+    Violation(std::string k, std::string d, std::string p = {})
+        : kind(std::move(k)), detail(std::move(d)), place(std::move(p)) {}
+    std::string kind;    // what broke, the same words for every case of it
+    std::string detail;  // the case: field, value, control
+    std::string place;   // for texts: the field or control it was seen in
+};
+
+// The rules the game state keeps after every step. `hero` says whether a
+// hero has been generated or loaded since the program started.
+void checkState(const State& s, bool hero, std::vector<Violation>& out);
+
+// The rules the window keeps: its size, every shown control inside it,
+// selections within their lists and, with `texts`, every caption and line
+// valid UTF-8.
+void checkWindow(const Window& ui, bool texts, std::vector<Violation>& out);
+
+// The game's countdowns: the travel, quest and training clocks never run
+// together, each shows in the time panel, and items are found only on a walk.
+void checkClocks(const Window& ui, const State& s, std::vector<Violation>& out);
+
+// Faults already known and being mended: a violation of one of these kinds
+// is counted and reported but fails the run only when asked to be strict.
+// Returns the fault's description, or nullptr for every other kind.
+const char* knownFault(std::string_view kind);
+
+// ---- The player -----------------------------------------------------------
+
+struct Options {
+    uint64_t seed = 1;    // the first seed
+    int seeds = 1;        // how many seeds, one after another
+    long steps = 20000;   // steps per seed
+    double seconds = 0;   // > 0: go on through seeds until this much wall time has passed
+    bool trace = false;   // print every step
+    bool strict = false;  // known faults fail too
+    std::string program = "moravelle_soak";
+};
+
+// What all seeds of one run saw, for the report at the end.
+struct Report {
+    // Per control (by id): clicks, lines selected, texts typed, times shown.
+    std::vector<long> clicked, selected, typed;
+    std::vector<bool> shown, timerStarted;
+    struct Seen {
+        long steps = 0;
+        uint64_t seed = 0;
+        long step = 0;
+        std::string detail;
+        std::map<std::string, long> places;  // where it was seen, and in how many steps
+    };
+    std::map<std::string, Seen> known;  // known faults by kind
+    long steps = 0, restarts = 0, loads = 0, refusedLoads = 0, strangeLoads = 0, saves = 0, boxes = 0;
+    int64_t virtualMs = 0;
+    int32_t highestLevel = 0;
+    std::vector<bool> cityReached = std::vector<bool>(21, false);
+    int seedsRun = 0;
+};
+
+// Plays one seed for up to `steps` steps or until `deadline` (a steady-clock
+// time in seconds; 0 = none). Returns false when a check failed; the failure
+// has then been printed with its seed, step and the last actions.
+bool playSeed(uint64_t seed, long steps, double deadline, const Options& o, Report& r);
+
+// Prints coverage, speed and the known faults seen.
+void printReport(const Report& r, double wallSeconds);
+
+}  // namespace mv::soak
