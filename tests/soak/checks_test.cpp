@@ -85,7 +85,9 @@ TEST(SoakChecks, SeesABrokenRule) {
          [](State& s) { s.SKILL[3] = "Ice"; }, "skills: slots out of step with the counter"},
         {"an emptied slot 9 that keeps its bonus", [](State& s) { s.ITEMBONUS[9] = 5; },
          "an empty bag slot keeps a bonus"},
-        {"a name that is no text", [](State& s) { s.NAME1 = "A\x80"; }, "a text that is not UTF-8"},
+        // Bounded texts repair what is no UTF-8 as they are stored; the
+        // game's own word lists are plain strings.
+        {"a word that is no text", [](State& s) { s.GROUNDUNIT1[1] = "A\x80"; }, "a text that is not UTF-8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/state.h"
+#include "ground/state.h"
 #include "window/window.h"
 
 namespace mv::soak {
