@@ -294,7 +294,8 @@ TEST_F(RealWindow, TheWindowCannotGrowButMayShrink) {
 // Types text into an edit box key by key, as the player's keyboard does.
 void typeKeys(QWidget* edit, const QString& text) {
     edit->setFocus();
-    for (const auto& ch : text.toUcs4()) {
+    for (const uint code : text.toUcs4()) {
+        const char32_t ch = code;
         const QString one = QString::fromUcs4(&ch, 1);
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, one);
         QApplication::sendEvent(edit, &press);
