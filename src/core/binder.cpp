@@ -9,6 +9,7 @@
 #include "core/core.h"
 #include "core/creation.h"
 #include "crafting/crafting.h"
+#include "magic/magic.h"
 #include "trade/trade.h"
 
 namespace mv {
@@ -98,6 +99,7 @@ HandlerTables allHandlerTables() {
         trainingHandlers(),
         tradeHandlers(),
         forgeHandlers(),
+        guildHandlers(),
     };
     return kTables;
 }

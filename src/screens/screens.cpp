@@ -36,7 +36,7 @@ constexpr ControlSpec kHub[] = {
     button("Button137", 320, 438, 202, 63, "Petshop").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
     button("Button204", 304, 8, 160, 40, "Harbor").withFont(kMid.family, kMid.pixelSize, true).inertForNow(),
     button("Button125", 19, 440, 189, 65, "Alchemist").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
-    button("Button143", 320, 369, 202, 65, "Guild of Magic").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
+    button("Button143", 320, 369, 202, 65, "Guild of Magic").withFont(kBig.family, kBig.pixelSize, true),
     button("Button150", 535, 377, 230, 57, "Arcanist").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
     button("Button123", 20, 515, 187, 66, "Collect Herbs").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
     button("Button154", 19, 368, 187, 65, "City").withFont(kBig.family, kBig.pixelSize, true),
@@ -161,6 +161,21 @@ constexpr ControlSpec kTraining[] = {
     button("Button96", 21, 420, 759, 50, "").withFont("Arial", 14),
     button("Button97", 21, 480, 759, 50, "").withFont("Arial", 14),
     timer("Timer7", 1000),
+};
+
+// The Guild of Magic: the words to speak and the soulstones they bring.
+constexpr ControlSpec kGuild[] = {
+    panel("Panel17", 136, 61, 537, 383),
+    label("Label65", 100, 42, "\"Young adept, be patient, your training will start soon, just choose").in("Panel17").shown(),
+    label("Label66", 100, 67, "your path and enter the magic words above to gain soulstones!\"").in("Panel17").shown(),
+    label("Label64", 176, 115, "............................................", 265, 25).in("Panel17").shown().withFont("Arial Narrow", 21),
+    listbox("ListBox27", 16, 140, 128, 80).in("Panel17").shown(),
+    label("Label67", 176, 179, "                    ").in("Panel17").shown(),
+    edit("Edit9", 160, 228, 224, 23).in("Panel17").shown().text("Enter the arcane words here"),
+    button("Button68", 128, 275, 123, 49, "Collect Light Magic").in("Panel17").shown(),
+    button("Button140", 304, 275, 120, 49, "Collect Dark Magic").in("Panel17").shown(),
+    button("Button141", 232, 275, 83, 48, "Speak words:").in("Panel17"),
+    button("Button142", 14, 331, 79, 38, "Back").in("Panel17").shown(),
 };
 
 // The harbor screen.
@@ -337,6 +352,7 @@ constexpr std::array kScreens = {
     Screen{"main menu", kMainMenu}, Screen{"city hub", kHub},     Screen{"city", kCity},
     Screen{"character design", kDesign}, Screen{"story", kStory}, Screen{"combat", kCombat}, Screen{"quest board", kQuests},
     Screen{"alchemist", kAlchemist}, Screen{"travel", kTravel}, Screen{"shop", kShop}, Screen{"training", kTraining}, Screen{"forge", kForge}, Screen{"harbor", kHarbor}, Screen{"army battle", kBattle},
+    Screen{"guild of magic", kGuild},
     Screen{"every screen", kEveryScreen},
 };
 
