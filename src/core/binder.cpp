@@ -100,6 +100,7 @@ HandlerTables allHandlerTables() {
         tradeHandlers(),
         forgeHandlers(),
         guildHandlers(),
+        arcanistHandlers(),
     };
     return kTables;
 }
