@@ -9,6 +9,7 @@
 #include "core/core.h"
 #include "core/creation.h"
 #include "crafting/crafting.h"
+#include "magic/magic.h"
 #include "trade/trade.h"
 
 namespace mv {
@@ -101,6 +102,8 @@ HandlerTables allHandlerTables() {
         forgeHandlers(),
         miningHandlers(),
         herbHandlers(),
+        guildHandlers(),
+        arcanistHandlers(),
     };
     return kTables;
 }

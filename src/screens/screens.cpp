@@ -37,8 +37,8 @@ constexpr ControlSpec kHub[] = {
     button("Button137", 320, 438, 202, 63, "Petshop").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
     button("Button204", 304, 8, 160, 40, "Harbor").withFont(kMid.family, kMid.pixelSize, true).inertForNow(),
     button("Button125", 19, 440, 189, 65, "Alchemist").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
-    button("Button143", 320, 369, 202, 65, "Guild of Magic").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
-    button("Button150", 535, 377, 230, 57, "Arcanist").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
+    button("Button143", 320, 369, 202, 65, "Guild of Magic").withFont(kBig.family, kBig.pixelSize, true),
+    button("Button150", 535, 377, 230, 57, "Arcanist").withFont(kBig.family, kBig.pixelSize, true),
     button("Button123", 20, 515, 187, 66, "Collect Herbs").withFont(kBig.family, kBig.pixelSize, true),
     button("Button154", 19, 368, 187, 65, "City").withFont(kBig.family, kBig.pixelSize, true),
     button("Button47", 538, 131, 227, 65, "Quests").withFont(kBig.family, kBig.pixelSize, true),
@@ -162,6 +162,46 @@ constexpr ControlSpec kTraining[] = {
     button("Button96", 21, 420, 759, 50, "").withFont("Arial", 14),
     button("Button97", 21, 480, 759, 50, "").withFont("Arial", 14),
     timer("Timer7", 1000),
+};
+
+// The Guild of Magic: the words to speak and the soulstones they bring.
+constexpr ControlSpec kGuild[] = {
+    panel("Panel17", 136, 61, 537, 383),
+    label("Label65", 100, 42, "\"Young adept, be patient, your training will start soon, just choose").in("Panel17").shown(),
+    label("Label66", 100, 67, "your path and enter the magic words above to gain soulstones!\"").in("Panel17").shown(),
+    label("Label64", 176, 115, "............................................", 265, 25).in("Panel17").shown().withFont("Arial Narrow", 21),
+    listbox("ListBox27", 16, 140, 128, 80).in("Panel17").shown(),
+    label("Label67", 176, 179, "                    ").in("Panel17").shown(),
+    edit("Edit9", 160, 228, 224, 23).in("Panel17").shown().text("Enter the arcane words here"),
+    button("Button68", 128, 275, 123, 49, "Collect Light Magic").in("Panel17").shown(),
+    button("Button140", 304, 275, 120, 49, "Collect Dark Magic").in("Panel17").shown(),
+    button("Button141", 232, 275, 83, 48, "Speak words:").in("Panel17"),
+    button("Button142", 14, 331, 79, 38, "Back").in("Panel17").shown(),
+};
+
+// The arcanist: the ten skill slots and the making of a new skill.
+constexpr ControlSpec kArcanist[] = {
+    panel("Panel18", 56, 37, 690, 420),
+    listbox("ListBox28", 16, 3, 171, 272).in("Panel18").shown(),
+    button("Button144", 16, 283, 171, 33, "Forget selected Skill").in("Panel18").shown(),
+    button("Button151", 16, 323, 171, 41, "Show Values of selected Skill").in("Panel18").shown(),
+    button("Button152", 16, 371, 171, 36, "Enable selected Skill").in("Panel18").shown(),
+    label("Label72", 272, 19, "Create new individual skills for your character: The amount and").in("Panel18").shown(),
+    label("Label73", 272, 35, "type of Soulstones decides wether it is a dark of a noble skill. ").in("Panel18").shown(),
+    label("Label74", 272, 58, "One-sided skills deal additional damage to other sided enemies.").in("Panel18").shown(),
+    label("Label68", 272, 80, "Your Spellname:").in("Panel18").shown(),
+    edit("Edit17", 272, 104, 320, 23).in("Panel18").shown().bytes(255).text("Your Name"),
+    label("Label69", 272, 135, "Spelltype:").in("Panel18").shown(),
+    button("Button145", 272, 160, 75, 25, "Magical").in("Panel18").shown(),
+    button("Button146", 368, 160, 75, 25, "Physical").in("Panel18").shown(),
+    label("Label70", 272, 212, "Dark Soulstones:").in("Panel18").shown(),
+    edit("Edit18", 384, 209, 71, 23).in("Panel18").shown().text("0"),
+    label("Label71", 272, 244, "Light Soulstones:").in("Panel18").shown(),
+    edit("Edit19", 384, 241, 71, 23).in("Panel18").shown().text("0"),
+    listbox("ListBox29", 472, 148, 184, 216).in("Panel18").shown(),
+    button("Button147", 272, 275, 180, 32, "Show Values").in("Panel18").shown(),
+    button("Button148", 272, 322, 177, 41, "Generate Skill").in("Panel18").shown(),
+    button("Button149", 584, 379, 99, 32, "Back").in("Panel18").shown(),
 };
 
 // The harbor screen.
@@ -387,6 +427,7 @@ constexpr std::array kScreens = {
     Screen{"character design", kDesign}, Screen{"story", kStory}, Screen{"combat", kCombat}, Screen{"quest board", kQuests},
     Screen{"alchemist", kAlchemist}, Screen{"travel", kTravel}, Screen{"shop", kShop}, Screen{"training", kTraining}, Screen{"forge", kForge}, Screen{"harbor", kHarbor}, Screen{"army battle", kBattle},
     Screen{"mine", kMine}, Screen{"herb collecting", kHerbs},
+    Screen{"guild of magic", kGuild}, Screen{"arcanist", kArcanist},
     Screen{"every screen", kEveryScreen},
 };
 

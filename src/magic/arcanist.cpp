@@ -1,0 +1,264 @@
+// The arcanist: a new skill in the next free slot, as strong as the dark and
+// light soulstones put in and the hero's attitude make it; and the slot
+// actions: show a skill, make it the active one, forget it.
+//
+// The stones are not spent, they only bound what may be put in. Damage,
+// energy cost and the preview's figure are formed in 64 bits; a skill whose
+// damage or cost would not fit 32 bits is refused. Both numbers are read
+// before anything is emptied or written, so a number that is none changes
+// nothing. The active skill never stays on a freed slot.
+#include <string>
+
+#include "ground/hub.h"
+#include "ground/numbers.h"
+#include "magic/magic.h"
+
+namespace mv {
+
+namespace {
+
+constexpr const char* kSlots = "ListBox28";
+constexpr const char* kPreview = "ListBox29";
+
+std::string num(int64_t v) { return std::to_string(v); }
+
+void say(Game& g, const std::string& line) {
+    g.ui.add(kPreview, " ");
+    g.ui.add(kPreview, line);
+}
+
+// The number of stones typed into an edit box: a whole number of 32 bits.
+std::optional<int32_t> readCount(Game& g, const char* edit) {
+    const std::string text = g.ui.text(edit);
+    if (auto n = parseWholeNumber(text)) return n;
+    std::string_view t = text;
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
+    if (!t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos) {
+        g.ui.message("\"" + text + "\" is more soulstones than can be counted: type a number from " +
+                     num(INT32_MIN) + " to " + num(INT32_MAX) + ".");
+        return std::nullopt;
+    }
+    return readWholeNumber(g, edit);  // says that it is no whole number
+}
+
+// The slot selected in the slot list, or 0 for none.
+int selectedSlot(Game& g) {
+    const int row = g.ui.selected(kSlots);
+    return row >= 0 && row < 10 ? row + 1 : 0;
+}
+
+bool freeSlot(const State& s, int k) { return s.SKILL[k] == kNoSkill; }
+
+// The preview lines, in a list emptied first.
+void preview(Game& g, Stones st) {
+    const State& s = g.st;
+    const NewSkill n = newSkill(s, st);
+    g.ui.clear(kPreview);
+    g.ui.add(kPreview, "Dark Soulstones: " + num(s.DSTONES));
+    g.ui.add(kPreview, "Light Soulstones: " + num(s.LSTONES));
+    g.ui.add(kPreview, " ");
+    g.ui.add(kPreview, "New Skillname: " + g.ui.text("Edit17"));
+    g.ui.add(kPreview, "New Skill Damage: " + num(n.damage));
+    g.ui.add(kPreview, "New Skill Energycosts " + num(n.previewEnergy));
+    g.ui.add(kPreview, n.light ? "New Skill Attitude: Light" : "New Skill Attitude: Dark");
+}
+
+template <void (*Action)(Game&, Stones)>
+void withStones(Game& g) {
+    if (auto st = readStones(g)) Action(g, *st);
+}
+
+template <const char* Type>
+void chooseType(Game& g) {
+    const auto st = readStones(g);
+    if (!st) return;
+    g.st.NEWSKILLTYPE = Type;
+    SKILLINFO(g, *st);
+}
+
+constexpr char kMagical[] = "Magical";
+constexpr char kPhysical[] = "Physical";
+
+}  // namespace
+
+bool NewSkill::fits() const {
+    return damage >= INT32_MIN && damage <= INT32_MAX && energyCost >= INT32_MIN && energyCost <= INT32_MAX;
+}
+
+NewSkill newSkill(const State& s, Stones st) {
+    const int64_t d = st.dark, l = st.light;
+    NewSkill n;
+    if (s.ATT > 0) {
+        n.damage = d / 2 + l;
+        n.energyCost = (d / 2 + l) / 2;
+    } else if (s.ATT < 0) {
+        n.damage = l / 2 + d;
+        n.energyCost = (l / 2 + d) / 2;
+    } else {
+        n.damage = l + d;
+        n.energyCost = l + d / 2;
+    }
+    n.previewEnergy = d + l - int64_t{10} * s.LEVEL;
+    n.light = l > d || (l == d && s.ATT > 0);
+    return n;
+}
+
+std::optional<Stones> readStones(Game& g) {
+    const auto d = readCount(g, "Edit18");
+    if (!d) return std::nullopt;
+    const auto l = readCount(g, "Edit19");
+    if (!l) return std::nullopt;
+    return Stones{*d, *l};
+}
+
+void DOARCANIST(Game& g) {
+    HIDEHUB(g);
+    g.ui.clear(kSlots);
+    g.ui.clear(kPreview);
+    g.ui.show("Panel18");
+    g.ui.loadPicture("Image1", "magic.bmp");
+    g.ui.sendToBack("Image1");
+}
+
+void SKILLINFO(Game& g, Stones st) {
+    g.ui.clear(kSlots);
+    preview(g, st);
+    for (int k = 1; k <= 10; ++k) g.ui.add(kSlots, g.st.SKILL[k].str());
+}
+
+void GENERATESKILL(Game& g, Stones st) {
+    State& s = g.st;
+    const NewSkill n = newSkill(s, st);
+    const int k = s.INDEX6;
+    s.SKILL[k] = g.ui.text("Edit17");
+    s.SKILLTYPE[k] = s.NEWSKILLTYPE.str();
+    s.SKILLDAMAGE[k] = static_cast<int32_t>(n.damage);
+    s.ENERGYCOST[k] = static_cast<int32_t>(n.energyCost);
+    s.SKILLATT[k] = n.light ? "light" : "dark";
+}
+
+void SHOWIT(Game& g, Stones st) {
+    const State& s = g.st;
+    preview(g, st);
+    const int j = selectedSlot(g);
+    if (j == 0) return;
+    if (freeSlot(s, j)) {
+        say(g, "This Slot is empty!");
+        return;
+    }
+    g.ui.add(kPreview, " ");
+    g.ui.add(kPreview, s.SKILL[j].str());
+    g.ui.add(kPreview, "Damage: " + num(s.SKILLDAMAGE[j]));
+    g.ui.add(kPreview, "Type: " + s.SKILLTYPE[j]);
+    g.ui.add(kPreview, "Energycost: " + num(s.ENERGYCOST[j]));
+    g.ui.add(kPreview, s.SKILLATT[j] == "light" ? "Side: Light" : "Side: Dark");
+}
+
+void ENABLE(Game& g, Stones st) {
+    State& s = g.st;
+    preview(g, st);
+    // With no line selected there is no slot to enable: slot 0 would name
+    // none, and a save holding it would be refused.
+    const int j = selectedSlot(g);
+    if (j == 0) return;
+    if (freeSlot(s, j)) {
+        say(g, "This Slot is empty!");
+        return;
+    }
+    s.INDEX5 = j;
+    say(g, s.SKILL[j] + " enabled!");
+}
+
+std::optional<std::string> FORGET(Game& g) {
+    State& s = g.st;
+    const int j = selectedSlot(g);
+    if (j == 0) return std::nullopt;
+    if (freeSlot(s, j)) return "This slot is empty!";
+    if (s.INDEX6 <= 2) return "You have to keep 1 skill!";
+    const int last = s.INDEX6 - 1;
+    s.SKILL[j] = s.SKILL[last];
+    s.SKILLTYPE[j] = s.SKILLTYPE[last];
+    s.SKILLDAMAGE[j] = s.SKILLDAMAGE[last];
+    s.ENERGYCOST[j] = s.ENERGYCOST[last];
+    s.SKILLATT[j] = s.SKILLATT[last];
+    s.SKILL[last] = kNoSkill;
+    s.INDEX6 -= 1;
+    // The active skill follows the skill that moved; when it was the one
+    // forgotten from the last slot, the first skill becomes the active one.
+    if (s.INDEX5 == last) s.INDEX5 = j == last ? 1 : j;
+    return std::nullopt;
+}
+
+void Button150Click(Game& g) {
+    DOARCANIST(g);
+    if (auto st = readStones(g)) SKILLINFO(g, *st);
+    g.ui.hide("Button150");
+}
+
+void Button144Click(Game& g) {
+    const auto st = readStones(g);
+    if (!st) return;
+    const auto note = FORGET(g);
+    SKILLINFO(g, *st);
+    // After the preview, which empties the list it would otherwise be in.
+    if (note) say(g, *note);
+}
+
+void Button145Click(Game& g) { chooseType<kMagical>(g); }
+
+void Button146Click(Game& g) { chooseType<kPhysical>(g); }
+
+void Button147Click(Game& g) { withStones<SKILLINFO>(g); }
+
+void Button148Click(Game& g) {
+    State& s = g.st;
+    const auto st = readStones(g);
+    if (!st) return;
+    // A counter outside the ten slots has no slot to fill.
+    if (s.INDEX6 >= 11 || s.INDEX6 < 1) {
+        SKILLINFO(g, *st);
+        say(g, "Maximum skills reached!");
+        return;
+    }
+    if (st->dark > s.DSTONES || st->light > s.LSTONES) {
+        SKILLINFO(g, *st);
+        say(g, "Not enough arcane stones!");
+        return;
+    }
+    if (!newSkill(s, *st).fits()) {
+        SKILLINFO(g, *st);
+        say(g, "Damage or energy cost out of range!");
+        return;
+    }
+    GENERATESKILL(g, *st);
+    SKILLINFO(g, *st);
+    s.INDEX6 += 1;
+}
+
+void Button149Click(Game& g) {
+    g.ui.hide("Panel18");
+    g.wiring.INIT(g);
+}
+
+void Button151Click(Game& g) { withStones<SHOWIT>(g); }
+
+void Button152Click(Game& g) { withStones<ENABLE>(g); }
+
+std::span<const HandlerEntry> arcanistHandlers() {
+    static constexpr HandlerEntry kTable[] = {
+        {"Button150", Event::Click, "Button150Click", Button150Click},
+        {"Button144", Event::Click, "Button144Click", Button144Click},
+        {"Button145", Event::Click, "Button145Click", Button145Click},
+        {"Button146", Event::Click, "Button146Click", Button146Click},
+        {"Button147", Event::Click, "Button147Click", Button147Click},
+        {"Button148", Event::Click, "Button148Click", Button148Click},
+        {"Button149", Event::Click, "Button149Click", Button149Click},
+        {"Button151", Event::Click, "Button151Click", Button151Click},
+        {"Button152", Event::Click, "Button152Click", Button152Click},
+    };
+    return kTable;
+}
+
+}  // namespace mv

@@ -1,0 +1,128 @@
+// The Guild of Magic: the hero chooses light or dark magic, is shown three
+// magic words and types them back; each correct answer brings soulstones of
+// the chosen kind as his attitude allows, and three new words.
+//
+// Sums are formed in 64 bits and stop at the ends of 32 bits: an attitude
+// read from a file may be as large as a 32-bit number goes.
+#include <string>
+
+#include "ground/hub.h"
+#include "magic/magic.h"
+
+namespace mv {
+
+namespace {
+
+constexpr const char* kWords[20] = {
+    "Arcanum", "Vivande", "Darkatio", "Ratio",     "Carpe", "Noctum",     "Diem", "Ablatium", "Inter",     "Magicum",
+    "Romanum", "Love",    "Peace",    "Recaption", "Trust", "Friendship", "Dawn", "Clarity",  "Clearness", "Sanctum",
+};
+
+constexpr const char* kStonesList = "ListBox27";
+constexpr const char* kWordsLabel = "Label64";
+constexpr const char* kAnswerLabel = "Label67";
+
+std::string num(int32_t v) { return std::to_string(v); }
+
+void fillStones(Game& g) {
+    const State& s = g.st;
+    g.ui.add(kStonesList, s.ATT > 0   ? "Your attitude: Noble"
+                          : s.ATT < 0 ? "Your attitude: Evil"
+                                      : "Your attitude: Neutral");
+    g.ui.add(kStonesList, "Light Soulstones: " + num(s.LSTONES));
+    g.ui.add(kStonesList, "Dark Soulstones: " + num(s.DSTONES));
+}
+
+// Three words drawn one after another, left to right; a word may repeat.
+void newWords(Game& g) {
+    std::string words;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) words += ' ';
+        words += g.st.SPELL[1 + g.random(20)].str();
+    }
+    g.ui.setCaption(kWordsLabel, words);
+}
+
+void choose(Game& g, bool light) {
+    (light ? g.st.LIGHT : g.st.DARK) = true;
+    g.ui.hide("Button68");
+    g.ui.hide("Button140");
+    g.ui.show("Button141");
+    newWords(g);
+}
+
+}  // namespace
+
+void DOSOULGUILD(Game& g) {
+    for (int i = 1; i <= 20; ++i) g.st.SPELL[i] = kWords[i - 1];
+}
+
+void DOGUILD(Game& g) {
+    HIDEHUB(g);
+    g.ui.clear(kStonesList);
+    g.ui.show("Panel17");
+    g.ui.loadPicture("Image1", "magic.bmp");
+    g.ui.sendToBack("Image1");
+    fillStones(g);
+}
+
+void addSoulstones(State& s, int32_t m) {
+    // Each gain fits 64 bits with room to spare; only the sum is kept within 32.
+    auto add = [](int32_t& stones, int64_t gain) { stones = w32::clamp(int64_t{stones} + gain); };
+    const int64_t a = s.ATT;
+    if (a > 0) {
+        if (s.LIGHT) add(s.LSTONES, 10 + a * m);
+        if (s.DARK) add(s.DSTONES, 10 + (a - 10));
+    } else if (a < 0) {
+        if (s.LIGHT) add(s.LSTONES, 10 + (a - 10));
+        if (s.DARK) add(s.DSTONES, 10 + (-a) * m);
+    }
+}
+
+void Button143Click(Game& g) {
+    DOGUILD(g);
+    DOSOULGUILD(g);
+    g.ui.hide("Button143");
+}
+
+void Button68Click(Game& g) { choose(g, true); }
+
+void Button140Click(Game& g) { choose(g, false); }
+
+void Button141Click(Game& g) {
+    if (g.ui.text("Edit9") != g.ui.caption(kWordsLabel)) {
+        g.ui.setCaption(kAnswerLabel, "\"No, not these words, try again!\"");
+        return;
+    }
+    g.ui.setCaption(kAnswerLabel, "You feel a twist of magic...");
+    // The multiplier is drawn for every correct answer, also where the
+    // attitude makes no use of it.
+    const int32_t m = g.random(3) + 1;
+    addSoulstones(g.st, m);
+    g.ui.clear(kStonesList);
+    fillStones(g);
+    newWords(g);
+}
+
+void Button142Click(Game& g) {
+    g.ui.hide("Button141");
+    g.st.LIGHT = false;
+    g.st.DARK = false;
+    g.ui.show("Button68");
+    g.ui.show("Button140");
+    g.ui.hide("Panel17");
+    g.wiring.INIT(g);
+}
+
+std::span<const HandlerEntry> guildHandlers() {
+    static constexpr HandlerEntry kTable[] = {
+        {"Button143", Event::Click, "Button143Click", Button143Click},
+        {"Button68", Event::Click, "Button68Click", Button68Click},
+        {"Button140", Event::Click, "Button140Click", Button140Click},
+        {"Button141", Event::Click, "Button141Click", Button141Click},
+        {"Button142", Event::Click, "Button142Click", Button142Click},
+    };
+    return kTable;
+}
+
+}  // namespace mv

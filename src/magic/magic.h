@@ -1,0 +1,72 @@
+// Magic: the Guild of Magic, where typed magic words earn light and dark
+// soulstones, and the arcanist, who bounds new skills by the stones a hero
+// owns and keeps the ten skill slots.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "ground/game.h"
+#include "ground/subsystem.h"
+
+namespace mv {
+
+// --- The Guild of Magic ---
+
+void DOGUILD(Game& g);      // shows the guild screen
+void DOSOULGUILD(Game& g);  // the twenty magic words
+// The soulstones one correct answer brings a hero of attitude a for the
+// multiplier m (1 to 3), light or dark, stopping at the ends of 32 bits.
+void addSoulstones(State& s, int32_t m);
+
+void Button143Click(Game& g);  // "Guild of Magic" on the hub
+void Button68Click(Game& g);   // "Collect Light Magic"
+void Button140Click(Game& g);  // "Collect Dark Magic"
+void Button141Click(Game& g);  // "Speak words:"
+void Button142Click(Game& g);  // "Back"
+
+std::span<const HandlerEntry> guildHandlers();
+
+// --- The arcanist ---
+
+// The dark and light soulstones typed in to make a skill of.
+struct Stones {
+    int32_t dark = 0, light = 0;
+};
+
+// What a skill made of these stones would be, formed in 64 bits.
+struct NewSkill {
+    int64_t damage = 0, energyCost = 0;
+    int64_t previewEnergy = 0;  // the rough figure the preview shows
+    bool light = false;         // its side: light, else dark
+    bool fits() const;          // damage and cost within 32 bits
+};
+NewSkill newSkill(const State& s, Stones st);
+
+// Reads both numbers typed in; when either is none, says so in a message box
+// and gives nothing, and the caller stops with nothing changed.
+std::optional<Stones> readStones(Game& g);
+
+void DOARCANIST(Game& g);                 // shows the arcanist screen
+void SKILLINFO(Game& g, Stones st);       // the preview and the slot list
+void GENERATESKILL(Game& g, Stones st);   // writes the next free slot
+void SHOWIT(Game& g, Stones st);          // the preview and the selected skill
+void ENABLE(Game& g, Stones st);          // makes the selected skill the active one
+// Forgets the selected skill; returns the note for the player, if any.
+std::optional<std::string> FORGET(Game& g);
+
+void Button150Click(Game& g);  // "Arcanist" on the hub
+void Button144Click(Game& g);  // "Forget selected Skill"
+void Button145Click(Game& g);  // "Magical"
+void Button146Click(Game& g);  // "Physical"
+void Button147Click(Game& g);  // "Show Values"
+void Button148Click(Game& g);  // "Generate Skill"
+void Button149Click(Game& g);  // "Back"
+void Button151Click(Game& g);  // "Show Values of selected Skill"
+void Button152Click(Game& g);  // "Enable selected Skill"
+
+std::span<const HandlerEntry> arcanistHandlers();
+
+}  // namespace mv

@@ -1,0 +1,703 @@
+#include <optional>
+
+#include "adventure/adventure.h"
+#include "core/savefile.h"
+#include "harness.h"
+#include "magic/magic.h"
+
+namespace mv::test {
+namespace {
+
+using std::chrono::minutes;
+using Lines = std::vector<std::string>;
+
+constexpr int32_t kTop = INT32_MAX;
+constexpr int32_t kBottom = INT32_MIN;
+constexpr int kNevermore = 7;  // a city with a guild and an arcanist
+
+const char* const kHubButtons[] = {"Button46",  "Button47",  "Button48",  "Button49",  "Button99",
+                                   "Button106", "Button123", "Button125", "Button137", "Button143",
+                                   "Button150", "Button154", "Button156", "Button175", "Button204"};
+
+const char* const kWords[21] = {"",      "Arcanum", "Vivande", "Darkatio",   "Ratio", "Carpe",   "Noctum",
+                                "Diem",  "Ablatium", "Inter",  "Magicum",    "Romanum", "Love",  "Peace",
+                                "Recaption", "Trust", "Friendship", "Dawn", "Clarity", "Clearness", "Sanctum"};
+
+std::string num(int64_t v) { return std::to_string(v); }
+
+// The words three draws of random(20) name, joined as the guild shows them.
+std::string words(int32_t a, int32_t b, int32_t c) {
+    return std::string(kWords[a + 1]) + " " + kWords[b + 1] + " " + kWords[c + 1];
+}
+
+// A hero of this attitude on the hub of a city with a guild and an arcanist.
+void toHub(TestGame& g, int32_t att) {
+    g.putHero();
+    g.state().ATT = att;
+    g.state().STADT = kNevermore;
+    INIT(g.game());
+}
+
+// --- The Guild of Magic ---
+
+void toGuild(TestGame& g, int32_t att) {
+    toHub(g, att);
+    g.click("Button143");
+}
+
+Lines stonesList(const char* attitude, int32_t light, int32_t dark) {
+    return {std::string("Your attitude: ") + attitude, "Light Soulstones: " + num(light), "Dark Soulstones: " + num(dark)};
+}
+
+TEST(GuildScreen, ReplacesTheHubOverTheMagicPictureAndBackOffersTheChoiceAgain) {
+    TestGame g;
+    g.state().LSTONES = 12;
+    g.state().DSTONES = -3;
+    toGuild(g, 25);
+    for (auto* n : {"Panel17", "Label64", "Label65", "Label66", "Label67", "ListBox27", "Edit9", "Button68", "Button140",
+                    "Button142"})
+        EXPECT_TRUE(g.shown(n)) << n;
+    EXPECT_FALSE(g.shown("Button141"));
+    for (auto* n : kHubButtons) EXPECT_FALSE(g.shown(n)) << n;
+    for (auto* n : {"Panel21", "ListBox1", "ListBox4"}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_TRUE(g.lines("ListBox1").empty());
+    EXPECT_TRUE(g.lines("ListBox4").empty());
+    EXPECT_EQ(g.ui().picture("Image1"), "magic.bmp");
+    EXPECT_EQ(g.lines("ListBox27"), stonesList("Noble", 12, -3));
+    EXPECT_EQ(g.caption("Label64"), "............................................");
+    EXPECT_EQ(g.caption("Label67"), std::string(20, ' '));
+    EXPECT_EQ(g.ui().text("Edit9"), "Enter the arcane words here");
+    for (int i = 1; i <= 20; ++i) EXPECT_EQ(g.state().SPELL[i], kWords[i]) << i;
+
+    g.rng().script({0, 1, 2});
+    g.click("Button140");
+    EXPECT_TRUE(g.state().DARK);
+    EXPECT_FALSE(g.state().LIGHT);
+    g.click("Button142");
+    EXPECT_FALSE(g.state().DARK);
+    EXPECT_FALSE(g.shown("Panel17"));
+    for (auto* n : {"Button143", "Button150", "Button46", "Panel21", "ListBox1", "ListBox4"}) EXPECT_TRUE(g.shown(n)) << n;
+    EXPECT_NE(g.ui().picture("Image1"), "magic.bmp");
+
+    // Entering again offers the choice again, over a fresh stones list.
+    g.state().ATT = 0;
+    g.click("Button143");
+    EXPECT_TRUE(g.shown("Button68"));
+    EXPECT_TRUE(g.shown("Button140"));
+    EXPECT_FALSE(g.shown("Button141"));
+    EXPECT_EQ(g.lines("ListBox27"), stonesList("Neutral", 12, -3));
+}
+
+TEST(GuildWords, ChoosingDrawsThreeWordsLeftToRightAndOffersToSpeakThem) {
+    struct Case {
+        const char* name;
+        const char* button;
+        int32_t draws[3];
+        bool light;
+    };
+    const Case cases[] = {
+        {"light", "Button68", {4, 6, 14}, true},   // Carpe Diem Trust
+        {"dark, a word twice", "Button140", {19, 0, 19}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        toGuild(g, -4);
+        g.rng().script({c.draws[0], c.draws[1], c.draws[2]});
+        g.rng().ranges.clear();
+        g.click(c.button);
+        EXPECT_TRUE(g.rng().scriptDone());
+        EXPECT_EQ(g.rng().ranges, (std::vector<int32_t>{20, 20, 20}));
+        EXPECT_EQ(g.caption("Label64"), words(c.draws[0], c.draws[1], c.draws[2]));
+        EXPECT_EQ(g.state().LIGHT, c.light);
+        EXPECT_EQ(g.state().DARK, !c.light);
+        EXPECT_FALSE(g.shown("Button68"));
+        EXPECT_FALSE(g.shown("Button140"));
+        EXPECT_TRUE(g.shown("Button141"));
+    }
+}
+
+struct SpeakCase {
+    const char* name;
+    int32_t att;
+    bool light;
+    int32_t m;  // the multiplier drawn, 1 to 3
+    int32_t lightBefore, darkBefore;
+    int32_t lightAfter, darkAfter;
+};
+
+TEST(GuildWords, ACorrectAnswerDrawsTheMultiplierFirstThenPaysByAttitudeThenGivesNewWords) {
+    const SpeakCase cases[] = {
+        {"noble, light, m 1", 25, true, 1, 0, 0, 35, 0},
+        {"noble, light, m 2", 25, true, 2, 4, 9, 64, 9},
+        {"noble, light, m 3", 25, true, 3, 0, 0, 85, 0},
+        {"noble, dark: the attitude only", 25, false, 3, 7, 1, 7, 26},
+        {"evil, light: a loss below 0", -25, true, 3, 10, 2, -15, 2},
+        {"evil, dark, m 1", -25, false, 1, 0, 0, 0, 35},
+        {"evil, dark, m 2", -25, false, 2, 0, 5, 0, 65},
+        {"evil, dark, m 3", -25, false, 3, 0, 0, 0, 85},
+        {"neutral, light: nothing", 0, true, 2, 3, 4, 3, 4},
+        {"neutral, dark: nothing", 0, false, 3, 3, 4, 3, 4},
+        {"noble at the top, light: stops at the top", kTop, true, 3, 0, 0, kTop, 0},
+        {"noble at the top, dark: stops at the top", kTop, false, 1, 0, 5, 0, kTop},
+        {"noble at the top, light from the bottom", kTop, true, 1, kBottom, 0, 9, 0},
+        {"evil at the bottom, light: stops at the bottom", kBottom, true, 2, -1, 0, kBottom, 0},
+        {"evil at the bottom, dark: stops at the top", kBottom, false, 1, 0, 0, 0, kTop},
+        {"evil at the bottom, dark from the bottom", kBottom, false, 1, 0, kBottom, 0, 10},
+        {"a full count stays full", 3, true, 1, kTop, 0, kTop, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        g.state().LSTONES = c.lightBefore;
+        g.state().DSTONES = c.darkBefore;
+        toGuild(g, c.att);
+        g.rng().script({1, 2, 3});
+        g.click(c.light ? "Button68" : "Button140");
+        g.type("Edit9", "Vivande Darkatio Ratio");
+        g.rng().script({c.m - 1, 7, 8, 9});
+        g.rng().ranges.clear();
+        g.click("Button141");
+        EXPECT_TRUE(g.rng().scriptDone());
+        EXPECT_EQ(g.rng().ranges, (std::vector<int32_t>{3, 20, 20, 20}));
+        EXPECT_EQ(g.caption("Label67"), "You feel a twist of magic...");
+        EXPECT_EQ(g.state().LSTONES, c.lightAfter);
+        EXPECT_EQ(g.state().DSTONES, c.darkAfter);
+        const char* attitude = c.att > 0 ? "Noble" : c.att < 0 ? "Evil" : "Neutral";
+        EXPECT_EQ(g.lines("ListBox27"), stonesList(attitude, c.lightAfter, c.darkAfter));
+        EXPECT_EQ(g.caption("Label64"), words(7, 8, 9));
+        EXPECT_EQ(g.ui().text("Edit9"), "Vivande Darkatio Ratio");  // not cleared
+        EXPECT_TRUE(g.shown("Button141"));
+    }
+}
+
+TEST(GuildWords, AnyOtherTextIsToldToTryAgainAndChangesNothing) {
+    struct Case {
+        const char* name;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"another case", "carpe Diem Trust"},
+        {"an extra blank between", "Carpe  Diem Trust"},
+        {"a blank at the end", "Carpe Diem Trust "},
+        {"two words of three", "Carpe Diem"},
+        {"nothing", ""},
+        {"the box as it came", "Enter the arcane words here"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        g.state().LSTONES = 5;
+        toGuild(g, 25);
+        g.rng().script({4, 6, 14});
+        g.click("Button68");
+        g.type("Edit9", c.typed);
+        const int draws = g.rng().draws;
+        g.click("Button141");
+        EXPECT_EQ(g.caption("Label67"), "\"No, not these words, try again!\"");
+        EXPECT_EQ(g.rng().draws, draws);
+        EXPECT_EQ(g.state().LSTONES, 5);
+        EXPECT_EQ(g.lines("ListBox27"), stonesList("Noble", 5, 0));
+        EXPECT_EQ(g.caption("Label64"), "Carpe Diem Trust");
+        EXPECT_EQ(g.ui().text("Edit9"), c.typed);
+    }
+}
+
+TEST(GuildWords, TheOldWordsAreWrongOnceNewOnesAreShown) {
+    TestGame g;
+    toGuild(g, 25);
+    g.rng().script({4, 6, 14});
+    g.click("Button68");
+    g.type("Edit9", "Carpe Diem Trust");
+    g.rng().script({0, 0, 1, 2});
+    g.click("Button141");
+    EXPECT_EQ(g.state().LSTONES, 35);
+    g.click("Button141");
+    EXPECT_EQ(g.caption("Label67"), "\"No, not these words, try again!\"");
+    EXPECT_EQ(g.state().LSTONES, 35);
+    g.type("Edit9", "Arcanum Vivande Darkatio");
+    g.rng().script({2, 0, 0, 0});
+    g.click("Button141");
+    EXPECT_EQ(g.state().LSTONES, 35 + 85);
+    EXPECT_EQ(g.caption("Label64"), "Arcanum Arcanum Arcanum");
+}
+
+// --- The arcanist ---
+
+struct Slot {
+    std::string name, type;
+    int32_t damage = 0, cost = 0;
+    std::string att;
+    friend bool operator==(const Slot&, const Slot&) = default;
+    friend std::ostream& operator<<(std::ostream& o, const Slot& s) {
+        return o << "{" << s.name << ", " << s.type << ", " << s.damage << ", " << s.cost << ", " << s.att << "}";
+    }
+};
+
+const Slot kFree{kNoSkill, "None", 0, 0, "none"};
+
+Slot slotOf(const State& s, int k) {
+    return {s.SKILL[k].str(), s.SKILLTYPE[k].str(), s.SKILLDAMAGE[k], s.ENERGYCOST[k], s.SKILLATT[k].str()};
+}
+
+std::vector<Slot> slotsOf(const State& s) {
+    std::vector<Slot> v;
+    for (int k = 1; k <= 10; ++k) v.push_back(slotOf(s, k));
+    return v;
+}
+
+// Skill k of a hero's first ones.
+Slot skill(int k) {
+    return {"Skill" + num(k), k % 2 ? "Magical" : "Physical", 100 * k, 10 * k, k % 3 ? "light" : "dark"};
+}
+
+void putSlots(State& s, int count) {
+    for (int k = 1; k <= 10; ++k) {
+        const Slot v = k <= count ? skill(k) : kFree;
+        s.SKILL[k] = v.name;
+        s.SKILLTYPE[k] = v.type;
+        s.SKILLDAMAGE[k] = v.damage;
+        s.ENERGYCOST[k] = v.cost;
+        s.SKILLATT[k] = v.att;
+    }
+    s.INDEX6 = count + 1;
+    s.INDEX5 = 1;
+}
+
+struct Hero {
+    int32_t att = 25, level = 1, dark = 0, light = 0;
+    int skills = 1;
+};
+
+void toArcanist(TestGame& g, const Hero& h) {
+    State& s = g.state();
+    toHub(g, h.att);
+    s.LEVEL = h.level;
+    s.DSTONES = h.dark;
+    s.LSTONES = h.light;
+    putSlots(s, h.skills);
+    g.click("Button150");
+}
+
+Lines namesOf(const State& s) {
+    Lines v;
+    for (int k = 1; k <= 10; ++k) v.push_back(s.SKILL[k].str());
+    return v;
+}
+
+Lines preview(int32_t dark, int32_t light, const std::string& name, int64_t damage, int64_t energy, bool lightSide) {
+    return {"Dark Soulstones: " + num(dark),
+            "Light Soulstones: " + num(light),
+            " ",
+            "New Skillname: " + name,
+            "New Skill Damage: " + num(damage),
+            "New Skill Energycosts " + num(energy),
+            lightSide ? "New Skill Attitude: Light" : "New Skill Attitude: Dark"};
+}
+
+Lines plus(Lines a, const Lines& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+void typeStones(TestGame& g, const std::string& dark, const std::string& light) {
+    g.type("Edit18", dark);
+    g.type("Edit19", light);
+}
+
+TEST(ArcanistScreen, ReplacesTheHubWithTheSlotsAndAPreviewAndBackRestoresIt) {
+    TestGame g;
+    toArcanist(g, {.att = 25, .level = 3, .dark = 7, .light = 9, .skills = 2});
+    for (auto* n : {"Panel18", "ListBox28", "ListBox29", "Button144", "Button151", "Button152", "Label72", "Label73",
+                    "Label74", "Label68", "Edit17", "Label69", "Button145", "Button146", "Label70", "Edit18", "Label71",
+                    "Edit19", "Button147", "Button148", "Button149"})
+        EXPECT_TRUE(g.shown(n)) << n;
+    for (auto* n : kHubButtons) EXPECT_FALSE(g.shown(n)) << n;
+    for (auto* n : {"Panel21", "ListBox1", "ListBox4"}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_EQ(g.ui().picture("Image1"), "magic.bmp");
+    EXPECT_EQ(g.ui().text("Edit17"), "Your Name");
+    EXPECT_EQ(g.ui().text("Edit18"), "0");
+    EXPECT_EQ(g.ui().text("Edit19"), "0");
+    EXPECT_EQ(g.lines("ListBox28"), namesOf(g.state()));
+    EXPECT_EQ(g.lines("ListBox29"), preview(7, 9, "Your Name", 0, -30, true));
+
+    g.click("Button149");
+    EXPECT_FALSE(g.shown("Panel18"));
+    for (auto* n : {"Button143", "Button150", "Button46", "Panel21", "ListBox1", "ListBox4"}) EXPECT_TRUE(g.shown(n)) << n;
+    EXPECT_NE(g.ui().picture("Image1"), "magic.bmp");
+}
+
+// Every control with a size lies wholly inside its panel.
+TEST(ArcanistScreen, GuildAndArcanistControlsLieInsideTheirPanels) {
+    TestGame g;
+    const Window& ui = g.ui();
+    for (auto* p : {"Panel17", "Panel18"}) {
+        const ControlSpec& panel = *ui.control(p).spec;
+        int children = 0;
+        for (ControlId i = 0; i < ui.count(); ++i) {
+            const ControlSpec& c = *ui.control(i).spec;
+            if (std::string_view(c.parent) != p) continue;
+            ++children;
+            if (c.width == 0) continue;
+            EXPECT_GE(c.left, 0) << c.name;
+            EXPECT_GE(c.top, 0) << c.name;
+            EXPECT_LE(c.left + c.width, panel.width) << c.name;
+            EXPECT_LE(c.top + c.height, panel.height) << c.name;
+        }
+        EXPECT_GT(children, 9) << p;
+    }
+}
+
+struct MakeCase {
+    const char* name;
+    Hero hero;
+    const char* dark;
+    const char* light;
+    const char* typeButton;  // nullptr: no type chosen
+    Lines after;             // the preview list after "Generate Skill"
+    std::optional<Slot> made;
+};
+
+TEST(GenerateSkill, WritesTheNextSlotAsTheAttitudeWeighsTheStonesWithinWhatIsOwned) {
+    const Lines maximum = {" ", "Maximum skills reached!"};
+    const Lines notEnough = {" ", "Not enough arcane stones!"};
+    const Lines outOfRange = {" ", "Damage or energy cost out of range!"};
+    const MakeCase cases[] = {
+        {"noble, 30 dark and 50 light at level 3", {25, 3, 100, 100}, "30", "50", "Button145",
+         preview(100, 100, "Nova", 65, 50, true), Slot{"Nova", "Magical", 65, 32, "light"}},
+        {"neutral, 40 and 40: a tie is dark", {0, 1, 40, 40}, "40", "40", "Button146",
+         preview(40, 40, "Nova", 80, 70, false), Slot{"Nova", "Physical", 80, 60, "dark"}},
+        {"evil, 30 dark and 50 light, no type chosen", {-25, 2, 30, 50}, "30", "50", nullptr,
+         preview(30, 50, "Nova", 55, 60, true), Slot{"Nova", "", 55, 27, "light"}},
+        {"evil, a tie is dark", {-5, 1, 40, 40}, "40", "40", "Button145", preview(40, 40, "Nova", 60, 70, false),
+         Slot{"Nova", "Magical", 60, 30, "dark"}},
+        {"noble, a tie is light", {5, 1, 40, 40}, "40", "40", "Button145", preview(40, 40, "Nova", 60, 70, true),
+         Slot{"Nova", "Magical", 60, 30, "light"}},
+        {"noble, more dark than light, odd", {25, 1, 51, 50}, "51", "50", "Button145",
+         preview(51, 50, "Nova", 75, 91, false), Slot{"Nova", "Magical", 75, 37, "dark"}},
+        {"neutral, odd dark stones", {0, 1, 41, 40}, "41", "40", "Button145", preview(41, 40, "Nova", 81, 71, false),
+         Slot{"Nova", "Magical", 81, 60, "dark"}},
+        {"negative stones pass and halve toward zero", {25, 1, 0, 0}, "-7", "-3", "Button145",
+         preview(0, 0, "Nova", -6, -20, true), Slot{"Nova", "Magical", -6, -3, "light"}},
+        {"exactly the stones owned", {25, 3, 30, 50}, "30", "50", "Button145", preview(30, 50, "Nova", 65, 50, true),
+         Slot{"Nova", "Magical", 65, 32, "light"}},
+        {"one dark stone more than owned", {25, 3, 29, 100}, "30", "50", "Button145",
+         plus(preview(29, 100, "Nova", 65, 50, true), notEnough), std::nullopt},
+        {"one light stone more than owned", {25, 3, 100, 49}, "30", "50", "Button145",
+         plus(preview(100, 49, "Nova", 65, 50, true), notEnough), std::nullopt},
+        {"the tenth skill fills the last slot", {25, 1, 100, 100, 9}, "30", "50", "Button145",
+         preview(100, 100, "Nova", 65, 70, true), Slot{"Nova", "Magical", 65, 32, "light"}},
+        {"the eleventh skill, also without the stones", {25, 1, 0, 0, 10}, "30", "50", "Button145",
+         plus(preview(0, 0, "Nova", 65, 70, true), maximum), std::nullopt},
+        {"all the stones there are, neutral: the most that fits", {0, 1, kTop, 0}, "2147483647", "0", "Button145",
+         preview(kTop, 0, "Nova", kTop, int64_t{kTop} - 10, false), Slot{"Nova", "Magical", kTop, kTop / 2, "dark"}},
+        {"all the stones there are, noble: past 32 bits", {25, 1, kTop, kTop}, "2147483647", "2147483647",
+         "Button145", plus(preview(kTop, kTop, "Nova", 3221225470, 4294967284, true), outOfRange), std::nullopt},
+        {"the fewest stones there are, evil: below 32 bits", {-25, 2, 0, 0}, "-2147483648", "-2147483648",
+         "Button145", plus(preview(0, 0, "Nova", -3221225472, -4294967316, false), outOfRange), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        toArcanist(g, c.hero);
+        g.type("Edit17", "Nova");
+        typeStones(g, c.dark, c.light);
+        if (c.typeButton) g.click(c.typeButton);
+        std::vector<Slot> expected = slotsOf(g.state());
+        const int k = c.hero.skills + 1;
+        if (c.made) expected[static_cast<size_t>(k - 1)] = *c.made;
+        g.click("Button148");
+        EXPECT_TRUE(g.messages().empty());
+        EXPECT_EQ(g.lines("ListBox29"), c.after);
+        EXPECT_EQ(slotsOf(g.state()), expected);
+        EXPECT_EQ(g.state().INDEX6, c.made ? k + 1 : k);
+        EXPECT_EQ(g.lines("ListBox28"), namesOf(g.state()));
+        EXPECT_EQ(g.state().DSTONES, c.hero.dark);  // the stones are not spent
+        EXPECT_EQ(g.state().LSTONES, c.hero.light);
+        EXPECT_EQ(g.state().INDEX5, 1);
+    }
+}
+
+TEST(GenerateSkill, TheTypeButtonsSetTheTypeAndShowThePreview) {
+    TestGame g;
+    toArcanist(g, {.att = 0, .level = 2, .dark = 5, .light = 6});
+    typeStones(g, "3", "4");
+    g.click("Button146");
+    EXPECT_EQ(g.state().NEWSKILLTYPE, "Physical");
+    EXPECT_EQ(g.lines("ListBox29"), preview(5, 6, "Your Name", 7, -13, true));
+    typeStones(g, "4", "3");
+    g.click("Button145");
+    EXPECT_EQ(g.state().NEWSKILLTYPE, "Magical");
+    EXPECT_EQ(g.lines("ListBox29"), preview(5, 6, "Your Name", 7, -13, false));
+    g.select("ListBox28", 0);
+    g.type("Edit17", "Gale");
+    g.click("Button147");
+    EXPECT_EQ(g.lines("ListBox29"), preview(5, 6, "Gale", 7, -13, false));
+    EXPECT_EQ(g.ui().selected("ListBox28"), -1);  // the slot list was filled anew
+}
+
+const std::string kTooLarge = " is more soulstones than can be counted: type a number from -2147483648 to 2147483647.";
+
+TEST(ArcanistNumbers, ANumberThatIsNoneIsSaidAndEveryHandlerChangesNothing) {
+    struct Typed {
+        const char* name;
+        const char* dark;
+        const char* light;
+        std::string message;
+    };
+    const Typed texts[] = {
+        {"letters", "abc", "0", "\"abc\" is not a whole number."},
+        {"nothing", "0", "", "\"\" is not a whole number."},
+        {"eleven digits", "99999999999", "0", "\"99999999999\"" + kTooLarge},
+        {"one below 32 bits", "4", "-2147483649", "\"-2147483649\"" + kTooLarge},
+        {"both wrong: the dark one is told", "x", "y", "\"x\" is not a whole number."},
+    };
+    const char* const handlers[] = {"Button144", "Button145", "Button146", "Button147",
+                                    "Button148", "Button151", "Button152"};
+    for (const auto& t : texts)
+        for (const char* h : handlers) {
+            SCOPED_TRACE(std::string(t.name) + ", " + h);
+            TestGame g;
+            toArcanist(g, {.att = 25, .level = 1, .dark = 100, .light = 100, .skills = 3});
+            g.state().NEWSKILLTYPE = "Physical";
+            typeStones(g, "30", "50");
+            g.click("Button147");
+            g.select("ListBox28", 2);
+            const State before = g.state();
+            const Lines slots = g.lines("ListBox28"), shown = g.lines("ListBox29");
+            typeStones(g, t.dark, t.light);
+            g.click(h);
+            EXPECT_EQ(g.messages(), Lines{t.message});
+            EXPECT_EQ(slotsOf(g.state()), slotsOf(before));
+            EXPECT_EQ(g.state().INDEX5, before.INDEX5);
+            EXPECT_EQ(g.state().INDEX6, before.INDEX6);
+            EXPECT_EQ(g.state().NEWSKILLTYPE, "Physical");
+            EXPECT_EQ(g.lines("ListBox28"), slots);
+            EXPECT_EQ(g.ui().selected("ListBox28"), 2);
+            EXPECT_EQ(g.lines("ListBox29"), shown);
+        }
+}
+
+TEST(ArcanistNumbers, EnteringWithANumberThatIsNoneSaysSoAndAFixedNumberShowsAll) {
+    TestGame g;
+    toArcanist(g, {.att = -1, .level = 1, .dark = 2, .light = 3});
+    typeStones(g, "12abc", "0");
+    g.click("Button149");
+    g.click("Button150");
+    EXPECT_EQ(g.messages(), Lines{"\"12abc\" is not a whole number."});
+    EXPECT_TRUE(g.shown("Panel18"));
+    EXPECT_TRUE(g.lines("ListBox28").empty());
+    EXPECT_TRUE(g.lines("ListBox29").empty());
+    g.type("Edit18", " 12 ");
+    g.click("Button147");
+    EXPECT_EQ(g.lines("ListBox29"), preview(2, 3, "Your Name", 12, 2, false));
+    EXPECT_EQ(g.lines("ListBox28"), namesOf(g.state()));
+}
+
+struct SlotCase {
+    const char* name;
+    int skills;
+    int32_t active;      // INDEX5 before
+    int row;             // the selected row, -1 none
+    std::vector<int> order;  // the first skills after, by their old slot (0 = free)
+    int32_t activeAfter;
+    Lines notes;  // after the preview
+};
+
+std::vector<Slot> slotsFrom(const std::vector<int>& order) {
+    std::vector<Slot> v;
+    for (int k : order) v.push_back(k ? skill(k) : kFree);
+    while (v.size() < 10) v.push_back(kFree);
+    return v;
+}
+
+TEST(ForgetSkill, MovesTheLastSkillIntoTheGapAndTheActiveSkillNeverStaysOnAFreedSlot) {
+    const SlotCase cases[] = {
+        {"slot 2 of three, the first active", 3, 1, 1, {1, 3}, 1, {}},
+        {"slot 2 of three, the moved one active: it follows", 3, 3, 1, {1, 3}, 2, {}},
+        {"slot 2 of three, the forgotten one active", 3, 2, 1, {1, 3}, 2, {}},
+        {"slot 1 of four, the last active: it follows", 4, 4, 0, {4, 2, 3}, 1, {}},
+        {"the last of three, active: the first becomes active", 3, 3, 2, {1, 2}, 1, {}},
+        {"the last of three, the second active", 3, 2, 2, {1, 2}, 2, {}},
+        {"the only skill is kept", 1, 1, 0, {1}, 1, {" ", "You have to keep 1 skill!"}},
+        {"a free slot", 3, 3, 5, {1, 2, 3}, 3, {" ", "This slot is empty!"}},
+        {"nothing selected: only the preview", 3, 3, -1, {1, 2, 3}, 3, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        toArcanist(g, {.att = 25, .level = 1, .dark = 0, .light = 0, .skills = c.skills});
+        g.state().INDEX5 = c.active;
+        if (c.row >= 0) g.select("ListBox28", c.row);
+        g.click("Button144");
+        const int left = static_cast<int>(c.order.size());
+        std::vector<Slot> expected = slotsFrom(c.order);
+        // The slot given up keeps its fields under the free slot's name.
+        if (left < c.skills) {
+            expected[static_cast<size_t>(left)] = skill(c.skills);
+            expected[static_cast<size_t>(left)].name = kNoSkill;
+        }
+        EXPECT_EQ(slotsOf(g.state()), expected);
+        EXPECT_EQ(g.state().INDEX6, left + 1);
+        EXPECT_EQ(g.state().INDEX5, c.activeAfter);
+        EXPECT_EQ(g.lines("ListBox29"), plus(preview(0, 0, "Your Name", 0, -10, true), c.notes));
+        EXPECT_EQ(g.lines("ListBox28"), namesOf(g.state()));
+        EXPECT_TRUE(g.messages().empty());
+    }
+}
+
+TEST(ShowAndEnable, ShowTheSelectedSkillAndMakeItTheActiveOne) {
+    struct Case {
+        const char* name;
+        const char* button;
+        int row;
+        Lines lines;  // after the preview
+        int32_t activeAfter;
+    };
+    const Case cases[] = {
+        {"show a light skill", "Button151", 0, {" ", "Skill1", "Damage: 100", "Type: Magical", "Energycost: 10", "Side: Light"}, 3},
+        {"show a dark skill", "Button151", 2, {" ", "Skill3", "Damage: 300", "Type: Magical", "Energycost: 30", "Side: Dark"}, 3},
+        {"show a free slot", "Button151", 6, {" ", "This Slot is empty!"}, 3},
+        {"show with nothing selected", "Button151", -1, {}, 3},
+        {"enable the second skill", "Button152", 1, {" ", "Skill2 enabled!"}, 2},
+        {"enable a free slot", "Button152", 3, {" ", "This Slot is empty!"}, 3},
+        {"enable with nothing selected", "Button152", -1, {}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        toArcanist(g, {.att = -9, .level = 4, .dark = 8, .light = 6, .skills = 3});
+        g.state().INDEX5 = 3;
+        typeStones(g, "8", "6");
+        g.click("Button147");
+        if (c.row >= 0) g.select("ListBox28", c.row);
+        const Lines slots = g.lines("ListBox28");
+        g.click(c.button);
+        EXPECT_EQ(g.lines("ListBox29"), plus(preview(8, 6, "Your Name", 11, -26, false), c.lines));
+        EXPECT_EQ(g.state().INDEX5, c.activeAfter);
+        EXPECT_EQ(g.lines("ListBox28"), slots);  // not filled anew: the selection stays
+        EXPECT_EQ(g.ui().selected("ListBox28"), c.row);
+    }
+    // A skill whose side is neither light nor dark is shown as dark.
+    TestGame g;
+    toArcanist(g, {.skills = 2});
+    g.state().SKILLATT[2] = "none";
+    g.select("ListBox28", 1);
+    g.click("Button151");
+    EXPECT_EQ(g.lines("ListBox29").back(), "Side: Dark");
+}
+
+// A hero made on the design screen, in the world, at a city with an arcanist.
+void newHeroInNevermore(TestGame& g) {
+    g.click("Neuer");
+    g.type("Edit1", "Ann");
+    g.type("Edit2", "Lee");
+    for (int i = 0; i < 25; ++i) g.click("Button5");
+    g.click("Button3");  // Noble
+    g.click("Button19");
+    g.click("Button28");
+    g.click("Button44");
+    g.state().STADT = kNevermore;
+    INIT(g.game());
+}
+
+// Saves and loads in a second run of the game; returns that run's messages.
+Lines saveAndLoad(TestGame& g, TestGame& h) {
+    g.click("Button67");
+    EXPECT_EQ(g.messages().back(), "Saved!");
+    h.files().files[kSaveFile] = g.files().files.at(kSaveFile);
+    h.click("Button31");
+    return h.messages();
+}
+
+TEST(ArcanistSave, EnableOrForgetWithNothingSelectedLeaveASaveThatLoads) {
+    for (const char* button : {"Button152", "Button144"}) {
+        SCOPED_TRACE(button);
+        TestGame g;
+        newHeroInNevermore(g);
+        g.click("Button150");
+        g.select("ListBox28", -1);
+        g.click(button);
+        EXPECT_EQ(g.state().INDEX5, 1);
+        EXPECT_EQ(g.state().INDEX6, 2);
+        g.click("Button149");
+        TestGame h;
+        EXPECT_TRUE(saveAndLoad(g, h).empty());
+        EXPECT_EQ(h.state().NAME1, "Ann");
+        EXPECT_EQ(h.state().INDEX5, 1);
+        EXPECT_TRUE(h.shown("ListBox1"));
+    }
+}
+
+TEST(ArcanistSave, ForgettingTheActiveLastSkillLeavesTheFirstActiveThroughSaveAndLoad) {
+    TestGame g;
+    newHeroInNevermore(g);
+    const std::string first = g.state().SKILL[1];
+    g.state().LSTONES = 40;
+    g.click("Button150");
+    g.type("Edit17", "Glow");
+    typeStones(g, "0", "40");
+    g.click("Button148");
+    g.select("ListBox28", 1);
+    g.click("Button152");
+    EXPECT_EQ(g.state().INDEX5, 2);
+    g.select("ListBox28", 1);
+    g.click("Button144");
+    EXPECT_EQ(g.state().INDEX5, 1);
+    EXPECT_EQ(g.state().INDEX6, 2);
+    g.click("Button149");
+    TestGame h;
+    EXPECT_TRUE(saveAndLoad(g, h).empty());
+    EXPECT_EQ(h.state().INDEX5, 1);
+    EXPECT_EQ(h.state().SKILL[1], first);
+    EXPECT_EQ(h.state().SKILL[2], kNoSkill);
+}
+
+// The whole road: words at the guild, a skill at the arcanist, and that skill
+// on the skill button of the next quest fight.
+TEST(MagicRoad, ASkillMadeOfGuildStonesIsOnTheSkillButtonOfTheNextQuestFight) {
+    TestGame g;
+    g.putHero();
+    State& s = g.state();
+    s.ATT = 25;
+    s.STADT = kNevermore;
+    putSlots(s, 1);
+    INIT(g.game());
+
+    g.click("Button143");
+    g.rng().script({4, 6, 14});
+    g.click("Button68");
+    g.type("Edit9", "Carpe Diem Trust");
+    g.rng().script({0, 0, 1, 2});  // m = 1: 35 light stones
+    g.click("Button141");
+    g.type("Edit9", "Arcanum Vivande Darkatio");
+    g.rng().script({2, 3, 3, 3});  // m = 3: 85 more
+    g.click("Button141");
+    EXPECT_EQ(s.LSTONES, 120);
+    g.click("Button142");
+
+    g.click("Button150");
+    g.type("Edit17", "Starfire");
+    typeStones(g, "0", "120");
+    g.click("Button145");
+    g.click("Button148");
+    EXPECT_EQ(slotOf(s, 2), (Slot{"Starfire", "Magical", 120, 60, "light"}));
+    g.select("ListBox28", 1);
+    g.click("Button152");
+    EXPECT_EQ(g.lines("ListBox29").back(), "Starfire enabled!");
+    g.click("Button149");
+
+    g.click("Button47");
+    s.QUEST1TYPE = "Fight";
+    s.ENEMY1 = "Raging  Ghoul";
+    g.click("Button54");
+    ASSERT_TRUE(g.runUntil(minutes(10), [&] { return g.shown("Button35"); }));
+    EXPECT_EQ(g.caption("Button35"), "Starfire");
+    g.click("Button40");  // "Ready?"
+    g.click("Button35");
+    ASSERT_FALSE(g.lines("ListBox3").empty());
+    EXPECT_EQ(g.lines("ListBox3").front(), "Ann uses his ability Starfire at an energy cost of 60!");
+}
+
+}  // namespace
+}  // namespace mv::test
