@@ -101,6 +101,11 @@ TEST(Wrap32, BehavesLikeTwosComplement) {
         {"division by zero gives 0", 0, w32::div(5, 0)},
         {"clamp high", INT32_MAX, w32::clamp(int64_t{1} << 40)},
         {"clamp low", INT32_MIN, w32::clamp(-(int64_t{1} << 40))},
+        {"capped sum stops at the top", INT32_MAX, w32::addCapped(INT32_MAX - 5, 6)},
+        {"capped sum stops at the bottom", INT32_MIN, w32::addCapped(INT32_MIN + 5, -6)},
+        {"capped sum of a wide gain from the bottom", 9, w32::addCapped(INT32_MIN, int64_t{INT32_MAX} + 10)},
+        {"capped sum of a wide loss from the top", -10, w32::addCapped(INT32_MAX, int64_t{INT32_MIN} - 9)},
+        {"capped sum at the ends of 64 bits", INT32_MIN, w32::addCapped(0, INT64_MIN)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

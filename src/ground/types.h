@@ -96,17 +96,13 @@ inline int32_t div(int32_t a, int32_t b) {
 inline int32_t clamp(int64_t v) {
     return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
 }
-// a + b, stopping at the ends of 32 bits instead of wrapping.
-inline int32_t addCapped(int32_t a, int64_t b) {
-    if (b > INT32_MAX) b = INT32_MAX;
-    if (b < INT32_MIN) b = INT32_MIN;
-    return clamp(int64_t{a} + b);
-}
 // Integers wider than 64 bits, for terms whose 64-bit products could overflow.
 __extension__ typedef __int128 i128;
 inline int32_t clamp128(i128 v) {
     return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
 }
+// a + b, the true sum stopping at the ends of 32 bits instead of wrapping.
+inline int32_t addCapped(int32_t a, int64_t b) { return clamp128(i128{a} + b); }
 }  // namespace w32
 
 }  // namespace mv
