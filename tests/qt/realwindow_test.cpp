@@ -208,6 +208,8 @@ TEST_F(RealWindow, AnEmptyLabelDrawsNoPlateOverThePicture) {
     EXPECT_NE(said.pixel(r.width() - 3, r.height() / 2), bare.pixel(r.width() - 3, r.height() / 2));
     ui.setCaption("Label38", "");
     EXPECT_EQ(look(), bare);
+    ui.setCaption("Label38", "                    ");
+    EXPECT_EQ(look(), bare) << "a caption of blanks drew a plate";
 }
 
 TEST_F(RealWindow, TheDesignScreensValuesAndButtonsStandOnTheirRows) {

@@ -76,7 +76,9 @@ void plate(QWidget* w, int alpha) {
 
 // A label shows its plate only while it has something to say: an empty
 // caption leaves the picture behind it untouched.
-void plateIfSaid(QLabel* l) { l->setAutoFillBackground(!l->text().isEmpty()); }
+// A caption of blanks says nothing either (the guild's answer line starts as
+// twenty of them).
+void plateIfSaid(QLabel* l) { l->setAutoFillBackground(!l->text().trimmed().isEmpty()); }
 
 }  // namespace
 
