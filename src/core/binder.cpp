@@ -101,6 +101,7 @@ HandlerTables allHandlerTables() {
         forgeHandlers(),
         miningHandlers(),
         herbHandlers(),
+        alchemyHandlers(),
     };
     return kTables;
 }
