@@ -3,6 +3,7 @@
 
 #include "belongings/belongings.h"
 #include "core/savefile.h"
+#include "crafting/crafting.h"
 #include "harness.h"
 
 namespace mv::test {
@@ -136,17 +137,23 @@ BENCHMARK(BM_EightHourDigging)->Unit(benchmark::kMillisecond);
 
 // A level-1 hero's whole fight quest on the virtual clock: "Do Quest",
 // "Ready?", a normal attack in every turn until the outcome, "Return".
-void startFightQuest(TestGame& g) {
-    generate(g);
-    g.ui().click("Button44");
-    g.state().STADT = 1;
-    INIT(g.game());
+// From the hub of a city: the first quest made a fight, its two minutes
+// run, "Ready?".
+void fightFirstQuest(TestGame& g) {
     g.ui().click("Button47");
     g.state().QUEST1TYPE = "Fight";
     g.state().ENEMY1 = "Raging  Ghoul";
     g.ui().click("Button54");
     g.advance(std::chrono::seconds(121));
     g.ui().click("Button40");
+}
+
+void startFightQuest(TestGame& g) {
+    generate(g);
+    g.ui().click("Button44");
+    g.state().STADT = 1;
+    INIT(g.game());
+    fightFirstQuest(g);
 }
 
 void BM_FightQuest(benchmark::State& st) {
@@ -219,6 +226,63 @@ void BM_TenPotions(benchmark::State& st) {
         benchmark::Counter(static_cast<double>(virtualMs) / 1000.0, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TenPotions)->Unit(benchmark::kMillisecond);
+
+// Ten two-herb potions brewed at the alchemist of Steamcloud (two bags of
+// the ten herbs of the catalogue, poured in pairs and bottled under a name),
+// then drunk one after another in a fight quest, each effect running to its
+// end on the virtual clock, every running timer of the game firing: the
+// counter says how many times faster than real time the whole of it runs.
+void BM_BrewAndDrinkTenPotions(benchmark::State& st) {
+    int64_t virtualMs = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        TestGame g(23);
+        generate(g);
+        g.ui().click("Button44");
+        State& s = g.state();
+        s.STADT = 4;
+        INIT(g.game());
+        st.ResumeTiming();
+        const auto start = g.clock().now();
+        g.ui().click("Button125");
+        for (int potion = 1; potion <= 10; ++potion) {
+            if (potion % 5 == 1) {  // a bag full of herbs, as collected
+                for (int k = 1; k <= 10; ++k) {
+                    s.HERBBAG[k] = s.HERB[k];
+                    s.HERBBONUSTYPEBAG[k] = s.HERBBONUSTYPE[k];
+                }
+                s.INDEX3 = 11;
+                HERBBOX(g.game());
+            }
+            for (int herb = 0; herb < 2; ++herb) {
+                g.ui().userSelect("ListBox22", 0);
+                g.ui().click("Button128");
+            }
+            g.ui().typeText("Edit14", "Potion " + std::to_string(potion));
+            g.ui().click("Button127");
+        }
+        if (s.INDEX4 != 11 || s.INDEX3 != 1 || s.POTIONBONUSHP[1] != 1000)
+            st.SkipWithError("the ten potions were not brewed");
+        g.ui().click("Button139");
+        fightFirstQuest(g);
+        s.CURHP = s.ENEMYHP = 1000000000;
+        const auto effect = std::chrono::milliseconds(potionMilliseconds(s.LEVEL, s.HERBOLOGY));
+        for (int i = 1; i <= 10; ++i) {
+            for (int wait = 0; s.TURN != 1 && wait < 60; ++wait) g.advance(std::chrono::seconds(1));
+            g.ui().click("Button126");
+            g.ui().userSelect("ListBox24", 0);
+            g.ui().click("Button130");
+            if (s.POTIONACTIVE != 1) st.SkipWithError("a potion was not drunk");
+            g.advance(effect);
+            if (s.POTIONACTIVE != 0) st.SkipWithError("a potion's effect did not end");
+        }
+        virtualMs += (g.clock().now() - start).count();
+        if (s.INDEX4 != 1 || g.clock().messages.size() != 10) st.SkipWithError("the belt was not drunk empty");
+    }
+    st.counters["times_real_time"] =
+        benchmark::Counter(static_cast<double>(virtualMs) / 1000.0, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BrewAndDrinkTenPotions)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mv::test

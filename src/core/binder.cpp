@@ -104,6 +104,7 @@ HandlerTables allHandlerTables() {
         herbHandlers(),
         guildHandlers(),
         arcanistHandlers(),
+        alchemyHandlers(),
     };
     return kTables;
 }

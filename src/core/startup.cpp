@@ -24,7 +24,7 @@ void FormCreate(Game& g) {
     g.ui.setCaption("Panel1", "30");
     g.ui.setInterval("Timer1", 1000);
     s.TURN = 0;
-    POTIONRESET(s);
+    POTIONS(s);
 }
 
 void Timer2Timer(Game& g) {

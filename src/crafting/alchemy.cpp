@@ -1,19 +1,187 @@
+// Alchemy: herbs from the herb bag poured one at a time into the mixture,
+// whose bonuses grow with the herbology level, and the mixture bottled under
+// a name into the potion belt of ten slots.
+#include <string>
+
 #include "crafting/crafting.h"
+#include "ground/hub.h"
 
 namespace mv {
 
-void POTIONBOX(Game& g) {
-    g.ui.clear("ListBox23");
-    for (int i = 1; i <= 10; ++i) g.ui.add("ListBox23", g.st.POTION[i].str());
+namespace {
+
+constexpr const char* kLog = "ListBox21";
+constexpr const char* kHerbList = "ListBox22";
+constexpr const char* kBelt = "ListBox23";
+constexpr int kBeltSlots = 10;
+constexpr int kBagSlots = 10;
+
+// The alchemist's screen, in the order it is shown.
+constexpr const char* kScreen[] = {"Button127", "Button128", "Panel11",   "Panel12",   "Panel13",  "Edit14",
+                                   "ListBox21", "ListBox22", "ListBox23", "Button139", "Button220"};
+
+// The mixture's nine bonuses in the order of its info lines.
+struct InfoLine {
+    const char* text;
+    I32s<10> State::*bonus;
+};
+constexpr InfoLine kInfo[] = {
+    {"Potion HP Bonus: ", &State::POTIONBONUSHP},
+    {"Potion Damage Bonus: ", &State::POTIONBONUSDMG},
+    {"Potion Strength Bonus: ", &State::POTIONBONUSSTR},
+    {"Potion Intelligence Bonus: ", &State::POTIONBONUSINT},
+    {"Potion Agility Bonus: ", &State::POTIONBONUSAGI},
+    {"Potion Wisdom Bonus: ", &State::POTIONBONUSWIS},
+    {"Potion Endurance Bonus: ", &State::POTIONBONUSENDU},
+    {"Potion Curiosity Bonus: ", &State::POTIONBONUSCUR},
+    {"Potion Empathy Bonus: ", &State::POTIONBONUSEMP},
+};
+
+// What each bonus type of a herb raises, per herbology level.
+struct Effect {
+    const char* type;
+    I32s<10> State::*bonus;
+    int64_t perLevel;
+};
+constexpr Effect kEffects[] = {
+    {"damage", &State::POTIONBONUSDMG, 100}, {"hp", &State::POTIONBONUSHP, 1000},
+    {"str", &State::POTIONBONUSSTR, 2},      {"int", &State::POTIONBONUSINT, 2},
+    {"agi", &State::POTIONBONUSAGI, 2},      {"wis", &State::POTIONBONUSWIS, 2},
+    {"endu", &State::POTIONBONUSENDU, 2},    {"cur", &State::POTIONBONUSCUR, 2},
+    {"emp", &State::POTIONBONUSEMP, 2},
+};
+
+// The mixture is the belt slot INDEX4; a full belt has none.
+bool hasMixture(const State& s) { return s.INDEX4 >= 1 && s.INDEX4 <= kBeltSlots; }
+
+int32_t mixture(const State& s, I32s<10> State::*bonus) { return hasMixture(s) ? (s.*bonus)[s.INDEX4] : 0; }
+
+// The log shows the mixture as it is now, then what just happened.
+void answer(Game& g, const std::string& text) {
+    g.ui.clear(kLog);
+    MIXTUREINFO(g);
+    g.ui.add(kLog, text);
 }
 
-void POTIONRESET(State& s) {
+}  // namespace
+
+void POTIONBOX(Game& g) {
+    g.ui.clear(kBelt);
+    for (int i = 1; i <= kBeltSlots; ++i) g.ui.add(kBelt, g.st.POTION[i].str());
+}
+
+void POTIONS(State& s) {
     s.HERBBAG.fill(kEmptySlot);
     s.POTIONACTIVE = 0;
     for (auto* a : {&s.POTIONBONUSHP, &s.POTIONBONUSDMG, &s.POTIONBONUSSTR, &s.POTIONBONUSAGI,
                     &s.POTIONBONUSINT, &s.POTIONBONUSWIS, &s.POTIONBONUSCUR, &s.POTIONBONUSENDU,
                     &s.POTIONBONUSEMP})
         a->fill(0);
+}
+
+void MIXTUREINFO(Game& g) {
+    for (const auto& line : kInfo) g.ui.add(kLog, line.text + std::to_string(mixture(g.st, line.bonus)));
+}
+
+Ingredient ingredient(std::string_view bonusType, int32_t herbology) {
+    for (const auto& e : kEffects)
+        if (bonusType == e.type) return {e.bonus, int64_t{herbology} * e.perLevel};
+    return {};
+}
+
+void DOALCHEMIST(Game& g) {
+    HIDEHUB(g);
+    g.ui.clear(kLog);
+    for (auto* n : kScreen) g.ui.show(n);
+    MIXTUREINFO(g);
+}
+
+void UNDOALCHEMIST(Game& g) {
+    for (auto* n : kScreen)
+        if (std::string_view(n) != "Button139") g.ui.hide(n);
+}
+
+void ADDIN(Game& g) {
+    State& s = g.st;
+    const int row = g.ui.selected(kHerbList);
+    if (row < 0 || row >= kBagSlots) return;
+    const int slot = row + 1;
+    if (s.HERBBAG[slot] == kEmptySlot) {
+        g.ui.add(kLog, "This Slot is empty!");
+        return;
+    }
+    if (s.INDEX3 <= 1) {
+        g.ui.add("ListBox5", "You Bag is empty.");
+        return;
+    }
+    // A slot past the bag's counter holds no herb of the bag, whatever a
+    // file wrote into it.
+    if (slot >= s.INDEX3) {
+        g.ui.add(kLog, "This Slot is empty!");
+        return;
+    }
+    if (!hasMixture(s)) {
+        answer(g, "Your potion belt is full! The herb stays in your bag.");
+        return;
+    }
+    // The herb's own type, looked at once: the herb that moves into its slot
+    // is not added as well.
+    const Ingredient add = ingredient(s.HERBBONUSTYPEBAG[slot], s.HERBOLOGY);
+    if (add.bonus == nullptr) {
+        answer(g, s.HERBBAG[slot] + " cannot be used in a potion.");
+        return;
+    }
+    i32& bonus = (s.*add.bonus)[s.INDEX4];
+    const int64_t sum = int64_t{bonus} + add.amount;
+    if (sum > INT32_MAX || sum < INT32_MIN) {
+        answer(g, "This herb would make the mixture too strong. It stays in your bag.");
+        return;
+    }
+    bonus = static_cast<int32_t>(sum);
+    REMOVEHERB(s, slot);
+    answer(g, "Ingredient added!");
+}
+
+void Button125Click(Game& g) {
+    DOALCHEMIST(g);
+    HERBBOX(g);
+    POTIONBOX(g);
+}
+
+void Button128Click(Game& g) {
+    ADDIN(g);
+    g.ui.clear(kHerbList);
+    HERBBOX(g);
+}
+
+void Button127Click(Game& g) {
+    State& s = g.st;
+    if (!hasMixture(s)) {
+        answer(g, "Your potion belt is full!");
+        return;
+    }
+    s.POTION[s.INDEX4] = g.ui.text("Edit14");
+    s.INDEX4 += 1;
+    g.ui.clear(kBelt);
+    g.ui.clear(kLog);
+    MIXTUREINFO(g);
+    for (int i = 1; i <= kBeltSlots; ++i) g.ui.add(kBelt, s.POTION[i].str());
+}
+
+void Button139Click(Game& g) {
+    g.ui.hide("Button139");
+    UNDOALCHEMIST(g);
+    g.wiring.INIT(g);
+}
+
+std::span<const HandlerEntry> alchemyHandlers() {
+    static constexpr HandlerEntry kTable[] = {
+        {"Button125", Event::Click, "Button125Click", Button125Click},
+        {"Button127", Event::Click, "Button127Click", Button127Click},
+        {"Button128", Event::Click, "Button128Click", Button128Click},
+        {"Button139", Event::Click, "Button139Click", Button139Click},
+    };
+    return kTable;
 }
 
 }  // namespace mv

@@ -1,8 +1,9 @@
-// Crafting and gathering: the mine, herb collecting, the forge and what alchemy needs at start-up.
+// Crafting and gathering: the mine, herb collecting, alchemy and the forge.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "ground/game.h"
 #include "ground/subsystem.h"
@@ -53,8 +54,28 @@ std::span<const HandlerEntry> herbHandlers();
 
 void HERBES(State& s);    // fills the herb catalogue
 void HERBBOX(Game& g);    // the herb bag list ListBox22
-void POTIONBOX(Game& g);  // the potion belt list ListBox23
-void POTIONRESET(State& s);  // start-up: empty herb bag, no potion effect, no bonuses
+
+// Alchemy. The mixture being prepared is the belt slot INDEX4 itself: herbs
+// add to its bonuses, bottling names it and moves INDEX4 on. A full belt
+// (INDEX4 11) has no mixture: its bonuses read 0 and no herb goes in.
+void POTIONBOX(Game& g);      // the potion belt list ListBox23
+void POTIONS(State& s);       // start-up: empty herb bag, no potion effect, no bonuses
+void MIXTUREINFO(Game& g);    // the mixture's nine bonus lines, added to ListBox21
+// What a herb of the given bonus type adds to the mixture at a herbology
+// level, formed in 64 bits; nothing for a type no potion knows.
+struct Ingredient {
+    I32s<10> State::*bonus = nullptr;  // the mixture's field it raises
+    int64_t amount = 0;
+};
+Ingredient ingredient(std::string_view bonusType, int32_t herbology);
+void DOALCHEMIST(Game& g);     // shows the alchemist's screen
+void UNDOALCHEMIST(Game& g);   // hides it
+void ADDIN(Game& g);           // pours the herb selected in ListBox22 into the mixture
+void Button125Click(Game& g);  // "Alchemist" on the hub
+void Button127Click(Game& g);  // "Mix potion!"
+void Button128Click(Game& g);  // "Add selected Ingredient"
+void Button139Click(Game& g);  // "Back"
+std::span<const HandlerEntry> alchemyHandlers();
 
 // The forge: refining ores, selling refined minerals, mantles on the hero's
 // weapon and a new weapon forged from laid-aside minerals.

@@ -36,7 +36,7 @@ constexpr ControlSpec kHub[] = {
     button("Button106", 320, 509, 202, 68, "Forge").withFont(kBig.family, kBig.pixelSize, true),
     button("Button137", 320, 438, 202, 63, "Petshop").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
     button("Button204", 304, 8, 160, 40, "Harbor").withFont(kMid.family, kMid.pixelSize, true).inertForNow(),
-    button("Button125", 19, 440, 189, 65, "Alchemist").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
+    button("Button125", 19, 440, 189, 65, "Alchemist").withFont(kBig.family, kBig.pixelSize, true),
     button("Button143", 320, 369, 202, 65, "Guild of Magic").withFont(kBig.family, kBig.pixelSize, true),
     button("Button150", 535, 377, 230, 57, "Arcanist").withFont(kBig.family, kBig.pixelSize, true),
     button("Button123", 20, 515, 187, 66, "Collect Herbs").withFont(kBig.family, kBig.pixelSize, true),
@@ -400,11 +400,19 @@ constexpr ControlSpec kHerbs[] = {
     timer("Timer10", 9900),
 };
 
-// The alchemist's herb bag and potion belt lists, and the button that ends
-// an active potion early.
+// The alchemist: the herb bag, the potion belt, the mixture's info in the
+// herb screen's log ListBox21 under its own heading, the potion's name, and
+// the button that ends an active potion early. The heading of the herb list
+// is the herb screen's Panel11.
 constexpr ControlSpec kAlchemist[] = {
     listbox("ListBox22", 24, 72, 173, 214),
+    panel("Panel12", 24, 292, 171, 37, "Your potions:").withFont(kMid.family, kMid.pixelSize, true),
     listbox("ListBox23", 24, 336, 173, 219),
+    button("Button128", 208, 72, 176, 57, "Add selected Ingredient").withFont(kMid.family, 14, true),
+    button("Button139", 208, 136, 176, 60, "Back").withFont(kBig.family, kBig.pixelSize, true),
+    panel("Panel13", 536, 16, 220, 50, "Mixture Info:").withFont(kMid.family, kMid.pixelSize, true),
+    edit("Edit14", 536, 380, 220, 23).bytes(40).text("Custom Potion Name").withFont("Arial", 14),
+    button("Button127", 536, 437, 220, 46, "Mix potion!").withFont(kBig.family, kBig.pixelSize, true),
     button("Button220", 572, 505, 149, 53, "Abort potion effect"),
 };
 

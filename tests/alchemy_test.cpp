@@ -1,0 +1,564 @@
+// The alchemist: herbs poured into the mixture, bottling it into the potion
+// belt, and the mixture kept across visits, drinks, saving and loading.
+#include <ostream>
+
+#include "belongings/belongings.h"
+#include "core/savefile.h"
+#include "crafting/crafting.h"
+#include "harness.h"
+
+namespace mv::test {
+namespace {
+
+constexpr int kSteamcloud = 4;  // shop, mine, forge and an alchemist
+
+const char* const kHubButtons[] = {"Button46",  "Button47",  "Button48",  "Button49",  "Button99",
+                                   "Button106", "Button123", "Button125", "Button137", "Button143",
+                                   "Button150", "Button154", "Button156", "Button175", "Button204"};
+const char* const kAlchemist[] = {"Button127", "Button128", "Panel11",   "Panel12",   "Panel13",  "Edit14",
+                                  "ListBox21", "ListBox22", "ListBox23", "Button139", "Button220"};
+
+// The catalogue's herbs by number.
+enum Herb {
+    ColorishLeaves = 1, GoldenBranch, StinkyLiquid, StrangeEgg, FreshGarlic,
+    RottenEssence, RareConductor, GreenSalad, MysteriousGrass, ShimmeringWeed,
+};
+
+// The herb bag holding the named herbs of the catalogue from slot 1 on.
+void fillBag(State& s, const std::vector<Herb>& herbs) {
+    int i = 1;
+    for (Herb h : herbs) {
+        s.HERBBAG[i] = s.HERB[h];
+        s.HERBBONUSTYPEBAG[i] = s.HERBBONUSTYPE[h];
+        ++i;
+    }
+    s.INDEX3 = i;
+    for (; i <= 10; ++i) {
+        s.HERBBAG[i] = kEmptySlot;
+        s.HERBBONUSTYPEBAG[i] = "";
+    }
+}
+
+std::vector<std::string> bagNames(const State& s) {
+    std::vector<std::string> v;
+    for (const auto& h : s.HERBBAG) v.push_back(h.str());
+    return v;
+}
+
+std::vector<std::string> bagTypes(const State& s) {
+    std::vector<std::string> v;
+    for (const auto& h : s.HERBBONUSTYPEBAG) v.push_back(h.str());
+    return v;
+}
+
+std::vector<std::string> beltNames(const State& s) {
+    std::vector<std::string> v;
+    for (const auto& p : s.POTION) v.push_back(p.str());
+    return v;
+}
+
+std::vector<std::string> slots(std::initializer_list<const char*> filled) {
+    std::vector<std::string> v(filled.begin(), filled.end());
+    v.resize(10, kEmptySlot);
+    return v;
+}
+
+// The nine bonuses of a belt slot, in the order the mixture's info lists them.
+struct Mix {
+    int32_t hp = 0, dmg = 0, str = 0, intel = 0, agi = 0, wis = 0, endu = 0, cur = 0, emp = 0;
+    bool operator==(const Mix&) const = default;
+};
+
+void PrintTo(const Mix& m, std::ostream* os) {
+    *os << "hp " << m.hp << ", dmg " << m.dmg << ", str " << m.str << ", int " << m.intel << ", agi " << m.agi
+        << ", wis " << m.wis << ", endu " << m.endu << ", cur " << m.cur << ", emp " << m.emp;
+}
+
+Mix slotBonuses(const State& s, int slot) {
+    return {s.POTIONBONUSHP[slot],  s.POTIONBONUSDMG[slot], s.POTIONBONUSSTR[slot],
+            s.POTIONBONUSINT[slot], s.POTIONBONUSAGI[slot], s.POTIONBONUSWIS[slot],
+            s.POTIONBONUSENDU[slot], s.POTIONBONUSCUR[slot], s.POTIONBONUSEMP[slot]};
+}
+
+void putBonuses(State& s, int slot, const Mix& m) {
+    s.POTIONBONUSHP[slot] = m.hp;
+    s.POTIONBONUSDMG[slot] = m.dmg;
+    s.POTIONBONUSSTR[slot] = m.str;
+    s.POTIONBONUSINT[slot] = m.intel;
+    s.POTIONBONUSAGI[slot] = m.agi;
+    s.POTIONBONUSWIS[slot] = m.wis;
+    s.POTIONBONUSENDU[slot] = m.endu;
+    s.POTIONBONUSCUR[slot] = m.cur;
+    s.POTIONBONUSEMP[slot] = m.emp;
+}
+
+// The mixture's nine info lines, then any further lines.
+std::vector<std::string> info(const Mix& m, std::initializer_list<const char*> more = {}) {
+    std::vector<std::string> v{
+        "Potion HP Bonus: " + std::to_string(m.hp),
+        "Potion Damage Bonus: " + std::to_string(m.dmg),
+        "Potion Strength Bonus: " + std::to_string(m.str),
+        "Potion Intelligence Bonus: " + std::to_string(m.intel),
+        "Potion Agility Bonus: " + std::to_string(m.agi),
+        "Potion Wisdom Bonus: " + std::to_string(m.wis),
+        "Potion Endurance Bonus: " + std::to_string(m.endu),
+        "Potion Curiosity Bonus: " + std::to_string(m.cur),
+        "Potion Empathy Bonus: " + std::to_string(m.emp),
+    };
+    v.insert(v.end(), more.begin(), more.end());
+    return v;
+}
+
+// A hero in Steamcloud with the given herbology and herbs, an empty belt
+// and a fresh mixture in slot 1, on the hub: ready to be shown the alchemist.
+void inSteamcloud(TestGame& g, int32_t herbology, const std::vector<Herb>& herbs) {
+    g.putHero();
+    State& s = g.state();
+    s.LEVEL = 8;
+    s.HERBOLOGY = herbology;
+    s.STADT = kSteamcloud;
+    s.POTION.fill(kEmptySlot);
+    s.INDEX4 = 1;
+    // What a save needs besides: the skill slots and the package ring.
+    s.INDEX5 = 1;
+    s.INDEX6 = 2;
+    s.CHECKZEIGER = 1;
+    fillBag(s, herbs);
+    INIT(g.game());
+}
+
+void toAlchemist(TestGame& g, int32_t herbology, const std::vector<Herb>& herbs) {
+    inSteamcloud(g, herbology, herbs);
+    g.click("Button125");
+}
+
+void addHerb(TestGame& g, int row) {
+    g.select("ListBox22", row);
+    g.click("Button128");
+}
+
+TEST(AlchemistScreen, TakesThePlaceOfTheHubWithTheBagTheBeltAndTheMixture) {
+    TestGame g;
+    inSteamcloud(g, 1, {GoldenBranch, StinkyLiquid});
+    State& s = g.state();
+    s.POTION[1] = "Bear Tonic";
+    s.INDEX4 = 2;
+    putBonuses(s, 2, {.hp = 500, .emp = 4});
+    putBonuses(s, 1, {.hp = 9000});  // the bottled potion is no mixture
+    ASSERT_TRUE(g.shown("Button125"));
+    EXPECT_EQ(g.caption("Button125"), "Alchemist");
+    g.ui().add("ListBox21", "a line of an earlier visit");
+    g.rng().ranges.clear();
+    g.click("Button125");
+
+    for (auto* n : kAlchemist) EXPECT_TRUE(g.shown(n)) << n;
+    for (auto* n : kHubButtons) EXPECT_FALSE(g.shown(n)) << n;
+    for (auto* n : {"Panel21", "ListBox1", "ListBox4", "Button120", "Button121", "Button122", "Button124"})
+        EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_TRUE(g.lines("ListBox1").empty());
+    EXPECT_TRUE(g.lines("ListBox4").empty());
+    EXPECT_EQ(g.caption("Panel11"), "Your  herbs:");
+    EXPECT_EQ(g.caption("Panel12"), "Your potions:");
+    EXPECT_EQ(g.caption("Panel13"), "Mixture Info:");
+    EXPECT_EQ(g.caption("Button128"), "Add selected Ingredient");
+    EXPECT_EQ(g.caption("Button139"), "Back");
+    EXPECT_EQ(g.caption("Button127"), "Mix potion!");
+    EXPECT_EQ(g.caption("Button220"), "Abort potion effect");
+    EXPECT_EQ(g.ui().text("Edit14"), "Custom Potion Name");
+    EXPECT_EQ(g.lines("ListBox22"), slots({"Golden Branch", "Stinky Liquid"}));
+    EXPECT_EQ(g.lines("ListBox23"), slots({"Bear Tonic"}));
+    EXPECT_EQ(g.lines("ListBox21"), info({.hp = 500, .emp = 4}));
+    EXPECT_TRUE(g.rng().ranges.empty()) << "the alchemist draws nothing";
+}
+
+TEST(AlchemistScreen, BackShowsTheHubAndComingBackShowsTheSameMixture) {
+    TestGame g;
+    inSteamcloud(g, 2, {GoldenBranch, ShimmeringWeed, FreshGarlic});
+    g.rng().ranges.clear();
+    g.click("Button125");
+    addHerb(g, 0);
+    addHerb(g, 2);  // the garlic moved into slot 1; slot 3 holds nothing now
+    addHerb(g, 1);
+    g.type("Edit14", "Tonic");
+    g.click("Button127");
+    addHerb(g, 0);
+    EXPECT_TRUE(g.rng().ranges.empty()) << "the alchemist draws nothing";
+
+    g.click("Button139");
+    for (auto* n : kAlchemist) EXPECT_FALSE(g.shown(n)) << n;
+    for (auto* n : {"Panel21", "ListBox1", "ListBox4", "Button46", "Button125", "Button48", "Button99"})
+        EXPECT_TRUE(g.shown(n)) << n;
+    EXPECT_EQ(g.rng().ranges, std::vector<int32_t>{6}) << "only the hub draws its picture";
+
+    g.click("Button125");
+    EXPECT_EQ(g.lines("ListBox21"), info({.intel = 4}));
+    EXPECT_EQ(g.lines("ListBox23"), slots({"Tonic"}));
+    EXPECT_EQ(slotBonuses(g.state(), 1), (Mix{.hp = 4000}));
+}
+
+// The worked example: at herbology 3, "Golden Branch" and "Stinky Liquid".
+TEST(Ingredients, GoldenBranchAndStinkyLiquidAtHerbologyThreeGive3000And6) {
+    TestGame g;
+    toAlchemist(g, 3, {GoldenBranch, StinkyLiquid});
+    State& s = g.state();
+    addHerb(g, 0);
+    EXPECT_EQ(g.lines("ListBox21"), info({.hp = 3000}, {"Ingredient added!"}));
+    EXPECT_EQ(g.lines("ListBox22"), slots({"Stinky Liquid"}));
+    addHerb(g, 0);
+    EXPECT_EQ(g.lines("ListBox21"), info({.hp = 3000, .str = 6}, {"Ingredient added!"}));
+    EXPECT_EQ(slotBonuses(s, 1), (Mix{.hp = 3000, .str = 6}));
+    EXPECT_EQ(g.lines("ListBox22"), slots({}));
+    EXPECT_EQ(bagNames(s), slots({}));
+    EXPECT_EQ(s.INDEX3, 1);
+    EXPECT_EQ(s.INDEX4, 1);
+}
+
+struct HerbCase {
+    const char* name;
+    Herb herb;
+    Mix added;  // at herbology 7
+};
+
+// Each herb of the catalogue at herbology 7, into a mixture that already
+// holds 1 of every bonus in belt slot 3: the herb's own bonus grows by its
+// amount, and only that one.
+TEST(Ingredients, EachHerbRaisesItsOwnBonusByItsAmountTimesTheHerbology) {
+    const HerbCase cases[] = {
+        {"Colorish Leaves: damage x 100", ColorishLeaves, {.dmg = 700}},
+        {"Golden Branch: hit points x 1000", GoldenBranch, {.hp = 7000}},
+        {"Stinky Liquid: strength x 2", StinkyLiquid, {.str = 14}},
+        {"Strange Egg: empathy x 2", StrangeEgg, {.emp = 14}},
+        {"Fresh Garlic: intelligence x 2", FreshGarlic, {.intel = 14}},
+        {"Rotten Essence: agility x 2", RottenEssence, {.agi = 14}},
+        {"Rare Conductor: curiosity x 2", RareConductor, {.cur = 14}},
+        {"Green Salad: endurance x 2", GreenSalad, {.endu = 14}},
+        {"Mysterious Grass: wisdom x 2", MysteriousGrass, {.wis = 14}},
+        {"Shimmering Weed: hit points x 1000", ShimmeringWeed, {.hp = 7000}},
+    };
+    const Mix ones{1, 1, 1, 1, 1, 1, 1, 1, 1};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        inSteamcloud(g, 7, {c.herb});
+        State& s = g.state();
+        s.POTION[1] = "Bear Tonic";
+        s.POTION[2] = "Owl Draught";
+        putBonuses(s, 1, {.hp = 100, .dmg = 10});
+        putBonuses(s, 2, {.str = 5});
+        s.INDEX4 = 3;
+        putBonuses(s, 3, ones);
+        g.click("Button125");
+        addHerb(g, 0);
+
+        const Mix a = c.added;
+        const Mix want{1 + a.hp, 1 + a.dmg, 1 + a.str, 1 + a.intel, 1 + a.agi, 1 + a.wis, 1 + a.endu, 1 + a.cur,
+                       1 + a.emp};
+        EXPECT_EQ(slotBonuses(s, 3), want);
+        EXPECT_EQ(g.lines("ListBox21"), info(want, {"Ingredient added!"}));
+        EXPECT_EQ(slotBonuses(s, 1), (Mix{.hp = 100, .dmg = 10}));
+        EXPECT_EQ(slotBonuses(s, 2), (Mix{.str = 5}));
+        EXPECT_EQ(s.INDEX3, 1);
+    }
+}
+
+TEST(Ingredients, TwoHitPointHerbsAtHerbologyOneGive2000) {
+    TestGame g;
+    toAlchemist(g, 1, {GoldenBranch, ShimmeringWeed});
+    addHerb(g, 1);
+    addHerb(g, 0);
+    EXPECT_EQ(slotBonuses(g.state(), 1), (Mix{.hp = 2000}));
+}
+
+TEST(Ingredients, TheHerbOfSlotTwoOfFourLeavesTheLastHerbInItsPlaceAndAddsOnlyItself) {
+    TestGame g;
+    toAlchemist(g, 1, {ColorishLeaves, GoldenBranch, StinkyLiquid, StrangeEgg});
+    State& s = g.state();
+    addHerb(g, 1);
+    EXPECT_EQ(bagNames(s), slots({"Colorish Leaves", "Strange Egg", "Stinky Liquid"}));
+    EXPECT_EQ(bagTypes(s)[0], "damage");
+    EXPECT_EQ(bagTypes(s)[1], "emp");
+    EXPECT_EQ(bagTypes(s)[2], "str");
+    EXPECT_EQ(s.INDEX3, 4);
+    EXPECT_EQ(g.lines("ListBox22"), bagNames(s));
+    EXPECT_EQ(slotBonuses(s, 1), (Mix{.hp = 1000}));
+}
+
+TEST(Ingredients, MayLiftABonusExactlyToTheTop) {
+    struct Case {
+        const char* name;
+        int32_t herbology;
+        int32_t before;
+    };
+    const Case cases[] = {
+        {"level 1 onto 2 147 482 647", 1, 2147482647},
+        {"level 2 147 483 onto 647", 2147483, 647},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        toAlchemist(g, c.herbology, {GoldenBranch});
+        g.state().POTIONBONUSHP[1] = c.before;
+        addHerb(g, 0);
+        EXPECT_EQ(g.state().POTIONBONUSHP[1], INT32_MAX);
+        EXPECT_EQ(g.lines("ListBox21").back(), "Ingredient added!");
+        EXPECT_EQ(g.state().INDEX3, 1);
+    }
+}
+
+struct RefusalCase {
+    const char* name;
+    int32_t herbology;
+    std::vector<Herb> herbs;
+    void (*prepare)(State&);
+    int row;                   // selected in the herb list; -1 none
+    const char* said;          // appended to the mixture's info; nullptr: nothing
+    const char* saidElsewhere;  // to the message list ListBox5
+};
+
+// A refused herb stays where it is, and nothing that a save keeps changes.
+TEST(Ingredients, ARefusedHerbStaysInTheBagAndTheMixtureAsItWas) {
+    const RefusalCase cases[] = {
+        {"no line selected", 1, {GoldenBranch}, [](State&) {}, -1, nullptr, nullptr},
+        {"an empty slot", 1, {GoldenBranch}, [](State&) {}, 4, "This Slot is empty!", nullptr},
+        {"the bag counter says empty", 1, {GoldenBranch}, [](State& s) { s.INDEX3 = 1; }, 0, nullptr,
+         "You Bag is empty."},
+        {"a name past the bag counter", 1, {GoldenBranch, StinkyLiquid}, [](State& s) { s.INDEX3 = 2; }, 1,
+         "This Slot is empty!", nullptr},
+        {"a type no potion knows", 1, {GoldenBranch},
+         [](State& s) {
+             s.HERBBAG[1] = "Odd Root";
+             s.HERBBONUSTYPEBAG[1] = "fire";
+         },
+         0, "Odd Root cannot be used in a potion.", nullptr},
+        {"a full belt", 1, {GoldenBranch},
+         [](State& s) {
+             for (int i = 1; i <= 10; ++i) s.POTION[i] = "Potion " + std::to_string(i);
+             for (int i = 1; i <= 10; ++i) s.POTIONBONUSHP[i] = 100 * i;
+             s.INDEX4 = 11;
+         },
+         0, "Your potion belt is full! The herb stays in your bag.", nullptr},
+        {"hit points one past the top", 1, {GoldenBranch}, [](State& s) { s.POTIONBONUSHP[1] = 2147482648; }, 0,
+         "This herb would make the mixture too strong. It stays in your bag.", nullptr},
+        {"an amount past 32 bits on its own", 2147484, {GoldenBranch}, [](State&) {}, 0,
+         "This herb would make the mixture too strong. It stays in your bag.", nullptr},
+        {"damage past the top", 21474837, {ColorishLeaves}, [](State&) {}, 0,
+         "This herb would make the mixture too strong. It stays in your bag.", nullptr},
+        {"strength below the bottom", INT32_MIN, {StinkyLiquid}, [](State&) {}, 0,
+         "This herb would make the mixture too strong. It stays in your bag.", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        inSteamcloud(g, c.herbology, c.herbs);
+        State& s = g.state();
+        c.prepare(s);
+        g.click("Button125");
+        const Mix mixture = s.INDEX4 <= 10 ? slotBonuses(s, s.INDEX4) : Mix{};
+        const std::string saved = encodeSave(s);
+        const std::vector<std::string> bag = g.lines("ListBox22");
+        g.ui().clear("ListBox5");
+        addHerb(g, c.row);
+
+        EXPECT_EQ(encodeSave(s), saved);
+        EXPECT_EQ(g.lines("ListBox22"), bag);
+        if (c.said)
+            EXPECT_EQ(g.lines("ListBox21"), info(mixture, {c.said}));
+        else
+            EXPECT_EQ(g.lines("ListBox21"), info(mixture));
+        if (c.saidElsewhere)
+            EXPECT_EQ(g.lines("ListBox5"), std::vector<std::string>{c.saidElsewhere});
+        else
+            EXPECT_TRUE(g.lines("ListBox5").empty());
+    }
+}
+
+TEST(Bottling, NamesTheMixtureAndStartsAFreshOne) {
+    TestGame g;
+    toAlchemist(g, 3, {GoldenBranch, StinkyLiquid});
+    State& s = g.state();
+    addHerb(g, 0);
+    addHerb(g, 0);
+    g.type("Edit14", "Bear Tonic");
+    g.click("Button127");
+    EXPECT_EQ(beltNames(s), slots({"Bear Tonic"}));
+    EXPECT_EQ(slotBonuses(s, 1), (Mix{.hp = 3000, .str = 6}));
+    EXPECT_EQ(s.INDEX4, 2);
+    EXPECT_EQ(g.lines("ListBox23"), slots({"Bear Tonic"}));
+    EXPECT_EQ(g.lines("ListBox21"), info({}));
+
+    // Nothing in it and the name the box starts with: bottled all the same.
+    g.type("Edit14", "Custom Potion Name");
+    g.click("Button127");
+    EXPECT_EQ(beltNames(s), slots({"Bear Tonic", "Custom Potion Name"}));
+    EXPECT_EQ(slotBonuses(s, 2), Mix{});
+    EXPECT_EQ(s.INDEX4, 3);
+}
+
+TEST(Bottling, TheTenthFillsTheBeltAndThenNoHerbGoesInAndNothingIsBottled) {
+    TestGame g;
+    inSteamcloud(g, 1, {StinkyLiquid});
+    State& s = g.state();
+    for (int i = 1; i <= 9; ++i) s.POTION[i] = "Potion " + std::to_string(i);
+    s.INDEX4 = 10;
+    putBonuses(s, 10, {.hp = 1000});
+    g.click("Button125");
+    EXPECT_EQ(g.lines("ListBox21"), info({.hp = 1000}));
+    g.type("Edit14", "Potion 10");
+    g.click("Button127");
+    EXPECT_EQ(s.INDEX4, 11);
+    EXPECT_EQ(s.POTION[10], "Potion 10");
+    EXPECT_EQ(slotBonuses(s, 10), (Mix{.hp = 1000}));
+    EXPECT_EQ(g.lines("ListBox23"), beltNames(s));
+    EXPECT_EQ(g.lines("ListBox21"), info({})) << "a full belt has no mixture";
+
+    addHerb(g, 0);
+    EXPECT_EQ(g.lines("ListBox21"), info({}, {"Your potion belt is full! The herb stays in your bag."}));
+    EXPECT_EQ(bagNames(s), slots({"Stinky Liquid"}));
+    EXPECT_EQ(slotBonuses(s, 10), (Mix{.hp = 1000}));
+
+    const std::string saved = encodeSave(s);
+    g.type("Edit14", "Potion 11");
+    g.click("Button127");
+    EXPECT_EQ(g.lines("ListBox21"), info({}, {"Your potion belt is full!"}));
+    EXPECT_EQ(encodeSave(s), saved);
+    EXPECT_EQ(g.lines("ListBox23"), beltNames(s));
+}
+
+// Drinking takes the last potion into the gap and empties its slot, which
+// becomes the mixture; the mixture that was in progress waits one slot up.
+TEST(Bottling, AfterADrinkTheEmptyMixtureBottledBringsTheOldMixtureBack) {
+    TestGame g;
+    inSteamcloud(g, 1, {});
+    State& s = g.state();
+    s.POTION[1] = "Bear Tonic";
+    s.POTION[2] = "Owl Draught";
+    putBonuses(s, 1, {.str = 6});
+    putBonuses(s, 2, {.str = 2});
+    putBonuses(s, 3, {.hp = 1000});
+    s.INDEX4 = 3;
+    s.TURN = 1;
+    Button126Click(g.game());
+    g.select("ListBox24", 0);
+    Button130Click(g.game());
+    ASSERT_EQ(s.POTIONACTIVE, 1);
+    EXPECT_EQ(s.INDEX4, 2);
+    EXPECT_EQ(beltNames(s), slots({"Owl Draught"}));
+
+    INIT(g.game());
+    g.click("Button125");
+    EXPECT_EQ(g.lines("ListBox21"), info({}));
+    EXPECT_EQ(g.lines("ListBox23"), slots({"Owl Draught"}));
+    g.type("Edit14", "Plain Water");
+    g.click("Button127");
+    EXPECT_EQ(beltNames(s), slots({"Owl Draught", "Plain Water"}));
+    EXPECT_EQ(slotBonuses(s, 2), Mix{});
+    EXPECT_EQ(s.INDEX4, 3);
+    EXPECT_EQ(g.lines("ListBox21"), info({.hp = 1000}));
+}
+
+// Saves the running game and loads it into a fresh one, which then stands
+// on the hub of Steamcloud.
+void saveAndLoad(TestGame& from, TestGame& to) {
+    ASSERT_EQ(SPEICHERN(from.game()), "");
+    to.files().files[kSaveFile] = from.files().files.at(kSaveFile);
+    to.click("Button31");
+    ASSERT_TRUE(to.shown("Button125"));
+}
+
+TEST(Mixture, SurvivesSavingAndLoading) {
+    TestGame g;
+    toAlchemist(g, 3, {GoldenBranch, StinkyLiquid, RottenEssence});
+    g.type("Edit14", "Bear Tonic");
+    g.click("Button127");
+    addHerb(g, 0);
+    addHerb(g, 0);
+
+    TestGame h;
+    saveAndLoad(g, h);
+    h.click("Button125");
+    EXPECT_EQ(h.state().INDEX4, 2);
+    EXPECT_EQ(h.lines("ListBox21"), info({.hp = 3000, .agi = 6}));
+    EXPECT_EQ(h.lines("ListBox23"), slots({"Bear Tonic"}));
+    EXPECT_EQ(h.lines("ListBox22"), slots({"Stinky Liquid"}));
+    h.type("Edit14", "Ox Draught");
+    h.click("Button127");
+    EXPECT_EQ(slotBonuses(h.state(), 2), (Mix{.hp = 3000, .agi = 6}));
+}
+
+TEST(Mixture, AFullBeltFromASaveShowsNoMixtureAndTakesNoHerb) {
+    TestGame g;
+    inSteamcloud(g, 1, {GoldenBranch});
+    for (int i = 1; i <= 10; ++i) {
+        g.state().POTION[i] = "Potion " + std::to_string(i);
+        g.state().POTIONBONUSHP[i] = 100 * i;
+    }
+    g.state().INDEX4 = 11;
+
+    TestGame h;
+    saveAndLoad(g, h);
+    h.click("Button125");
+    EXPECT_EQ(h.lines("ListBox21"), info({}));
+    EXPECT_EQ(h.lines("ListBox23"), beltNames(g.state()));
+    addHerb(h, 0);
+    EXPECT_EQ(h.lines("ListBox21").back(), "Your potion belt is full! The herb stays in your bag.");
+    EXPECT_EQ(h.state().INDEX3, 2);
+    h.click("Button127");
+    EXPECT_EQ(h.lines("ListBox21").back(), "Your potion belt is full!");
+    EXPECT_EQ(h.state().INDEX4, 11);
+}
+
+struct NameCase {
+    const char* name;
+    std::string typed;
+    std::string kept;
+};
+
+// The name box keeps what the potion's name can hold, 40 bytes of whole
+// characters, and the potion gets exactly what the box shows.
+TEST(PotionName, KeepsFortyBytesOfWholeCharacters) {
+    const std::string e = "\xC3\xA9";  // é, two bytes
+    std::string twentyFive, twenty, aThenNineteen;
+    for (int i = 0; i < 25; ++i) twentyFive += e;
+    for (int i = 0; i < 20; ++i) twenty += e;
+    for (int i = 0; i < 19; ++i) aThenNineteen += e;
+    const NameCase cases[] = {
+        {"fifty letters", std::string(50, 'x'), std::string(40, 'x')},
+        {"forty letters", std::string(40, 'y'), std::string(40, 'y')},
+        {"twenty-five two-byte letters", twentyFive, twenty},
+        {"a letter before twenty-five two-byte letters", "a" + twentyFive, "a" + aThenNineteen},
+        {"an empty name", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        toAlchemist(g, 1, {});
+        g.type("Edit14", c.typed);
+        EXPECT_EQ(g.ui().text("Edit14"), c.kept);
+        g.click("Button127");
+        EXPECT_EQ(g.state().POTION[1], c.kept);
+        EXPECT_EQ(g.lines("ListBox23")[0], c.kept);
+    }
+}
+
+TEST(AlchemistScreen, AbortPotionEffectEndsTheActivePotionFromHere) {
+    TestGame g;
+    inSteamcloud(g, 1, {});
+    State& s = g.state();
+    s.POTION[1] = "Bear Tonic";
+    putBonuses(s, 1, {.str = 6});
+    s.INDEX4 = 2;
+    s.TURN = 1;
+    const int32_t str = s.STR;
+    Button126Click(g.game());
+    g.select("ListBox24", 0);
+    Button130Click(g.game());
+    ASSERT_EQ(s.STR, str + 6);
+    g.click("Button125");
+    g.click("Button220");
+    EXPECT_EQ(g.messages(), std::vector<std::string>{"The effect of your active potion has been aborted!"});
+    EXPECT_EQ(s.STR, str);
+    EXPECT_EQ(s.POTIONACTIVE, 0);
+}
+
+}  // namespace
+}  // namespace mv::test
