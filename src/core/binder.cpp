@@ -9,6 +9,7 @@
 #include "core/core.h"
 #include "core/creation.h"
 #include "crafting/crafting.h"
+#include "realm/realm.h"
 #include "trade/trade.h"
 
 namespace mv {
@@ -101,6 +102,7 @@ HandlerTables allHandlerTables() {
         forgeHandlers(),
         miningHandlers(),
         herbHandlers(),
+        realmHandlers(),
     };
     return kTables;
 }

@@ -19,7 +19,7 @@ constexpr ControlSpec kMainMenu[] = {
     timer("Timer6", 2000),
     timer("Timer11", 60000),
     timer("Timer12", 10000),
-    timer("Timer13", 1000).inertForNow(),
+    timer("Timer13", 1000),
     timer("Timer19", 1000),
 };
 
@@ -43,7 +43,7 @@ constexpr ControlSpec kHub[] = {
     button("Button154", 19, 368, 187, 65, "City").withFont(kBig.family, kBig.pixelSize, true),
     button("Button47", 538, 131, 227, 65, "Quests").withFont(kBig.family, kBig.pixelSize, true),
     button("Button49", 536, 438, 229, 64, "Training").withFont(kBig.family, kBig.pixelSize, true),
-    button("Button175", 120, 8, 137, 32, "Base").withFont(kMid.family, kMid.pixelSize, true).inertForNow(),
+    button("Button175", 120, 8, 137, 32, "Base").withFont(kMid.family, kMid.pixelSize, true),
 };
 
 // The City screen.
@@ -368,6 +368,35 @@ constexpr ControlSpec kAlchemist[] = {
     button("Button220", 572, 505, 149, 53, "Abort potion effect"),
 };
 
+// The Base screen: the base's status, the army, leadership, the tax panel,
+// the army status with the upgrade, and the realm's timers, which run on
+// every screen.
+constexpr ControlSpec kBase[] = {
+    panel("Panel28", 23, 22, 153, 50, "Your Army:").withFont(kMid.family, kMid.pixelSize, true),
+    panel("Panel27", 192, 22, 396, 50).withFont("Arial", 13, true),
+    listbox("ListBox39", 23, 95, 250, 243),
+    panel("Panel29", 22, 341, 249, 25, "Leadership Boni:").withFont("Arial", 13, true),
+    listbox("ListBox40", 21, 368, 251, 98),
+    panel("Panel30", 20, 472, 252, 102),
+    label("Label100", 9, 11, "Current Tax:").in("Panel30").shown().withFont("Arial", 13, true),
+    button("Button176", 9, 34, 34, 32, "-").in("Panel30").shown().withFont("Arial", 16, true),
+    label("Label101", 65, 43, "0").in("Panel30").shown().withFont("Arial", 15, true),
+    button("Button177", 89, 33, 35, 33, "+").in("Panel30").shown().withFont("Arial", 16, true),
+    label("Label102", 134, 11, "Warning: ").in("Panel30").shown().withFont("Arial", 11, true),
+    label("Label103", 134, 34, "Higher Taxes result").in("Panel30").shown().withFont("Arial", 11),
+    label("Label104", 134, 51, "in faster hostility").in("Panel30").shown().withFont("Arial", 11),
+    label("Label105", 134, 67, "towards you!").in("Panel30").shown().withFont("Arial", 11),
+    label("Label106", 9, 75, "").in("Panel30").shown().withFont("Arial", 12, true),
+    listbox("ListBox49", 304, 95, 251, 206),
+    button("Button205", 303, 306, 252, 42, "Upgrade base for 1000 jewels"),
+    button("Button178", 604, 95, 165, 41, "Mercenaries").withFont(kMid.family, kMid.pixelSize, true).inertForNow(),
+    button("Button179", 604, 150, 165, 41, "Diplomacy").withFont(kMid.family, kMid.pixelSize, true).inertForNow(),
+    button("Button194", 603, 524, 163, 44, "Back").withFont(kBig.family, kBig.pixelSize, true),
+    timer("Timer14", 420000),
+    timer("Timer17", 1000),
+    timer("Timer18", 210000),
+};
+
 // The army battle's log and its way home.
 constexpr ControlSpec kBattle[] = {
     listbox("ListBox48", 120, 43, 616, 450),
@@ -386,7 +415,7 @@ constexpr std::array kScreens = {
     Screen{"main menu", kMainMenu}, Screen{"city hub", kHub},     Screen{"city", kCity},
     Screen{"character design", kDesign}, Screen{"story", kStory}, Screen{"combat", kCombat}, Screen{"quest board", kQuests},
     Screen{"alchemist", kAlchemist}, Screen{"travel", kTravel}, Screen{"shop", kShop}, Screen{"training", kTraining}, Screen{"forge", kForge}, Screen{"harbor", kHarbor}, Screen{"army battle", kBattle},
-    Screen{"mine", kMine}, Screen{"herb collecting", kHerbs},
+    Screen{"mine", kMine}, Screen{"herb collecting", kHerbs}, Screen{"base", kBase},
     Screen{"every screen", kEveryScreen},
 };
 
