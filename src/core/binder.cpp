@@ -103,6 +103,7 @@ HandlerTables allHandlerTables() {
         miningHandlers(),
         herbHandlers(),
         realmHandlers(),
+        mercenaryHandlers(),
     };
     return kTables;
 }

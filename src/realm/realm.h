@@ -78,4 +78,15 @@ void Timer18Timer(Game& g);    // the castles' hostility cools
 void REALMTIMERS(Game& g);
 std::span<const HandlerEntry> realmHandlers();
 
+// --- The mercenaries (mercenaries.cpp) ---
+
+void Button178Click(Game& g);  // "Mercenaries"
+void Button180Click(Game& g);  // hire ground troops
+void Button181Click(Game& g);  // hire range units
+void Button182Click(Game& g);  // hire cavalry
+void Button183Click(Game& g);  // hire flying units
+void Button192Click(Game& g);  // "Buy!": apply the design
+void Button193Click(Game& g);  // "Back" to the Base screen
+std::span<const HandlerEntry> mercenaryHandlers();
+
 }  // namespace mv
