@@ -10,6 +10,7 @@
 #include "core/creation.h"
 #include "crafting/crafting.h"
 #include "magic/magic.h"
+#include "realm/realm.h"
 #include "trade/trade.h"
 
 namespace mv {
@@ -105,6 +106,8 @@ HandlerTables allHandlerTables() {
         guildHandlers(),
         arcanistHandlers(),
         alchemyHandlers(),
+        realmHandlers(),
+        mercenaryHandlers(),
     };
     return kTables;
 }

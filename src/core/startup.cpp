@@ -1,5 +1,6 @@
 #include "core/core.h"
 #include "crafting/crafting.h"
+#include "realm/realm.h"
 
 namespace mv {
 
@@ -25,6 +26,7 @@ void FormCreate(Game& g) {
     g.ui.setInterval("Timer1", 1000);
     s.TURN = 0;
     POTIONS(s);
+    REALMTIMERS(g);
 }
 
 void Timer2Timer(Game& g) {

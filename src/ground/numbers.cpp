@@ -1,5 +1,6 @@
 #include "ground/numbers.h"
 
+#include <charconv>
 #include <string>
 
 namespace mv {
@@ -29,6 +30,13 @@ std::optional<int32_t> readWholeNumber(Game& g, const char* edit) {
     auto v = parseWholeNumber(text);
     if (!v) g.ui.message("\"" + text + "\" is not a whole number.");
     return v;
+}
+
+std::string shortestDecimal(double v) {
+    if (v == 0) return "0";  // and never "-0"
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    return std::string(buf, r.ptr);
 }
 
 }  // namespace mv

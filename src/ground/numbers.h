@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "ground/game.h"
@@ -15,5 +16,11 @@ std::optional<int32_t> parseWholeNumber(std::string_view text);
 // Reads the whole number in an edit box; when it holds none, says so in a
 // message box and returns nothing, and the caller stops there.
 std::optional<int32_t> readWholeNumber(Game& g, const char* edit);
+
+// A fraction as the game writes it: the shortest decimal form with at most
+// 15 significant digits, so three bonuses of 0.1 show "0.3" and none "0".
+// Beyond 15 digits before the point, or more than four zeros after it, the
+// power of ten is written out ("1e+15", "1e-05").
+std::string shortestDecimal(double v);
 
 }  // namespace mv

@@ -19,7 +19,7 @@ constexpr ControlSpec kMainMenu[] = {
     timer("Timer6", 2000),
     timer("Timer11", 60000),
     timer("Timer12", 10000),
-    timer("Timer13", 1000).inertForNow(),
+    timer("Timer13", 1000),
     timer("Timer19", 1000),
 };
 
@@ -43,7 +43,7 @@ constexpr ControlSpec kHub[] = {
     button("Button154", 19, 368, 187, 65, "City").withFont(kBig.family, kBig.pixelSize, true),
     button("Button47", 538, 131, 227, 65, "Quests").withFont(kBig.family, kBig.pixelSize, true),
     button("Button49", 536, 438, 229, 64, "Training").withFont(kBig.family, kBig.pixelSize, true),
-    button("Button175", 120, 8, 137, 32, "Base").withFont(kMid.family, kMid.pixelSize, true).inertForNow(),
+    button("Button175", 120, 8, 137, 32, "Base").withFont(kMid.family, kMid.pixelSize, true),
 };
 
 // The City screen.
@@ -416,6 +416,74 @@ constexpr ControlSpec kAlchemist[] = {
     button("Button220", 572, 505, 149, 53, "Abort potion effect"),
 };
 
+// The Base screen: the base's status, the army, leadership, the tax panel,
+// the army status with the upgrade, and the realm's timers, which run on
+// every screen.
+constexpr ControlSpec kBase[] = {
+    panel("Panel28", 23, 22, 153, 50, "Your Army:").withFont(kMid.family, kMid.pixelSize, true),
+    panel("Panel27", 192, 22, 396, 50).withFont("Arial", 13, true),
+    listbox("ListBox39", 23, 95, 250, 243),
+    panel("Panel29", 22, 341, 249, 25, "Leadership Boni:").withFont("Arial", 13, true),
+    listbox("ListBox40", 21, 368, 251, 98),
+    panel("Panel30", 20, 472, 252, 102),
+    label("Label100", 9, 11, "Current Tax:").in("Panel30").shown().withFont("Arial", 13, true),
+    button("Button176", 9, 34, 34, 32, "-").in("Panel30").shown().withFont("Arial", 16, true),
+    label("Label101", 65, 43, "0").in("Panel30").shown().withFont("Arial", 15, true),
+    button("Button177", 89, 33, 35, 33, "+").in("Panel30").shown().withFont("Arial", 16, true),
+    label("Label102", 134, 11, "Warning: ").in("Panel30").shown().withFont("Arial", 11, true),
+    label("Label103", 134, 34, "Higher Taxes result").in("Panel30").shown().withFont("Arial", 11),
+    label("Label104", 134, 51, "in faster hostility").in("Panel30").shown().withFont("Arial", 11),
+    label("Label105", 134, 67, "towards you!").in("Panel30").shown().withFont("Arial", 11),
+    label("Label106", 9, 75, "").in("Panel30").shown().withFont("Arial", 12, true),
+    listbox("ListBox49", 304, 95, 251, 206),
+    button("Button205", 303, 306, 252, 42, "Upgrade base for 1000 jewels"),
+    button("Button178", 604, 95, 165, 41, "Mercenaries").withFont(kMid.family, kMid.pixelSize, true),
+    button("Button179", 604, 150, 165, 41, "Diplomacy").withFont(kMid.family, kMid.pixelSize, true).inertForNow(),
+    button("Button194", 603, 524, 163, 44, "Back").withFont(kBig.family, kBig.pixelSize, true),
+    timer("Timer14", 420000),
+    timer("Timer17", 1000),
+    timer("Timer18", 210000),
+};
+
+// The Mercenaries screen: four hiring rows beside the army list, whose
+// amount boxes lie over the right end of their "Buy" buttons (and come after
+// them, so that the real window stacks them on top), and the unit designer.
+constexpr const char* kBuy = "Buy                   ";
+constexpr ControlSpec kMercenaries[] = {
+    button("Button180", 276, 93, 124, 43, kBuy),
+    edit("Edit8", 336, 104, 48, 23).text("1"),
+    button("Button181", 277, 152, 123, 42, kBuy),
+    edit("Edit20", 336, 160, 49, 23).text("1"),
+    button("Button182", 277, 207, 123, 39, kBuy),
+    edit("Edit21", 336, 214, 48, 23).text("1"),
+    button("Button183", 276, 256, 124, 40, kBuy),
+    edit("Edit22", 336, 264, 44, 23).text("1"),
+    panel("Panel31", 24, 353, 378, 177),
+    label("Label107", 10, 16, "Create own Unit:").in("Panel31").shown().withFont("Arial", 13, true),
+    label("Label117", 118, 16, "(This will automatically upgrade your old units)").in("Panel31").shown().withFont("Arial", 10),
+    label("Label109", 10, 47, "Hitpoints:").in("Panel31").shown().withFont("Arial", 12, true),
+    button("Button184", 72, 39, 33, 33, "-").in("Panel31").shown().withFont("Arial", 16, true),
+    label("Label108", 113, 47, "100").in("Panel31").shown().withFont("Arial", 12, true),
+    button("Button185", 144, 39, 33, 32, "+").in("Panel31").shown().withFont("Arial", 16, true),
+    label("Label110", 10, 87, "Damage:").in("Panel31").shown().withFont("Arial", 12, true),
+    button("Button186", 72, 79, 33, 33, "-").in("Panel31").shown().withFont("Arial", 16, true),
+    label("Label111", 113, 87, "10").in("Panel31").shown().withFont("Arial", 12, true),
+    button("Button187", 144, 79, 33, 33, "+").in("Panel31").shown().withFont("Arial", 16, true),
+    label("Label112", 8, 127, "Defense:").in("Panel31").shown().withFont("Arial", 12, true),
+    button("Button188", 72, 118, 33, 33, "-").in("Panel31").shown().withFont("Arial", 16, true),
+    label("Label113", 112, 127, "3").in("Panel31").shown().withFont("Arial", 12, true),
+    button("Button189", 143, 121, 35, 33, "+").in("Panel31").shown().withFont("Arial", 16, true),
+    label("Label114", 185, 47, "Type:").in("Panel31").shown().withFont("Arial", 12, true),
+    button("Button190", 224, 39, 32, 32, "<").in("Panel31").shown().withFont("Arial", 16, true),
+    panel("Panel32", 256, 39, 74, 32, "Ground").in("Panel31").shown().withFont("Arial", 13, true),
+    button("Button191", 336, 38, 32, 33, ">").in("Panel31").shown().withFont("Arial", 16, true),
+    edit("Edit23", 185, 87, 183, 23).bytes(255).text("Name").in("Panel31").shown(),
+    label("Label116", 185, 130, "Price: 2000 Jewels").in("Panel31").shown().withFont("Arial", 11, true),
+    button("Button192", 288, 121, 80, 33, "Buy!").in("Panel31").shown().withFont("Arial", 13, true),
+    label("Label115", 10, 160, "").in("Panel31").shown(),
+    button("Button193", 606, 90, 164, 39, "Back").withFont(kBig.family, kBig.pixelSize, true),
+};
+
 // The army battle's log and its way home.
 constexpr ControlSpec kBattle[] = {
     listbox("ListBox48", 120, 43, 616, 450),
@@ -436,6 +504,7 @@ constexpr std::array kScreens = {
     Screen{"alchemist", kAlchemist}, Screen{"travel", kTravel}, Screen{"shop", kShop}, Screen{"training", kTraining}, Screen{"forge", kForge}, Screen{"harbor", kHarbor}, Screen{"army battle", kBattle},
     Screen{"mine", kMine}, Screen{"herb collecting", kHerbs},
     Screen{"guild of magic", kGuild}, Screen{"arcanist", kArcanist},
+    Screen{"base", kBase}, Screen{"mercenaries", kMercenaries},
     Screen{"every screen", kEveryScreen},
 };
 

@@ -1,0 +1,248 @@
+// The Base screen and the realm's timers: the tax rate and the income it
+// brings every 886 seconds, the base upgrade, the castles' growth and
+// cooling, and the healers that make wounded or new units ready.
+//
+// Every sum and product of the realm is formed in 64 bits (the upgrade price
+// in 128) and stored back saturated at the ends of 32 bits, never wrapped:
+// a fortune stays a fortune, and a debt a debt.
+#include <string>
+
+#include "ground/hub.h"
+#include "ground/numbers.h"
+#include "realm/realm.h"
+
+namespace mv {
+
+namespace {
+
+using w32::clamp;
+using w32::i128;
+
+std::string num(int64_t v) { return std::to_string(v); }
+
+std::string num128(i128 v) {
+    if (v >= INT64_MIN && v <= INT64_MAX) return num(static_cast<int64_t>(v));
+    const bool negative = v < 0;
+    std::string digits;
+    do {
+        const int d = static_cast<int>(v % 10);
+        digits.insert(digits.begin(), static_cast<char>('0' + (d < 0 ? -d : d)));
+        v /= 10;
+    } while (v != 0);
+    return negative ? "-" + digits : digits;
+}
+
+// The seven castles.
+struct Castle {
+    int32_t State::*inhabitants;
+    int32_t State::*hostility;
+};
+constexpr Castle kCastles[7] = {
+    {&State::INHAB1, &State::HOST1}, {&State::INHAB2, &State::HOST2}, {&State::INHAB3, &State::HOST3},
+    {&State::INHAB4, &State::HOST4}, {&State::INHAB5, &State::HOST5}, {&State::INHAB6, &State::HOST6},
+    {&State::INHAB7, &State::HOST7},
+};
+
+// The Base screen's controls, shown on opening and hidden by Back (the army
+// status list and the upgrade button are shown and hidden on their own).
+constexpr const char* kBaseControls[] = {"Panel28", "Panel27",   "Panel29",   "ListBox39", "ListBox40",
+                                         "Button178", "Button179", "Button194", "Panel30"};
+
+void writeTax(Game& g) { g.ui.setCaption("Label101", num(g.st.TAX)); }
+
+void nothing(Game&) {}
+
+}  // namespace
+
+int32_t unitCost(int32_t damage, int32_t defence, int32_t hitpoints) {
+    const int64_t cost = (10 * int64_t{damage} + 10 * int64_t{defence} + 2 * int64_t{hitpoints}) / 18;
+    return cost < 0 ? 0 : clamp(cost);
+}
+
+i128 upgradeCost(int32_t level) { return i128{10} * level * level; }
+
+void BASESTATUS(Game& g) {
+    const State& s = g.st;
+    g.ui.setCaption("Panel27", "Your Base:  Level: " + num(s.BASELVL) + "  Your Folk: " + num(s.PEOPLE) +
+                                   "  Jewels: " + num(s.JEWELS));
+}
+
+void ARMYLIST(Game& g, bool priced) {
+    const State& s = g.st;
+    const char* box = "ListBox39";
+    g.ui.clear(box);
+    for (int u = 0; u < 4; ++u) {
+        const UnitType& t = kUnitTypes[u];
+        g.ui.add(box, t.classWord + s.*t.name);
+        g.ui.add(box, "Amount: " + num(s.*t.count) + "   Damage: " + num(s.*t.damage) + "   Defense: " +
+                          num(s.*t.defence));
+        std::string hp = "Hitpoints: " + num(s.*t.hitpoints);
+        if (priced) hp += "   Costs: " + num(s.*t.cost);
+        g.ui.add(box, hp);
+        if (u < 3) g.ui.add(box, " ");
+    }
+}
+
+void LEADERSHIPLIST(Game& g) {
+    const State& s = g.st;
+    const char* box = "ListBox40";
+    g.ui.clear(box);
+    g.ui.add(box, "Commander Bonus: +" + shortestDecimal(s.LEADCOMMAND));
+    for (const UnitType& t : kUnitTypes) g.ui.add(box, t.leadershipLine + shortestDecimal(s.*t.leadership));
+}
+
+void ARMYSTATUS(Game& g) {
+    const State& s = g.st;
+    const char* box = "ListBox49";
+    g.ui.clear(box);
+    g.ui.add(box, "Army status:");
+    for (const UnitType& t : kUnitTypes)
+        g.ui.add(box, s.*t.name + ": " + num(s.*t.ready) + "/" + num(s.*t.count));
+}
+
+void UPGRADECAPTION(Game& g, bool opening) {
+    const int32_t level = g.st.BASELVL;
+    g.ui.setCaption("Button205", std::string(opening ? "Upgrade base to level: " : "Upgrade to base to level: ") +
+                                     num(int64_t{level} + 1) + " for " + num128(upgradeCost(level)) + " jewels");
+}
+
+void BACKTOBASE(Game& g) {
+    g.ui.clear("ListBox49");
+    g.ui.show("ListBox49");
+    g.ui.show("Button205");
+    UPGRADECAPTION(g, false);
+    ARMYSTATUS(g);
+    for (auto* n : kBaseControls) g.ui.show(n);
+    ARMYLIST(g, false);
+    writeTax(g);
+    LEADERSHIPLIST(g);
+}
+
+void Button175Click(Game& g) {
+    g.ui.clear("ListBox49");
+    g.ui.show("ListBox49");
+    g.ui.show("Button205");
+    UPGRADECAPTION(g, true);
+    ARMYSTATUS(g);
+    HIDEHUB(g);
+    for (auto* n : kBaseControls) g.ui.show(n);
+    BASESTATUS(g);
+    ARMYLIST(g, false);
+    writeTax(g);
+    LEADERSHIPLIST(g);
+}
+
+void Button194Click(Game& g) {
+    for (auto* n : kBaseControls) g.ui.hide(n);
+    g.ui.hide("ListBox49");
+    g.ui.hide("Button205");
+    g.wiring.INIT(g);
+}
+
+void Button176Click(Game& g) {
+    if (g.st.TAX <= 0) return;
+    g.st.TAX -= 1;
+    writeTax(g);
+}
+
+void Button177Click(Game& g) {
+    if (g.st.TAX >= 3) return;
+    g.st.TAX += 1;
+    writeTax(g);
+}
+
+void Button205Click(Game& g) {
+    State& s = g.st;
+    const i128 cost = upgradeCost(s.BASELVL);
+    if (cost > s.JEWELS) return;
+    // The price fits 32 bits here, and a level whose price does is far from
+    // the top, so the level cannot pass it.
+    s.JEWELS = clamp(int64_t{s.JEWELS} - static_cast<int64_t>(cost));
+    s.BASELVL = clamp(int64_t{s.BASELVL} + 1);
+    UPGRADECAPTION(g, false);
+}
+
+void Timer13Timer(Game& g) {
+    State& s = g.st;
+    // A countdown a save left at 0 or below ends at once instead of running
+    // through every negative number first.
+    const int64_t seconds = int64_t{s.SEKTAX} - 1;
+    if (seconds > 0) {
+        s.SEKTAX = static_cast<int32_t>(seconds);
+    } else if (s.MINTAX > 0) {
+        s.MINTAX -= 1;
+        s.SEKTAX = 59;
+    } else {
+        s.MINTAX = 15;
+        s.SEKTAX = 1;
+        // The folk pays before it shrinks; a folk below 0 pays a negative tax.
+        s.JEWELS = clamp(int64_t{s.JEWELS} + int64_t{s.TAX} * s.PEOPLE);
+        s.PEOPLE = clamp(int64_t{s.PEOPLE} - s.TAX);
+        for (const Castle& c : kCastles) {
+            int32_t& host = s.*c.hostility;
+            if (host >= 100) host = 100;
+            else host = clamp(int64_t{host} + int64_t{s.TAX} * (s.*c.inhabitants) / 100);
+        }
+    }
+    g.ui.setCaption("Label106", "Next income in: " + num(s.MINTAX) + ":" + num(s.SEKTAX));
+}
+
+void Timer14Timer(Game& g) {
+    State& s = g.st;
+    for (const Castle& c : kCastles) {
+        int32_t& inhabitants = s.*c.inhabitants;
+        if (inhabitants >= 1000) continue;
+        const int32_t grown = g.random(s.*c.hostility / 2);
+        inhabitants = clamp(int64_t{inhabitants} + grown + 1);
+    }
+}
+
+void Timer17Timer(Game& g) {
+    State& s = g.st;
+    for (const UnitType& t : kUnitTypes) {
+        const int64_t progress = int64_t{s.*t.healer} + 10 * int64_t{s.BASELVL};
+        if (progress >= s.*t.hitpoints) {
+            // A type of 0 hitpoints gets one ready unit every second.
+            s.*t.healer = 0;
+            if (s.*t.ready < s.*t.count) s.*t.ready += 1;
+        } else {
+            s.*t.healer = clamp(progress);
+        }
+    }
+    ARMYSTATUS(g);
+}
+
+void Timer18Timer(Game& g) {
+    State& s = g.st;
+    for (const Castle& c : kCastles) {
+        int32_t& host = s.*c.hostility;
+        if (host > 20) host = clamp(int64_t{host} - s.BASELVL);
+        else host = 20;
+    }
+}
+
+void REALMTIMERS(Game& g) {
+    g.ui.timerOn("Timer14");
+    g.ui.timerOn("Timer17");
+    g.ui.timerOn("Timer18");
+}
+
+std::span<const HandlerEntry> realmHandlers() {
+    static constexpr HandlerEntry kTable[] = {
+        {"Button175", Event::Click, "Button175Click", Button175Click},
+        {"Button194", Event::Click, "Button194Click", Button194Click},
+        {"Button176", Event::Click, "Button176Click", Button176Click},
+        {"Button177", Event::Click, "Button177Click", Button177Click},
+        {"Button205", Event::Click, "Button205Click", Button205Click},
+        {"Timer13", Event::Timer, "Timer13Timer", Timer13Timer},
+        {"Timer14", Event::Timer, "Timer14Timer", Timer14Timer},
+        {"Timer17", Event::Timer, "Timer17Timer", Timer17Timer},
+        {"Timer18", Event::Timer, "Timer18Timer", Timer18Timer},
+        // Clicking these does nothing.
+        {"Panel28", Event::Click, "Panel28Click", nothing},
+        {"ListBox49", Event::Click, "ListBox49Click", nothing},
+    };
+    return kTable;
+}
+
+}  // namespace mv

@@ -1,0 +1,92 @@
+// The realm: the hero's base with its level, folk and taxes, the castles'
+// growth and hostility, the healers that make units ready, and the
+// mercenaries: hiring units and designing a new version of a unit type.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "ground/game.h"
+#include "ground/subsystem.h"
+
+namespace mv {
+
+// The four unit types, always in this order: ground troops, range units,
+// cavalry, flying units. Index 0 is type 1.
+struct UnitType {
+    T255 State::*name;
+    int32_t State::*damage;
+    int32_t State::*defence;
+    int32_t State::*hitpoints;
+    int32_t State::*cost;
+    int32_t State::*count;   // owned
+    int32_t State::*ready;   // ready to fight
+    int32_t State::*healer;  // healing progress
+    double State::*leadership;
+    const char* classWord;       // in the army list
+    const char* leadershipLine;  // in the leadership list
+    const char* designWord;      // the designer's type word
+};
+inline constexpr UnitType kUnitTypes[4] = {
+    {&State::UNITNAME1, &State::UNITDMG1, &State::UNITDEF1, &State::UNITHP1, &State::UNITCOST1, &State::UNITCOUNT1,
+     &State::CURUNITCOUNT1, &State::HEALER1, &State::LEADGROUND, "Ground Troops: ", "Ground Leadership: +", "Ground"},
+    {&State::UNITNAME2, &State::UNITDMG2, &State::UNITDEF2, &State::UNITHP2, &State::UNITCOST2, &State::UNITCOUNT2,
+     &State::CURUNITCOUNT2, &State::HEALER2, &State::LEADRANGE, "Range Units: ", "Range Leadership: +", "Ranged"},
+    {&State::UNITNAME3, &State::UNITDMG3, &State::UNITDEF3, &State::UNITHP3, &State::UNITCOST3, &State::UNITCOUNT3,
+     &State::CURUNITCOUNT3, &State::HEALER3, &State::LEADMOUNT, "Cavalry: ", "Cavalry Leadership: +", "Cavalry"},
+    {&State::UNITNAME4, &State::UNITDMG4, &State::UNITDEF4, &State::UNITHP4, &State::UNITCOST4, &State::UNITCOUNT4,
+     &State::CURUNITCOUNT4, &State::HEALER4, &State::LEADAIR, "Flying Units: ", "Airforce Leadership: +", "Air"},
+};
+
+// --- The base (base.cpp) ---
+
+// The price of a unit: (10 x damage + 10 x defence + 2 x hitpoints) div 18,
+// formed in 64 bits and kept within 0 .. 2147483647, so that no unit values,
+// however a save holds them, make hiring pay the player.
+int32_t unitCost(int32_t damage, int32_t defence, int32_t hitpoints);
+// The price of the next base level: 10 x level x level, exact for any level.
+// Above 2147483647 it can never be paid.
+w32::i128 upgradeCost(int32_t level);
+
+// The fillings of the Base screen; the Mercenaries and Diplomacy screens use
+// them when they return to it. Each replaces the whole caption or list.
+void BASESTATUS(Game& g);                  // Panel27: level, folk, jewels
+void ARMYLIST(Game& g, bool priced);       // ListBox39: the four unit types, priced with their costs
+void LEADERSHIPLIST(Game& g);              // ListBox40: commander bonus and the four classes
+void ARMYSTATUS(Game& g);                  // ListBox49: ready units of each type
+// Button205: "Upgrade base to level: " on opening the Base screen, "Upgrade
+// to base to level: " after an upgrade and on returning to it.
+void UPGRADECAPTION(Game& g, bool opening);
+
+// The Base screen's own controls come back: a screen opened from the Base
+// screen calls this on its way back. Shows the army status with the upgrade
+// (second wording), the army and leadership lists, the tax panel and the
+// Base screen's buttons; the base status panel is left as it is.
+void BACKTOBASE(Game& g);
+
+void Button175Click(Game& g);  // "Base" on the hub
+void Button194Click(Game& g);  // "Back" to the hub
+void Button176Click(Game& g);  // tax "-"
+void Button177Click(Game& g);  // tax "+"
+void Button205Click(Game& g);  // upgrade the base
+void Timer13Timer(Game& g);    // income countdown and income
+void Timer14Timer(Game& g);    // the castles' inhabitants grow
+void Timer17Timer(Game& g);    // healers
+void Timer18Timer(Game& g);    // the castles' hostility cools
+// From program start: growth, healers and cooling run on every screen.
+void REALMTIMERS(Game& g);
+std::span<const HandlerEntry> realmHandlers();
+
+// --- The mercenaries (mercenaries.cpp) ---
+
+void Button178Click(Game& g);  // "Mercenaries"
+void Button180Click(Game& g);  // hire ground troops
+void Button181Click(Game& g);  // hire range units
+void Button182Click(Game& g);  // hire cavalry
+void Button183Click(Game& g);  // hire flying units
+void Button192Click(Game& g);  // "Buy!": apply the design
+void Button193Click(Game& g);  // "Back" to the Base screen
+std::span<const HandlerEntry> mercenaryHandlers();
+
+}  // namespace mv

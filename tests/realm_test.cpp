@@ -1,0 +1,536 @@
+// The Base screen and the realm's timers: tax income, growth, healers,
+// cooling and the base upgrade.
+#include <array>
+
+#include "ground/numbers.h"
+#include "ground/saverecords.h"
+#include "harness.h"
+#include "realm/realm.h"
+
+namespace mv::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Lines = std::vector<std::string>;
+
+constexpr int32_t kTop = INT32_MAX;
+constexpr int32_t kBottom = INT32_MIN;
+
+const char* const kHubButtons[] = {"Button46",  "Button47",  "Button48",  "Button49",  "Button99",
+                                   "Button106", "Button123", "Button125", "Button137", "Button143",
+                                   "Button150", "Button154", "Button156", "Button175", "Button204"};
+const char* const kBaseControls[] = {"Panel28",   "Panel27",   "Panel29",   "ListBox39", "ListBox40", "Button178",
+                                     "Button179", "Button194", "Panel30",   "ListBox49", "Button205", "Label100",
+                                     "Button176", "Label101",  "Button177", "Label102",  "Label103",  "Label104",
+                                     "Label105",  "Label106"};
+
+// A new hero, generated and saved as the player does it, then brought to the
+// first city's hub. The clock has not moved yet.
+void newGame(TestGame& g) {
+    g.click("Neuer");
+    g.click("Button28");
+    g.click("Button44");
+    g.state().STADT = 1;
+    INIT(g.game());
+}
+
+// The castles' values, castle 1 first.
+struct Castles {
+    std::array<int32_t, 7> host, inhab;
+};
+
+void put(State& s, const Castles& c) {
+    int32_t* host[] = {&s.HOST1, &s.HOST2, &s.HOST3, &s.HOST4, &s.HOST5, &s.HOST6, &s.HOST7};
+    int32_t* inhab[] = {&s.INHAB1, &s.INHAB2, &s.INHAB3, &s.INHAB4, &s.INHAB5, &s.INHAB6, &s.INHAB7};
+    for (int k = 0; k < 7; ++k) {
+        *host[k] = c.host[static_cast<size_t>(k)];
+        *inhab[k] = c.inhab[static_cast<size_t>(k)];
+    }
+}
+
+Castles castlesOf(const State& s) {
+    return {{s.HOST1, s.HOST2, s.HOST3, s.HOST4, s.HOST5, s.HOST6, s.HOST7},
+            {s.INHAB1, s.INHAB2, s.INHAB3, s.INHAB4, s.INHAB5, s.INHAB6, s.INHAB7}};
+}
+
+void fire(TestGame& g, const char* timer) { g.ui().fireTimer(g.ui().id(timer)); }
+
+TEST(LeadershipValues, AreWrittenInTheShortestFormOfAtMostFifteenDigits) {
+    struct Case {
+        const char* name;
+        double value;
+        const char* text;
+    };
+    const double threeQuests = 0.1 + 0.1 + 0.1;  // 0.30000000000000004
+    const Case cases[] = {
+        {"none", 0.0, "0"},
+        {"none, from a subtraction", -0.0, "0"},
+        {"one fifth", 0.2, "0.2"},
+        {"three quests of 0.1", threeQuests, "0.3"},
+        {"one and a half", 1.5, "1.5"},
+        {"a whole number", 12.0, "12"},
+        {"below 0, from a package", -0.25, "-0.25"},
+        {"a third: fifteen digits", 1.0 / 3, "0.333333333333333"},
+        {"two thirds round up in the last digit", 2.0 / 3, "0.666666666666667"},
+        {"fifteen digits before the point", 123456789012345.0, "123456789012345"},
+        {"the sixteenth digit is rounded away", 1234567890123456.0, "1.23456789012346e+15"},
+        {"a small fraction", 0.0001, "0.0001"},
+        {"a smaller one", 0.00001, "1e-05"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(shortestDecimal(c.value), c.text);
+    }
+}
+
+TEST(BaseScreen, OpensFromTheHubWithItsFillingsAndBackShowsTheHub) {
+    TestGame g;
+    newGame(g);
+    State& s = g.state();
+    s.BASELVL = 3;
+    s.PEOPLE = 200;
+    s.JEWELS = 1234;
+    s.TAX = 2;
+    s.UNITNAME1 = "Armed Axemen";
+    s.UNITNAME2 = "Elvish Bowmen";
+    s.UNITNAME3 = "Armed Knights";
+    s.UNITNAME4 = "Fire Dragons";
+    s.UNITCOUNT1 = 7, s.CURUNITCOUNT1 = 7;
+    s.UNITCOUNT2 = 5, s.CURUNITCOUNT2 = 1;
+    s.UNITCOUNT4 = 2, s.CURUNITCOUNT4 = 2;
+    for (int quest = 0; quest < 3; ++quest) s.LEADGROUND += 0.1;
+    s.LEADRANGE = 0.2;
+    s.LEADAIR = 1.0 / 3;
+    s.LEADCOMMAND = 0.1 + 0.2;
+    g.advance(1s);
+    const std::string background = g.ui().picture("Image1");
+
+    g.click("Button175");
+    for (auto* n : kBaseControls) EXPECT_TRUE(g.shown(n)) << n;
+    for (auto* n : kHubButtons) EXPECT_FALSE(g.shown(n)) << n;
+    for (auto* n : {"Panel21", "ListBox1", "ListBox4"}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_TRUE(g.lines("ListBox1").empty());
+    EXPECT_TRUE(g.lines("ListBox4").empty());
+    EXPECT_EQ(g.ui().picture("Image1"), background);
+
+    EXPECT_EQ(g.caption("Panel28"), "Your Army:");
+    EXPECT_EQ(g.caption("Panel27"), "Your Base:  Level: 3  Your Folk: 200  Jewels: 1234");
+    EXPECT_EQ(g.caption("Panel29"), "Leadership Boni:");
+    EXPECT_EQ(g.lines("ListBox39"),
+              (Lines{"Ground Troops: Armed Axemen", "Amount: 7   Damage: 10   Defense: 4", "Hitpoints: 100", " ",
+                     "Range Units: Elvish Bowmen", "Amount: 5   Damage: 15   Defense: 2", "Hitpoints: 80", " ",
+                     "Cavalry: Armed Knights", "Amount: 0   Damage: 15   Defense: 4", "Hitpoints: 110", " ",
+                     "Flying Units: Fire Dragons", "Amount: 2   Damage: 25   Defense: 3", "Hitpoints: 100"}));
+    EXPECT_EQ(g.lines("ListBox40"),
+              (Lines{"Commander Bonus: +0.3", "Ground Leadership: +0.3", "Range Leadership: +0.2",
+                     "Cavalry Leadership: +0", "Airforce Leadership: +0.333333333333333"}));
+    EXPECT_EQ(g.lines("ListBox49"), (Lines{"Army status:", "Armed Axemen: 7/7", "Elvish Bowmen: 1/5",
+                                           "Armed Knights: 0/0", "Fire Dragons: 2/2"}));
+    EXPECT_EQ(g.caption("Button205"), "Upgrade base to level: 4 for 90 jewels");
+    EXPECT_EQ(g.caption("Label100"), "Current Tax:");
+    EXPECT_EQ(g.caption("Label101"), "2");
+    EXPECT_EQ(g.caption("Label102"), "Warning: ");
+    EXPECT_EQ(g.caption("Label103"), "Higher Taxes result");
+    EXPECT_EQ(g.caption("Label104"), "in faster hostility");
+    EXPECT_EQ(g.caption("Label105"), "towards you!");
+    EXPECT_EQ(g.caption("Label106"), "Next income in: 14:59");
+    EXPECT_EQ(g.caption("Button178"), "Mercenaries");
+    EXPECT_EQ(g.caption("Button179"), "Diplomacy");
+
+    g.click("Button194");
+    for (auto* n : kBaseControls) EXPECT_FALSE(g.shown(n)) << n;
+    for (auto* n : {"Button46", "Button47", "Button49", "Button154", "Button156", "Button175", "Panel21", "ListBox1",
+                    "ListBox4"})
+        EXPECT_TRUE(g.shown(n)) << n;
+    EXPECT_FALSE(g.lines("ListBox1").empty());
+}
+
+TEST(Tax, StepsBetweenZeroAndThree) {
+    TestGame g;
+    newGame(g);
+    g.click("Button175");
+    struct Step {
+        const char* button;
+        int32_t tax;
+    };
+    const Step steps[] = {{"Button176", 0}, {"Button177", 1}, {"Button177", 2}, {"Button177", 3},
+                          {"Button177", 3}, {"Button176", 2}, {"Button176", 1}, {"Button176", 0},
+                          {"Button176", 0}};
+    for (const auto& st : steps) {
+        g.click(st.button);
+        EXPECT_EQ(g.state().TAX, st.tax) << "after " << st.button;
+        EXPECT_EQ(g.caption("Label101"), std::to_string(st.tax));
+    }
+}
+
+// The realm's timers: growth, healers and cooling from program start, the
+// income countdown from the first generated or loaded hero on.
+TEST(RealmTimers, RunAtTheirIntervals) {
+    TestGame g;
+    struct Timer {
+        const char* name;
+        int interval;
+    };
+    for (const auto& t : {Timer{"Timer14", 420000}, Timer{"Timer17", 1000}, Timer{"Timer18", 210000}}) {
+        EXPECT_TRUE(g.ui().timerEnabled(t.name)) << t.name;
+        EXPECT_EQ(g.ui().interval(t.name), t.interval) << t.name;
+    }
+    EXPECT_FALSE(g.ui().timerEnabled("Timer13"));
+    EXPECT_EQ(g.ui().interval("Timer13"), 1000);
+    newGame(g);
+    EXPECT_TRUE(g.ui().timerEnabled("Timer13"));
+}
+
+// --- Income ---
+
+TEST(Income, NewGameCountsDownEightHundredEightySixSecondsAndTaxZeroChangesNothing) {
+    TestGame g;
+    newGame(g);
+    State& s = g.state();
+    const int32_t jewels = s.JEWELS, folk = s.PEOPLE;
+    const Castles before = castlesOf(s);
+    g.click("Button175");
+
+    g.advance(1s);
+    EXPECT_EQ(g.caption("Label106"), "Next income in: 14:59");
+    std::vector<std::string> shown{g.caption("Label106")};
+    for (int tick = 2; tick <= 885; ++tick) {
+        g.advance(1s);
+        shown.push_back(g.caption("Label106"));
+    }
+    EXPECT_EQ(shown.back(), "Next income in: 0:1");
+    for (const auto& t : shown) EXPECT_NE(t.substr(t.size() - 2), ":0") << "the seconds run from 59 to 1";
+    g.advance(1s);
+    EXPECT_EQ(g.caption("Label106"), "Next income in: 15:1");
+    EXPECT_EQ(s.MINTAX, 15);
+    EXPECT_EQ(s.SEKTAX, 1);
+    EXPECT_EQ(s.JEWELS, jewels);
+    EXPECT_EQ(s.PEOPLE, folk);
+    // Only the cooling moved the hostility, one point at 210, 420, 630 and
+    // 840 seconds: the income at tax 0 added nothing.
+    const Castles after = castlesOf(s);
+    for (size_t k = 0; k < 7; ++k) EXPECT_EQ(after.host[k], before.host[k] - 4) << "castle " << k + 1;
+}
+
+struct IncomeCase {
+    const char* name;
+    int32_t tax, folk, jewels;
+    Castles castles;
+    int32_t jewelsAfter, folkAfter;
+    std::array<int32_t, 7> hostAfter;
+};
+
+// One income, on the tick after a countdown left at 0:1.
+TEST(Income, PaysTaxTimesFolkThenTheFolkShrinksAndTheCastlesGrowHostile) {
+    const Castles calm{{30, 30, 30, 30, 30, 30, 30}, {0, 0, 0, 0, 0, 0, 0}};
+    auto with = [&calm](int32_t host1, int32_t inhab1, int32_t host7, int32_t inhab7) {
+        Castles c = calm;
+        c.host[0] = host1, c.inhab[0] = inhab1, c.host[6] = host7, c.inhab[6] = inhab7;
+        return c;
+    };
+    const IncomeCase cases[] = {
+        {"folk 200, tax 2, castle 300/50", 2, 200, 0, with(50, 300, 100, 450), 400, 198,
+         {56, 30, 30, 30, 30, 30, 100}},
+        {"tax 3 and no folk", 3, 0, 0, with(50, 300, 120, 900), 0, -3, {59, 30, 30, 30, 30, 30, 100}},
+        {"tax 0 still lowers a hostility above 100", 0, 500, 7, with(150, 300, 50, 999), 7, 500,
+         {100, 30, 30, 30, 30, 30, 50}},
+        {"hostility 99 passes 100", 3, 10, 5, with(99, 500, 99, 33), 35, 7, {114, 30, 30, 30, 30, 30, 99}},
+        {"a folk below 0 pays below 0", 1, -6, 10, with(30, 199, 30, -500), 4, -7, {31, 30, 30, 30, 30, 30, 25}},
+        {"a fortune stays at the top", 3, kTop, kTop - 10, calm, kTop, kTop - 3, calm.host},
+        {"a debt stays at the bottom", 3, kBottom, kTop, calm, kBottom, kBottom, calm.host},
+        {"a save's tax of 2147483647", kTop, 2, 0, with(0, kTop, 0, kBottom), kTop, 2 - kTop,
+         {kTop, 30, 30, 30, 30, 30, kBottom}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        newGame(g);
+        State& s = g.state();
+        s.TAX = c.tax;
+        s.PEOPLE = c.folk;
+        s.JEWELS = c.jewels;
+        put(s, c.castles);
+        s.MINTAX = 0;
+        s.SEKTAX = 1;
+        g.advance(1s);
+        EXPECT_EQ(s.JEWELS, c.jewelsAfter);
+        EXPECT_EQ(s.PEOPLE, c.folkAfter);
+        EXPECT_EQ(castlesOf(s).host, c.hostAfter);
+        EXPECT_EQ(castlesOf(s).inhab, c.castles.inhab);
+        EXPECT_EQ(g.caption("Label106"), "Next income in: 15:1");
+    }
+}
+
+TEST(Income, TwoIncomesAtTaxThreeWithoutFolk) {
+    TestGame g;
+    newGame(g);
+    State& s = g.state();
+    s.TAX = 3;
+    s.PEOPLE = 0;
+    s.JEWELS = 100;
+    s.HOST1 = 99;
+    s.INHAB1 = 500;
+    s.MINTAX = 0;
+    s.SEKTAX = 1;
+    g.advance(1s);
+    EXPECT_EQ(s.JEWELS, 100);
+    EXPECT_EQ(s.PEOPLE, -3);
+    EXPECT_EQ(s.HOST1, 114);
+    g.advance(885s);
+    EXPECT_EQ(s.JEWELS, 100) << "the next income comes 886 seconds later";
+    EXPECT_EQ(s.HOST1, 110) << "four coolings at base level 1";
+    g.advance(1s);
+    EXPECT_EQ(s.JEWELS, 91);
+    EXPECT_EQ(s.PEOPLE, -6);
+    EXPECT_EQ(s.HOST1, 100);
+}
+
+// A countdown a save left at 0 or below would count through every negative
+// number and never pay: it ends on the next tick.
+TEST(Income, CountdownLeftAtZeroOrBelowEndsOnTheNextTick) {
+    struct Case {
+        const char* name;
+        int32_t minutes, seconds;
+        int32_t jewelsAfter;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"0:0", 0, 0, 30, "Next income in: 15:1"},
+        {"0:-5", 0, -5, 30, "Next income in: 15:1"},
+        {"0 and the lowest seconds", 0, kBottom, 30, "Next income in: 15:1"},
+        {"4:0 starts the next minute", 4, 0, 0, "Next income in: 3:59"},
+        {"a negative minute pays", -2, 1, 30, "Next income in: 15:1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        newGame(g);
+        g.state().TAX = 3;
+        g.state().PEOPLE = 10;
+        g.state().JEWELS = 0;
+        g.state().MINTAX = c.minutes;
+        g.state().SEKTAX = c.seconds;
+        const std::string saved = encodeSave(g.state());
+
+        // Loaded from the save file, as the player would.
+        TestGame h;
+        h.files().files[kSaveFile] = saved;
+        h.click("Button31");
+        ASSERT_TRUE(h.ui().timerEnabled("Timer13"));
+        h.state().PEOPLE = 10;  // the folk is not saved
+        h.advance(1s);
+        EXPECT_EQ(h.state().JEWELS, c.jewelsAfter);
+        h.state().STADT = 1;
+        INIT(h.game());
+        h.click("Button175");
+        EXPECT_EQ(h.caption("Label106"), c.shown);
+    }
+}
+
+// --- Growth, healers and cooling ---
+
+TEST(Growth, CastlesBelowAThousandGrowByUpToHalfTheirHostility) {
+    TestGame g;
+    newGame(g);
+    State& s = g.state();
+    put(s, {{58, 58, 1, 10, 40, -7, kTop}, {999, 1000, 500, -5, 1500, 200, 998}});
+    g.rng().ranges.clear();
+    g.rng().script({28, 0, 4, 0, 1073741822});
+    fire(g, "Timer14");
+    EXPECT_EQ(g.rng().ranges, (std::vector<int32_t>{29, 0, 5, -3, 1073741823}))
+        << "one draw for each castle below 1000, in order";
+    EXPECT_TRUE(g.rng().scriptDone());
+    EXPECT_EQ(castlesOf(s).inhab, (std::array<int32_t, 7>{1028, 1000, 501, 0, 1500, 201, 1073742821}));
+    EXPECT_EQ(castlesOf(s).host, (std::array<int32_t, 7>{58, 58, 1, 10, 40, -7, kTop}));
+
+    // Above 1000 none of them grows again.
+    put(s, {{58, 58, 58, 58, 58, 58, 58}, {1028, 1000, 1001, 5000, kTop, 1000, 1000}});
+    g.rng().ranges.clear();
+    fire(g, "Timer14");
+    EXPECT_TRUE(g.rng().ranges.empty());
+    EXPECT_EQ(castlesOf(s).inhab, (std::array<int32_t, 7>{1028, 1000, 1001, 5000, kTop, 1000, 1000}));
+}
+
+TEST(Growth, ComesEverySevenMinutes) {
+    TestGame g;
+    newGame(g);
+    State& s = g.state();
+    s.BASELVL = 0;  // no cooling: the hostility stays as it is
+    put(s, {{40, 40, 40, 40, 40, 40, 40}, {900, 900, 900, 900, 900, 900, 900}});
+    g.advance(419s);
+    EXPECT_EQ(castlesOf(s).inhab, (std::array<int32_t, 7>{900, 900, 900, 900, 900, 900, 900}));
+    g.rng().script({19, 18, 17, 16, 15, 14, 13});
+    g.advance(1s);
+    EXPECT_EQ(castlesOf(s).inhab, (std::array<int32_t, 7>{920, 919, 918, 917, 916, 915, 914}));
+}
+
+struct HealCase {
+    const char* name;
+    int32_t level, hitpoints;
+    std::vector<int> readyAt;  // seconds at which one more unit is ready, within 24
+};
+
+TEST(Healers, MakeOneUnitReadyEachTimeTheHitpointsAreHealed) {
+    const HealCase cases[] = {
+        {"100 hitpoints at level 1", 1, 100, {10, 20}},
+        {"100 hitpoints at level 3", 3, 100, {4, 8, 12, 16, 20, 24}},
+        {"80 hitpoints at level 1", 1, 80, {8, 16, 24}},
+        {"0 hitpoints: one a second", 1, 0, {1, 2, 3, 4, 5, 6}},
+        {"the top hitpoints at a level whose step passes 32 bits", 300000000, kTop, {1, 2, 3, 4, 5, 6}},
+        {"a level below 1 heals nothing", -1, 100, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int u = 0; u < 4; ++u) {
+            SCOPED_TRACE("unit type " + std::to_string(u + 1));
+            TestGame g;
+            newGame(g);
+            State& s = g.state();
+            const UnitType& t = kUnitTypes[u];
+            s.BASELVL = c.level;
+            s.*t.hitpoints = c.hitpoints;
+            s.*t.count = 6;
+            s.*t.ready = 0;
+            std::vector<int> readyAt;
+            for (int second = 1; second <= 24; ++second) {
+                const int32_t before = s.*t.ready;
+                g.advance(1s);
+                if (s.*t.ready != before) readyAt.push_back(second);
+            }
+            EXPECT_EQ(readyAt, c.readyAt);
+        }
+    }
+}
+
+// The healers go on while every unit is ready; what they heal then is lost.
+TEST(Healers, ThrowAwayWhatTheyHealWhileEveryUnitIsReady) {
+    TestGame g;
+    newGame(g);
+    State& s = g.state();
+    s.UNITHP2 = 100;
+    s.UNITCOUNT2 = 2;
+    s.CURUNITCOUNT2 = 2;
+    g.advance(12s);
+    EXPECT_EQ(s.HEALER2, 20);
+    s.UNITCOUNT2 = 3;  // one more hired after 12 seconds
+    g.advance(7s);
+    EXPECT_EQ(s.CURUNITCOUNT2, 2);
+    g.advance(1s);
+    EXPECT_EQ(s.CURUNITCOUNT2, 3) << "ready after 20 seconds, not 22: the progress before the hire counts";
+    // The army status is written every second, also while the hub is shown.
+    EXPECT_FALSE(g.shown("ListBox49"));
+    EXPECT_EQ(g.lines("ListBox49")[2], s.UNITNAME2 + ": 3/3");
+    s.UNITCOUNT4 = 9;
+    g.advance(1s);
+    EXPECT_EQ(g.lines("ListBox49"),
+              (Lines{"Army status:", s.UNITNAME1 + ": 0/0", s.UNITNAME2 + ": 3/3", s.UNITNAME3 + ": 0/0",
+                     s.UNITNAME4 + ": 0/9"}));
+}
+
+TEST(Cooling, LowersHostilityByTheBaseLevelDownToTwenty) {
+    struct Case {
+        const char* name;
+        int32_t level;
+        std::array<int32_t, 7> start, first, second;
+    };
+    const Case cases[] = {
+        {"base level 3", 3, {50, 21, 20, 5, kBottom, 23, 100}, {47, 18, 20, 20, 20, 20, 97}, {44, 20, 20, 20, 20, 20, 94}},
+        {"base level 1", 1, {59, 40, 22, 21, 19, 0, 20}, {58, 39, 21, 20, 20, 20, 20}, {57, 38, 20, 20, 20, 20, 20}},
+        {"a save's level below 0 heats up, to the top and no further", -5, {kTop - 7, 30, 21, 20, 0, 25, 99},
+         {kTop - 2, 35, 26, 20, 20, 30, 104}, {kTop, 40, 31, 20, 20, 35, 109}},
+        {"the top level", kTop, {25, kTop, 21, 0, 20, 30, 100},
+         {25 - kTop, 0, 21 - kTop, 20, 20, 30 - kTop, 100 - kTop}, {20, 20, 20, 20, 20, 20, 20}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        newGame(g);
+        State& s = g.state();
+        s.BASELVL = c.level;
+        put(s, {c.start, {1, 2, 3, 4, 5, 6, 7}});
+        fire(g, "Timer18");
+        EXPECT_EQ(castlesOf(s).host, c.first);
+        fire(g, "Timer18");
+        EXPECT_EQ(castlesOf(s).host, c.second);
+        EXPECT_EQ(castlesOf(s).inhab, (std::array<int32_t, 7>{1, 2, 3, 4, 5, 6, 7}));
+    }
+}
+
+TEST(Cooling, ComesEveryThreeAndAHalfMinutesFromProgramStart) {
+    TestGame g;
+    g.advance(209s);
+    EXPECT_EQ(g.state().HOST1, 0);
+    g.advance(1s);
+    EXPECT_EQ(castlesOf(g.state()).host, (std::array<int32_t, 7>{20, 20, 20, 20, 20, 20, 20}));
+    newGame(g);
+    State& s = g.state();
+    s.HOST1 = 50;
+    g.advance(209s);
+    EXPECT_EQ(s.HOST1, 50);
+    g.advance(1s);
+    EXPECT_EQ(s.HOST1, 49);
+}
+
+// --- The upgrade ---
+
+TEST(Upgrade, CostsTenTimesTheLevelSquaredAndIsRefusedSilentlyWhenTheJewelsFallShort) {
+    struct Case {
+        const char* name;
+        int32_t level, jewels;
+        int32_t levelAfter, jewelsAfter;
+        const char* caption;  // after the click
+    };
+    const Case cases[] = {
+        {"no jewels", 1, 0, 1, 0, "Upgrade base to level: 2 for 10 jewels"},
+        {"one jewel short", 1, 9, 1, 9, "Upgrade base to level: 2 for 10 jewels"},
+        {"ten jewels at level 1", 1, 10, 2, 0, "Upgrade to base to level: 3 for 40 jewels"},
+        {"level 10 for 1000", 10, 1500, 11, 500, "Upgrade to base to level: 12 for 1210 jewels"},
+        {"level 14654 for 2147397160", 14654, kTop, 14655, 86487, "Upgrade to base to level: 14656 for 2147690250 jewels"},
+        {"level 14655 costs more than 32 bits hold", 14655, kTop, 14655, kTop,
+         "Upgrade base to level: 14656 for 2147690250 jewels"},
+        {"the top level", kTop, kTop, kTop, kTop, "Upgrade base to level: 2147483648 for 46116860141324206090 jewels"},
+        {"jewels below 0", 1, -5, 1, -5, "Upgrade base to level: 2 for 10 jewels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        newGame(g);
+        State& s = g.state();
+        s.BASELVL = c.level;
+        s.JEWELS = c.jewels;
+        g.click("Button175");
+        const std::string status = g.caption("Panel27");
+        g.click("Button205");
+        EXPECT_EQ(s.BASELVL, c.levelAfter);
+        EXPECT_EQ(s.JEWELS, c.jewelsAfter);
+        EXPECT_EQ(g.caption("Button205"), c.caption);
+        EXPECT_EQ(g.caption("Panel27"), status) << "the status waits for its next filling";
+        EXPECT_TRUE(g.messages().empty());
+    }
+}
+
+TEST(Upgrade, AHigherLevelHealsFaster) {
+    TestGame g;
+    newGame(g);
+    State& s = g.state();
+    s.JEWELS = 50;
+    g.click("Button175");
+    g.click("Button205");
+    g.click("Button205");
+    EXPECT_EQ(s.BASELVL, 3);
+    EXPECT_EQ(s.JEWELS, 0);
+    EXPECT_EQ(g.caption("Button205"), "Upgrade to base to level: 4 for 90 jewels");
+    s.UNITCOUNT1 = 1;
+    g.advance(3s);
+    EXPECT_EQ(s.CURUNITCOUNT1, 0);
+    g.advance(1s);
+    EXPECT_EQ(s.CURUNITCOUNT1, 1);
+    // Leaving and opening the Base screen again shows the new values.
+    g.click("Button194");
+    g.click("Button175");
+    EXPECT_EQ(g.caption("Panel27"), "Your Base:  Level: 3  Your Folk: 0  Jewels: 0");
+    EXPECT_EQ(g.caption("Button205"), "Upgrade base to level: 4 for 90 jewels");
+}
+
+}  // namespace
+}  // namespace mv::test
