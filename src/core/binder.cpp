@@ -96,6 +96,7 @@ HandlerTables allHandlerTables() {
         adventureHandlers(),
         questHandlers(),
         combatHandlers(),
+        duelHandlers(),
         trainingHandlers(),
         tradeHandlers(),
         forgeHandlers(),
