@@ -551,6 +551,7 @@ TEST(DuelPotions, TheHerosPotionEndsWhenTheDuelIsLeft) {
     a.POTIONBONUSSTR[1] = 10;
     a.POTIONBONUSHP[1] = 500;
     a.INDEX4 = 2;
+    a.LHEALTH = 1;
     Hotseat h(a, bo());
     h.startFight();
     h.g.click("Button40");
@@ -558,8 +559,12 @@ TEST(DuelPotions, TheHerosPotionEndsWhenTheDuelIsLeft) {
     ASSERT_EQ(h.s.STR, 30);
     ASSERT_EQ(h.s.POTIONACTIVE, 1);
     ASSERT_TRUE(h.g.ui().timerEnabled("Timer11"));
+    h.g.click("Button126");
+    h.g.click("Button164");
+    h.g.click("Button165");
+    ASSERT_EQ(h.s.LHEALTH, 0);
     h.g.advance(seconds(3));
-    h.heroWins();
+    h.secondHeroWins();
     h.g.click("Button43");
     for (auto* t : {"Timer11", "Timer19", "Timer12"}) EXPECT_FALSE(h.g.ui().timerEnabled(t)) << t;
     // The belt, the effect and the values are as his file gave them.
@@ -571,6 +576,7 @@ TEST(DuelPotions, TheHerosPotionEndsWhenTheDuelIsLeft) {
     EXPECT_EQ(h.s.POTIONBONUSSTR[1], 10);
     EXPECT_EQ(h.s.STR, 20);
     EXPECT_EQ(h.s.HP, 5000);
+    EXPECT_EQ(h.s.LHEALTH, 1);
     // A hero generated afterwards keeps his values when the drink's time
     // has long passed.
     generate(h.g);

@@ -64,8 +64,9 @@ void HOTSEAT2(Game& g);       // the combat screen for two heroes
 void FILLBOX2(Game& g);       // the second hero's description and fight values
 void Button42Click(Game& g);  // "Rematch?"
 // A duel's potions end with it: both heroes' effect timers stop, the second
-// hero has none left, and the hero's belt, effect and the values it raised
-// are again as his file gave them. Run when a duel is left for the menu.
+// hero has none left, and the hero's belt, effect, the values it raised and
+// his healthstones are again as his file gave them. Run when a duel is left
+// for the menu.
 void ENDDUELPOTIONS(Game& g);
 
 std::span<const HandlerEntry> duelHandlers();

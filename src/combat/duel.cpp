@@ -7,7 +7,6 @@
 #include <string>
 
 #include "combat/combat.h"
-#include "ground/hub.h"
 #include "ground/saverecords.h"
 
 namespace mv {
@@ -122,8 +121,8 @@ void stopDuelPotions(Game& g) {
     g.st.POTIONACTIVE2 = 0;
 }
 
-// The hero's potion belt and active effect, and the values an effect
-// raises, from one state into another.
+// The hero's potion belt and active effect, the values an effect raises,
+// and his healthstones, from one state into another.
 void copyHeroPotions(const State& f, State& s) {
     s.POTION = f.POTION;
     s.POTIONBONUSHP = f.POTIONBONUSHP; s.POTIONBONUSDMG = f.POTIONBONUSDMG; s.POTIONBONUSSTR = f.POTIONBONUSSTR;
@@ -135,6 +134,7 @@ void copyHeroPotions(const State& f, State& s) {
     s.EMPBONUS = f.EMPBONUS;
     s.HP = f.HP; s.DAMAGE = f.DAMAGE; s.STR = f.STR; s.AGI = f.AGI; s.INT = f.INT; s.WIS = f.WIS;
     s.CUR = f.CUR; s.ENDU = f.ENDU; s.EMP = f.EMP;
+    s.LHEALTH = f.LHEALTH; s.MHEALTH = f.MHEALTH; s.GHEALTH = f.GHEALTH;
 }
 
 // Energy from the attributes, formed in 64 bits and kept within 32.
