@@ -283,12 +283,12 @@ constexpr ControlSpec kCombat[] = {
     label("Label37", 664, 463, ""),
     label("Label33", 547, 492, "Energy left:"),
     label("Label36", 651, 492, ""),
-    // The duel's preparation screen.
-    label("Label27", 120, 118, "To start a skirmish against a friend, you'll need to put the two .char  files", 537, 22)
+    // The duel's preparation screen. Its lines size themselves to their
+    // text, so that no letter is cut whatever the font's exact widths.
+    label("Label27", 120, 118, "To start a skirmish against a friend, you'll need to put the two .char  files")
         .withFont("Times New Roman", 19),
-    label("Label28", 120, 144, "in your Moravelle directory; one should be renamed to", 411, 22)
-        .withFont("Times New Roman", 19),
-    label("Label29", 352, 174, "Figure2.char", 94, 22).withFont("Times New Roman", 19),
+    label("Label28", 120, 144, "in your Moravelle directory; one should be renamed to").withFont("Times New Roman", 19),
+    label("Label29", 352, 174, "Figure2.char").withFont("Times New Roman", 19),
     button("Button33", 336, 214, 136, 65, "Start Fight!"),
     button("Button34", 20, 368, 89, 25, "Normal Attack"),
     button("Button35", 20, 400, 228, 25, ""),
