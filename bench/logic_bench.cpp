@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "belongings/belongings.h"
+#include "combat/combat.h"
 #include "core/savefile.h"
 #include "crafting/crafting.h"
 #include "harness.h"
@@ -279,6 +280,71 @@ void BM_BrewAndDrinkTenPotions(benchmark::State& st) {
         }
         virtualMs += (g.clock().now() - start).count();
         if (s.INDEX4 != 1 || g.clock().messages.size() != 10) st.SkipWithError("the belt was not drunk empty");
+// The hotseat duel. Both players' files hold a generated hero with a potion
+// of strength in the first slot of his belt.
+void putDuelFiles(TestGame& g) {
+    TestGame maker(29);
+    generate(maker);
+    auto hero = [&](const char* name) {
+        State s;
+        decodeSave(maker.files().files.at(kSaveFile), s);
+        s.NAME1 = name;
+        s.POTION[1] = "Strength Potion";
+        s.POTIONBONUSSTR[1] = 10;
+        s.INDEX4 = 2;
+        return encodeSave(s);
+    };
+    g.files().files[kSaveFile] = hero("Ann");
+    g.files().files[kSecondFile] = hero("Bo");
+}
+
+// Attacks in turn, each hero in his own turn until his blow lands, then
+// "End Round?", a second of the clock per turn, until one has won.
+void fightToTheEnd(TestGame& g) {
+    State& s = g.state();
+    for (int turn = 0; turn < 10000 && !g.ui().shown("Button42"); ++turn) {
+        const char* attack = s.TURN == 1 ? "Button34" : "Button36";
+        for (int tries = 0; tries < 1000 && s.ATTACK == 1 && !g.ui().shown("Button42"); ++tries) g.ui().click(attack);
+        if (g.ui().shown("Button42")) break;
+        g.advance(std::chrono::seconds(1));
+        g.ui().click("Button41");
+    }
+}
+
+// A whole duel on the virtual clock, every running timer of the game firing
+// (the turn clock, the window guard, both heroes' potion timers): each hero
+// lets his 30 seconds run out five times, both attack until one falls, then
+// a rematch fought to its end. The counter says how many times faster than
+// real time it runs.
+void BM_HotseatDuel(benchmark::State& st) {
+    int64_t virtualMs = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        TestGame g(31);
+        putDuelFiles(g);
+        st.ResumeTiming();
+        const auto start = g.clock().now();
+        g.ui().click("Button32");
+        g.ui().click("Button33");
+        g.ui().click("Button40");
+        g.ui().click("Button126");
+        g.ui().userSelect("ListBox24", 0);
+        g.ui().click("Button130");
+        for (int i = 0; i < 10; ++i) {
+            if (i == 1) {  // the second hero's first turn: he drinks too
+                g.ui().click("Button129");
+                g.ui().userSelect("ListBox24", 0);
+                g.ui().click("Button130");
+            }
+            g.advance(std::chrono::seconds(30));
+        }
+        if (g.state().TURN != 1 || g.state().POTIONACTIVE2 != 0) st.SkipWithError("the turns did not pass as they should");
+        fightToTheEnd(g);
+        if (!g.ui().shown("Button42")) st.SkipWithError("the duel did not end");
+        g.ui().click("Button42");
+        fightToTheEnd(g);
+        if (!g.ui().shown("Button42")) st.SkipWithError("the rematch did not end");
+        virtualMs += (g.clock().now() - start).count();
     }
     st.counters["times_real_time"] =
         benchmark::Counter(static_cast<double>(virtualMs) / 1000.0, benchmark::Counter::kIsRate);
@@ -333,6 +399,19 @@ void BM_HealerTick(benchmark::State& st) {
     benchmark::DoNotOptimize(g.state().CURUNITCOUNT1);
 }
 BENCHMARK(BM_HealerTick);
+BENCHMARK(BM_HotseatDuel)->Unit(benchmark::kMillisecond);
+
+// "Start Fight!": both files read and checked, both heroes described.
+void BM_StartFight(benchmark::State& st) {
+    TestGame g(37);
+    putDuelFiles(g);
+    g.ui().click("Button32");
+    for (auto _ : st) {
+        Button33Click(g.game());
+        if (g.state().NAME12 != "Bo") st.SkipWithError("the duel did not start");
+    }
+}
+BENCHMARK(BM_StartFight)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mv::test

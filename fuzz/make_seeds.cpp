@@ -1,5 +1,6 @@
-// Writes the fuzzer's starting corpus: the file of a freshly generated hero
-// and a few damaged ones, into the folder given as the only argument.
+// Writes the fuzzers' starting corpus: the files of two freshly generated
+// heroes (the duel's second file is best fuzzed from a hero other than the
+// first) and a few damaged ones, into the folder given as the only argument.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -28,10 +29,24 @@ int main(int argc, char** argv) {
     ui.click("Button28");
     const std::string good = files.files.at(mv::kSaveFile);
 
+    mv::FixedRandom rng2(43);
+    mv::MemoryFiles files2;
+    mv::Session other(rng2, sound, files2);
+    other.start();
+    other.ui.click("Neuer");
+    other.ui.typeText("Edit1", "Bo");
+    other.ui.typeText("Edit3", "Dwarf");
+    for (int i = 0; i < 20; ++i) other.ui.click("Button12");
+    for (int i = 0; i < 15; ++i) other.ui.click("Button15");
+    other.ui.click("Button1");
+    other.ui.click("Button21");
+    other.ui.click("Button28");
+
     auto write = [&](const std::string& name, const std::string& bytes) {
         std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
     };
     write("valid", good);
+    write("another-hero", files2.files.at(mv::kSaveFile));
     write("cut-in-half", good.substr(0, good.size() / 2));
     write("count-546", std::string("\x22\x02\x00\x00", 4) + good.substr(4));
     std::string badLength = good;

@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "ground/game.h"
 #include "ground/subsystem.h"
@@ -42,5 +43,32 @@ void FILLBOX3(Game& g);
 void Timer6Timer(Game& g);
 
 std::span<const HandlerEntry> combatHandlers();
+
+// The hotseat duel: two saved heroes at one screen.
+inline constexpr const char* kSecondFile = "Figure2.char";
+// No character file the game writes comes near this; a larger one, or
+// anything under the name that is no regular file, is refused unopened.
+inline constexpr std::size_t kMaxCharacterBytes = 1u << 20;
+
+void Button32Click(Game& g);  // "Hotseat"
+void HOTSEAT1(Game& g);       // the duel's preparation screen
+void Button33Click(Game& g);  // "Start Fight!"
+// Reads Figure2.char into the second hero, all or nothing; on a missing,
+// refused or damaged file says why and returns false.
+bool LADEN2(Game& g);
+// Reads a character file's bytes into the second hero of `into` with the
+// save file's own reader; only on success is anything of `into` written.
+// Returns an empty text, or what is damaged.
+std::string decodeSecondHero(std::string_view bytes, State& into);
+void HOTSEAT2(Game& g);       // the combat screen for two heroes
+void FILLBOX2(Game& g);       // the second hero's description and fight values
+void Button42Click(Game& g);  // "Rematch?"
+// A duel's potions end with it: both heroes' effect timers stop, the second
+// hero has none left, and the hero's belt, effect, the values it raised and
+// his healthstones are again as his file gave them. Run when a duel is left
+// for the menu.
+void ENDDUELPOTIONS(Game& g);
+
+std::span<const HandlerEntry> duelHandlers();
 
 }  // namespace mv

@@ -411,6 +411,7 @@ void Button41Click(Game& g) {
 
 void Button43Click(Game& g) {
     BACKTOMENU(g);
+    ENDDUELPOTIONS(g);
     for (auto* b : {"Button41", "Button42", "Button43"}) g.ui.hide(b);
 }
 

@@ -98,6 +98,7 @@ HandlerTables allHandlerTables() {
         adventureHandlers(),
         questHandlers(),
         combatHandlers(),
+        duelHandlers(),
         trainingHandlers(),
         tradeHandlers(),
         forgeHandlers(),

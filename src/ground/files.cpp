@@ -13,9 +13,19 @@ bool DiskFiles::exists(const std::string& name) {
     return ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+FileInfo DiskFiles::info(const std::string& name) {
+    struct stat st {};
+    if (::stat(name.c_str(), &st) != 0) return {};
+    if (!S_ISREG(st.st_mode)) return {FileInfo::Kind::Other, 0};
+    return {FileInfo::Kind::Regular, static_cast<std::uint64_t>(st.st_size)};
+}
+
 std::optional<std::string> DiskFiles::read(const std::string& name, std::size_t maxBytes, bool* tooLarge) {
     if (tooLarge) *tooLarge = false;
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting: a pipe put under the name would otherwise hold
+    // the open until someone writes into it. What is no regular file is
+    // refused below before a byte is read.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return std::nullopt;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -88,8 +98,19 @@ std::string DiskFiles::writeAtomic(const std::string& name, const std::string& b
 
 bool DiskFiles::remove(const std::string& name) { return ::unlink(name.c_str()) == 0; }
 
+FileInfo MemoryFiles::info(const std::string& name) {
+    if (others.count(name)) return {FileInfo::Kind::Other, 0};
+    auto it = files.find(name);
+    if (it == files.end()) return {};
+    return {FileInfo::Kind::Regular, it->second.size()};
+}
+
 std::optional<std::string> MemoryFiles::read(const std::string& name, std::size_t maxBytes, bool* tooLarge) {
     if (tooLarge) *tooLarge = false;
+    if (others.count(name)) {
+        ++othersOpened;
+        return std::nullopt;
+    }
     auto it = files.find(name);
     if (it == files.end()) return std::nullopt;
     if (it->second.size() > maxBytes) {

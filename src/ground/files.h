@@ -4,17 +4,32 @@
 
 #include <cstddef>
 #include <map>
+#include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace mv {
 
+// What a name in the working directory stands for. Only a regular file is
+// ever opened: a pipe or a device under a file's name could make a read wait
+// for ever.
+struct FileInfo {
+    enum class Kind { Missing, Regular, Other };  // Other: a folder, a pipe, a device
+    Kind kind = Kind::Missing;
+    std::uint64_t size = 0;  // bytes of a regular file
+};
+
 class Files {
 public:
     virtual ~Files() = default;
+    // Whether a regular file of this name exists.
     virtual bool exists(const std::string& name) = 0;
-    // The whole file, or nothing when it cannot be read or is larger than
-    // maxBytes (then `tooLarge` is set).
+    // What stands under the name, without opening it.
+    virtual FileInfo info(const std::string& name) = 0;
+    // The whole file, or nothing when it cannot be read, is no regular file
+    // (it is refused without waiting) or is larger than maxBytes (then
+    // `tooLarge` is set).
     virtual std::optional<std::string> read(const std::string& name, std::size_t maxBytes, bool* tooLarge = nullptr) = 0;
     // Replaces the file as a whole: the old file stays intact until the new
     // one is complete on disk. Returns an empty text, or what went wrong.
@@ -26,21 +41,28 @@ public:
 class DiskFiles : public Files {
 public:
     bool exists(const std::string& name) override;
+    FileInfo info(const std::string& name) override;
     std::optional<std::string> read(const std::string& name, std::size_t maxBytes, bool* tooLarge = nullptr) override;
     std::string writeAtomic(const std::string& name, const std::string& bytes) override;
     bool remove(const std::string& name) override;
 };
 
-// Files held in memory; a write can be made to fail like a full disk.
+// Files held in memory; a write can be made to fail like a full disk, and a
+// name can stand for something that is no regular file.
 class MemoryFiles : public Files {
 public:
     bool exists(const std::string& name) override { return files.count(name) != 0; }
+    FileInfo info(const std::string& name) override;
     std::optional<std::string> read(const std::string& name, std::size_t maxBytes, bool* tooLarge = nullptr) override;
     std::string writeAtomic(const std::string& name, const std::string& bytes) override;
     bool remove(const std::string& name) override { return files.erase(name) != 0; }
 
     std::map<std::string, std::string> files;
     std::string failWrites;  // when not empty: every write fails with this reason
+    // Names that stand for a pipe or a folder; opening one counts in
+    // `othersOpened` (on a disk it could wait for ever) and reads nothing.
+    std::set<std::string> others;
+    int othersOpened = 0;
 };
 
 }  // namespace mv

@@ -12,10 +12,14 @@ struct Game;
 using Handler = void (*)(Game&);
 
 // Procedures of the program's wiring that the subsystems run without
-// standing on it: a facility's "Back" or "Leave" shows the city hub. The
-// wiring fills them in when it builds the game.
+// standing on it: a facility's "Back" or "Leave" shows the city hub, the
+// duel loads the hero as "Load Character" does. The wiring fills them in
+// when it builds the game.
 struct Wiring {
     Handler INIT = nullptr;
+    // Reads Figure1.char into the hero, all or nothing: on a damaged file it
+    // says why, changes nothing and returns false.
+    bool (*LADEN)(Game&) = nullptr;
 };
 
 struct Game {
@@ -25,6 +29,9 @@ struct Game {
     Sound& sound;
     Files& files;
     Wiring wiring;
+    // The hero as the duel last read him from his file: leaving the duel
+    // gives his potion belt and effect back as they were there.
+    State duelHero{};
 
     int32_t random(int32_t n) { return rng.random(n); }
     int64_t random64(int64_t n) { return rng.random64(n); }

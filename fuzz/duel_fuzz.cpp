@@ -1,0 +1,112 @@
+// Fuzz target for the duel's second character file, another player's save
+// copied in as Figure2.char. Any bytes must either be refused with one
+// message while the preparation screen stays and no second hero is loaded,
+// or start a duel whose slot counters are in range and in which every
+// action of the second hero runs; the hero is his own file's either way.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "combat/combat.h"
+#include "core/savefile.h"
+#include "core/session.h"
+
+namespace {
+
+// A freshly generated hero's save file.
+std::string heroFile() {
+    mv::FixedRandom rng(42);
+    mv::SilentSound sound;
+    mv::MemoryFiles files;
+    mv::Session session(rng, sound, files);
+    session.start();
+    auto& ui = session.ui;
+    ui.click("Neuer");
+    ui.typeText("Edit1", "Ann");
+    for (int i = 0; i < 30; ++i) ui.click("Button5");
+    ui.click("Button3");
+    ui.click("Button22");
+    ui.click("Button28");
+    return files.files.at(mv::kSaveFile);
+}
+
+// Counts the message boxes shown.
+struct Boxes : mv::WindowListener {
+    int shown = 0;
+    void timerChanged(mv::ControlId, bool, bool) override {}
+    void messageBox(const std::string&) override { ++shown; }
+};
+
+// A game on its main menu, the hero's file in place.
+struct Duel {
+    mv::FixedRandom rng{42};
+    mv::SilentSound sound;
+    mv::MemoryFiles files;
+    mv::Session session{rng, sound, files};
+    Boxes boxes;
+    std::string hero = heroFile();
+    mv::State atMenu;
+
+    Duel() {
+        session.start();
+        session.ui.setListener(&boxes);
+        files.files[mv::kSaveFile] = hero;
+        atMenu = session.game.st;
+    }
+};
+
+void check(bool ok) {
+    if (!ok) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static Duel d;
+    mv::Game& g = d.session.game;
+    mv::Window& ui = d.session.ui;
+    // Back on the main menu of a game just started, whatever the last input
+    // left on the screen.
+    mv::Button43Click(g);
+    ui.hide("Button33");
+    g.st = d.atMenu;
+    d.rng.seed(7);
+    d.files.files[mv::kSecondFile] = std::string(reinterpret_cast<const char*>(data), size);
+    d.boxes.shown = 0;
+
+    check(ui.click("Button32"));
+    check(ui.click("Button33"));
+    mv::State& s = g.st;
+    // The hero is his own file's, whatever the second file held.
+    check(mv::encodeSave(s) == d.hero);
+    if (ui.shown("Button33")) {
+        check(d.boxes.shown == 1);
+        check(s.NAME12.empty() && s.INDEX52 == 0 && s.INDEX2 == 0);
+        return 0;
+    }
+    check(d.boxes.shown == 0);
+    check(s.INDEX2 >= 1 && s.INDEX2 <= 11 && s.INDEX42 >= 1 && s.INDEX42 <= 11 && s.INDEX62 >= 1 &&
+          s.INDEX62 <= 11 && s.INDEX52 >= 1 && s.INDEX52 <= 10);
+    // "Ready?", the turn to the second hero, and each of his actions: his
+    // skill, attacks, assaults, every line of his potion belt and his
+    // healthstones.
+    ui.click("Button40");
+    ui.click("Button41");
+    for (int round = 0; round < 3; ++round) {
+        ui.click("Button37");
+        ui.click("Button36");
+        ui.click("Button39");
+    }
+    for (int line = 0; line < 10; ++line) {
+        ui.click("Button129");
+        ui.userSelect("ListBox24", line);
+        ui.click("Button130");
+    }
+    for (auto* stone : {"Button165", "Button166", "Button167"}) {
+        ui.click("Button129");
+        ui.click("Button164");
+        ui.click(stone);
+    }
+    if (ui.shown("Button42")) ui.click("Button42");
+    return 0;
+}

@@ -1,0 +1,85 @@
+// The duel in the real window: another player's texts are shown as the
+// letters they are, never read as markup, and the preparation screen stands
+// where the game puts it.
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "core/session.h"
+#include "ground/saverecords.h"
+#include "window/qt/qtwindow.h"
+
+namespace mv {
+namespace {
+
+TEST(DuelWindow, TheSecondHerosTextsShowAsPlainText) {
+    // The hero is generated and saved; his friend's file is the same hero
+    // with texts of markup.
+    FixedRandom rng{7};
+    SilentSound sound;
+    MemoryFiles files;
+    {
+        Session maker{rng, sound, files};
+        maker.start();
+        auto& ui = maker.ui;
+        ui.click("Neuer");
+        ui.typeText("Edit1", "Ann");
+        for (int i = 0; i < 25; ++i) ui.click("Button5");
+        ui.click("Button19");
+        ui.click("Button28");
+    }
+    State other;
+    ASSERT_EQ(decodeSave(files.files.at(kSaveFile), other), "");
+    other.NAME1 = "<b>Bo</b>";
+    other.RACE = "<font color=red>Orc</font>";
+    other.SKILL[1] = "<i>Dawn</i>";
+    files.files["Figure2.char"] = encodeSave(other);
+    // A game just started, on its main menu.
+    Session fresh{rng, sound, files};
+    QtWindow w{fresh.ui};
+    fresh.start();
+    w.show();
+    QApplication::processEvents();
+    auto press = [&](const char* name) {
+        auto* b = qobject_cast<QPushButton*>(w.widget(name));
+        ASSERT_NE(b, nullptr) << name;
+        ASSERT_TRUE(b->isVisible()) << name;
+        b->click();
+        QApplication::processEvents();
+    };
+    press("Button32");
+    auto* start = qobject_cast<QPushButton*>(w.widget("Button33"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->geometry(), QRect(336, 214, 136, 65));
+    EXPECT_EQ(start->text().toStdString(), "Start Fight!");
+    auto* hint = qobject_cast<QLabel*>(w.widget("Label27"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->font().pixelSize(), 19);
+    press("Button33");
+    press("Button40");
+    press("Button41");
+
+    auto* list = qobject_cast<QListWidget*>(w.widget("ListBox2"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text().toStdString(), "<b>Bo</b> " + other.NAME2.str());
+    EXPECT_EQ(list->item(2)->text().toStdString(), "<font color=red>Orc</font>");
+    auto* line = qobject_cast<QLabel*>(w.widget("Label38"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->textFormat(), Qt::PlainText);
+    EXPECT_EQ(line->text().toStdString(), "\"It is time for <b>Bo</b> to choose his path!\"");
+    auto* skill = qobject_cast<QPushButton*>(w.widget("Button37"));
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(skill->text().toStdString(), "<i>Dawn</i>");
+    // No label of the window reads its text as markup.
+    for (auto* label : w.findChildren<QLabel*>())
+        if (!label->objectName().startsWith("Image")) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+        }
+}
+
+}  // namespace
+}  // namespace mv
