@@ -280,6 +280,62 @@ void BM_BrewAndDrinkTenPotions(benchmark::State& st) {
         }
         virtualMs += (g.clock().now() - start).count();
         if (s.INDEX4 != 1 || g.clock().messages.size() != 10) st.SkipWithError("the belt was not drunk empty");
+    }
+    st.counters["times_real_time"] =
+        benchmark::Counter(static_cast<double>(virtualMs) / 1000.0, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BrewAndDrinkTenPotions)->Unit(benchmark::kMillisecond);
+
+// A new hero in the first city on the Base screen, taxing a folk of 1000 at
+// rate 3, with 100000 wounded units of every type.
+void toRealm(TestGame& g) {
+    generate(g);
+    g.ui().click("Button44");
+    State& s = g.state();
+    s.STADT = 1;
+    INIT(g.game());
+    s.TAX = 3;
+    s.PEOPLE = 1000;
+    for (const UnitType& t : kUnitTypes) {
+        s.*t.count = 100000;
+        s.*t.ready = 0;
+    }
+    g.ui().click("Button175");
+}
+
+// Twenty-four hours of the realm on the virtual clock, every running timer of
+// the game firing: 97 incomes, growth, cooling, the healers readying a unit
+// of every type every 8 to 11 seconds, the level watcher, the tools' wear
+// and the window guard. The counter says how many times faster than real
+// time it runs.
+void BM_DayOfTheRealm(benchmark::State& st) {
+    for (auto _ : st) {
+        st.PauseTiming();
+        TestGame g(23);
+        toRealm(g);
+        st.ResumeTiming();
+        g.advance(std::chrono::hours(24));
+        const State& s = g.state();
+        // 97 incomes from a folk of 1000 down to 709: 3 x (1000 + 997 + ... + 712).
+        if (s.PEOPLE != 709 || s.JEWELS != 249096) st.SkipWithError("the incomes went wrong");
+        if (s.CURUNITCOUNT1 != 8640 || s.CURUNITCOUNT2 != 10800 || s.CURUNITCOUNT3 != 7854 || s.CURUNITCOUNT4 != 8640)
+            st.SkipWithError("the healers went wrong");
+        benchmark::DoNotOptimize(s.HOST1);
+    }
+    st.counters["times_real_time"] = benchmark::Counter(86400.0, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_DayOfTheRealm)->Unit(benchmark::kMillisecond);
+
+// One tick of the healers, the army status list written anew.
+void BM_HealerTick(benchmark::State& st) {
+    TestGame g(29);
+    toRealm(g);
+    for (auto _ : st) Timer17Timer(g.game());
+    benchmark::DoNotOptimize(g.state().CURUNITCOUNT1);
+}
+BENCHMARK(BM_HealerTick);
+
+
 // The hotseat duel. Both players' files hold a generated hero with a potion
 // of strength in the first slot of his belt.
 void putDuelFiles(TestGame& g) {
@@ -349,56 +405,6 @@ void BM_HotseatDuel(benchmark::State& st) {
     st.counters["times_real_time"] =
         benchmark::Counter(static_cast<double>(virtualMs) / 1000.0, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_BrewAndDrinkTenPotions)->Unit(benchmark::kMillisecond);
-
-// A new hero in the first city on the Base screen, taxing a folk of 1000 at
-// rate 3, with 100000 wounded units of every type.
-void toRealm(TestGame& g) {
-    generate(g);
-    g.ui().click("Button44");
-    State& s = g.state();
-    s.STADT = 1;
-    INIT(g.game());
-    s.TAX = 3;
-    s.PEOPLE = 1000;
-    for (const UnitType& t : kUnitTypes) {
-        s.*t.count = 100000;
-        s.*t.ready = 0;
-    }
-    g.ui().click("Button175");
-}
-
-// Twenty-four hours of the realm on the virtual clock, every running timer of
-// the game firing: 97 incomes, growth, cooling, the healers readying a unit
-// of every type every 8 to 11 seconds, the level watcher, the tools' wear
-// and the window guard. The counter says how many times faster than real
-// time it runs.
-void BM_DayOfTheRealm(benchmark::State& st) {
-    for (auto _ : st) {
-        st.PauseTiming();
-        TestGame g(23);
-        toRealm(g);
-        st.ResumeTiming();
-        g.advance(std::chrono::hours(24));
-        const State& s = g.state();
-        // 97 incomes from a folk of 1000 down to 709: 3 x (1000 + 997 + ... + 712).
-        if (s.PEOPLE != 709 || s.JEWELS != 249096) st.SkipWithError("the incomes went wrong");
-        if (s.CURUNITCOUNT1 != 8640 || s.CURUNITCOUNT2 != 10800 || s.CURUNITCOUNT3 != 7854 || s.CURUNITCOUNT4 != 8640)
-            st.SkipWithError("the healers went wrong");
-        benchmark::DoNotOptimize(s.HOST1);
-    }
-    st.counters["times_real_time"] = benchmark::Counter(86400.0, benchmark::Counter::kIsIterationInvariantRate);
-}
-BENCHMARK(BM_DayOfTheRealm)->Unit(benchmark::kMillisecond);
-
-// One tick of the healers, the army status list written anew.
-void BM_HealerTick(benchmark::State& st) {
-    TestGame g(29);
-    toRealm(g);
-    for (auto _ : st) Timer17Timer(g.game());
-    benchmark::DoNotOptimize(g.state().CURUNITCOUNT1);
-}
-BENCHMARK(BM_HealerTick);
 BENCHMARK(BM_HotseatDuel)->Unit(benchmark::kMillisecond);
 
 // "Start Fight!": both files read and checked, both heroes described.
