@@ -98,6 +98,7 @@ HandlerTables allHandlerTables() {
         questHandlers(),
         combatHandlers(),
         trainingHandlers(),
+        dungeonHandlers(),
         tradeHandlers(),
         forgeHandlers(),
         miningHandlers(),
