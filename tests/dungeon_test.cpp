@@ -178,6 +178,8 @@ TEST(DungeonLoot, HaulAndPayOut) {
          false, 10 * 55 + 100 + 200, 5, 5, 1, "Your reward for reaching level 10 of the Horizonia dungeon"},
         {"curiosity 0 finds only on a draw of 0", 4, 0, 0, 0, {{5, {0, 0, 0, 1, 0, 0}}}, true, 45, 5, 0, 1,
          "Your reward for reaching level 2 of the Steamcloud dungeon"},
+        {"coal comes from empathy, not curiosity", 4, 0, 100, 0, {{5, {0, 1, 99, 0, 0, 1}}}, true, 45, 0, 5, 0,
+         "Your reward for reaching level 2 of the Steamcloud dungeon"},
         {"curiosity 100 at its boundary draws", 4, 100, 100, 0, {{5, {49, 49, 49, 50, 0, 99}}}, true, 45, 5, 0, 0,
          "Your reward for reaching level 2 of the Steamcloud dungeon"},
         {"jewels stop at the largest number", 4, 8, 8, INT32_MAX - 10, {{20, miss}, {20, miss}}, true, 60 + 80, 0, 0,
