@@ -1,6 +1,9 @@
 // Headless benchmarks of the game logic.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
+#include "adventure/adventure.h"
 #include "belongings/belongings.h"
 #include "combat/combat.h"
 #include "core/savefile.h"
@@ -418,6 +421,76 @@ void BM_StartFight(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_StartFight)->Unit(benchmark::kMicrosecond);
+
+
+
+// A strong hero in Steamcloud, on the city screen: his dragon's bite is not
+// counted in the bosses' values.
+void toTheCity(TestGame& g) {
+    generate(g);
+    g.ui().click("Button44");
+    State& s = g.state();
+    s.STADT = 4;
+    s.LEVEL = 10;
+    INIT(g.game());
+    s.HP = 100000;
+    s.PET = 1;
+    s.PETNAME = "Ember";
+    s.PETDAMAGE = 15000;
+    g.ui().click("Button154");
+}
+
+// A whole visit of the dungeon on the virtual clock, every running timer of
+// the game firing: the hero strikes on each of his turns, goes on to layer
+// 10, returns and goes back to the city. The counter says how many times
+// faster than real time it runs.
+void BM_DungeonVisit(benchmark::State& st) {
+    double virtualSeconds = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        TestGame g(23);
+        toTheCity(g);
+        st.ResumeTiming();
+        g.ui().click("Button160");
+        g.ui().click("Button170");
+        int ticks = 0;
+        while (!g.ui().shown("Button172") && ticks < 100000) {
+            if (g.ui().shown("Button174")) {
+                g.ui().click("Button174");
+            } else if (g.state().TURN == 1 && g.state().ATTACK == 1) {
+                g.ui().click("Button34");
+            } else {
+                g.advance(std::chrono::seconds(1));
+                ++ticks;
+            }
+        }
+        g.ui().click("Button172");
+        g.ui().click("Button173");
+        if (!g.state().SUCCESS || g.state().DUNGLVL != 10) {
+            std::fprintf(stderr, "layer %d, hit points %d, ticks %d\n", int(g.state().DUNGLVL), int(g.state().CURHP), ticks);
+            st.SkipWithError("the visit did not clear the dungeon");
+            break;
+        }
+        virtualSeconds += ticks;
+        benchmark::DoNotOptimize(g.state().JEWELS);
+    }
+    st.counters["times_real_time"] = benchmark::Counter(virtualSeconds, benchmark::Counter::kIsRate);
+    st.counters["virtual_s_per_visit"] = benchmark::Counter(virtualSeconds / static_cast<double>(st.iterations()));
+}
+BENCHMARK(BM_DungeonVisit)->Unit(benchmark::kMillisecond);
+
+// One boss generated, with its word lists and its description.
+void BM_GENERATEDUNGEON(benchmark::State& st) {
+    TestGame g(29);
+    toTheCity(g);
+    g.ui().click("Button160");
+    g.ui().click("Button170");
+    for (auto _ : st) {
+        GENERATEDUNGEON(g.game());
+        benchmark::DoNotOptimize(g.state().ENEMYHP);
+    }
+}
+BENCHMARK(BM_GENERATEDUNGEON);
 
 }  // namespace
 }  // namespace mv::test

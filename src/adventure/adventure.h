@@ -45,4 +45,15 @@ void Timer7Timer(Game& g);
 
 std::span<const HandlerEntry> trainingHandlers();
 
+// The city dungeon.
+void Button160Click(Game& g);  // "Enter the Dungeon" on the city screen
+void Button171Click(Game& g);  // "Leave" on the entry panel
+void Button170Click(Game& g);  // "Enter"
+void GENERATEDUNGEON(Game& g);  // the boss of layer DUNGLVL and its fight
+void Button174Click(Game& g);  // "Continue" after a won layer
+void Button172Click(Game& g);  // "Return": the haul paid
+void Button173Click(Game& g);  // "Back to the city"
+
+std::span<const HandlerEntry> dungeonHandlers();
+
 }  // namespace mv

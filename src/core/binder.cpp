@@ -100,6 +100,7 @@ HandlerTables allHandlerTables() {
         combatHandlers(),
         duelHandlers(),
         trainingHandlers(),
+        dungeonHandlers(),
         tradeHandlers(),
         forgeHandlers(),
         miningHandlers(),

@@ -51,8 +51,24 @@ constexpr ControlSpec kCity[] = {
     panel("Panel19", 136, 93, 553, 236),
     label("Label76", 16, 24, "", 520, 50).in("Panel19").shown().withFont("Times New Roman", 15),
     listbox("ListBox30", 16, 83, 518, 80).in("Panel19").shown(),
-    button("Button160", 16, 171, 128, 49, "Enter the Dungeon").in("Panel19").shown().inertForNow(),
+    button("Button160", 16, 171, 128, 49, "Enter the Dungeon").in("Panel19").shown(),
     button("Button153", 472, 203, 75, 25, "Back").in("Panel19").shown(),
+    // The dungeon: its entry panel, the layer caption and the reward panel.
+    panel("Panel24", 276, 214, 276, 119),
+    label("Label91", 12, 14, "The city dungeon consists of 10 layers, once you").in("Panel24").shown().withFont("Arial", 11),
+    label("Label92", 12, 34, "enter you'll have to clean all layers before you can ").in("Panel24").shown().withFont("Arial", 11),
+    label("Label93", 12, 51, "return and save, though you will receive jewels").in("Panel24").shown().withFont("Arial", 11),
+    label("Label94", 12, 69, "and ore for slaying enemies. Do you agree?").in("Panel24").shown().withFont("Arial", 11),
+    button("Button170", 193, 90, 75, 25, "Enter").in("Panel24").shown(),
+    button("Button171", 12, 90, 75, 25, "Leave").in("Panel24").shown(),
+    panel("Panel25", 288, 16, 225, 50),
+    panel("Panel26", 232, 160, 370, 119),
+    label("Label95", 8, 14, "", 354, 18).in("Panel26").shown(),
+    label("Label96", 10, 35, "", 200, 16).in("Panel26").shown(),
+    label("Label97", 10, 51, "", 200, 16).in("Panel26").shown(),
+    label("Label98", 10, 68, "", 200, 16).in("Panel26").shown(),
+    label("Label99", 10, 84, "", 200, 16).in("Panel26").shown(),
+    button("Button173", 218, 67, 139, 41, "Back to the city").in("Panel26").shown(),
 };
 
 // The travel screen, and the countdown and messages of journeys and walks.
@@ -343,8 +359,8 @@ constexpr ControlSpec kCombat[] = {
     button("Button42", 308, 456, 91, 49, "Rematch?"),
     button("Button43", 408, 455, 82, 50, "Menue"),
     button("Button57", 344, 448, 112, 44, "Return").withFont("Times New Roman", 16, true),
-    button("Button172", 320, 408, 131, 56, "Return").inertForNow(),
-    button("Button174", 320, 400, 131, 57, "Continue").inertForNow(),
+    button("Button172", 320, 408, 131, 56, "Return"),
+    button("Button174", 320, 400, 131, 57, "Continue"),
     timer("Timer1", 1000),
     // The potion panel over the fight, and the healthstone panel that covers
     // it while it is open.
@@ -360,7 +376,7 @@ constexpr ControlSpec kCombat[] = {
     label("Label89", 10, 84, "Medium Healthstones:").in("Panel23").shown().withFont("Arial", 13, true),
     label("Label88", 10, 110, "0", 80, 24).in("Panel23").shown().withFont("Arial", 15, true),
     button("Button166", 98, 109, 62, 25, "Use").in("Panel23").shown(),
-    label("Label91", 10, 156, "Greater Healthstones:").in("Panel23").shown().withFont("Arial", 13, true),
+    label("Label180", 10, 156, "Greater Healthstones:").in("Panel23").shown().withFont("Arial", 13, true),
     label("Label90", 10, 182, "0", 80, 24).in("Panel23").shown().withFont("Arial", 15, true),
     button("Button167", 98, 181, 62, 25, "Use").in("Panel23").shown(),
     button("Button168", 8, 224, 154, 25, "Back").in("Panel23").shown(),

@@ -1,0 +1,248 @@
+// The city dungeon: ten layers, each a fight against a generated boss, and
+// the haul of jewels and ore paid on the way out.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "adventure/adventure.h"
+#include "combat/combat.h"
+#include "ground/hub.h"
+
+namespace mv {
+
+namespace {
+
+using w32::i128;
+
+std::string num(int64_t v) { return std::to_string(v); }
+
+template <int M>
+void fill(Arr<std::string, M>& a, std::initializer_list<const char*> words) {
+    int i = 1;
+    for (const char* w : words) a[i++] = w;
+}
+
+// A draw over a range formed wider than 32 bits; past 64 bits it draws over
+// the most that fit, and over nothing (0) when the range is 0 or less.
+i128 draw(Game& g, i128 n) {
+    return g.random64(n > INT64_MAX ? INT64_MAX : n < 0 ? 0 : static_cast<int64_t>(n));
+}
+
+// A gain of the haul: never below 0.
+int64_t gain(i128 v) { return v < 0 ? 0 : w32::clamp128(v); }
+
+std::string cityName(const State& s) { return s.STADT >= 1 && s.STADT <= 20 ? s.CITYNAME[s.STADT].str() : std::string(); }
+
+void showLayer(Game& g) {
+    g.ui.setCaption("Panel25", cityName(g.st) + " dungeon   Level: " + num(g.st.DUNGLVL));
+}
+
+// The fight's controls put away, when the dungeon ends.
+void closeFight(Game& g) {
+    for (int i = 30; i <= 38; ++i) g.ui.hide("Label" + std::to_string(i));
+    for (auto* b : {"Button34", "Button35", "Button38", "Button40", "Button126", "Button172"}) g.ui.hide(b);
+    for (auto* l : {"ListBox1", "ListBox2", "ListBox3"}) {
+        g.ui.clear(l);
+        g.ui.hide(l);
+    }
+    g.ui.hide("Panel1");
+    g.ui.hide("Panel25");
+}
+
+// The hero's description as the fight shows it, a blank where the clothing stands.
+void describeHeroAgain(Game& g) {
+    g.ui.clear("ListBox1");
+    HEROSUMMARY(g, "ListBox1");
+    std::vector<std::string> lines = g.ui.lines("ListBox1");
+    if (lines.size() > 4) lines[4] = " ";
+    g.ui.clear("ListBox1");
+    for (const auto& l : lines) g.ui.add("ListBox1", l);
+    g.ui.show("ListBox1");
+}
+
+// One of a layer's chances: random(x) + 1 >= random(100) + 1.
+bool chance(Game& g, i32 x) {
+    const int32_t a = g.random(x);
+    const int32_t b = g.random(100);
+    return int64_t{a} + 1 >= int64_t{b} + 1;
+}
+
+}  // namespace
+
+void Button160Click(Game& g) {
+    g.ui.hide("Panel19");
+    g.ui.show("Panel24");
+}
+
+void Button171Click(Game& g) {
+    g.ui.show("Panel19");
+    g.ui.hide("Panel24");
+}
+
+void Button170Click(Game& g) {
+    State& s = g.st;
+    HIDEHUB(g);
+    g.ui.hide("Button67");
+    s.QUEST = 1;
+    g.ui.hide("Panel24");
+    s.BOSS = true;
+    s.DUNGLVL = 1;
+    s.CURJEWELS = s.CURIRON = s.CURCOAL = s.CURGEM = 0;
+    GENERATEDUNGEON(g);
+    FILLBOX(g);
+    g.ui.show("Panel25");
+    showLayer(g);
+}
+
+void GENERATEDUNGEON(Game& g) {
+    State& s = g.st;
+    fill(s.BOSSNAME1, {"The", " "});
+    fill(s.BOSSNAME2, {"Runner",     "Polyp",      "Syren",      "Maggot",        "Dragon",     "Blademaster",
+                       "Deceiver",   "Revenant",   "Leader",     "Master",        "Slave",      "Beast",
+                       "Dragoner",   "Father",     "Ghoul",      "Ancient",       "Kelvane",    "Curraculist",
+                       "Arcanist",   "Follower",   "Darklord",   "Forelord",      "Nightspawn", "Broodling",
+                       "Adept",      "Highpriest", "Contractor", "Indoctrinator", "Phantom",    "Tim eshifter"});
+    fill(s.BOSSNAME3, {"of Betrayal",     "of Conspiration", "of Forgivening",    "of Light",      "of Power",
+                       "of Revenge",      "of Blood",        "of Bloodlust",      "of Absolution", "of Obedience",
+                       "of Hate",         "of Oblivion",     "of Merci",          "of the last Stand", "of the Outpost",
+                       "of Hope",         "of the Nether",   "of the Hellborn",   "of Disbelieve", "of Despair",
+                       "of Fire",         "of Lightening",   "of Thunder",        "of Honour",     "of the Scarriders",
+                       "of Deathmore",    "of Skypain",      "of Heritage",       "of Height",     "of Leadership"});
+    fill(s.BOSSSKILL1, {"Hard",     "Deadly",     "Soft",    "Wing",   "Blood",  "Fist",   "Thunder",
+                        "Whipping", "Crushing",   "Dismissive", "Roaring", "Crushing", "Biting", "Arrow",
+                        "Sword",    "Dagger",     "Magic",   "Hammer", "Flickering", "Shield"});
+    // The seventh ability word is never filled: it stays empty.
+    fill(s.BOSSSKILL2, {"Blow", "Strike", "Throw", "Beat", "Tremor", "Blast"});
+    s.BOSSSKILL2[7] = "";
+    for (int i = 8; i <= 20; ++i) {
+        static constexpr const char* kRest[13] = {"Attack", "Combination", "Revenge",    "Swing",      "Storm",
+                                                  "Bolt",   "Blow",        "Destruction", "Ammunition", "Run",
+                                                  "Surprise", "Fire",      "Stream"};
+        s.BOSSSKILL2[i] = kRest[i - 8];
+    }
+    static constexpr const char* kBack[10] = {
+        "This creature is observing you.",   "The enemy shows an evil grin",       "The creature dares to provoke you.",
+        "This enemy is not the smartest.",   "This enemy is a threat",             "There is no way you can hide now.",
+        "You should ignore the bad smell!",  "You have met this opponent before.", "It likes crushing bones...",
+        "It has its origins in the dark...",
+    };
+    for (int i = 1; i <= 10; ++i) s.ENEMYBACK[i] = kBack[i - 1];
+
+    // Every draw into its own value, in the game's order.
+    const int32_t n1 = g.random(2);
+    const int32_t n2 = g.random(30);
+    const int32_t n3 = g.random(30);
+    s.BOSSNAME = s.BOSSNAME1[1 + n1] + " " + s.BOSSNAME2[1 + n2] + " " + s.BOSSNAME3[1 + n3];
+    const int32_t k1 = g.random(20);
+    const int32_t k2 = g.random(20);
+    s.BOSSSKILL = s.BOSSSKILL1[1 + k1] + " " + s.BOSSSKILL2[1 + k2];
+
+    // The terms are formed in 128 bits and kept within 32.
+    const i128 L = s.LEVEL, C = s.STADT, D = s.DUNGLVL;
+    const i128 W = i128{s.DAMAGE} + s.WEAPONDAMAGE;
+    const i128 lvlDraw = g.random(3);
+    s.ENEMYLVL = w32::clamp128((L + C) * (lvlDraw + 1) + 1);
+    s.ENEMYAGI = g.random(s.AGI);
+    const i128 atkDraw = draw(g, L * L);
+    const i128 atkW = draw(g, W);
+    const i128 atkWDeep = draw(g, W);
+    s.ENEMYATK = w32::clamp128((L + C) * (atkDraw + 1) + atkW + D * (atkWDeep / 10));
+    const i128 hpDraw = draw(g, (L + C + 10) * L);
+    const i128 hpW = g.random(2);
+    s.ENEMYHP = w32::clamp128(hpDraw * 10 + s.HP / 2 + W * (hpW + 1) + 600 * L + 100 * D * C);
+    s.ENEMYAUSW = s.ENEMYAGI / 3;
+    s.ENEMYENERGY = w32::clamp128(D * D * C);
+    s.BOSSSKILLCOST = s.DUNGLVL >= 1 ? s.ENERGY / s.DUNGLVL : s.ENERGY;
+    const i128 skill = s.INDEX5 >= 1 && s.INDEX5 <= 10 ? s.SKILLDAMAGE[s.INDEX5] : 0;
+    s.BOSSSKILLDAMAGE = w32::clamp128(skill / 10 * D + s.ENEMYATK);
+
+    g.ui.clear("ListBox2");
+    g.ui.clear("ListBox1");
+    g.ui.add("ListBox2", "Dungeonboss: " + s.BOSSNAME.str());
+    g.ui.add("ListBox2", "Level: " + num(s.ENEMYLVL));
+    g.ui.add("ListBox2", " ");
+    const int32_t back = g.random(10);
+    g.ui.add("ListBox2", s.ENEMYBACK[1 + back].str());
+    g.ui.add("ListBox2", " ");
+    g.ui.add("ListBox2", "Max. Hitpoints: " + num(s.ENEMYHP));
+    g.ui.add("ListBox2", " ");
+    g.ui.add("ListBox2", "Damage: " + num(s.ENEMYATK));
+    g.ui.setCaption("Label37", num(s.ENEMYHP));
+    g.ui.setCaption("Label36", num(s.ENEMYENERGY));
+    g.ui.hide("Label36");
+    g.ui.setCaption("Button35", skillCaption(s.SKILL, s.INDEX5));
+    for (auto* n : {"ListBox1", "ListBox2", "ListBox3", "Label30", "Label31", "Label32", "Label34", "Label35", "Label37",
+                    "Label38", "Button34", "Button35", "Button38", "Button126"})
+        g.ui.show(n);
+    s.ATTACK = 1;
+    s.TURN = 1;
+}
+
+void Button174Click(Game& g) {
+    State& s = g.st;
+    const i128 C = s.STADT, D = s.DUNGLVL;
+    s.CURJEWELS = w32::addCapped(s.CURJEWELS, gain(i128{s.ENEMYLVL} * D + 10 * C));
+    if (chance(g, s.CUR)) s.CURIRON = w32::addCapped(s.CURIRON, gain(D + C));
+    if (chance(g, s.EMP)) s.CURCOAL = w32::addCapped(s.CURCOAL, gain(D + C));
+    if (chance(g, s.CUR)) s.CURGEM = w32::addCapped(s.CURGEM, gain(D));
+    if (s.DUNGLVL >= 10) {
+        s.SUCCESS = true;
+        closeFight(g);
+        g.ui.hide("Button174");
+        g.ui.show("Button172");
+        g.ui.message("You cleaned the dungeon! Bonus rewards!");
+        return;
+    }
+    g.ui.message("You successfully cleaned level " + num(s.DUNGLVL));
+    s.DUNGLVL += 1;
+    showLayer(g);
+    g.ui.hide("Button174");
+    for (auto* b : {"Button35", "Button38", "Button126"}) g.ui.show(b);
+    GENERATEDUNGEON(g);
+    describeHeroAgain(g);
+}
+
+void Button172Click(Game& g) {
+    State& s = g.st;
+    s.QUEST = 0;
+    s.BOSS = false;
+    closeFight(g);
+    g.ui.show("Panel26");
+    const i128 C = s.STADT;
+    if (s.SUCCESS) {
+        s.CURJEWELS = w32::addCapped(s.CURJEWELS, gain(200 * C));
+        s.CURIRON = w32::addCapped(s.CURIRON, gain(5 * C));
+        s.CURCOAL = w32::addCapped(s.CURCOAL, gain(5 * C));
+        s.CURGEM = w32::addCapped(s.CURGEM, gain(C));
+    }
+    g.ui.setCaption("Label95", "Your reward for reaching level " + num(s.DUNGLVL) + " of the " + cityName(s) + " dungeon");
+    g.ui.setCaption("Label96", num(s.CURJEWELS) + " Jewels");
+    g.ui.setCaption("Label97", num(s.CURIRON) + " Ironore");
+    g.ui.setCaption("Label98", num(s.CURCOAL) + " Coal");
+    g.ui.setCaption("Label99", num(s.CURGEM) + " Gems");
+    // The haul is never below 0, so paying it never takes anything.
+    s.IRONORE = w32::addCapped(s.IRONORE, std::max<int32_t>(s.CURIRON, 0));
+    s.GEMPOWDER = w32::addCapped(s.GEMPOWDER, std::max<int32_t>(s.CURGEM, 0));
+    s.COAL = w32::addCapped(s.COAL, std::max<int32_t>(s.CURCOAL, 0));
+    s.JEWELS = w32::addCapped(s.JEWELS, std::max<int32_t>(s.CURJEWELS, 0));
+    g.ui.show("Button67");
+}
+
+void Button173Click(Game& g) {
+    g.ui.hide("Panel26");
+    g.wiring.INIT(g);
+}
+
+std::span<const HandlerEntry> dungeonHandlers() {
+    static constexpr HandlerEntry kTable[] = {
+        {"Button160", Event::Click, "Button160Click", Button160Click},
+        {"Button170", Event::Click, "Button170Click", Button170Click},
+        {"Button171", Event::Click, "Button171Click", Button171Click},
+        {"Button172", Event::Click, "Button172Click", Button172Click},
+        {"Button173", Event::Click, "Button173Click", Button173Click},
+        {"Button174", Event::Click, "Button174Click", Button174Click},
+    };
+    return kTable;
+}
+
+}  // namespace mv

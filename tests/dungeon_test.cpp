@@ -1,0 +1,414 @@
+#include <climits>
+
+#include "adventure/adventure.h"
+#include "combat/combat.h"
+#include "harness.h"
+
+namespace mv::test {
+namespace {
+
+using std::chrono::seconds;
+
+// A level-10 swordsman in Steamcloud (city 4) with a blow of 120, 4000 hit
+// points, 300 energy and an active skill of damage 200, standing on the city
+// screen.
+struct Dungeon {
+    TestGame g;
+    State& s = g.state();
+    explicit Dungeon(int city = 4) {
+        g.putHero("Sword");
+        s.STADT = city;
+        INIT(g.game());
+        s.LEVEL = 10;
+        s.DAMAGE = 70;
+        s.WEAPONDAMAGE = 50;
+        s.HP = 4000;
+        s.ENERGY = 300;
+        s.SKILL[1] = "Firebolt";
+        s.SKILLDAMAGE[1] = 200;
+        s.ENERGYCOST[1] = 50;
+        s.INDEX5 = 1;
+        g.click("Button154");
+    }
+    // "Enter the Dungeon", then "Enter" with the boss of layer 1 drawn at its lowest.
+    void enter() {
+        g.click("Button160");
+        g.rng().script({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        g.click("Button170");
+    }
+    // The hero strikes the last hit point off the boss.
+    void winLayer() {
+        s.ENEMYHP = 1;
+        g.rng().script({99});
+        g.click("Button34");
+        ASSERT_TRUE(g.shown("Button174"));
+    }
+    // "Continue" with the draws of the layer's three chances.
+    void next(std::initializer_list<int32_t> chances) {
+        g.rng().script(chances);
+        g.click("Button174");
+    }
+    // The boss's next blow fells the hero.
+    void fall() {
+        s.ENEMYHP = 1000000;
+        s.CURHP = 1;
+        g.rng().script({99});  // the hero's blow lands
+        g.click("Button34");
+        g.rng().script({99, 0, 99});  // no evasion; a normal blow
+        g.advance(seconds(1));
+        ASSERT_TRUE(g.shown("Button172"));
+    }
+};
+
+constexpr int32_t kMiss[] = {0, 99, 0, 99, 0, 99};
+
+TEST(DungeonBoss, ValuesFromScriptedDraws) {
+    struct Case {
+        const char* name;
+        int layer;
+        std::vector<int32_t> draws;
+        const char* boss;
+        const char* ability;
+        int32_t level, agility, blow, hp, energy, cost, extra;
+        const char* back;
+    };
+    const Case cases[] = {
+        {"layer 1, lowest draws", 1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "The Runner of Betrayal", "Hard Blow",
+         15, 0, 14, 8520, 4, 300, 20, "This creature is observing you."},
+        {"layer 1, highest draws", 1, {1, 29, 29, 19, 6, 2, 14, 99, 119, 119, 239, 1, 9},
+         "  Tim eshifter of Leadership", "Shield ", 43, 14, 1530, 11030, 4, 300, 20,
+         "It has its origins in the dark..."},
+        {"layer 1, middle draws", 1, {0, 12, 12, 8, 13, 1, 7, 37, 55, 93, 101, 0, 4}, "The Dragoner of Merci",
+         "Crushing Blow", 29, 7, 14 * 38 + 55 + 9, 1010 + 2000 + 120 + 6000 + 400, 4, 300, 20,
+         "This enemy is a threat"},
+        {"layer 10, lowest draws", 10, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "The Runner of Betrayal",
+         "Hard Blow", 15, 0, 14, 12120, 400, 30, 200, "This creature is observing you."},
+        {"layer 10, highest draws", 10, {1, 29, 29, 19, 19, 2, 14, 99, 119, 119, 239, 1, 9},
+         "  Tim eshifter of Leadership", "Shield Stream", 43, 14, 1629, 14630, 400, 30, 200,
+         "It has its origins in the dark..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dungeon f;
+        f.s.DUNGLVL = c.layer;
+        f.g.rng().ranges.clear();
+        for (int32_t d : c.draws) f.g.rng().script({d});
+        GENERATEDUNGEON(f.g.game());
+        EXPECT_TRUE(f.g.rng().scriptDone());
+        const std::vector<int32_t> ranges{2, 30, 30, 20, 20, 3, 15, 100, 120, 120, 240, 2, 10};
+        EXPECT_EQ(f.g.rng().ranges, ranges);
+        EXPECT_EQ(f.s.BOSSNAME, c.boss);
+        EXPECT_EQ(f.s.BOSSSKILL, c.ability);
+        EXPECT_EQ(f.s.ENEMYLVL, c.level);
+        EXPECT_EQ(f.s.ENEMYAGI, c.agility);
+        EXPECT_EQ(f.s.ENEMYAUSW, c.agility / 3);
+        EXPECT_EQ(f.s.ENEMYATK, c.blow);
+        EXPECT_EQ(f.s.ENEMYHP, c.hp);
+        EXPECT_EQ(f.s.ENEMYENERGY, c.energy);
+        EXPECT_EQ(f.s.BOSSSKILLCOST, c.cost);
+        EXPECT_EQ(f.s.BOSSSKILLDAMAGE, c.blow + c.extra);
+        const std::vector<std::string> lines{"Dungeonboss: " + std::string(c.boss), "Level: " + std::to_string(c.level),
+                                             " ", c.back, " ", "Max. Hitpoints: " + std::to_string(c.hp), " ",
+                                             "Damage: " + std::to_string(c.blow)};
+        EXPECT_EQ(f.g.lines("ListBox2"), lines);
+        EXPECT_EQ(f.g.caption("Label37"), std::to_string(c.hp));
+        EXPECT_EQ(f.g.caption("Label36"), std::to_string(c.energy));
+        EXPECT_FALSE(f.g.ui().visibleFlag("Label36"));
+        EXPECT_EQ(f.g.caption("Button35"), "Firebolt");
+    }
+}
+
+TEST(DungeonEntry, WarningThenEnterStartsLayerOne) {
+    Dungeon f;
+    f.g.click("Button160");
+    EXPECT_FALSE(f.g.shown("Panel19"));
+    EXPECT_EQ(f.g.caption("Label92"), "enter you'll have to clean all layers before you can ");
+    f.g.click("Button171");
+    EXPECT_TRUE(f.g.shown("Panel19"));
+    EXPECT_FALSE(f.g.shown("Panel24"));
+    f.s.CURJEWELS = 77;
+    f.enter();
+    EXPECT_EQ(f.s.QUEST, 1);
+    EXPECT_TRUE(f.s.BOSS);
+    EXPECT_EQ(f.s.DUNGLVL, 1);
+    EXPECT_EQ(f.s.CURJEWELS, 0);
+    EXPECT_EQ(f.s.CURHP, f.s.HP);
+    EXPECT_EQ(f.s.CURENERGY, 300);
+    EXPECT_EQ(f.g.caption("Panel25"), "Steamcloud dungeon   Level: 1");
+    EXPECT_TRUE(f.g.shown("Panel25"));
+    for (auto* n : {"Button67", "Button46", "Button47", "Button154", "Panel21", "ListBox4", "Panel24", "Button40",
+                    "Panel1"})
+        EXPECT_FALSE(f.g.shown(n)) << n;
+    for (auto* n : {"Button34", "Button35", "Button38", "Button126", "ListBox1", "ListBox2", "Label37"})
+        EXPECT_TRUE(f.g.shown(n)) << n;
+    // No "Ready?": the first action starts the clock, and the boss answers on its tick.
+    EXPECT_FALSE(f.g.ui().timerEnabled("Timer1"));
+    f.g.rng().script({99});
+    f.g.click("Button34");
+    EXPECT_EQ(f.s.ENEMYHP, 8520 - 120);
+    EXPECT_TRUE(f.g.ui().timerEnabled("Timer1"));
+    f.g.rng().script({99, 0, 99});
+    f.g.advance(seconds(1));
+    EXPECT_EQ(f.s.CURHP, 4000 - 14);
+    EXPECT_EQ(f.s.TURN, 1);
+}
+
+TEST(DungeonLoot, HaulAndPayOut) {
+    struct Layer {
+        int32_t bossLevel;
+        std::vector<int32_t> chances;  // iron: random(CUR), random(100); coal: EMP; gems: CUR
+    };
+    struct Case {
+        const char* name;
+        int city;
+        int32_t cur, emp, jewels;
+        std::vector<Layer> layers;
+        bool fallAfter;
+        int32_t gotJewels, gotIron, gotCoal, gotGems;
+        const char* title;
+    };
+    const std::vector<int32_t> miss(std::begin(kMiss), std::end(kMiss));
+    const Case cases[] = {
+        {"three layers, then a fall on layer 4", 4, 8, 8, 100,
+         {{20, {7, 0, 0, 50, 0, 99}}, {21, {0, 1, 7, 7, 7, 0}}, {22, miss}},
+         true, (20 + 40) + (21 * 2 + 40) + (22 * 3 + 40), 1 + 4, 2 + 4, 2, "Your reward for reaching level 4 of the Steamcloud dungeon"},
+        {"all ten layers in city 1 with the bonus", 1, 8, 8, 0,
+         {{10, miss}, {10, miss}, {10, miss}, {10, miss}, {10, miss}, {10, miss}, {10, miss}, {10, miss},
+          {10, miss}, {10, miss}},
+         false, 10 * 55 + 100 + 200, 5, 5, 1, "Your reward for reaching level 10 of the Horizonia dungeon"},
+        {"curiosity 0 finds only on a draw of 0", 4, 0, 0, 0, {{5, {0, 0, 0, 1, 0, 0}}}, true, 45, 5, 0, 1,
+         "Your reward for reaching level 2 of the Steamcloud dungeon"},
+        {"coal comes from empathy, not curiosity", 4, 0, 100, 0, {{5, {0, 1, 99, 0, 0, 1}}}, true, 45, 0, 5, 0,
+         "Your reward for reaching level 2 of the Steamcloud dungeon"},
+        {"curiosity 100 at its boundary draws", 4, 100, 100, 0, {{5, {49, 49, 49, 50, 0, 99}}}, true, 45, 5, 0, 0,
+         "Your reward for reaching level 2 of the Steamcloud dungeon"},
+        {"jewels stop at the largest number", 4, 8, 8, INT32_MAX - 10, {{20, miss}, {20, miss}}, true, 60 + 80, 0, 0,
+         0, "Your reward for reaching level 3 of the Steamcloud dungeon"},
+        {"a fall on layer 1 pays nothing", 4, 8, 8, 5, {}, true, 0, 0, 0, 0,
+         "Your reward for reaching level 1 of the Steamcloud dungeon"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dungeon f(c.city);
+        f.s.CUR = c.cur;
+        f.s.EMP = c.emp;
+        f.s.JEWELS = c.jewels;
+        f.s.IRONORE = 3;
+        f.s.COAL = 4;
+        f.s.GEMPOWDER = 5;
+        f.enter();
+        for (const auto& l : c.layers) {
+            f.winLayer();
+            f.s.ENEMYLVL = l.bossLevel;
+            for (int32_t d : l.chances) f.g.rng().script({d});
+            f.g.click("Button174");
+        }
+        if (c.fallAfter) {
+            f.fall();
+            EXPECT_FALSE(f.s.SUCCESS);
+        } else {
+            EXPECT_TRUE(f.s.SUCCESS);
+            EXPECT_EQ(f.g.messages().back(), "You cleaned the dungeon! Bonus rewards!");
+            EXPECT_EQ(f.g.messages().front(), "You successfully cleaned level 1");
+            EXPECT_TRUE(f.g.shown("Button172"));
+            EXPECT_FALSE(f.g.shown("Button174"));
+        }
+        EXPECT_FALSE(f.g.shown("Button67"));
+        f.g.click("Button172");
+        EXPECT_TRUE(f.g.shown("Panel26"));
+        EXPECT_TRUE(f.g.shown("Button67"));
+        EXPECT_FALSE(f.s.BOSS);
+        EXPECT_EQ(f.s.QUEST, 0);
+        EXPECT_EQ(f.g.caption("Label95"), c.title);
+        EXPECT_EQ(f.g.caption("Label96"), std::to_string(c.gotJewels) + " Jewels");
+        EXPECT_EQ(f.g.caption("Label97"), std::to_string(c.gotIron) + " Ironore");
+        EXPECT_EQ(f.g.caption("Label98"), std::to_string(c.gotCoal) + " Coal");
+        EXPECT_EQ(f.g.caption("Label99"), std::to_string(c.gotGems) + " Gems");
+        EXPECT_EQ(f.s.JEWELS, std::min<int64_t>(int64_t{c.jewels} + c.gotJewels, INT32_MAX));
+        EXPECT_EQ(f.s.IRONORE, 3 + c.gotIron);
+        EXPECT_EQ(f.s.COAL, 4 + c.gotCoal);
+        EXPECT_EQ(f.s.GEMPOWDER, 5 + c.gotGems);
+        f.g.click("Button173");
+        EXPECT_FALSE(f.g.shown("Panel26"));
+        EXPECT_TRUE(f.g.shown("Button154"));
+    }
+}
+
+TEST(DungeonFlow, WoundsAndLogCarryOverAndASecondVisitStartsAfresh) {
+    Dungeon f;
+    f.enter();
+    f.winLayer();
+    f.s.CURHP = 100;
+    f.s.CURENERGY = 50;
+    f.s.ENERGY = 120;  // what the skills of layer 1 left
+    const auto log = f.g.lines("ListBox3");
+    ASSERT_FALSE(log.empty());
+    f.next({0, 99, 0, 99, 0, 99});
+    EXPECT_EQ(f.g.messages().back(), "You successfully cleaned level 1");
+    EXPECT_EQ(f.s.DUNGLVL, 2);
+    EXPECT_EQ(f.g.caption("Panel25"), "Steamcloud dungeon   Level: 2");
+    EXPECT_EQ(f.s.CURHP, 100);
+    EXPECT_EQ(f.s.CURENERGY, 50);
+    EXPECT_EQ(f.s.BOSSSKILLCOST, 60);
+    EXPECT_EQ(f.s.ENEMYENERGY, 2 * 2 * 4);
+    EXPECT_EQ(f.g.lines("ListBox3"), log);
+    const auto& hero = f.g.lines("ListBox1");
+    ASSERT_EQ(hero.size(), 20u);
+    EXPECT_EQ(hero[0], "Ann Lee");
+    EXPECT_EQ(hero[4], " ");
+    EXPECT_EQ(hero[5], "Fighting Style: Sword");
+    EXPECT_FALSE(f.g.shown("Button174"));
+    EXPECT_FALSE(f.g.shown("Button67"));
+    for (auto* n : {"Button34", "Button35", "Button38", "Button126"}) EXPECT_TRUE(f.g.shown(n)) << n;
+    f.fall();
+    f.g.click("Button172");
+    const int32_t jewels = f.s.JEWELS;
+    EXPECT_GT(jewels, 0);
+    f.g.click("Button173");
+    f.g.click("Button154");
+    f.enter();
+    EXPECT_EQ(f.s.CURJEWELS, 0);
+    EXPECT_EQ(f.s.CURHP, f.s.HP);
+    f.fall();
+    f.g.click("Button172");
+    EXPECT_EQ(f.s.JEWELS, jewels);
+}
+
+TEST(DungeonFlow, TheBossAbilityOnTheFirstAndLastLayer) {
+    struct Case {
+        const char* name;
+        int layer;
+        int32_t energyBelowCost;  // 0: the boss has its full energy
+        int32_t roll, percent;    // random(10 D + 30), random(100)
+        bool special;
+    };
+    const Case cases[] = {
+        {"layer 1: the cost is more than the boss has", 1, 0, 0, 0, false},
+        {"layer 10: roll wins", 10, 0, 99, 100 - 1, true},
+        {"layer 10: roll just wins", 10, 0, 0, 1, true},
+        {"layer 10: roll just loses", 10, 0, 0, 2, false},
+        {"layer 10: one energy short", 10, 1, 99, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dungeon f;
+        f.enter();
+        f.s.DUNGLVL = c.layer;
+        f.g.rng().script({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        GENERATEDUNGEON(f.g.game());
+        if (c.energyBelowCost) f.s.ENEMYENERGY = f.s.BOSSSKILLCOST - c.energyBelowCost;
+        const int32_t energy = f.s.ENEMYENERGY;
+        f.s.ENEMYHP = 1000000;
+        f.g.rng().script({99});
+        f.g.click("Button34");
+        f.g.rng().script({99, c.roll, c.percent});
+        f.g.advance(seconds(1));
+        if (c.special) {
+            EXPECT_EQ(f.s.CURHP, 4000 - f.s.BOSSSKILLDAMAGE);
+            EXPECT_EQ(f.s.ENEMYENERGY, energy - f.s.BOSSSKILLCOST);
+        } else {
+            EXPECT_EQ(f.s.CURHP, 4000 - 14);
+            EXPECT_EQ(f.s.ENEMYENERGY, energy);
+        }
+    }
+}
+
+TEST(DungeonOverflow, ExtremeHeroesNeverWrap) {
+    struct Case {
+        const char* name;
+        int32_t level, skillDamage, energy;
+        int32_t blow, hp;  // -1: not checked
+    };
+    const Case cases[] = {
+        {"the largest level", INT32_MAX, 200, 300, INT32_MAX, INT32_MAX},
+        {"level 1300", 1300, 200, 300, INT32_MAX, -1},
+        {"level 15000", 15000, 200, 300, INT32_MAX, INT32_MAX},
+        {"the largest skill damage", 10, INT32_MAX, 300, -1, -1},
+        {"the smallest energy", 10, 200, INT32_MIN, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dungeon f;
+        f.s.LEVEL = c.level;
+        f.s.SKILLDAMAGE[1] = c.skillDamage;
+        f.s.ENERGY = c.energy;
+        f.enter();
+        // The highest draws of layer 10.
+        f.s.DUNGLVL = 10;
+        f.g.rng().script({1, 29, 29, 19, 19, 2, 14});
+        const int64_t L = c.level;
+        f.g.rng().script({static_cast<int32_t>(std::min<int64_t>(L * L - 1, INT32_MAX)), 119, 119});
+        f.g.rng().script({static_cast<int32_t>(std::min<int64_t>((L + 14) * L - 1, INT32_MAX)), 1, 9});
+        GENERATEDUNGEON(f.g.game());
+        if (c.blow >= 0) {
+            EXPECT_EQ(f.s.ENEMYATK, c.blow);
+        }
+        if (c.hp >= 0) {
+            EXPECT_EQ(f.s.ENEMYHP, c.hp);
+        }
+        EXPECT_GT(f.s.ENEMYATK, 0);
+        EXPECT_GT(f.s.ENEMYHP, 0);
+        EXPECT_GE(f.s.BOSSSKILLDAMAGE, f.s.ENEMYATK);
+        // The ability, if the boss can pay for it, then the haul and its payment.
+        f.s.ENEMYHP = 1000000;
+        f.g.rng().script({99});
+        f.g.click("Button34");
+        f.g.rng().script({99, 0, 1});
+        f.g.advance(seconds(1));
+        EXPECT_GE(f.s.ENEMYENERGY, 0);
+        f.s.JEWELS = INT32_MAX - 1;
+        f.s.ENEMYHP = 1;
+        const bool alive = f.s.CURHP > 0;
+        if (alive) {
+            f.g.rng().script({99});
+            f.g.click("Button34");
+        }
+        if (alive) {
+            f.g.rng().script({0, 0, 0, 0, 0, 0});
+            f.g.click("Button174");
+        }
+        f.g.click("Button172");
+        EXPECT_GE(f.s.CURJEWELS, 0);
+        EXPECT_EQ(f.s.JEWELS, alive ? INT32_MAX : INT32_MAX - 1);
+    }
+}
+
+TEST(DungeonOverflow, ANegativeLevelTakesNothing) {
+    Dungeon f(1);
+    f.s.LEVEL = -5;
+    f.s.JEWELS = 50;
+    f.s.IRONORE = 7;
+    f.enter();
+    f.s.DUNGLVL = 10;
+    f.g.rng().script({0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0});
+    GENERATEDUNGEON(f.g.game());
+    EXPECT_EQ(f.s.ENEMYLVL, -11);
+    f.winLayer();
+    f.next({0, 0, 0, 99, 0, 99});
+    EXPECT_EQ(f.s.CURJEWELS, 0);
+    f.g.click("Button172");
+    EXPECT_EQ(f.s.CURJEWELS, 200);
+    EXPECT_EQ(f.s.JEWELS, 250);
+    EXPECT_EQ(f.s.IRONORE, 7 + 11 + 5);
+}
+
+TEST(DungeonFlow, AQuestFightAfterAVisitIsAnOrdinaryOne) {
+    Dungeon f;
+    f.enter();
+    f.fall();
+    f.g.click("Button172");
+    f.g.click("Button173");
+    EXPECT_FALSE(f.s.BOSS);
+    f.s.ENEMYHP = 1;
+    f.s.QUEST = 1;
+    f.g.ui().show("Button34");
+    f.s.TURN = 1;
+    f.s.ATTACK = 1;
+    f.g.rng().script({99});
+    f.g.click("Button34");
+    EXPECT_TRUE(f.g.shown("Button57"));
+    EXPECT_FALSE(f.g.shown("Button174"));
+}
+
+}  // namespace
+}  // namespace mv::test
