@@ -94,6 +94,7 @@ HandlerTables allHandlerTables() {
         creationHandlers(),
         belongingsHandlers(),
         potionHandlers(),
+        statisticsHandlers(),
         adventureHandlers(),
         questHandlers(),
         combatHandlers(),
