@@ -67,7 +67,7 @@ constexpr ControlSpec kStatistics[] = {
     picture("Image4", 590, 72, 154, 136).in("Panel22").shown(),
     button("Button158", 317, 32, 120, 28, "Back").in("Panel22").shown(),
     button("Button157", 503, 32, 243, 28, "Create Image (in your Moravelle directory)").in("Panel22").shown(),
-    label("Label84", 600, 568, "").in("Panel22").shown().withFont("Arial", 11),
+    label("Label84", 600, 568, "Moravelle  v1.0").in("Panel22").shown().withFont("Arial", 11),
 };
 
 // The City screen.
