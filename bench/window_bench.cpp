@@ -1,6 +1,8 @@
 // The real window, from a player's click to the window painted: "Back" from
 // the shop to the hub (which loads the hub's picture), opening the shop, and
-// a normal attack in a quest fight. Each is clicked many times; the program
+// a normal attack in a quest fight, and the statistics screen: "Show
+// Statistic", "Create Image" (the picture encoded and written to the files in
+// memory, so the disk's speed stays out of it) and "Back". Each is clicked many times; the program
 // prints the median and the 99th percentile of the time on the clock, and of
 // the processor time the program spent (all its threads), which a busy
 // machine does not inflate. A frame is 16 ms.
@@ -19,6 +21,7 @@
 #include <ctime>
 #include <vector>
 
+#include "belongings/belongings.h"
 #include "combat/combat.h"
 #include "core/core.h"
 #include "core/session.h"
@@ -84,7 +87,9 @@ struct Bench {
 
     // A click as the player makes it, on the button's widget, until the
     // window has painted.
-    Cost click(const char* name) {
+    // A click that changes nothing on the screen ("Create Image") is done
+    // when its handler and the events it queued have run.
+    Cost click(const char* name, bool repaints = true) {
         auto* b = qobject_cast<QPushButton*>(window.widget(name));
         if (!b || !b->isVisible()) {
             std::fprintf(stderr, "%s is not shown\n", name);
@@ -96,7 +101,8 @@ struct Bench {
         const double cpu = cpuMs();
         t.start();
         b->click();
-        waitPainted();
+        if (repaints) waitPainted();
+        else QApplication::processEvents();
         return {static_cast<double>(t.nsecsElapsed()) / 1e6, cpuMs() - cpu};
     }
 
@@ -190,10 +196,29 @@ int main(int argc, char** argv) {
         }
     }
 
+    Result stats{"Show Statistic", {}, {}}, image{"Create Image", {}, {}}, statsBack{"Back from the statistics", {}, {}};
+    {
+        Bench b;
+        b.hero();
+        for (int i = 0; i < clicks + 5; ++i) {
+            const Cost open = b.click("Button156");
+            const Cost picture = b.click("Button157", false);
+            const Cost leave = b.click("Button158");
+            if (i < 5) continue;  // warming the caches
+            stats.add(open);
+            image.add(picture);
+            statsBack.add(leave);
+        }
+        if (b.files.files.count(mv::kPictureFile) != 1) {
+            std::fprintf(stderr, "no picture was saved\n");
+            return 1;
+        }
+    }
+
     std::printf("clicks: %d each, platform: %s\n", clicks, qPrintable(QGuiApplication::platformName()));
     std::printf("%-26s %21s   %21s\n", "", "on the clock (ms)", "processor time (ms)");
     std::printf("%-26s %10s %10s   %10s %10s\n", "click", "p50", "p99", "p50", "p99");
-    for (const auto* r : {&back, &shop, &attack})
+    for (const auto* r : {&back, &shop, &attack, &stats, &image, &statsBack})
         std::printf("%-26s %10.2f %10.2f   %10.2f %10.2f\n", r->what, percentile(r->wall, 0.5), percentile(r->wall, 0.99),
                     percentile(r->cpu, 0.5), percentile(r->cpu, 0.99));
     return 0;

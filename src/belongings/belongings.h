@@ -74,4 +74,13 @@ void Timer19Timer(Game& g);    // the seconds of the hero's effect
 
 std::span<const HandlerEntry> potionHandlers();
 
+// The statistics screen.
+inline constexpr const char* kPictureFile = "MyChar.bmp";
+void SCREEN(Game& g);          // opens the statistics over the hub
+void Button156Click(Game& g);  // "Show Statistic"
+void Button157Click(Game& g);  // "Create Image (in your Moravelle directory)"
+void Button158Click(Game& g);  // "Back" to the hub
+
+std::span<const HandlerEntry> statisticsHandlers();
+
 }  // namespace mv

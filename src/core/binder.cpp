@@ -95,6 +95,7 @@ HandlerTables allHandlerTables() {
         creationHandlers(),
         belongingsHandlers(),
         potionHandlers(),
+        statisticsHandlers(),
         adventureHandlers(),
         questHandlers(),
         combatHandlers(),

@@ -29,7 +29,7 @@ constexpr ControlSpec kHub[] = {
     listbox("ListBox4", 296, 61, 178, 157),
     panel("Panel21", 296, 224, 178, 140),
     picture("Image3", 1, 1, 176, 138).in("Panel21").shown(),
-    button("Button156", 16, 8, 91, 32, "Show Statistic").inertForNow(),
+    button("Button156", 16, 8, 91, 32, "Show Statistic"),
     button("Button46", 538, 49, 227, 63, "Travel").withFont(kBig.family, kBig.pixelSize, true),
     button("Button48", 536, 299, 227, 65, "Shop").withFont(kBig.family, kBig.pixelSize, true),
     button("Button99", 536, 512, 230, 65, "Mine").withFont(kBig.family, kBig.pixelSize, true),
@@ -44,6 +44,30 @@ constexpr ControlSpec kHub[] = {
     button("Button47", 538, 131, 227, 65, "Quests").withFont(kBig.family, kBig.pixelSize, true),
     button("Button49", 536, 438, 229, 64, "Training").withFont(kBig.family, kBig.pixelSize, true),
     button("Button175", 120, 8, 137, 32, "Base").withFont(kMid.family, kMid.pixelSize, true),
+};
+
+// The statistics screen: the hero's values, belongings and army over his
+// portrait.
+constexpr ControlSpec kStatistics[] = {
+    panel("Panel22", 8, 8, 784, 585),
+    label("Label81", 14, 8, "Character:").in("Panel22").shown().withFont(kMid.family, kMid.pixelSize, true),
+    listbox("ListBox31", 14, 32, 242, 336).in("Panel22").shown(),
+    label("Label82", 14, 376, "Items:").in("Panel22").shown().withFont(kMid.family, kMid.pixelSize, true),
+    listbox("ListBox32", 14, 400, 203, 169).in("Panel22").shown(),
+    label("Label83", 315, 64, "Ore:").in("Panel22").shown().withFont(kMid.family, kMid.pixelSize, true),
+    listbox("ListBox37", 317, 88, 164, 160).in("Panel22").shown(),
+    label("Label79", 317, 256, "Pet:").in("Panel22").shown().withFont(kMid.family, kMid.pixelSize, true),
+    listbox("ListBox35", 317, 280, 164, 79).in("Panel22").shown(),
+    label("Label77", 317, 361, "Army:").in("Panel22").shown().withFont(kMid.family, kMid.pixelSize, true),
+    listbox("ListBox33", 317, 384, 164, 185).in("Panel22").shown(),
+    label("Label78", 568, 216, "Potions:").in("Panel22").shown().withFont(kMid.family, kMid.pixelSize, true),
+    listbox("ListBox34", 568, 240, 178, 113).in("Panel22").shown(),
+    label("Label80", 568, 361, "Skills").in("Panel22").shown().withFont(kMid.family, kMid.pixelSize, true),
+    listbox("ListBox36", 568, 384, 178, 185).in("Panel22").shown(),
+    picture("Image4", 590, 72, 154, 136).in("Panel22").shown(),
+    button("Button158", 317, 32, 120, 28, "Back").in("Panel22").shown(),
+    button("Button157", 503, 32, 243, 28, "Create Image (in your Moravelle directory)").in("Panel22").shown(),
+    label("Label84", 600, 568, "Moravelle  v1.0").in("Panel22").shown().withFont("Arial", 11),
 };
 
 // The City screen.
@@ -519,7 +543,7 @@ constexpr ControlSpec kEveryScreen[] = {
 };
 
 constexpr std::array kScreens = {
-    Screen{"main menu", kMainMenu}, Screen{"city hub", kHub},     Screen{"city", kCity},
+    Screen{"main menu", kMainMenu}, Screen{"city hub", kHub},     Screen{"city", kCity}, Screen{"statistics", kStatistics},
     Screen{"character design", kDesign}, Screen{"story", kStory}, Screen{"combat", kCombat}, Screen{"quest board", kQuests},
     Screen{"alchemist", kAlchemist}, Screen{"travel", kTravel}, Screen{"shop", kShop}, Screen{"training", kTraining}, Screen{"forge", kForge}, Screen{"harbor", kHarbor}, Screen{"army battle", kBattle},
     Screen{"mine", kMine}, Screen{"herb collecting", kHerbs},

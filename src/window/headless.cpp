@@ -1,11 +1,36 @@
 #include "window/headless.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace mv {
 
 namespace {
 int64_t period(const ControlState& c) { return std::max(c.interval, 1); }
+
+constexpr uint32_t kBackground = 0x202020, kFace = 0xd4d0c8, kEdge = 0x808080, kWhite = 0xffffff, kInk = 0x000000;
+
+// A picture file's flat colour: the same file gives the same colour.
+uint32_t pictureColour(const std::string& file) {
+    uint32_t h = 2166136261u;
+    for (unsigned char ch : file) h = (h ^ ch) * 16777619u;
+    return h & 0xffffff;
+}
+
+// One cell per character: a bar whose height tells the character, none for
+// a blank, so that different texts leave different marks.
+void text(Pixels& p, int x, int y, std::string_view t, int px) {
+    const int advance = std::max(px / 2, 3), high = std::max(px * 2 / 3, 4);
+    for (unsigned char ch : t) {
+        if ((ch & 0xc0) == 0x80) continue;  // the rest of a character
+        if (ch != ' ') {
+            const int bar = 1 + ch % high;
+            p.fill(x, y + high - bar, advance - 1, bar, kInk);
+        }
+        x += advance;
+    }
+}
+
 }  // namespace
 
 HeadlessWindow::HeadlessWindow(Window& ui) : ui_(ui) {
@@ -30,6 +55,60 @@ void HeadlessWindow::timerChanged(ControlId t, bool on, bool restart) {
 void HeadlessWindow::messageBox(const std::string& text) {
     messages.push_back(text);
     if (whileMessageOpen) whileMessageOpen(text);
+}
+
+std::optional<Pixels> HeadlessWindow::capture() {
+    Pixels p{ui_.width(), ui_.height(),
+             std::vector<uint32_t>(static_cast<size_t>(ui_.width()) * static_cast<size_t>(ui_.height()), kBackground)};
+    for (ControlId i = 0; i < ui_.count(); ++i) {
+        const auto& c = ui_.control(i);
+        if (c.spec->kind == Kind::Timer || !ui_.shown(i)) continue;
+        int x = c.spec->left, y = c.spec->top;
+        for (ControlId q = c.parent; q >= 0; q = ui_.control(q).parent) {
+            x += ui_.control(q).spec->left;
+            y += ui_.control(q).spec->top;
+        }
+        const int px = c.spec->font.pixelSize;
+        int w = c.spec->width, h = c.spec->height;
+        switch (c.spec->kind) {
+        case Kind::Picture:
+            if (!c.picture.empty()) p.fill(x, y, w, h, pictureColour(c.picture));
+            break;
+        case Kind::Panel:
+            p.fill(x, y, w, h, kFace);
+            p.frame(x, y, w, h, kEdge);
+            text(p, x + 4, y + 4, c.caption, px);
+            break;
+        case Kind::Button:
+            p.fill(x, y, w, h, kFace);
+            p.frame(x, y, w, h, kEdge);
+            text(p, x + 4, y + (h - px) / 2, c.caption, px);
+            break;
+        case Kind::Label:
+            if (w == 0) w = static_cast<int>(c.caption.size()) * std::max(px / 2, 3);
+            if (h == 0) h = px + 2;
+            text(p, x, y, c.caption, px);
+            break;
+        case Kind::Edit:
+            p.fill(x, y, w, h, kWhite);
+            p.frame(x, y, w, h, kEdge);
+            text(p, x + 3, y + 3, c.caption, px);
+            break;
+        case Kind::ListBox: {
+            p.fill(x, y, w, h, kWhite);
+            p.frame(x, y, w, h, kEdge);
+            int ly = y + 2;
+            for (const auto& line : c.lines) {
+                if (ly + px > y + h) break;
+                text(p, x + 3, ly, line.substr(0, static_cast<size_t>(std::max(w - 6, 0) / std::max(px / 2, 3))), px);
+                ly += px + 2;
+            }
+            break;
+        }
+        case Kind::Timer: break;
+        }
+    }
+    return p;
 }
 
 void HeadlessWindow::advance(std::chrono::milliseconds d) {

@@ -20,6 +20,9 @@ public:
 
     void timerChanged(ControlId t, bool on, bool restart) override;
     void messageBox(const std::string& text) override;
+    // Renders the model: the pictures as flat colours of their file, then
+    // each shown control's box and its caption and lines as character cells.
+    std::optional<Pixels> capture() override;
 
     // Runs every timer that falls due within d, in order of time (timers due
     // at the same moment in the order of the description), then sets the

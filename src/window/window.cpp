@@ -226,4 +226,9 @@ void Window::fireTimer(ControlId t) {
     fn();
 }
 
+std::optional<Pixels> Window::capture() const {
+    if (!listener_) return std::nullopt;
+    return listener_->capture();
+}
+
 }  // namespace mv

@@ -6,12 +6,14 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "window/bitmap.h"
 #include "window/control.h"
 
 namespace mv {
@@ -48,6 +50,9 @@ public:
     virtual void timerChanged(ControlId, bool on, bool restart) = 0;
     virtual void messageBox(const std::string& text) = 0;  // modal; returns when closed
     virtual void windowSizeChanged() {}
+    // The client area as the player sees it now; nothing when the backend
+    // cannot take a picture of it.
+    virtual std::optional<Pixels> capture() { return std::nullopt; }
 };
 
 class Window {
@@ -108,6 +113,9 @@ public:
 
     // The modal message box with one "OK".
     void message(const std::string& text);
+
+    // A picture of the client area as shown, from the backend.
+    std::optional<Pixels> capture() const;
 
     // The window's client size.
     int width() const { return width_; }

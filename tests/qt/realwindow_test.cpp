@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "belongings/belongings.h"
 #include "core/core.h"
 #include "core/session.h"
 #include "screens/screens.h"
@@ -343,6 +344,50 @@ TEST_F(RealWindow, ANameBoxHoldsTwentyCharactersOfAnyWidthAndTheHeroKeepsThem) {
     again.start();
     again.ui.click("Button31");
     EXPECT_EQ(again.game.st.NAME1, name);
+}
+
+TEST_F(RealWindow, CreateImageSavesTheStatisticsAsShown) {
+    // A portrait of four colours in the game's folder, stretched into its box.
+    QTemporaryDir dir;
+    const QString home = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    QImage avatar(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) avatar.setPixel(x, y, x < 20 ? (y < 15 ? 0xc02020u : 0x20c020u) : (y < 15 ? 0x2020c0u : 0xe0e020u));
+    ASSERT_TRUE(avatar.save("avatar.bmp", "BMP"));
+
+    Game& g = session.game;
+    State& s = g.st;
+    s.NAME1 = "Ann"; s.NAME2 = "Lee"; s.STYLE = "Sword"; s.STADT = 1;
+    for (auto* n : {"Neuer", "Button31", "Button32", "Label85"}) session.ui.hide(n);
+    INIT(g);
+    QApplication::processEvents();
+    qobject_cast<QPushButton*>(window.widget("Button156"))->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(window.widget("Panel22")->isVisible());
+    qobject_cast<QPushButton*>(window.widget("Button157"))->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(QDir::setCurrent(home));
+
+    ASSERT_EQ(files.files.count(kPictureFile), 1u);
+    const std::string& bytes = files.files[kPictureFile];
+    QImage saved;
+    ASSERT_TRUE(saved.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP"));
+    EXPECT_EQ(saved.size(), QSize(800, 600));
+    saved = saved.convertToFormat(QImage::Format_RGB32);
+
+    for (auto* name : {"Label81", "ListBox31", "Image4"}) {
+        SCOPED_TRACE(name);
+        QWidget* w = window.widget(name);
+        const QRect r(w->mapTo(&window, QPoint(0, 0)), w->size());
+        const QImage grabbed = window.grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(saved.copy(r), grabbed);
+    }
+    // The portrait is stretched: its four quarters show in their corners.
+    const QRect pic(window.widget("Image4")->mapTo(&window, QPoint(0, 0)), window.widget("Image4")->size());
+    EXPECT_EQ(saved.pixel(pic.left() + 5, pic.top() + 5) & 0xffffffu, 0xc02020u);
+    EXPECT_EQ(saved.pixel(pic.right() - 5, pic.bottom() - 5) & 0xffffffu, 0xe0e020u);
+    EXPECT_TRUE(openBox() == nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QFileInfo>
+#include <QImage>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -321,6 +322,18 @@ void QtWindow::windowSizeChanged() {
 void QtWindow::resizeEvent(QResizeEvent* e) {
     ui_.sizeChangedByUser(e->size().width(), e->size().height());
     QWidget::resizeEvent(e);
+}
+
+std::optional<Pixels> QtWindow::capture() {
+    const QImage img = grab(rect()).toImage().convertToFormat(QImage::Format_RGB32);
+    if (img.isNull()) return std::nullopt;
+    Pixels p{img.width(), img.height(), std::vector<uint32_t>(static_cast<size_t>(img.width()) * static_cast<size_t>(img.height()))};
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            p.rgb[static_cast<size_t>(y) * static_cast<size_t>(img.width()) + static_cast<size_t>(x)] = row[x] & 0xffffffu;
+    }
+    return p;
 }
 
 }  // namespace mv

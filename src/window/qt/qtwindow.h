@@ -30,6 +30,8 @@ public:
     void timerChanged(ControlId, bool on, bool restart) override;
     void messageBox(const std::string& text) override;
     void windowSizeChanged() override;
+    // The client area as painted now, at its current size.
+    std::optional<Pixels> capture() override;
 
     QWidget* widget(ControlId i) const { return widgets_[static_cast<size_t>(i)]; }
     QWidget* widget(std::string_view name) const { return widget(ui_.id(name)); }

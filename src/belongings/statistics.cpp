@@ -1,0 +1,138 @@
+// The statistics screen: everything the hero owns at one glance, with his
+// portrait, and a picture of it saved as "MyChar.bmp".
+#include <string>
+
+#include "belongings/belongings.h"
+#include "ground/hub.h"
+#include "window/bitmap.h"
+
+namespace mv {
+
+namespace {
+
+std::string num(int32_t v) { return std::to_string(v); }
+
+constexpr const char* kLists[] = {"ListBox31", "ListBox32", "ListBox33", "ListBox34",
+                                  "ListBox35", "ListBox36", "ListBox37"};
+
+void characterLines(Game& g) {
+    const State& s = g.st;
+    constexpr const char* box = "ListBox31";
+    g.ui.add(box, s.NAME1 + " " + s.NAME2);
+    g.ui.add(box, "Level: " + num(s.LEVEL));
+    g.ui.add(box, s.RACE.str());
+    g.ui.add(box, s.BACKGROUND.str());
+    g.ui.add(box, "Clothing: " + s.CLOTHING);
+    g.ui.add(box, "Fighting Style: " + s.STYLE);
+    g.ui.add(box, "Weapon: " + s.WEAPON);
+    g.ui.add(box, "Weapondamage: " + num(s.WEAPONDAMAGE));
+    g.ui.add(box, "Basic Damage: " + num(s.DAMAGE));
+    g.ui.add(box, "Max. Hitpoints: " + num(s.HP));
+    g.ui.add(box, "Max. Energy: " + num(s.ENERGY));
+    g.ui.add(box, " ");
+    g.ui.add(box, "Strength: " + num(s.STR));
+    g.ui.add(box, "Intelligence: " + num(s.INT));
+    g.ui.add(box, "Agility: " + num(s.AGI));
+    g.ui.add(box, "Wisdom: " + num(s.WIS));
+    g.ui.add(box, "Curiosity: " + num(s.CUR));
+    g.ui.add(box, "Empathy: " + num(s.EMP));
+    g.ui.add(box, "Endurance: " + num(s.ENDU));
+    g.ui.add(box, "Current Experience: " + num(s.EXP));
+    g.ui.add(box, "Experience needed for next Level: " + num(s.EXPNEED));
+    g.ui.add(box, s.OWNAT + ": " + num(s.TEMP));
+}
+
+void oreLines(Game& g) {
+    const State& s = g.st;
+    constexpr const char* box = "ListBox37";
+    g.ui.add(box, "Ironore: " + num(s.IRONORE));
+    g.ui.add(box, "Coal: " + num(s.COAL));
+    g.ui.add(box, "Gempowder: " + num(s.GEMPOWDER));
+    g.ui.add(box, "Iron: " + num(s.IRONS));
+    g.ui.add(box, "Steel: " + num(s.STEEL));
+    g.ui.add(box, "Gems: " + num(s.GEMS));
+    g.ui.add(box, "Mininglevel: " + num(s.MININGLVL));
+    g.ui.add(box, "Mining Exp: " + num(s.MININGEXP));
+    g.ui.add(box, "Exp. for next Lvl: " + num(s.MININGEXPNEED));
+}
+
+void petLines(Game& g) {
+    const State& s = g.st;
+    g.ui.add("ListBox35", "Name: " + s.PETNAME);
+    g.ui.add("ListBox35", "Race: " + s.PETRACE);
+    g.ui.add("ListBox35", "Damage: " + num(s.PETDAMAGE));
+}
+
+void armyLines(Game& g) {
+    const State& s = g.st;
+    struct Unit {
+        const char* heading;
+        int32_t count;
+        const std::string& name;
+        int32_t hp, dmg, def;
+    };
+    const Unit units[] = {
+        {"Ground Units:", s.UNITCOUNT1, s.UNITNAME1.str(), s.UNITHP1, s.UNITDMG1, s.UNITDEF1},
+        {"Range Units:", s.UNITCOUNT2, s.UNITNAME2.str(), s.UNITHP2, s.UNITDMG2, s.UNITDEF2},
+        {"Cavalry:", s.UNITCOUNT3, s.UNITNAME3.str(), s.UNITHP3, s.UNITDMG3, s.UNITDEF3},
+        {"Air Units", s.UNITCOUNT4, s.UNITNAME4.str(), s.UNITHP4, s.UNITDMG4, s.UNITDEF4},
+    };
+    for (const auto& u : units) {
+        g.ui.add("ListBox33", u.heading);
+        g.ui.add("ListBox33", num(u.count) + " " + u.name);
+        g.ui.add("ListBox33", num(u.hp) + " HP, " + num(u.dmg) + " DMG, " + num(u.def) + " DEF");
+    }
+}
+
+}  // namespace
+
+void SCREEN(Game& g) {
+    const State& s = g.st;
+    // Leaving the hub: its portrait, its lists, the shop's offers, the
+    // facility buttons and the city panel.
+    g.ui.hide("Panel21");
+    for (int i = 10; i <= 15; ++i) g.ui.clear("ListBox" + std::to_string(i));
+    HIDEHUB(g);
+    g.ui.hide("Panel19");
+
+    g.ui.show("Panel22");
+    g.ui.loadPicture("Image4", "avatar.bmp");
+    for (auto* box : kLists) g.ui.clear(box);
+
+    characterLines(g);
+    oreLines(g);
+    petLines(g);
+    armyLines(g);
+    for (int i = 1; i <= 10; ++i) g.ui.add("ListBox32", s.ITEMNAME[i].str());
+    for (int i = 1; i <= 10; ++i) g.ui.add("ListBox36", s.SKILL[i].str());
+    for (int i = 1; i <= 10; ++i) g.ui.add("ListBox34", s.POTION[i].str());
+}
+
+void Button156Click(Game& g) { SCREEN(g); }
+
+void Button157Click(Game& g) {
+    auto picture = g.ui.capture();
+    if (!picture) {
+        g.ui.message("The picture could not be made: this window cannot be captured.");
+        return;
+    }
+    const std::string why = g.files.writeAtomic(kPictureFile, encodeBmp(*picture));
+    if (!why.empty()) g.ui.message("The picture could not be saved as " + std::string(kPictureFile) + ": " + why);
+}
+
+void Button158Click(Game& g) {
+    g.ui.hide("Panel22");
+    g.wiring.INIT(g);
+}
+
+namespace {
+constexpr HandlerEntry kStatisticsHandlers[] = {
+    {"Button156", Event::Click, "Button156Click", Button156Click},
+    {"Button157", Event::Click, "Button157Click", Button157Click},
+    {"Button158", Event::Click, "Button158Click", Button158Click},
+};
+}  // namespace
+
+std::span<const HandlerEntry> statisticsHandlers() { return kStatisticsHandlers; }
+
+}  // namespace mv

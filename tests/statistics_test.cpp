@@ -1,0 +1,324 @@
+#include "belongings/belongings.h"
+#include "ground/saverecords.h"
+#include "harness.h"
+#include "window/bitmap.h"
+
+namespace mv::test {
+namespace {
+
+const char* const kHubButtons[] = {"Button46",  "Button47",  "Button48",  "Button49",  "Button99",
+                                   "Button106", "Button123", "Button125", "Button137", "Button143",
+                                   "Button150", "Button154", "Button156", "Button175", "Button204"};
+const char* const kScreenControls[] = {"Label81",   "ListBox31", "Label82",   "ListBox32", "Label83",
+                                       "ListBox37", "Label79",   "ListBox35", "Label77",   "ListBox33",
+                                       "Label78",   "ListBox34", "Label80",   "ListBox36", "Image4",
+                                       "Button158", "Button157", "Label84"};
+
+// A hero made on the design screen and brought to the hub of his first city.
+void newHero(TestGame& g) {
+    g.click("Neuer");
+    g.type("Edit1", "Ann");
+    g.type("Edit2", "Lee");
+    g.type("Edit3", "Elf");
+    g.type("Edit5", "Firebolt");
+    g.type("Edit6", "Luck");
+    g.click("Button28");
+    g.click("Button44");
+}
+
+// A hero set up by hand on the hub of a city.
+void onHub(TestGame& g, int32_t city = 1) {
+    g.putHero();
+    FILLUNITWORDS(g.state());
+    g.state().STADT = city;
+    INIT(g.game());
+}
+
+TEST(Statistics, NewHeroSeesHisBagSkillsPotionsAndMining) {
+    TestGame g;
+    newHero(g);
+    ASSERT_TRUE(g.shown("Button156"));
+    g.click("Button156");
+    const State& s = g.state();
+
+    std::vector<std::string> bag(9, kEmptySlot);
+    bag.push_back(" ");
+    EXPECT_EQ(g.lines("ListBox32"), bag);
+    const auto& skills = g.lines("ListBox36");
+    ASSERT_EQ(skills.size(), 10u);
+    EXPECT_EQ(skills[0], "Firebolt");
+    for (int i = 1; i < 10; ++i) EXPECT_EQ(skills[static_cast<size_t>(i)], kNoSkill) << i;
+    EXPECT_EQ(g.lines("ListBox34"), std::vector<std::string>(10, kEmptySlot));
+    EXPECT_EQ(g.lines("ListBox37"),
+              (std::vector<std::string>{"Ironore: 0", "Coal: 0", "Gempowder: 0", "Iron: 0", "Steel: 0", "Gems: 0",
+                                        "Mininglevel: 1", "Mining Exp: 0", "Exp. for next Lvl: 500"}));
+    EXPECT_EQ(g.lines("ListBox35"), (std::vector<std::string>{"Name: ", "Race: ", "Damage: 0"}));
+    EXPECT_EQ(g.lines("ListBox33"),
+              (std::vector<std::string>{"Ground Units:", "0 " + s.UNITNAME1, "100 HP, 10 DMG, 4 DEF",
+                                        "Range Units:", "0 " + s.UNITNAME2, "80 HP, 15 DMG, 2 DEF", "Cavalry:",
+                                        "0 " + s.UNITNAME3, "110 HP, 15 DMG, 4 DEF", "Air Units",
+                                        "0 " + s.UNITNAME4, "100 HP, 25 DMG, 3 DEF"}));
+    for (const std::string* name : {&s.UNITNAME1.str(), &s.UNITNAME2.str(), &s.UNITNAME3.str(), &s.UNITNAME4.str()})
+        EXPECT_NE(name->find(' '), std::string::npos) << *name;  // two words each
+    EXPECT_EQ(g.ui().picture("Image4"), "avatar.bmp");
+    for (auto* n : kScreenControls) EXPECT_TRUE(g.shown(n)) << n;
+}
+
+TEST(Statistics, CharacterListHoldsEveryValueInItsOrder) {
+    TestGame g;
+    onHub(g);
+    State& s = g.state();
+    s.WEAPONDAMAGE = 37;
+    s.TEMP = 6;
+    s.EXP = 2147483647;
+    s.EXPNEED = 1800;
+    s.LEVEL = 3;
+    g.click("Button156");
+    EXPECT_EQ(g.lines("ListBox31"),
+              (std::vector<std::string>{"Ann Lee",
+                                        "Level: 3",
+                                        "Elf",
+                                        "'A mysterious wanderer...'",
+                                        "Clothing: Light Talar",
+                                        "Fighting Style: Sword",
+                                        "Weapon: Basic Sword",
+                                        "Weapondamage: 37",
+                                        "Basic Damage: " + std::to_string(s.DAMAGE),
+                                        "Max. Hitpoints: " + std::to_string(s.HP),
+                                        "Max. Energy: " + std::to_string(s.ENERGY),
+                                        " ",
+                                        "Strength: 20",
+                                        "Intelligence: 10",
+                                        "Agility: 15",
+                                        "Wisdom: 12",
+                                        "Curiosity: 8",
+                                        "Empathy: 8",
+                                        "Endurance: 14",
+                                        "Current Experience: 2147483647",
+                                        "Experience needed for next Level: 1800",
+                                        "Luck: 6"}));
+    // The hub's own recomputation for a sword fighter: (AGI + EMP) x 5 + 100.
+    EXPECT_EQ(g.lines("ListBox31")[8], "Basic Damage: 215");
+}
+
+struct ValueCase {
+    const char* name;
+    void (*set)(State&);
+    const char* list;
+    size_t line;
+    std::string expect;
+};
+
+TEST(Statistics, ValuesAreWrittenAsTheyAre) {
+    const std::string longName(255, 'n');
+    const ValueCase cases[] = {
+        {"negative strength", [](State& s) { s.STR = -25; }, "ListBox31", 12, "Strength: -25"},
+        {"lowest damage", [](State& s) { s.WEAPONDAMAGE = INT32_MIN; }, "ListBox31", 7,
+         "Weapondamage: -2147483648"},
+        {"a full name", [](State& s) { s.NAME1 = std::string(255, 'n'); }, "ListBox31", 0,
+         std::string(255, 'n') + " Lee"},
+        {"a pet", [](State& s) { s.PETNAME = "Rex"; s.PETRACE = "Wolf"; s.PETDAMAGE = 42; }, "ListBox35", 2,
+         "Damage: 42"},
+        {"an army at its top", [](State& s) { s.UNITCOUNT4 = INT32_MAX; s.UNITNAME4 = "Fire Dragons"; },
+         "ListBox33", 10, "2147483647 Fire Dragons"},
+        {"a cavalry line", [](State& s) { s.UNITHP3 = 123; s.UNITDMG3 = -7; s.UNITDEF3 = 9; }, "ListBox33", 8,
+         "123 HP, -7 DMG, 9 DEF"},
+        {"mining values", [](State& s) { s.MININGEXPNEED = 7654; }, "ListBox37", 8, "Exp. for next Lvl: 7654"},
+        {"a full potion belt", [](State& s) { s.POTION[10] = "Potion of Strength"; }, "ListBox34", 9,
+         "Potion of Strength"},
+        {"a full bag", [](State& s) { s.ITEMNAME[10] = "Rusty Sword of War"; }, "ListBox32", 9,
+         "Rusty Sword of War"},
+        {"the last skill", [](State& s) { s.SKILL[10] = "Iceblast"; }, "ListBox36", 9, "Iceblast"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        onHub(g);
+        for (int i = 1; i <= 10; ++i) g.state().SKILL[i] = kNoSkill;
+        g.state().POTION.fill(kEmptySlot);
+        c.set(g.state());
+        g.click("Button156");
+        const auto& lines = g.lines(c.list);
+        ASSERT_GT(lines.size(), c.line);
+        EXPECT_EQ(lines[c.line], c.expect);
+    }
+}
+
+TEST(Statistics, ForgeStockMatchesTheForgeScreen) {
+    TestGame g;
+    onHub(g, 4);  // a city with a forge
+    State& s = g.state();
+    s.IRONS = 12; s.STEEL = 3; s.GEMS = 101;
+    s.IRONORE = 4; s.COAL = 5; s.GEMPOWDER = 6;
+    g.click("Button106");
+    EXPECT_EQ(g.caption("Panel10"), "Your weapon: Basic Sword  Iron: 12  Steel: 3  Gems: 101");
+    g.click("Button118");  // leaving the forge
+    ASSERT_TRUE(g.shown("Button156"));
+    g.click("Button156");
+    const auto& ore = g.lines("ListBox37");
+    ASSERT_EQ(ore.size(), 9u);
+    EXPECT_EQ(ore[0], "Ironore: 4");
+    EXPECT_EQ(ore[1], "Coal: 5");
+    EXPECT_EQ(ore[2], "Gempowder: 6");
+    EXPECT_EQ(ore[3], "Iron: 12");
+    EXPECT_EQ(ore[4], "Steel: 3");
+    EXPECT_EQ(ore[5], "Gems: 101");
+}
+
+TEST(Statistics, OpeningHidesTheHubAndChangesNothing) {
+    TestGame g;
+    onHub(g, 3);
+    g.click("Button154");  // the city panel open over the hub
+    ASSERT_TRUE(g.shown("Panel19"));
+    g.click("Button153");
+    g.ui().show("Panel19");
+    for (int i = 10; i <= 15; ++i) g.ui().add("ListBox" + std::to_string(i), "an old offer");
+    const std::string before = encodeSave(g.state());
+    const int drawsBefore = g.rng().draws;
+
+    g.click("Button156");
+    for (auto* n : kHubButtons) EXPECT_FALSE(g.shown(n)) << n;
+    for (auto* n : {"Panel21", "Panel19", "ListBox1", "ListBox4"}) EXPECT_FALSE(g.shown(n)) << n;
+    for (auto* n : {"ListBox1", "ListBox4", "ListBox10", "ListBox11", "ListBox12", "ListBox13", "ListBox14",
+                    "ListBox15"})
+        EXPECT_TRUE(g.lines(n).empty()) << n;
+    EXPECT_TRUE(g.shown("Panel22"));
+    EXPECT_EQ(encodeSave(g.state()), before);
+    EXPECT_EQ(g.rng().draws, drawsBefore);
+    EXPECT_TRUE(g.messages().empty());
+
+    // Opened twice, every list holds its lines once.
+    g.ui().hide("Panel22");
+    SCREEN(g.game());
+    EXPECT_EQ(g.lines("ListBox31").size(), 22u);
+    EXPECT_EQ(g.lines("ListBox33").size(), 12u);
+    EXPECT_EQ(g.lines("ListBox32").size(), 10u);
+}
+
+TEST(Statistics, BackShowsTheSameCitysHub) {
+    TestGame g;
+    onHub(g, 3);
+    const std::vector<std::string> summary = g.lines("ListBox1");
+    std::vector<std::string> shownBefore;
+    for (auto* n : kHubButtons)
+        if (g.shown(n)) shownBefore.push_back(n);
+    g.click("Button156");
+    g.rng().ranges.clear();
+    g.click("Button158");
+    EXPECT_FALSE(g.shown("Panel22"));
+    EXPECT_EQ(g.state().STADT, 3);
+    std::vector<std::string> shownAfter;
+    for (auto* n : kHubButtons)
+        if (g.shown(n)) shownAfter.push_back(n);
+    EXPECT_EQ(shownAfter, shownBefore);
+    EXPECT_TRUE(g.shown("Panel21"));
+    EXPECT_EQ(g.lines("ListBox1"), summary);
+    EXPECT_EQ(g.rng().ranges.size(), 1u);  // the hub picture's one draw
+}
+
+// The picture file, read back.
+Pixels saved(TestGame& g) {
+    auto it = g.files().files.find(kPictureFile);
+    EXPECT_NE(it, g.files().files.end());
+    if (it == g.files().files.end()) return {};
+    auto p = decodeBmp(it->second);
+    EXPECT_TRUE(p.has_value());
+    return p.value_or(Pixels{});
+}
+
+TEST(CreateImage, SavesTheWindowAsShownAndSilently) {
+    TestGame g;
+    onHub(g);
+    g.click("Button156");
+    g.click("Button157");
+    EXPECT_TRUE(g.messages().empty());
+    const std::string& bytes = g.files().files[kPictureFile];
+    ASSERT_GE(bytes.size(), 54u);
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    EXPECT_EQ(bytes.size(), 54u + 800u * 3u * 600u);
+    Pixels p = saved(g);
+    EXPECT_EQ(p.width, 800);
+    EXPECT_EQ(p.height, 600);
+    // The picture is the window as rendered now, pixel for pixel.
+    auto now = g.ui().capture();
+    ASSERT_TRUE(now.has_value());
+    EXPECT_TRUE(p.rgb == now->rgb);
+    // Inside the character list the list's white shows, and its first line
+    // leaves ink on the foot of its first character cell.
+    EXPECT_EQ(p.at(8 + 14 + 200, 8 + 32 + 300), 0xffffffu);
+    EXPECT_EQ(p.at(8 + 14 + 3, 8 + 32 + 9), 0x000000u);
+    // The portrait's box is filled from its picture, not the list's white.
+    EXPECT_NE(p.at(8 + 590 + 77, 8 + 72 + 68), 0xffffffu);
+}
+
+TEST(CreateImage, ShrunkWindowGivesASmallerPicture) {
+    TestGame g;
+    onHub(g);
+    g.click("Button156");
+    g.ui().sizeChangedByUser(640, 480);
+    g.click("Button157");
+    Pixels p = saved(g);
+    EXPECT_EQ(p.width, 640);
+    EXPECT_EQ(p.height, 480);
+    EXPECT_EQ(g.files().files[kPictureFile].size(), 54u + 640u * 3u * 480u);
+
+    // A width whose rows need padding to four bytes.
+    g.ui().sizeChangedByUser(333, 201);
+    g.click("Button157");
+    p = saved(g);
+    EXPECT_EQ(p.width, 333);
+    EXPECT_EQ(p.height, 201);
+    EXPECT_EQ(g.files().files[kPictureFile].size(), 54u + 1000u * 201u);
+}
+
+TEST(CreateImage, TwiceKeepsOnlyTheSecondPicture) {
+    TestGame g;
+    onHub(g);
+    g.click("Button156");
+    g.click("Button157");
+    const std::string first = g.files().files[kPictureFile];
+    g.state().STR = 99;
+    g.click("Button158");
+    g.click("Button156");  // the character list now reads another strength
+    g.click("Button157");
+    const std::string second = g.files().files[kPictureFile];
+    EXPECT_TRUE(second != first);
+    EXPECT_TRUE(decodeBmp(second)->rgb == g.ui().capture()->rgb);
+    EXPECT_TRUE(g.messages().empty());
+}
+
+TEST(CreateImage, AFailedWriteSaysSoAndKeepsTheOlderPicture) {
+    TestGame g;
+    onHub(g);
+    g.click("Button156");
+    g.files().files[kPictureFile] = "the older picture\0bytes";
+    g.files().failWrites = "the folder cannot be written";
+    g.click("Button157");
+    ASSERT_EQ(g.messages().size(), 1u);
+    EXPECT_NE(g.messages()[0].find("MyChar.bmp"), std::string::npos);
+    EXPECT_NE(g.messages()[0].find("the folder cannot be written"), std::string::npos);
+    EXPECT_EQ(g.files().files[kPictureFile], "the older picture\0bytes");
+    EXPECT_TRUE(g.shown("Panel22"));
+}
+
+TEST(Bitmap, EncodesRowsFromTheBottomPaddedToFourBytes) {
+    Pixels p{3, 2, {0x112233, 0x445566, 0x778899, 0xaabbcc, 0xddeeff, 0x010203}};
+    const std::string b = encodeBmp(p);
+    ASSERT_EQ(b.size(), 54u + 2u * 12u);
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(b[i]); };
+    EXPECT_EQ(byte(2) | byte(3) << 8, 78);   // the file's size
+    EXPECT_EQ(byte(10), 54);                 // where the pixels start
+    EXPECT_EQ(byte(18), 3);                  // width
+    EXPECT_EQ(byte(22), 2);                  // height, bottom row first
+    EXPECT_EQ(byte(28), 24);                 // bits per pixel
+    // The bottom row first, blue green red, then three bytes of padding.
+    EXPECT_EQ(b.substr(54, 12), std::string("\xcc\xbb\xaa\xff\xee\xdd\x03\x02\x01\0\0\0", 12));
+    EXPECT_EQ(b.substr(66, 12), std::string("\x33\x22\x11\x66\x55\x44\x99\x88\x77\0\0\0", 12));
+    auto back = decodeBmp(b);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_TRUE(back->rgb == p.rgb);
+    EXPECT_FALSE(decodeBmp(b.substr(0, 70)).has_value());  // cut short
+}
+
+}  // namespace
+}  // namespace mv::test
