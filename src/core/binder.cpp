@@ -108,6 +108,7 @@ HandlerTables allHandlerTables() {
         alchemyHandlers(),
         realmHandlers(),
         mercenaryHandlers(),
+        diplomacyHandlers(),
     };
     return kTables;
 }
