@@ -433,12 +433,15 @@ TEST(BattleLimits, NoDivisionByZeroNoTrapAndSaturatedSums) {
         TestGame g;
         toDiplomacy(g);
         State& s = g.state();
-        s.CURUNITCOUNT1 = 5; s.UNITHP1 = 0; s.ALLHP1 = 0; s.UNITDMG1 = 10; s.GROUNDBONUS = 1;
-        s.ENEMYTROUPS1 = 3; s.ENEMYHP1 = 0; s.ENHP1 = 0; s.ENEMYDMG1 = 10;
+        // Defences above the damage: the hit groups' pools grow above 0.
+        s.CURUNITCOUNT1 = 5; s.UNITHP1 = 0; s.ALLHP1 = 0; s.UNITDMG1 = 10; s.UNITDEF1 = 100; s.GROUNDBONUS = 1;
+        s.ENEMYTROUPS1 = 3; s.ENEMYHP1 = 0; s.ENHP1 = 0; s.ENEMYDMG1 = 10; s.ENEMYDEF1 = 100;
         step(g, 4);
+        EXPECT_EQ(s.ENHP1, 250);
         EXPECT_EQ(s.ENEMYTROUPS1, 0);
         s.ENEMYTROUPS1 = 3;
         step(g, 5);
+        EXPECT_EQ(s.ALLHP1, 470);
         EXPECT_EQ(s.CURUNITCOUNT1, 0);
     }
     {
