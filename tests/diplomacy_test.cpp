@@ -425,6 +425,16 @@ TEST(Battle, RunsOnTheClockWithTheHealersBetweenTheSteps) {
     EXPECT_EQ(g.ui().picture("Image1"), "battle.bmp");
     g.advance(5s);
     EXPECT_TRUE(g.lines("ListBox48").empty()) << "the running step timer does nothing after the battle";
+
+    // A later battle: its step 1 comes on the step timer's running tick,
+    // within a second of the countdown's end.
+    g.click("Button195");
+    g.advance(1s);
+    EXPECT_FALSE(g.ui().timerEnabled("Timer15"));
+    g.advance(1s);
+    ASSERT_FALSE(g.lines("ListBox48").empty());
+    EXPECT_EQ(g.lines("ListBox48")[0], "Your heroic troups are starting the attack");
+    EXPECT_FALSE(g.shown("Button67"));
 }
 
 TEST(BattleLimits, NoDivisionByZeroNoTrapAndSaturatedSums) {
