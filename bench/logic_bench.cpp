@@ -492,6 +492,70 @@ void BM_GENERATEDUNGEON(benchmark::State& st) {
 }
 BENCHMARK(BM_GENERATEDUNGEON);
 
+// A campaign of the hero's army on the virtual clock: castles 1 to 7 attacked
+// in turn, each countdown waited out and each battle read to its end, then
+// "Return Home"; the realm's timers, the level watcher and the window guard
+// fire all the while. The counter says how many times faster than real time
+// it runs.
+void BM_Campaign(benchmark::State& st) {
+    double seconds = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        TestGame g(31);
+        toRealm(g);
+        g.ui().click("Button179");
+        st.ResumeTiming();
+        int64_t waited = 0;
+        const double command = g.state().LEADCOMMAND;
+        for (int k = 0; k < 7; ++k) {
+            g.ui().click("Button" + std::to_string(195 + k));
+            while (!g.ui().shown("Button203") && waited < 100000) {
+                g.advance(std::chrono::seconds(1));
+                ++waited;
+            }
+            g.ui().click("Button203");
+        }
+        seconds = static_cast<double>(waited);
+        if (waited >= 100000 || g.state().LEADCOMMAND < command + 0.69) st.SkipWithError("a battle did not end");
+        benchmark::DoNotOptimize(g.state().JEWELS);
+    }
+    st.counters["game_seconds"] = seconds;
+    st.counters["times_real_time"] = benchmark::Counter(seconds, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_Campaign)->Unit(benchmark::kMillisecond);
+
+// Ordering one attack: the enemy drawn, named and valued, the pools formed.
+void BM_AttackOrder(benchmark::State& st) {
+    TestGame g(37);
+    toRealm(g);
+    g.state().CURUNITCOUNT1 = 500;
+    g.ui().click("Button179");
+    for (auto _ : st) Button195Click(g.game());
+    benchmark::DoNotOptimize(g.state().ENHP1);
+}
+BENCHMARK(BM_AttackOrder);
+
+// One battle step, steps 2 to 11 in turn; the log is cleared before each
+// round of ten.
+void BM_BattleStep(benchmark::State& st) {
+    TestGame g(41);
+    toRealm(g);
+    State& s = g.state();
+    for (const UnitType& t : kUnitTypes) s.*t.ready = 5000;
+    g.ui().click("Button179");
+    Button195Click(g.game());
+    int row = 1;
+    for (auto _ : st) {
+        if (row == 1) g.ui().clear("ListBox48");
+        s.ROW = row;
+        Timer16Timer(g.game());
+        row = row == 10 ? 1 : row + 1;
+    }
+    benchmark::DoNotOptimize(s.ENHP1);
+}
+BENCHMARK(BM_BattleStep);
+
+
 }  // namespace
 }  // namespace mv::test
 

@@ -111,6 +111,7 @@ HandlerTables allHandlerTables() {
         alchemyHandlers(),
         realmHandlers(),
         mercenaryHandlers(),
+        diplomacyHandlers(),
     };
     return kTables;
 }

@@ -89,4 +89,20 @@ void Button192Click(Game& g);  // "Buy!": apply the design
 void Button193Click(Game& g);  // "Back" to the Base screen
 std::span<const HandlerEntry> mercenaryHandlers();
 
+// --- Diplomacy and army battles (diplomacy.cpp) ---
+
+void Button179Click(Game& g);  // "Diplomacy" on the Base screen
+void Button195Click(Game& g);  // "Run Attack" on castle 1
+void Button196Click(Game& g);  // ... castle 2
+void Button197Click(Game& g);  // ... castle 3
+void Button198Click(Game& g);  // ... castle 4
+void Button199Click(Game& g);  // ... castle 5
+void Button200Click(Game& g);  // ... castle 6
+void Button201Click(Game& g);  // ... castle 7
+void Timer15Timer(Game& g);    // the countdown before a battle
+void Timer16Timer(Game& g);    // one battle step a second
+void Button203Click(Game& g);  // "Return Home" to the map
+void Button202Click(Game& g);  // "Back" to the Base screen
+std::span<const HandlerEntry> diplomacyHandlers();
+
 }  // namespace mv

@@ -482,7 +482,7 @@ constexpr ControlSpec kBase[] = {
     listbox("ListBox49", 304, 95, 251, 206),
     button("Button205", 303, 306, 252, 42, "Upgrade base for 1000 jewels"),
     button("Button178", 604, 95, 165, 41, "Mercenaries").withFont(kMid.family, kMid.pixelSize, true),
-    button("Button179", 604, 150, 165, 41, "Diplomacy").withFont(kMid.family, kMid.pixelSize, true).inertForNow(),
+    button("Button179", 604, 150, 165, 41, "Diplomacy").withFont(kMid.family, kMid.pixelSize, true),
     button("Button194", 603, 524, 163, 44, "Back").withFont(kBig.family, kBig.pixelSize, true),
     timer("Timer14", 420000),
     timer("Timer17", 1000),
@@ -531,7 +531,29 @@ constexpr ControlSpec kMercenaries[] = {
 // The army battle's log and its way home.
 constexpr ControlSpec kBattle[] = {
     listbox("ListBox48", 120, 43, 616, 450),
-    button("Button203", 103, 509, 618, 54, "Return Home").inertForNow(),
+    button("Button203", 103, 509, 618, 54, "Return Home"),
+    timer("Timer15", 1000),
+    timer("Timer16", 1000),
+};
+
+// The Diplomacy screen: the seven castles on the map, each with its
+// "Run Attack" button below its list.
+constexpr ControlSpec kDiplomacy[] = {
+    listbox("ListBox41", 51, 47, 165, 80),
+    button("Button195", 51, 124, 166, 27, "Run Attack"),
+    listbox("ListBox42", 104, 160, 161, 80),
+    button("Button196", 103, 240, 162, 27, "Run Attack"),
+    listbox("ListBox43", 48, 300, 168, 80),
+    button("Button197", 48, 380, 170, 27, "Run Attack"),
+    listbox("ListBox44", 431, 121, 161, 80),
+    button("Button198", 430, 200, 162, 27, "Run Attack"),
+    listbox("ListBox45", 600, 236, 149, 80),
+    button("Button199", 600, 315, 149, 27, "Run Attack"),
+    listbox("ListBox46", 481, 368, 165, 80),
+    button("Button200", 480, 448, 166, 27, "Run Attack"),
+    listbox("ListBox47", 170, 412, 161, 80),
+    button("Button201", 168, 492, 163, 27, "Run Attack"),
+    button("Button202", 648, 525, 115, 44, "Back"),
 };
 
 // "Mute" and "Save" stay on every screen. They come last so that the window
@@ -548,7 +570,7 @@ constexpr std::array kScreens = {
     Screen{"alchemist", kAlchemist}, Screen{"travel", kTravel}, Screen{"shop", kShop}, Screen{"training", kTraining}, Screen{"forge", kForge}, Screen{"harbor", kHarbor}, Screen{"army battle", kBattle},
     Screen{"mine", kMine}, Screen{"herb collecting", kHerbs},
     Screen{"guild of magic", kGuild}, Screen{"arcanist", kArcanist},
-    Screen{"base", kBase}, Screen{"mercenaries", kMercenaries},
+    Screen{"base", kBase}, Screen{"mercenaries", kMercenaries}, Screen{"diplomacy", kDiplomacy},
     Screen{"every screen", kEveryScreen},
 };
 

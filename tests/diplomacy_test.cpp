@@ -1,0 +1,530 @@
+// The Diplomacy screen and the army battles: ordering an attack, the
+// countdown, the twelve battle steps and the outcome.
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "harness.h"
+#include "realm/realm.h"
+
+namespace mv::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Lines = std::vector<std::string>;
+
+constexpr int32_t kTop = INT32_MAX;
+constexpr int32_t kBottom = INT32_MIN;
+
+const char* const kMap[] = {"ListBox41", "ListBox42", "ListBox43", "ListBox44", "ListBox45", "ListBox46",
+                            "ListBox47", "Button195", "Button196", "Button197", "Button198", "Button199",
+                            "Button200", "Button201", "Button202"};
+const char* const kBaseControls[] = {"ListBox49", "Button205", "Panel28",   "Panel27",   "Panel29",  "ListBox39",
+                                     "ListBox40", "Button178", "Button179", "Button194", "Panel30"};
+
+// A new hero of the first city with named unit types and word lists, on the
+// Diplomacy screen. The clock has not moved yet.
+void toDiplomacy(TestGame& g) {
+    g.click("Neuer");
+    g.click("Button28");
+    g.click("Button44");
+    State& s = g.state();
+    s.STADT = 1;
+    s.UNITNAME1 = "Armed Axemen";
+    s.UNITNAME2 = "Elvish Bowmen";
+    s.UNITNAME3 = "Armed Knights";
+    s.UNITNAME4 = "Fire Dragons";
+    s.CASTLE1 = "Eastwatch";
+    s.INHAB1 = 600;
+    s.HOST1 = 4;
+    INIT(g.game());
+    g.click("Button175");
+    g.click("Button179");
+    for (int i = 1; i <= 10; ++i) {
+        const std::string n = std::to_string(i);
+        s.GROUNDUNIT1[i] = "ga" + n;
+        s.GROUNDUNIT2[i] = "gn" + n;
+        s.RANGEUNIT1[i] = "ra" + n;
+        s.RANGEUNIT2[i] = "rn" + n;
+        s.MOUNTUNIT1[i] = "mn" + n;
+        s.FLYUNIT1[i] = "fa" + n;
+        s.FLYUNIT2[i] = "fn" + n;
+    }
+}
+
+// An army of one group per type with the game's starting values.
+void army(State& s, int32_t each) {
+    s.UNITCOUNT1 = s.UNITCOUNT2 = s.UNITCOUNT3 = s.UNITCOUNT4 = each;
+    s.CURUNITCOUNT1 = s.CURUNITCOUNT2 = s.CURUNITCOUNT3 = s.CURUNITCOUNT4 = each;
+}
+
+void step(TestGame& g, int n) {
+    g.state().ROW = n - 1;
+    Timer16Timer(g.game());
+}
+
+TEST(DiplomacyScreen, ShowsTheSevenCastlesAndBackReturnsToTheBase) {
+    TestGame g;
+    toDiplomacy(g);
+    State& s = g.state();
+    for (auto* n : kMap) EXPECT_TRUE(g.shown(n)) << n;
+    for (auto* n : kBaseControls) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_FALSE(g.shown("ListBox48"));
+    EXPECT_FALSE(g.shown("Button203"));
+    EXPECT_EQ(g.ui().picture("Image1"), "world.bmp");
+    EXPECT_EQ(g.lines("ListBox41"), (Lines{"Bastion: Eastwatch", "Inhabitants: 600", "", "Hostility: 4"}));
+    EXPECT_EQ(g.caption("Button201"), "Run Attack");
+    // Each castle's button stands directly below its list.
+    for (int k = 0; k < 7; ++k) {
+        const ControlSpec& list = *g.ui().control(kMap[k]).spec;
+        const ControlSpec& button = *g.ui().control(kMap[k + 7]).spec;
+        EXPECT_LE(std::abs(button.top - (list.top + list.height)), 3) << kMap[k];
+        EXPECT_LE(std::abs(button.left - list.left), 2) << kMap[k];
+    }
+
+    s.JEWELS = 77;
+    g.click("Button202");
+    for (auto* n : kMap) EXPECT_FALSE(g.shown(n)) << n;
+    for (auto* n : kBaseControls) EXPECT_TRUE(g.shown(n)) << n;
+    EXPECT_EQ(g.caption("Button205"), "Upgrade to base to level: 2 for 10 jewels");
+    EXPECT_EQ(g.caption("Panel27"), "Your Base:  Level: 1  Your Folk: 0  Jewels: 77");
+    EXPECT_EQ(g.ui().picture("Image1"), "world.bmp");
+}
+
+TEST(AttackOrder, DrawsSizeAndNameTheEnemyInOrderAndLeavesOnlyMute) {
+    struct Case {
+        const char* name;
+        double command;
+        std::array<int32_t, 4> hp, dmg, def;
+    };
+    // Own values 100/10/4, 80/15/2, 110/15/4, 100/25/3; draws 3,1,0 / 2,4,0 / 5,2,0 / 9,7,0.
+    const Case cases[] = {
+        {"a commander bonus of 0 or more lowers the enemy", 0.0, {97, 78, 105, 91}, {9, 11, 13, 18}, {4, 2, 4, 3}},
+        {"a negative commander bonus raises it", -0.5, {103, 82, 115, 109}, {11, 19, 17, 32}, {4, 2, 4, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        toDiplomacy(g);
+        State& s = g.state();
+        army(s, 7);
+        s.UNITCOUNT1 = 9;
+        s.UNITCOUNT4 = 2;
+        s.CURUNITCOUNT4 = 1;  // ready 7+7+7+1 = 22, SUM 5
+        s.LEADCOMMAND = c.command;
+        s.LEADGROUND = 0.5;
+        s.LEADAIR = 0.25;
+        s.HOST1 = 49;
+        g.rng().ranges.clear();
+        g.rng().script({4, 0, 3, 2,                      // enemy counts
+                        0, 9, 1, 2, 3, 4, 5, 6,          // names
+                        3, 1, 0, 2, 4, 0, 5, 2, 0, 9, 7, 0});
+        g.click("Button195");
+        EXPECT_TRUE(g.rng().scriptDone());
+        EXPECT_EQ(g.rng().ranges, (std::vector<int32_t>{5, 5, 5, 5, 10, 10, 10, 10, 10, 10, 10, 10, 10, 3, 1, 8, 5, 0,
+                                                          11, 5, 1, 10, 8, 1}));
+        EXPECT_EQ(s.SUM, 5);
+        EXPECT_EQ((std::array{s.ENEMYTROUPS1, s.ENEMYTROUPS2, s.ENEMYTROUPS3, s.ENEMYTROUPS4}),
+                  (std::array<int32_t, 4>{7, 2, 5, 2}));
+        EXPECT_EQ(s.ENUNITNAME1, "ga1 gn10");
+        EXPECT_EQ(s.ENUNITNAME2, "ra2 rn3");
+        EXPECT_EQ(s.ENUNITNAME3, "ga4 mn5");
+        EXPECT_EQ(s.ENUNITNAME4, "fa6 fn7");
+        EXPECT_EQ((std::array{s.ENEMYHP1, s.ENEMYHP2, s.ENEMYHP3, s.ENEMYHP4}), c.hp);
+        EXPECT_EQ((std::array{s.ENEMYDMG1, s.ENEMYDMG2, s.ENEMYDMG3, s.ENEMYDMG4}), c.dmg);
+        EXPECT_EQ((std::array{s.ENEMYDEF1, s.ENEMYDEF2, s.ENEMYDEF3, s.ENEMYDEF4}), c.def);
+        EXPECT_EQ((std::array{s.ALLHP1, s.ALLHP2, s.ALLHP3, s.ALLHP4}), (std::array<int32_t, 4>{700, 560, 770, 100}));
+        EXPECT_EQ(s.ENHP1, 7 * c.hp[0]);
+        EXPECT_EQ(s.ENHP4, 2 * c.hp[3]);
+        EXPECT_DOUBLE_EQ(s.GROUNDBONUS, 1.5);
+        EXPECT_DOUBLE_EQ(s.RANGEBONUS, 1.0);
+        EXPECT_DOUBLE_EQ(s.AIRBONUS, 1.25);
+        EXPECT_EQ(s.ATTACKACTIVE, 1);
+        EXPECT_EQ(g.caption("Panel27"), "Starting attack in: 9:1");
+        EXPECT_TRUE(g.shown("Panel27"));
+        EXPECT_EQ(g.ui().picture("Image1"), "battle.bmp");
+        EXPECT_TRUE(g.ui().timerEnabled("Timer15"));
+        for (int i = 0; i < g.ui().count(); ++i) {
+            const auto& ctl = g.ui().control(i);
+            if (ctl.spec->kind == Kind::Button && g.ui().shown(i)) {
+                EXPECT_STREQ(ctl.spec->name, "Button159") << "only Mute is left";
+            }
+        }
+    }
+}
+
+TEST(Countdown, RunsOnePlusSixtyTimesHostilityDivFiveSecondsAndNeverShowsSixty) {
+    struct Case {
+        const char* name;
+        int32_t hostility;
+        int ticks;  // of the countdown
+        const char* first;
+    };
+    const Case cases[] = {
+        {"hostility 49", 49, 541, "Starting attack in: 9:1"},
+        {"hostility 4", 4, 1, "Starting attack in: 0:1"},
+        {"a hostility cooled below 0", -30, 1, "Starting attack in: 0:1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        toDiplomacy(g);
+        State& s = g.state();
+        army(s, 3);
+        s.HOST1 = c.hostility;
+        g.click("Button195");
+        EXPECT_EQ(g.caption("Panel27"), c.first);
+        std::vector<std::string> shown;
+        int tick = 0;
+        while (g.ui().timerEnabled("Timer15") && tick < 1000) {
+            g.advance(1s);
+            ++tick;
+            if (g.ui().timerEnabled("Timer15")) shown.push_back(g.caption("Panel27"));
+            if (tick < c.ticks) {
+                EXPECT_TRUE(g.lines("ListBox48").empty()) << tick;
+            }
+        }
+        EXPECT_EQ(tick, c.ticks);
+        EXPECT_FALSE(g.shown("Panel27"));
+        EXPECT_TRUE(g.shown("ListBox48"));
+        EXPECT_TRUE(g.ui().timerEnabled("Timer16"));
+        EXPECT_EQ(g.caption("Panel27"), "Starting attack in: 0:0");
+        if (c.hostility == 49) {
+            EXPECT_EQ(shown.front(), "Starting attack in: 9:0");
+            EXPECT_EQ(shown[1], "Starting attack in: 8:59");
+            for (const auto& line : shown) EXPECT_EQ(line.find(":60"), std::string::npos) << line;
+        }
+        EXPECT_TRUE(g.lines("ListBox48").empty());
+        g.advance(1s);
+        ASSERT_FALSE(g.lines("ListBox48").empty()) << "step 1 on the next tick";
+        EXPECT_EQ(g.lines("ListBox48")[0], "Your heroic troups are starting the attack");
+    }
+}
+
+TEST(BattleStep, OwnDamageIsScaledAndRoundedHalfToEvenEnemyDamageIsNot) {
+    struct Case {
+        const char* name;
+        int32_t count, damage, enemies, defence;
+        double factor;
+        int32_t dealt;
+    };
+    const Case cases[] = {
+        {"10 troops of damage 10 against 5 of defence 4, bonus 0.5", 10, 10, 5, 4, 1.5, 120},
+        {"2.5 goes down to 2", 1, 1, 0, 0, 2.5, 2},
+        {"3.5 goes up to 4", 1, 1, 0, 0, 3.5, 4},
+        {"-2.5 goes to -2", 1, 1, 1, 6, 2.5, -12},  // (1 - 6) x 2.5 = -12.5
+        {"a defence above the damage deals a negative damage", 2, 3, 4, 5, 1.0, -14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        toDiplomacy(g);
+        State& s = g.state();
+        s.CURUNITCOUNT1 = c.count;
+        s.UNITDMG1 = c.damage;
+        s.ENEMYTROUPS1 = c.enemies;
+        s.ENEMYDEF1 = c.defence;
+        s.GROUNDBONUS = c.factor;
+        s.ENUNITNAME1 = "ga1 gn1";
+        s.ENEMYHP1 = 50;
+        s.ENHP1 = 500;
+        g.ui().clear("ListBox48");
+        step(g, 4);
+        EXPECT_EQ(s.TOTAL1, c.dealt);
+        EXPECT_EQ(s.ENHP1, 500 - c.dealt);
+        EXPECT_EQ(s.ENEMYTROUPS1, (500 - c.dealt) / 50);
+        EXPECT_EQ(g.lines("ListBox48"),
+                  (Lines{"Armed Axemen deal " + std::to_string(c.dealt) + " damage to the hostile ga1 gn1",
+                         "There are " + std::to_string((500 - c.dealt) / 50) + " ga1 gn1 left on the battlefield"}));
+    }
+
+    // The enemy's damage: no factor, the own pool and count follow.
+    TestGame g;
+    toDiplomacy(g);
+    State& s = g.state();
+    s.ENUNITNAME2 = "ra1 rn1";
+    s.ENEMYTROUPS2 = 3;
+    s.ENEMYDMG2 = 15;
+    s.CURUNITCOUNT1 = 2;
+    s.UNITDEF1 = 4;
+    s.UNITHP1 = 100;
+    s.ALLHP1 = 200;
+    s.GROUNDBONUS = s.RANGEBONUS = 7.0;
+    step(g, 3);
+    EXPECT_EQ(s.ENTOTAL2, 37);
+    EXPECT_EQ(s.ALLHP1, 163);
+    EXPECT_EQ(s.CURUNITCOUNT1, 1);
+    EXPECT_EQ(g.lines("ListBox48"), (Lines{"ra1 rn1 deal 37 damage to your Armed Axemen",
+                                           "There are 1 Armed Axemen left on the battlefield"}));
+}
+
+TEST(BattleStep, EachStepPitsItsGroupsAndEmptyGroupsAddNothing) {
+    struct Case {
+        int row;
+        bool own;
+        int attacker, defender;  // 1..4
+    };
+    const Case cases[] = {{2, true, 2, 1},  {3, false, 2, 1},  {4, true, 1, 1},  {5, false, 1, 1},
+                          {6, true, 3, 2},  {7, false, 3, 2},  {8, true, 4, 3},  {9, false, 4, 3},
+                          {10, true, 4, 4}, {11, false, 4, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("step " + std::to_string(c.row));
+        TestGame g;
+        toDiplomacy(g);
+        State& s = g.state();
+        army(s, 2);
+        s.ENEMYTROUPS1 = s.ENEMYTROUPS2 = s.ENEMYTROUPS3 = s.ENEMYTROUPS4 = 2;
+        s.ENUNITNAME1 = "e1"; s.ENUNITNAME2 = "e2"; s.ENUNITNAME3 = "e3"; s.ENUNITNAME4 = "e4";
+        s.ENEMYHP1 = s.ENEMYHP2 = s.ENEMYHP3 = s.ENEMYHP4 = 10;
+        s.ENHP1 = s.ENHP2 = s.ENHP3 = s.ENHP4 = 1000;
+        s.ENEMYDMG1 = s.ENEMYDMG2 = s.ENEMYDMG3 = s.ENEMYDMG4 = 1;
+        s.ENEMYDEF1 = s.ENEMYDEF2 = s.ENEMYDEF3 = s.ENEMYDEF4 = 0;
+        s.ALLHP1 = s.ALLHP2 = s.ALLHP3 = s.ALLHP4 = 1000;
+        s.UNITDEF1 = s.UNITDEF2 = s.UNITDEF3 = s.UNITDEF4 = 0;
+        s.GROUNDBONUS = s.RANGEBONUS = s.MOUNTBONUS = s.AIRBONUS = 1;
+        step(g, c.row);
+        const auto& log = g.lines("ListBox48");
+        ASSERT_EQ(log.size(), 2u);
+        const std::string own = s.*kUnitTypes[(c.own ? c.attacker : c.defender) - 1].name;
+        const std::string foe = "e" + std::to_string(c.own ? c.defender : c.attacker);
+        EXPECT_EQ(log[0], c.own ? own + " deal " + std::to_string(2 * s.*kUnitTypes[c.attacker - 1].damage) +
+                                      " damage to the hostile " + foe
+                                : foe + " deal 2 damage to your " + own);
+        const int32_t left = c.own ? (1000 - 2 * s.*kUnitTypes[c.attacker - 1].damage) / 10
+                                   : 998 / s.*kUnitTypes[c.defender - 1].hitpoints;
+        EXPECT_EQ(log[1], "There are " + std::to_string(left) + " " + (c.own ? foe : own) + " left on the battlefield");
+
+        // An empty attacking group: no lines, nothing changes.
+        g.ui().clear("ListBox48");
+        const int a = c.attacker - 1;
+        if (c.own) s.*kUnitTypes[a].ready = 0;
+        else *(std::array{&s.ENEMYTROUPS1, &s.ENEMYTROUPS2, &s.ENEMYTROUPS3, &s.ENEMYTROUPS4}[static_cast<size_t>(a)]) = 0;
+        const auto pools = [&s] {
+            return std::array{s.ENHP1, s.ENHP2, s.ENHP3, s.ENHP4, s.ALLHP1, s.ALLHP2, s.ALLHP3, s.ALLHP4};
+        };
+        const auto before = pools();
+        step(g, c.row);
+        EXPECT_TRUE(g.lines("ListBox48").empty());
+        EXPECT_EQ(pools(), before);
+    }
+}
+
+TEST(BattleStep, AnEnemyGroupWhosePoolIsSpentIsReportedAtZeroAndNoLongerAttacks) {
+    TestGame g;
+    toDiplomacy(g);
+    State& s = g.state();
+    s.CURUNITCOUNT1 = 10;
+    s.UNITDMG1 = 10;
+    s.GROUNDBONUS = 1;
+    s.ENUNITNAME1 = "ga1 gn1";
+    s.ENEMYTROUPS1 = 3;
+    s.ENEMYDEF1 = 0;
+    s.ENEMYHP1 = 30;
+    s.ENHP1 = 90;
+    s.ENEMYDMG1 = 50;
+    step(g, 4);
+    EXPECT_EQ(s.ENHP1, -10);
+    EXPECT_EQ(g.lines("ListBox48").back(), "There are 0 ga1 gn1 left on the battlefield");
+    const int32_t pool = s.ALLHP1;
+    step(g, 5);
+    EXPECT_EQ(s.ALLHP1, pool);
+    EXPECT_EQ(g.lines("ListBox48").size(), 2u);
+}
+
+struct Outcome {
+    const char* name;
+    std::array<int32_t, 4> own, enemy;
+    int32_t level, inhabitants;
+    bool victory;
+    int32_t folk, castle;
+};
+
+TEST(BattleOutcome, PaysJewelsAndBonusAndAVictoryTakesPartOfTheCastle) {
+    const Outcome cases[] = {
+        {"no ready units", {0, 0, 0, 0}, {0, 0, 0, 0}, 1, 600, false, 0, 600},
+        {"a tie", {3, 2, 0, 0}, {1, 1, 1, 2}, 2, 600, false, 0, 600},
+        {"victory at base level 2 over 600", {3, 2, 0, 1}, {1, 1, 1, 2}, 2, 600, true, 100, 500},
+        {"victory at base level 2 over 110", {3, 2, 0, 1}, {1, 1, 1, 2}, 2, 110, true, 18, 100},
+    };
+    for (const Outcome& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        toDiplomacy(g);
+        State& s = g.state();
+        s.ATTACKACTIVE = 3;
+        s.INHAB3 = c.inhabitants;
+        s.HOST3 = 30;
+        s.BASELVL = c.level;
+        s.JEWELS = 5;
+        s.LEADCOMMAND = 0.3;
+        s.PEOPLE = 0;
+        s.CURUNITCOUNT1 = c.own[0]; s.CURUNITCOUNT2 = c.own[1]; s.CURUNITCOUNT3 = c.own[2]; s.CURUNITCOUNT4 = c.own[3];
+        s.ENEMYTROUPS1 = c.enemy[0]; s.ENEMYTROUPS2 = c.enemy[1]; s.ENEMYTROUPS3 = c.enemy[2]; s.ENEMYTROUPS4 = c.enemy[3];
+        g.ui().hide("Button67");
+        step(g, 12);
+        const int32_t sum = c.own[0] + c.own[1] + c.own[2] + c.own[3];
+        EXPECT_EQ(s.JEWELS, 5 + sum);
+        EXPECT_DOUBLE_EQ(s.LEADCOMMAND, c.victory ? 0.5 : 0.4);
+        EXPECT_EQ(s.PEOPLE, c.folk);
+        EXPECT_EQ(s.INHAB3, c.castle);
+        EXPECT_EQ(s.HOST3, c.victory ? 50 : 30);
+        EXPECT_TRUE(g.shown("Button67"));
+        EXPECT_TRUE(g.shown("Button203"));
+        auto n = [](int32_t v) { return std::to_string(v); };
+        EXPECT_EQ(g.lines("ListBox48"),
+                  (Lines{" ", "The armies seperate!",
+                         "You return with:  " + n(c.own[0]) + " Armed Axemen, " + n(c.own[1]) + " Elvish Bowmen",
+                         n(c.own[2]) + " Armed Knights, " + n(c.own[3]) + " Fire Dragons",
+                         "You gain:  " + n(sum) + " jewels and " + (c.victory ? "0.2" : "0.1") + " Leadership bonus"}));
+        step(g, 13);
+        g.state().ROW = 13;
+        Timer16Timer(g.game());
+        EXPECT_EQ(s.ROW, 13) << "the step counter stops";
+        EXPECT_EQ(g.lines("ListBox48").size(), 5u);
+    }
+}
+
+// A whole battle on the clock: an army of no ready units meets a third of
+// the owned units, the Save button stays hidden until the outcome, and a
+// unit healed between the steps comes home and is paid.
+TEST(Battle, RunsOnTheClockWithTheHealersBetweenTheSteps) {
+    TestGame g;
+    toDiplomacy(g);
+    State& s = g.state();
+    s.UNITCOUNT1 = 6; s.UNITCOUNT2 = 3; s.UNITCOUNT3 = 0; s.UNITCOUNT4 = 1;
+    s.CURUNITCOUNT1 = s.CURUNITCOUNT2 = s.CURUNITCOUNT3 = s.CURUNITCOUNT4 = 0;
+    s.HEALER1 = s.HEALER2 = s.HEALER3 = s.HEALER4 = 0;
+    s.UNITHP1 = 1000; s.UNITHP2 = 1000; s.UNITHP3 = 1000; s.UNITHP4 = 100;  // a flyer healed after 10 seconds
+    s.JEWELS = 0;
+    s.LEADCOMMAND = 0;
+    g.click("Button195");
+    EXPECT_EQ((std::array{s.ENEMYTROUPS1, s.ENEMYTROUPS2, s.ENEMYTROUPS3, s.ENEMYTROUPS4}),
+              (std::array<int32_t, 4>{2, 1, 0, 0}));
+    for (int second = 0; second < 30 && !g.shown("Button203"); ++second) {
+        EXPECT_FALSE(g.shown("Button67")) << second;
+        g.advance(1s);
+    }
+    ASSERT_TRUE(g.shown("Button203"));
+    EXPECT_TRUE(g.shown("Button67"));
+    const Lines& log = g.lines("ListBox48");
+    ASSERT_GE(log.size(), 5u);
+    EXPECT_EQ(log[1], "The enemy has 2 " + s.ENUNITNAME1 + ", 1 " + s.ENUNITNAME2 + ", 0 " + s.ENUNITNAME3 +
+                          " and 0 " + s.ENUNITNAME4);
+    EXPECT_EQ(log[2], "You have 0 Armed Axemen, 0 Elvish Bowmen, 0 Armed Knights and 0 Fire Dragons");
+    EXPECT_EQ(s.CURUNITCOUNT4, 1);
+    EXPECT_EQ(log[log.size() - 2], "0 Armed Knights, 1 Fire Dragons");
+    EXPECT_EQ(log.back(), "You gain:  1 jewels and 0.1 Leadership bonus");
+    EXPECT_EQ(s.JEWELS, 1);
+    EXPECT_EQ(s.UNITCOUNT1, 6) << "a battle never changes the owned counts";
+
+    g.click("Button203");
+    EXPECT_FALSE(g.shown("ListBox48"));
+    EXPECT_TRUE(g.lines("ListBox48").empty());
+    EXPECT_FALSE(g.shown("Button203"));
+    for (auto* n : kMap) EXPECT_TRUE(g.shown(n)) << n;
+    EXPECT_EQ(g.ui().picture("Image1"), "battle.bmp");
+    g.advance(5s);
+    EXPECT_TRUE(g.lines("ListBox48").empty()) << "the running step timer does nothing after the battle";
+
+    // A later battle: its step 1 comes on the step timer's running tick,
+    // within a second of the countdown's end.
+    g.click("Button195");
+    g.advance(1s);
+    EXPECT_FALSE(g.ui().timerEnabled("Timer15"));
+    g.advance(1s);
+    ASSERT_FALSE(g.lines("ListBox48").empty());
+    EXPECT_EQ(g.lines("ListBox48")[0], "Your heroic troups are starting the attack");
+    EXPECT_FALSE(g.shown("Button67"));
+}
+
+TEST(BattleLimits, NoDivisionByZeroNoTrapAndSaturatedSums) {
+    {
+        SCOPED_TRACE("own type of 0 hitpoints hit, enemy type of 0 hitpoints hit");
+        TestGame g;
+        toDiplomacy(g);
+        State& s = g.state();
+        // Defences above the damage: the hit groups' pools grow above 0.
+        s.CURUNITCOUNT1 = 5; s.UNITHP1 = 0; s.ALLHP1 = 0; s.UNITDMG1 = 10; s.UNITDEF1 = 100; s.GROUNDBONUS = 1;
+        s.ENEMYTROUPS1 = 3; s.ENEMYHP1 = 0; s.ENHP1 = 0; s.ENEMYDMG1 = 10; s.ENEMYDEF1 = 100;
+        step(g, 4);
+        EXPECT_EQ(s.ENHP1, 250);
+        EXPECT_EQ(s.ENEMYTROUPS1, 0);
+        s.ENEMYTROUPS1 = 3;
+        step(g, 5);
+        EXPECT_EQ(s.ALLHP1, 470);
+        EXPECT_EQ(s.CURUNITCOUNT1, 0);
+    }
+    {
+        SCOPED_TRACE("hitpoints -1 with a pool of -2^31");
+        TestGame g;
+        toDiplomacy(g);
+        State& s = g.state();
+        s.CURUNITCOUNT1 = 1; s.UNITHP1 = -1; s.ALLHP1 = kBottom; s.UNITDEF1 = 0;
+        s.ENEMYTROUPS1 = 1; s.ENEMYDMG1 = 0;
+        step(g, 5);
+        EXPECT_EQ(s.CURUNITCOUNT1, 0);
+        EXPECT_EQ(s.ALLHP1, kBottom);
+    }
+    {
+        SCOPED_TRACE("268435456 ground troops of 8 hitpoints, enemy raised past the top");
+        TestGame g;
+        toDiplomacy(g);
+        State& s = g.state();
+        s.CURUNITCOUNT1 = s.UNITCOUNT1 = 268435456;
+        s.UNITHP1 = 8;
+        s.CURUNITCOUNT2 = s.CURUNITCOUNT3 = s.CURUNITCOUNT4 = kTop;
+        s.UNITCOUNT2 = s.UNITCOUNT3 = s.UNITCOUNT4 = kTop;
+        s.UNITDMG2 = kTop;
+        s.LEADCOMMAND = -1;
+        g.rng().script({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 715827881});
+        g.click("Button195");
+        EXPECT_EQ(s.SUM, (268435456 + 3 * int64_t{kTop}) / 4);
+        EXPECT_EQ(s.ALLHP1, kTop);
+        EXPECT_EQ(s.ALLHP2, kTop);
+        EXPECT_EQ(s.ENEMYDMG2, kTop);
+    }
+    struct Factor {
+        const char* name;
+        double bonus;
+        int32_t count;
+        int32_t dealt;
+    };
+    const Factor factors[] = {
+        {"a bonus of 1e308", 1e308, 10, kTop},
+        {"a bonus of -1e308", -1e308, 10, kBottom},
+        {"an infinite bonus", std::numeric_limits<double>::infinity(), 10, kTop},
+        {"an infinite bonus times 0 is no damage", std::numeric_limits<double>::infinity(), 0, 0},
+    };
+    for (const Factor& f : factors) {
+        SCOPED_TRACE(f.name);
+        TestGame g;
+        toDiplomacy(g);
+        State& s = g.state();
+        s.CURUNITCOUNT1 = 10; s.UNITDMG1 = f.count == 0 ? 0 : 10;
+        s.ENEMYTROUPS1 = 1; s.ENEMYDEF1 = 0; s.ENEMYHP1 = 10; s.ENHP1 = 10;
+        s.LEADGROUND = f.bonus - 1;
+        s.GROUNDBONUS = f.bonus;
+        step(g, 4);
+        EXPECT_EQ(s.TOTAL1, f.dealt);
+        EXPECT_EQ(s.ENHP1, w32::clamp(int64_t{10} - f.dealt));
+    }
+    {
+        SCOPED_TRACE("a conquest at base level 2^31-1, jewels near the top");
+        TestGame g;
+        toDiplomacy(g);
+        State& s = g.state();
+        s.ATTACKACTIVE = 1; s.INHAB1 = 600; s.HOST1 = kTop - 5; s.BASELVL = kTop; s.PEOPLE = 10;
+        s.JEWELS = kTop - 1;
+        s.CURUNITCOUNT1 = s.CURUNITCOUNT2 = s.CURUNITCOUNT3 = s.CURUNITCOUNT4 = kTop;
+        s.ENEMYTROUPS1 = s.ENEMYTROUPS2 = s.ENEMYTROUPS3 = s.ENEMYTROUPS4 = kTop - 1;
+        step(g, 12);
+        EXPECT_EQ(s.PEOPLE, kTop);
+        EXPECT_EQ(s.INHAB1, 100);
+        EXPECT_EQ(s.HOST1, kTop);
+        EXPECT_EQ(s.JEWELS, kTop);
+        EXPECT_EQ(g.lines("ListBox48").back(), "You gain:  8589934588 jewels and 0.2 Leadership bonus");
+    }
+}
+
+}  // namespace
+}  // namespace mv::test
