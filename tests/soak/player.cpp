@@ -10,6 +10,7 @@
 #include <random>
 #include <set>
 
+#include "combat/combat.h"
 #include "core/savefile.h"
 #include "core/session.h"
 #include "screens/screens.h"
@@ -373,7 +374,22 @@ private:
     void fileAction() {
         auto& files = files_.files;
         const bool exists = files.count(kSaveFile) != 0;
-        switch (below(20)) {
+        switch (below(23)) {
+        case 20: case 21:
+            // A friend's hero for the duel: the last save under the second
+            // file's name, now and then damaged.
+            if (files_.lastSave.empty()) return wait(waitLength());
+            files[kSecondFile] = files_.lastSave;
+            what_ = "give a friend's file";
+            if (below(3) == 0) {
+                files[kSecondFile].resize(files[kSecondFile].size() / 2);
+                what_ += ", cut in half";
+            }
+            break;
+        case 22:
+            files.erase(kSecondFile);
+            what_ = "take the friend's file away";
+            break;
         case 0: case 1: case 2: case 3: case 4: case 5:
             what_ = "damage the save: " + damageSave();
             break;
@@ -566,6 +582,9 @@ private:
             return it != triedHere_.end() && it->second >= 3;
         });
         if (!allTried || waitedHere_ < 10 * 60000) return;
+        // Waiting for the duel's files is no dead end: the players put them
+        // into the game's folder and press "Start Fight!" again.
+        if (ui().shown("Button33")) return;
         std::string names;
         for (ControlId i : clickable) names += std::string(" ") + ui().control(i).spec->name;
         found.push_back({"the player is stuck", "nothing changes the screen: each of" + names +
