@@ -135,7 +135,10 @@ void QtWindow::build() {
             auto* p = new Panel(parent);
             p->setTextFormat(Qt::PlainText);
             p->setText(q(c.caption));
-            plate(p, 215);
+            // A panel over the picture lets it glow through; a panel inside
+            // another one (the healthstones over the potion belt) covers what
+            // lies beneath it.
+            plate(p, c.parent >= 0 ? 255 : 215);
             w = p;
             break;
         }
