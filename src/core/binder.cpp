@@ -9,6 +9,7 @@
 #include "core/core.h"
 #include "core/creation.h"
 #include "crafting/crafting.h"
+#include "harbor/harbor.h"
 #include "magic/magic.h"
 #include "trade/trade.h"
 
@@ -99,6 +100,8 @@ HandlerTables allHandlerTables() {
         combatHandlers(),
         trainingHandlers(),
         tradeHandlers(),
+        petShopHandlers(),
+        harborHandlers(),
         forgeHandlers(),
         miningHandlers(),
         herbHandlers(),

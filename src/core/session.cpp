@@ -2,6 +2,7 @@
 
 #include "core/binder.h"
 #include "core/core.h"
+#include "core/savefile.h"
 #include "screens/screens.h"
 
 namespace mv {
@@ -16,7 +17,7 @@ std::string joined(const std::vector<std::string>& f) {
 
 BindingError::BindingError(std::vector<std::string> f) : std::runtime_error(joined(f)), faults(std::move(f)) {}
 
-Session::Session(Random& rng, Sound& sound, Files& files) : ui(allScreens()), game{State{}, ui, rng, sound, files, Wiring{INIT}} {
+Session::Session(Random& rng, Sound& sound, Files& files) : ui(allScreens()), game{State{}, ui, rng, sound, files, Wiring{INIT, SPEICHERN}} {
     auto faults = checkBinding(allScreens(), allHandlerTables());
     if (!faults.empty()) throw BindingError(std::move(faults));
     bindHandlers(ui, game, allHandlerTables());
