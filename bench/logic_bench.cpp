@@ -8,6 +8,7 @@
 #include "combat/combat.h"
 #include "core/savefile.h"
 #include "crafting/crafting.h"
+#include "harbor/harbor.h"
 #include "harness.h"
 #include "realm/realm.h"
 
@@ -555,6 +556,55 @@ void BM_BattleStep(benchmark::State& st) {
 }
 BENCHMARK(BM_BattleStep);
 
+
+
+// The package a hero exports with gold, an item and a pet.
+std::string exportedPackage() {
+    Parcel p;
+    p.IMPGOLD = 250;
+    p.IMPJEWELS = 40;
+    p.IMPITEMNAME = "Blinky Sword of War";
+    p.IMPITEMBONUS = 7;
+    p.IMPITEMBONUSTYPE = "str";
+    p.IMPPETNAME = "Rex";
+    p.IMPPETRACE = "Wolf";
+    p.IMPPETDAMAGE = 75;
+    p.IMPCHECK1 = 3141592;
+    p.IMPCHECK2 = 2718281;
+    return encodePackage(p);
+}
+
+void BM_ReadExportedPackage(benchmark::State& st) {
+    const std::string bytes = exportedPackage();
+    for (auto _ : st) {
+        Parcel p;
+        if (!decodePackage(bytes, p).empty()) st.SkipWithError("the package was refused");
+        benchmark::DoNotOptimize(p.IMPGOLD);
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ReadExportedPackage);
+
+// A package grown to the given size with tiny records past the 23rd, which
+// the reader walks over and ignores: the time grows with the size alone.
+void BM_ReadPackageWithTinyRecords(benchmark::State& st) {
+    std::string bytes = exportedPackage();
+    int32_t count = 23;
+    const std::string tiny("\x18\0\0\0\x01\0\0\0x", 9);
+    while (bytes.size() + tiny.size() <= static_cast<size_t>(st.range(0))) {
+        bytes += tiny;
+        ++count;
+    }
+    for (int b = 0; b < 4; ++b) bytes[static_cast<size_t>(b)] = static_cast<char>((static_cast<uint32_t>(count) >> (8 * b)) & 0xFF);
+    for (auto _ : st) {
+        Parcel p;
+        if (!decodePackage(bytes, p).empty()) st.SkipWithError("the package was refused");
+        benchmark::DoNotOptimize(p.IMPGOLD);
+    }
+    st.counters["records"] = count;
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ReadPackageWithTinyRecords)->Arg(256 << 10)->Arg(512 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mv::test

@@ -1,17 +1,21 @@
-// Writes the fuzzers' starting corpus: the files of two freshly generated
+// Writes the fuzzers' starting corpora: the files of two freshly generated
 // heroes (the duel's second file is best fuzzed from a hero other than the
-// first) and a few damaged ones, into the folder given as the only argument.
+// first) and a few damaged ones into the first folder given; a package the hero
+// exports, a reward package holding everything and a few damaged packages
+// into the second, when it is given.
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "core/core.h"
 #include "core/creation.h"
 #include "core/savefile.h"
 #include "core/session.h"
+#include "harbor/harbor.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_seeds FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: make_seeds FOLDER [PACKAGE-FOLDER]\n");
         return 2;
     }
     const std::string dir = argv[1];
@@ -56,5 +60,61 @@ int main(int argc, char** argv) {
     const auto at = badNumber.find("900");
     if (at != std::string::npos) badNumber.replace(at, 3, "9x0");
     write("level-need-not-a-number", badNumber);
+    if (argc == 2) return 0;
+
+    // The hero packs gold and an item at the harbor of Downwater and exports.
+    const std::string packages = argv[2];
+    auto writePackage = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(packages + "/" + name, std::ios::binary) << bytes;
+    };
+    auto& st = session.game.st;
+    st.STADT = 3;
+    st.GOLD = 30;
+    st.ITEMNAME[1] = "Épée of Storms";
+    st.ITEMBONUSTYPE[1] = "str";
+    st.ITEMBONUS[1] = 7;
+    st.INDEX = 2;
+    mv::INIT(session.game);
+    ui.click("Button204");
+    ui.click("Button207");
+    ui.userSelect("ListBox50", 0);
+    ui.click("Button213");
+    ui.click("Button210");
+    const std::string exported = files.files.at(mv::kCustomPackage);
+    writePackage("exported", exported);
+
+    mv::Parcel reward;
+    reward.IMPNUMBER = 2;
+    reward.IMPJEWELS = 5;
+    reward.IMPGOLD = 100;
+    reward.IMPARMOR = "Dragon Scale";
+    reward.IMPARMORDEF = 40;
+    reward.IMPWEAPON = "Moonblade";
+    reward.IMPWEAPONDAMAGE = 250;
+    reward.IMPLEAD = 1.5;
+    reward.IMPGROUND = 0.25;
+    reward.IMPRANGE = 1e-5;
+    reward.IMPMOUNT = 1e20;
+    reward.IMPAIR = -3;
+    reward.IMPCLOTHING = "Silk Robe";
+    reward.IMPITEMNAME = "Amulet of Dawn";
+    reward.IMPITEMBONUS = 7;
+    reward.IMPITEMBONUSTYPE = "agi";
+    reward.IMPPETDAMAGE = 12;
+    reward.IMPPETNAME = "Ember";
+    reward.IMPPETRACE = "Fox";
+    reward.IMPCHECK1 = 2345678;
+    reward.IMPCHECK2 = 8765432;
+    writePackage("reward", mv::encodePackage(reward));
+
+    writePackage("cut-in-half", exported.substr(0, exported.size() / 2));
+    writePackage("count-22", std::string("\x16\x00\x00\x00", 4) + exported.substr(4));
+    std::string hugeLength = exported;
+    hugeLength[8] = '\xff';
+    writePackage("huge-first-length", hugeLength);
+    std::string badGold = exported;
+    const auto gold = badGold.find(std::string("\x05\x00\x00\x00\x02\x00\x00\x00" "10", 10));
+    if (gold != std::string::npos) badGold.replace(gold + 8, 2, "-1");
+    writePackage("negative-gold", badGold);
     return 0;
 }

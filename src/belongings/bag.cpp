@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "belongings/belongings.h"
 
 namespace mv {
@@ -9,7 +11,11 @@ constexpr const char* kHarborControls[] = {"Button207", "Button208", "Button209"
                                            "Button212", "Button213", "Button214", "ListBox50", "ListBox51"};
 
 void endChoice(Game& g) {
-    if (g.st.TRAVELING == 1) {
+    // The choice goes back to whoever opened it.
+    if (const Handler done = std::exchange(g.bagChoiceEnds, nullptr)) {
+        for (auto* n : {"ListBox4", "Button52", "Button53"}) g.ui.hide(n);
+        done(g);
+    } else if (g.st.TRAVELING == 1) {
         ITEMINBOX(g);
         g.ui.timerOn("Timer4");
         for (auto* n : {"Label30", "Label31", "Label32", "Label34", "Label35", "Label37", "Label38", "Button34",
@@ -55,7 +61,8 @@ void removeItem(State& s, int slot) {
     s.INDEX = last;
 }
 
-void openBagFullChoice(Game& g) {
+void openBagFullChoice(Game& g, Handler whenDone) {
+    g.bagChoiceEnds = whenDone;
     g.ui.show("ListBox4");
     ITEMINBOX(g);
     g.ui.add("ListBox5", "Attention: Your item bag is full! Drop one item or let the new one go!");

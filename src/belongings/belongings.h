@@ -39,8 +39,10 @@ bool addItem(Game& g, const RandomItem& item);
 // Removes the item of slot s: the last item moves into the gap. The caller
 // takes the bonus off first.
 void removeItem(State& s, int slot);
-// Offers NEWITEM in the bag-full choice.
-void openBagFullChoice(Game& g);
+// Offers NEWITEM in the bag-full choice. "Drop Selected Item" or "Leave"
+// ends it with `whenDone`, which shows what comes next; without one it goes
+// back to the walk.
+void openBagFullChoice(Game& g, Handler whenDone = nullptr);
 // Makes a found item: into the bag, or offered in the bag-full choice.
 void ITEM(Game& g);
 

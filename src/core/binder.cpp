@@ -9,6 +9,7 @@
 #include "core/core.h"
 #include "core/creation.h"
 #include "crafting/crafting.h"
+#include "harbor/harbor.h"
 #include "magic/magic.h"
 #include "realm/realm.h"
 #include "trade/trade.h"
@@ -103,6 +104,8 @@ HandlerTables allHandlerTables() {
         trainingHandlers(),
         dungeonHandlers(),
         tradeHandlers(),
+        petShopHandlers(),
+        harborHandlers(),
         forgeHandlers(),
         miningHandlers(),
         herbHandlers(),

@@ -17,7 +17,8 @@ std::string joined(const std::vector<std::string>& f) {
 
 BindingError::BindingError(std::vector<std::string> f) : std::runtime_error(joined(f)), faults(std::move(f)) {}
 
-Session::Session(Random& rng, Sound& sound, Files& files) : ui(allScreens()), game{State{}, ui, rng, sound, files, Wiring{INIT, LADEN}, State{}} {
+Session::Session(Random& rng, Sound& sound, Files& files)
+    : ui(allScreens()), game{State{}, ui, rng, sound, files, Wiring{INIT, LADEN, SPEICHERN}, State{}} {
     auto faults = checkBinding(allScreens(), allHandlerTables());
     if (!faults.empty()) throw BindingError(std::move(faults));
     bindHandlers(ui, game, allHandlerTables());

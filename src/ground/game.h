@@ -1,6 +1,8 @@
 // The running game: its one state, its window and the services it uses.
 #pragma once
 
+#include <string>
+
 #include "ground/files.h"
 #include "ground/services.h"
 #include "ground/state.h"
@@ -13,13 +15,27 @@ using Handler = void (*)(Game&);
 
 // Procedures of the program's wiring that the subsystems run without
 // standing on it: a facility's "Back" or "Leave" shows the city hub, the
-// duel loads the hero as "Load Character" does. The wiring fills them in
-// when it builds the game.
+// duel loads the hero as "Load Character" does, a package import saves the
+// hero. The wiring fills them in when it builds the game.
 struct Wiring {
     Handler INIT = nullptr;
     // Reads Figure1.char into the hero, all or nothing: on a damaged file it
     // says why, changes nothing and returns false.
     bool (*LADEN)(Game&) = nullptr;
+    // Writes Figure1.char from the hero; returns an empty text or what went
+    // wrong (the old file then stays as it was).
+    std::string (*SPEICHERN)(Game&) = nullptr;
+};
+
+// A package import that waits for the player's answers, the bag-full choice
+// and the pet question, before the harbor saves it and removes its file.
+struct WaitingImport {
+    int kind = 0;                    // 0: none waits; else the harbor's kind of package
+    int32_t usesLeft = 0;            // a reward package's uses as it was read
+    bool itemAsked = false, petAsked = false;  // the item or the pet was offered
+    bool itemOpen = false, petOpen = false;    // and the answer is still to come
+    bool takePet = false;            // the answer: the package's pet replaces the hero's
+    State bagBefore;                 // the hero as the choice opened, to give the bag back
 };
 
 struct Game {
@@ -32,6 +48,10 @@ struct Game {
     // The hero as the duel last read him from his file: leaving the duel
     // gives his potion belt and effect back as they were there.
     State duelHero{};
+    // Runs when the bag-full choice ends with "Drop Selected Item" or
+    // "Leave", set by whoever opened it; none for a walk's find.
+    Handler bagChoiceEnds = nullptr;
+    WaitingImport waiting{};
 
     int32_t random(int32_t n) { return rng.random(n); }
     int64_t random64(int64_t n) { return rng.random64(n); }

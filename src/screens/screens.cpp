@@ -34,8 +34,8 @@ constexpr ControlSpec kHub[] = {
     button("Button48", 536, 299, 227, 65, "Shop").withFont(kBig.family, kBig.pixelSize, true),
     button("Button99", 536, 512, 230, 65, "Mine").withFont(kBig.family, kBig.pixelSize, true),
     button("Button106", 320, 509, 202, 68, "Forge").withFont(kBig.family, kBig.pixelSize, true),
-    button("Button137", 320, 438, 202, 63, "Petshop").withFont(kBig.family, kBig.pixelSize, true).inertForNow(),
-    button("Button204", 304, 8, 160, 40, "Harbor").withFont(kMid.family, kMid.pixelSize, true).inertForNow(),
+    button("Button137", 320, 438, 202, 63, "Petshop").withFont(kBig.family, kBig.pixelSize, true),
+    button("Button204", 304, 8, 160, 40, "Harbor").withFont(kMid.family, kMid.pixelSize, true),
     button("Button125", 19, 440, 189, 65, "Alchemist").withFont(kBig.family, kBig.pixelSize, true),
     button("Button143", 320, 369, 202, 65, "Guild of Magic").withFont(kBig.family, kBig.pixelSize, true),
     button("Button150", 535, 377, 230, 57, "Arcanist").withFont(kBig.family, kBig.pixelSize, true),
@@ -244,18 +244,51 @@ constexpr ControlSpec kArcanist[] = {
     button("Button149", 584, 379, 99, 32, "Back").in("Panel18").shown(),
 };
 
-// The harbor screen.
+// The pet shop: the pet to design and buy, and the food to feed it.
+constexpr ControlSpec kPetShop[] = {
+    panel("Panel15", 22, 80, 446, 314),
+    label("Label53", 23, 23, "Your new Pet:").in("Panel15").shown(),
+    edit("Edit15", 23, 48, 184, 23).in("Panel15").shown().bytes(255).text("Name"),
+    edit("Edit16", 23, 88, 184, 23).in("Panel15").shown().bytes(255).text("Race"),
+    label("Label57", 23, 120, "Experience Bonus").in("Panel15").shown(),
+    button("Button132", 10, 146, 33, 25, "-").in("Panel15").shown(),
+    label("Label54", 50, 148, "0", 40, 21).in("Panel15").shown(),
+    button("Button133", 94, 146, 33, 25, "+").in("Panel15").shown(),
+    label("Label56", 23, 176, "Damage Bonus").in("Panel15").shown(),
+    button("Button135", 10, 198, 33, 25, "-").in("Panel15").shown(),
+    label("Label55", 50, 200, "0", 40, 21).in("Panel15").shown(),
+    button("Button134", 94, 198, 33, 25, "+").in("Panel15").shown(),
+    label("Label60", 146, 120, "New Pet costs:").in("Panel15").shown(),
+    label("Label61", 149, 148, "0 Gold").in("Panel15").shown(),
+    label("Label62", 146, 176, "Your Gold:").in("Panel15").shown(),
+    label("Label63", 149, 201, "0").in("Panel15").shown(),
+    button("Button131", 23, 248, 184, 48, "Buy Pet").in("Panel15").shown(),
+    listbox("ListBox25", 246, 23, 180, 209).in("Panel15").shown(),
+    panel("Panel16", 508, 80, 257, 314),
+    label("Label58", 48, 8, "Happy Pet Food:").in("Panel16").shown(),
+    listbox("ListBox26", 48, 32, 164, 209).in("Panel16").shown(),
+    label("Label59", 48, 256, "Gold: 0").in("Panel16").shown(),
+    button("Button136", 48, 280, 163, 25, "Feed pet with selected food").in("Panel16").shown(),
+    button("Button138", 24, 480, 168, 60, "Back"),
+};
+
+// The harbor screen, and the question that an imported pet asks.
 constexpr ControlSpec kHarbor[] = {
-    button("Button211", 56, 85, 176, 59, "Import custom package").inertForNow(),
-    button("Button212", 56, 165, 176, 59, "Import reward/event package").inertForNow(),
+    button("Button211", 56, 85, 176, 59, "Import custom package"),
+    button("Button212", 56, 165, 176, 59, "Import reward/event package"),
     listbox("ListBox51", 304, 96, 250, 208),
-    button("Button207", 304, 307, 81, 46, "Export 10 gold").inertForNow(),
-    button("Button209", 392, 307, 64, 46, "Export pet").inertForNow(),
-    button("Button208", 464, 308, 89, 44, "Export 10 jewels").inertForNow(),
-    button("Button210", 303, 353, 251, 45, "Create export package!").inertForNow(),
+    button("Button207", 304, 307, 81, 46, "Export 10 gold"),
+    button("Button209", 392, 307, 64, 46, "Export pet"),
+    button("Button208", 464, 308, 89, 44, "Export 10 jewels"),
+    button("Button210", 303, 353, 251, 45, "Create export package!"),
     listbox("ListBox50", 568, 96, 178, 171),
-    button("Button213", 568, 271, 179, 33, "Add selected item to package").inertForNow(),
-    button("Button214", 672, 509, 115, 54, "Back").inertForNow(),
+    button("Button213", 568, 271, 179, 33, "Add selected item to package"),
+    button("Button214", 672, 509, 115, 54, "Back"),
+    panel("Panel33", 57, 80, 722, 492),
+    label("Label118", 89, 105, "There is a pet saved in this package, but you already own one. Do you want to take it?")
+        .in("Panel33").shown(),
+    button("Button215", 89, 136, 248, 48, "Yes, take the new pet and kill the old one").in("Panel33").shown(),
+    button("Button216", 462, 136, 75, 48, "No, wtf?!?").in("Panel33").shown(),
 };
 
 // The character design screen.
@@ -567,7 +600,7 @@ constexpr ControlSpec kEveryScreen[] = {
 constexpr std::array kScreens = {
     Screen{"main menu", kMainMenu}, Screen{"city hub", kHub},     Screen{"city", kCity}, Screen{"statistics", kStatistics},
     Screen{"character design", kDesign}, Screen{"story", kStory}, Screen{"combat", kCombat}, Screen{"quest board", kQuests},
-    Screen{"alchemist", kAlchemist}, Screen{"travel", kTravel}, Screen{"shop", kShop}, Screen{"training", kTraining}, Screen{"forge", kForge}, Screen{"harbor", kHarbor}, Screen{"army battle", kBattle},
+    Screen{"alchemist", kAlchemist}, Screen{"travel", kTravel}, Screen{"shop", kShop}, Screen{"training", kTraining}, Screen{"forge", kForge}, Screen{"pet shop", kPetShop}, Screen{"harbor", kHarbor}, Screen{"army battle", kBattle},
     Screen{"mine", kMine}, Screen{"herb collecting", kHerbs},
     Screen{"guild of magic", kGuild}, Screen{"arcanist", kArcanist},
     Screen{"base", kBase}, Screen{"mercenaries", kMercenaries}, Screen{"diplomacy", kDiplomacy},

@@ -41,4 +41,24 @@ void Button69Click(Game& g);  // "Back"
 
 std::span<const HandlerEntry> tradeHandlers();
 
+// The pet shop: a pet designed and bought, fed with food from a list of
+// fifteen made anew on every visit.
+void DOPETSHOP(Game& g);    // shows the pet shop
+void UNDOPETSHOP(Game& g);  // hides it
+void FOODNAMES(State& s);   // the two word tables of the food
+void FOODLIST(Game& g);     // makes the fifteen foods and lists them
+void PETINFO(Game& g);      // the pet's five lines in ListBox25
+void SELLFOOD(Game& g);     // feeds the pet with the selected food
+
+void Button137Click(Game& g);  // "Petshop" on the hub
+void Button131Click(Game& g);  // "Buy Pet"
+void Button132Click(Game& g);  // "-" experience bonus
+void Button133Click(Game& g);  // "+" experience bonus
+void Button134Click(Game& g);  // "+" damage bonus
+void Button135Click(Game& g);  // "-" damage bonus
+void Button136Click(Game& g);  // "Feed pet with selected food"
+void Button138Click(Game& g);  // "Back"
+
+std::span<const HandlerEntry> petShopHandlers();
+
 }  // namespace mv

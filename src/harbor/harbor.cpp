@@ -1,0 +1,206 @@
+// The harbor screen: packing gold, jewels, the pet and one bag item, and
+// writing the package to "CustomPackage.imp" for a friend.
+//
+// What is packed stays the hero's until it is exported: "Back" and an
+// import give it all back, so nothing packed is lost with the package,
+// which the save file does not keep. An existing package file is never
+// overwritten, and nothing is packed past 2147483647.
+#include <algorithm>
+#include <string>
+
+#include "belongings/belongings.h"
+#include "ground/hub.h"
+#include "harbor/harbor.h"
+
+namespace mv {
+
+namespace {
+
+constexpr int64_t kMost = INT32_MAX;
+
+constexpr const char* kHarborControls[] = {"Button207", "Button208", "Button209", "Button210", "Button211",
+                                           "Button212", "Button213", "ListBox51", "ListBox50", "Button214"};
+
+std::string num(int64_t v) { return std::to_string(v); }
+
+// The marker, or a name of blanks only (a new hero's slot 10 holds " ").
+bool emptySlot(const std::string& name) {
+    return name == kEmptySlot || name.find_first_not_of(' ') == std::string::npos;
+}
+
+// While an import waits for the player's answers, the package holds what
+// it grants: nothing may be packed, exported or given back meanwhile.
+bool importWaits(const Game& g) { return g.waiting.kind != 0; }
+
+// Moves 10 of a currency from the hero into the package.
+void pack10(Game& g, int32_t State::*purse, int32_t State::*packed) {
+    State& s = g.st;
+    if (importWaits(g)) return;
+    if (s.*purse < 10 || int64_t{s.*packed} + 10 > kMost) return;
+    s.*purse -= 10;
+    s.*packed += 10;
+    PACKAGELIST(g);
+}
+
+// Moves as much of a packed currency back as the hero can hold.
+void giveBack(int32_t& purse, int32_t& packed) {
+    if (packed <= 0) return;
+    const int64_t room = std::max<int64_t>(0, kMost - purse);
+    const auto moved = static_cast<int32_t>(std::min<int64_t>(packed, room));
+    purse += moved;
+    packed -= moved;
+}
+
+// Seven digits, each 1 to 9, drawn from the first.
+int32_t checkNumber(Game& g) {
+    int32_t n = 0;
+    for (int d = 0; d < 7; ++d) n = n * 10 + g.random(9) + 1;
+    return n;
+}
+
+}  // namespace
+
+void PACKAGELIST(Game& g) {
+    const State& s = g.st;
+    const char* box = "ListBox51";
+    g.ui.clear(box);
+    g.ui.add(box, "Your export package:");
+    g.ui.add(box, "");
+    g.ui.add(box, "Gold: " + num(s.IMPGOLD));
+    g.ui.add(box, "Jewels: " + num(s.IMPJEWELS));
+    g.ui.add(box, "Pet: " + s.IMPPETNAME);
+    g.ui.add(box, "Petdamage: " + num(s.IMPPETDAMAGE));
+    g.ui.add(box, "Item: " + s.IMPITEMNAME);
+    g.ui.add(box, "Itemtype: " + s.IMPITEMBONUSTYPE);
+    g.ui.add(box, "Itembonus: " + num(s.IMPITEMBONUS));
+}
+
+void HARBORBAG(Game& g) {
+    g.ui.clear("ListBox50");
+    for (int i = 1; i <= 10; ++i) g.ui.add("ListBox50", g.st.ITEMNAME[i].str());
+}
+
+void SHOWHARBOR(Game& g) {
+    for (auto* n : kHarborControls) g.ui.show(n);
+}
+
+void HIDEHARBOR(Game& g) {
+    for (auto* n : kHarborControls) g.ui.hide(n);
+}
+
+void GIVEBACK(Game& g) {
+    State& s = g.st;
+    if (importWaits(g)) return;
+    if (!s.IMPITEMNAME.empty() && s.INDEX >= 1 && s.INDEX < 9) {
+        addItem(g, RandomItem{s.IMPITEMNAME.str(), s.IMPITEMBONUSTYPE.str(), s.IMPITEMBONUS, false});
+        s.IMPITEMNAME = "";
+        s.IMPITEMBONUSTYPE = "";
+        s.IMPITEMBONUS = 0;
+    }
+    giveBack(s.GOLD, s.IMPGOLD);
+    giveBack(s.JEWELS, s.IMPJEWELS);
+    if (!s.IMPPETNAME.empty() && s.PET != 1) {
+        s.PET = 1;
+        s.PETNAME = s.IMPPETNAME;
+        s.PETDAMAGE = s.IMPPETDAMAGE;
+        s.PETRACE = s.IMPPETRACE;
+        s.IMPPETNAME = "";
+        s.IMPPETRACE = "";
+        s.IMPPETDAMAGE = 0;
+    }
+}
+
+void Button204Click(Game& g) {
+    g.st.ITEMEXPORT = false;
+    SHOWHARBOR(g);
+    g.ui.hide("Button204");
+    PACKAGELIST(g);
+    HARBORBAG(g);
+    HIDEHUB(g);
+}
+
+void Button207Click(Game& g) { pack10(g, &State::GOLD, &State::IMPGOLD); }
+void Button208Click(Game& g) { pack10(g, &State::JEWELS, &State::IMPJEWELS); }
+
+void Button209Click(Game& g) {
+    State& s = g.st;
+    // A nameless pet is no pet any import would take.
+    if (importWaits(g) || s.PET != 1 || s.PETNAME.empty()) return;
+    s.IMPPETNAME = s.PETNAME;
+    s.IMPPETDAMAGE = s.PETDAMAGE;
+    s.IMPPETRACE = s.PETRACE;
+    s.PET = 0;
+    s.PETNAME = "";
+    s.PETDAMAGE = 0;
+    PACKAGELIST(g);
+}
+
+void Button213Click(Game& g) {
+    State& s = g.st;
+    const int row = g.ui.selected("ListBox50");
+    if (importWaits(g) || s.ITEMEXPORT || row < 0 || row >= 10 || s.INDEX <= 1) return;
+    const int slot = row + 1;
+    if (emptySlot(s.ITEMNAME[slot])) return;
+    s.IMPITEMNAME = s.ITEMNAME[slot];
+    s.IMPITEMBONUSTYPE = s.ITEMBONUSTYPE[slot].str();
+    s.IMPITEMBONUS = s.ITEMBONUS[slot];
+    applyBonus(s, s.ITEMBONUSTYPE[slot].str(), s.ITEMBONUS[slot], -1);
+    removeItem(s, slot);
+    HARBORBAG(g);
+    PACKAGELIST(g);
+    s.ITEMEXPORT = true;
+}
+
+void Button210Click(Game& g) {
+    State& s = g.st;
+    if (importWaits(g)) return;
+    // A package already lying there may not be imported or shared yet.
+    if (g.files.exists(kCustomPackage)) {
+        g.ui.message("There is already a \"CustomPackage.imp\" in your Moravelle directory. Share or import it "
+                     "first, then create your package again.");
+        return;
+    }
+    g.rng.seedFromClock();
+    Parcel p = packageOf(s);
+    p.IMPCHECK1 = checkNumber(g);
+    p.IMPCHECK2 = checkNumber(g);
+    p.IMPNUMBER = 1;
+    const std::string error = g.files.writeAtomic(kCustomPackage, encodePackage(p));
+    if (!error.empty()) {
+        g.ui.message("The package could not be written (" + error + "). Everything stays packed.");
+        return;
+    }
+    putPackage(s, p);
+    s.ITEMEXPORT = false;
+    g.ui.message("Package exportet into your Moravelle directory! (You may now share the \"CustomPackage.imp\" "
+                 "with your friends)");
+    HARBORBAG(g);
+    PACKAGELIST(g);
+    EMPTYPACKAGE(s);
+}
+
+void Button214Click(Game& g) {
+    GIVEBACK(g);
+    g.st.ITEMEXPORT = false;
+    HIDEHARBOR(g);
+    g.wiring.INIT(g);
+}
+
+std::span<const HandlerEntry> harborHandlers() {
+    static constexpr HandlerEntry kTable[] = {
+        {"Button204", Event::Click, "Button204Click", Button204Click},
+        {"Button207", Event::Click, "Button207Click", Button207Click},
+        {"Button208", Event::Click, "Button208Click", Button208Click},
+        {"Button209", Event::Click, "Button209Click", Button209Click},
+        {"Button210", Event::Click, "Button210Click", Button210Click},
+        {"Button211", Event::Click, "Button211Click", Button211Click},
+        {"Button212", Event::Click, "Button212Click", Button212Click},
+        {"Button213", Event::Click, "Button213Click", Button213Click},
+        {"Button214", Event::Click, "Button214Click", Button214Click},
+        {"Button215", Event::Click, "Button215Click", Button215Click},
+        {"Button216", Event::Click, "Button216Click", Button216Click},
+    };
+    return kTable;
+}
+
+}  // namespace mv

@@ -1,0 +1,84 @@
+// The harbor: gold, jewels, the pet and one bag item packed into a package
+// file that another player imports into their own game, and reward packages
+// with a count of uses. Package files come from other players: the reader
+// trusts nothing in them.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "ground/game.h"
+#include "ground/subsystem.h"
+
+namespace mv {
+
+inline constexpr const char* kCustomPackage = "CustomPackage.imp";
+inline constexpr const char* kRewardPackage = "Present.imp";
+inline constexpr int kPackageRecords = 23;
+// No package the game writes comes near this; a larger file is refused unread.
+inline constexpr std::size_t kMaxPackageBytes = 16u << 20;
+
+// The contents of one package, as the file holds them and as the game keeps
+// them while packing or unpacking (the IMP fields of the game state).
+struct Parcel {
+    int32_t IMPNUMBER = 1, IMPID1 = 0, IMPID2 = 0, IMPJEWELS = 0, IMPGOLD = 0;
+    Text<255> IMPARMOR;
+    int32_t IMPARMORDEF = 0;
+    Text<255> IMPWEAPON;
+    int32_t IMPWEAPONDAMAGE = 0;
+    double IMPLEAD = 0, IMPGROUND = 0, IMPRANGE = 0, IMPMOUNT = 0, IMPAIR = 0;
+    Text<255> IMPCLOTHING, IMPITEMNAME;
+    int32_t IMPITEMBONUS = 0;
+    Text<255> IMPITEMBONUSTYPE;
+    int32_t IMPPETDAMAGE = 0;
+    Text<255> IMPPETNAME, IMPPETRACE;
+    int32_t IMPCHECK1 = 0, IMPCHECK2 = 0;
+
+    bool operator==(const Parcel&) const = default;
+};
+
+// The package kept in the game state, and putting one there.
+Parcel packageOf(const State& s);
+void putPackage(State& s, const Parcel& p);
+// The empty package: one use, every amount 0, every text empty.
+void EMPTYPACKAGE(State& s);
+
+// The file's bytes: 23 records, numbered 1 to 23, in the game's order.
+std::string encodePackage(const Parcel& p);
+// Reads a package file into a fresh parcel. Returns an empty text on
+// success, else what is damaged (and `into` is left as it was).
+std::string decodePackage(std::string_view bytes, Parcel& into);
+
+// A leadership value as the file writes it: the shortest decimal form of
+// at most 15 significant digits, with a point whatever the system's custom.
+std::string numberText(double v);
+
+// The harbor screen.
+void PACKAGELIST(Game& g);  // the package in ListBox51
+void HARBORBAG(Game& g);    // the ten bag slots in ListBox50
+void SHOWHARBOR(Game& g);   // shows the harbor's controls
+void HIDEHARBOR(Game& g);   // hides them
+// Gives back to the hero what is packed: the item (while the bag has room),
+// gold, jewels and the pet (while the hero has none); what does not fit
+// stays packed.
+void GIVEBACK(Game& g);
+
+void Button204Click(Game& g);  // "Harbor" on the hub
+void Button207Click(Game& g);  // "Export 10 gold"
+void Button208Click(Game& g);  // "Export 10 jewels"
+void Button209Click(Game& g);  // "Export pet"
+void Button210Click(Game& g);  // "Create export package!"
+void Button213Click(Game& g);  // "Add selected item to package"
+void Button214Click(Game& g);  // "Back"
+
+// Imports.
+void Button211Click(Game& g);  // "Import custom package"
+void Button212Click(Game& g);  // "Import reward/event package"
+void Button215Click(Game& g);  // "Yes, take the new pet and kill the old one"
+void Button216Click(Game& g);  // "No, wtf?!?"
+
+std::span<const HandlerEntry> harborHandlers();
+
+}  // namespace mv

@@ -1,0 +1,287 @@
+// Importing packages at the harbor: a friend's "CustomPackage.imp", read
+// once and removed, and a reward package "Present.imp" whose first record
+// counts the uses left. A ring of the last hundred imports' check numbers
+// refuses a package this game has already opened.
+//
+// An import is finished as a whole when its last question is answered (the
+// bag-full choice for an item, the pet question for a pet): only then is
+// the game saved, and only after the save is the file removed or rewritten
+// and the import reported. A failed save leaves the game as it was and the
+// file where it lies. A file that cannot be read as a package, a package
+// this game has used, and a grant that would carry gold or jewels past
+// 2147483647 or leadership past every measure are refused with a message
+// and change nothing.
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "belongings/belongings.h"
+#include "harbor/harbor.h"
+
+namespace mv {
+
+namespace {
+
+constexpr int64_t kMost = INT32_MAX;
+
+enum Kind : int { kNone = 0, kCustom = 1, kReward = 2 };
+
+bool importWaits(const Game& g) { return g.waiting.kind != kNone; }
+
+// Reads a package file whole; on a damaged one says so and gives nothing.
+std::optional<Parcel> readPackage(Game& g, const char* file) {
+    bool tooLarge = false;
+    const auto bytes = g.files.read(file, kMaxPackageBytes, &tooLarge);
+    std::string error;
+    Parcel p;
+    if (!bytes) error = tooLarge ? "the file is far too large" : "the file cannot be read";
+    else error = decodePackage(*bytes, p);
+    if (error.empty()) return p;
+    g.ui.message(std::string("The package in ") + file + " is damaged and was not imported (" + error + ").");
+    return std::nullopt;
+}
+
+// Whether the ring holds a pair of check numbers with the package's sum.
+bool usedBefore(State& s, const Parcel& p) {
+    const int64_t sum = int64_t{p.IMPCHECK1} + p.IMPCHECK2;
+    s.CHECKCOUNTER = 0;
+    for (int x = 1; x <= 100; ++x)
+        if (int64_t{s.IMPCHECKER1[x]} + s.IMPCHECKER2[x] != sum) s.CHECKCOUNTER += 1;
+    return s.CHECKCOUNTER < 100;
+}
+
+// Why the hero cannot take the package's amounts, or nothing.
+std::string tooMuch(const State& s, const Parcel& p) {
+    if (int64_t{s.GOLD} + p.IMPGOLD > kMost)
+        return "This package holds more gold than your purse can take: you may carry at most " +
+               std::to_string(kMost) + " gold. The package stays unopened.";
+    if (int64_t{s.JEWELS} + p.IMPJEWELS > kMost)
+        return "This package holds more jewels than you can take: you may carry at most " + std::to_string(kMost) +
+               " jewels. The package stays unopened.";
+    const bool finite = std::isfinite(s.LEADCOMMAND + p.IMPLEAD) && std::isfinite(s.LEADGROUND + p.IMPGROUND) &&
+                        std::isfinite(s.LEADRANGE + p.IMPRANGE) && std::isfinite(s.LEADMOUNT + p.IMPMOUNT) &&
+                        std::isfinite(s.LEADAIR + p.IMPAIR);
+    if (!finite) return "The leadership in this package would grow past every measure. The package stays unopened.";
+    return {};
+}
+
+// Gives back to the hero what was packed, before a package is read. What
+// cannot go back stops the import: reading would lose it.
+bool takeBackPacked(Game& g) {
+    GIVEBACK(g);
+    g.st.ITEMEXPORT = false;
+    HARBORBAG(g);
+    PACKAGELIST(g);
+    const State& s = g.st;
+    if (s.IMPGOLD == 0 && s.IMPJEWELS == 0 && s.IMPITEMNAME.empty() && s.IMPPETNAME.empty()) return true;
+    g.ui.message("What you packed does not fit back into your bag and purse: export it first.");
+    return false;
+}
+
+// The bag as it was when the choice opened, its bonuses on the hero again.
+void giveBagBack(State& s, const State& before) {
+    for (int i = 1; i <= 10; ++i) {
+        if (s.ITEMNAME[i] == before.ITEMNAME[i] && s.ITEMBONUSTYPE[i] == before.ITEMBONUSTYPE[i] &&
+            s.ITEMBONUS[i] == before.ITEMBONUS[i])
+            continue;
+        applyBonus(s, s.ITEMBONUSTYPE[i].str(), s.ITEMBONUS[i], -1);
+        s.ITEMNAME[i] = before.ITEMNAME[i];
+        s.ITEMBONUSTYPE[i] = before.ITEMBONUSTYPE[i];
+        s.ITEMBONUS[i] = before.ITEMBONUS[i];
+        s.ITEMUSE[i] = before.ITEMUSE[i];
+        s.ITEMVALUE[i] = before.ITEMVALUE[i];
+        applyBonus(s, s.ITEMBONUSTYPE[i].str(), s.ITEMBONUS[i], +1);
+    }
+    s.INDEX = before.INDEX;
+    s.STELLE = before.STELLE;
+}
+
+// Grants the package to the hero, in the game's order, with the answers
+// given, and records its check numbers in the ring.
+void grant(Game& g, const WaitingImport& w) {
+    State& s = g.st;
+    const Parcel p = packageOf(s);
+    if (!p.IMPITEMNAME.empty() && !w.itemAsked)
+        addItem(g, RandomItem{p.IMPITEMNAME.str(), p.IMPITEMBONUSTYPE.str(), p.IMPITEMBONUS, false});
+    s.JEWELS += p.IMPJEWELS;  // both sums were checked to fit
+    s.GOLD += p.IMPGOLD;
+    if (!p.IMPCLOTHING.empty()) s.CLOTHING = p.IMPCLOTHING;
+    if (!p.IMPPETNAME.empty() && (!w.petAsked || w.takePet)) {
+        s.PETNAME = p.IMPPETNAME;
+        s.PETDAMAGE = p.IMPPETDAMAGE;
+        s.PETRACE = p.IMPPETRACE;
+        s.PET = 1;  // the old pet may have left meanwhile
+    }
+    if (!p.IMPWEAPON.empty()) {
+        s.WEAPON = p.IMPWEAPON;
+        s.WEAPONDAMAGE = p.IMPWEAPONDAMAGE;
+    }
+    if (!p.IMPARMOR.empty()) {
+        s.ARMOR = p.IMPARMOR;
+        s.ARMORDEF = p.IMPARMORDEF;
+    }
+    s.LEADCOMMAND += p.IMPLEAD;
+    s.LEADGROUND += p.IMPGROUND;
+    s.LEADRANGE += p.IMPRANGE;
+    s.LEADMOUNT += p.IMPMOUNT;  // the cavalry's leadership counts like the other three
+    s.LEADAIR += p.IMPAIR;
+    if (s.CHECKZEIGER < 1 || s.CHECKZEIGER > 100) s.CHECKZEIGER = 1;
+    s.IMPCHECKER1[s.CHECKZEIGER] = p.IMPCHECK1;
+    s.IMPCHECKER2[s.CHECKZEIGER] = p.IMPCHECK2;
+    s.CHECKZEIGER = s.CHECKZEIGER % 100 + 1;
+}
+
+// Back to the harbor after an import, the package shown and then emptied.
+void backToHarbor(Game& g, bool itemAsked) {
+    HARBORBAG(g);
+    PACKAGELIST(g);
+    EMPTYPACKAGE(g.st);
+    if (itemAsked) g.ui.hide("ListBox5");
+    SHOWHARBOR(g);
+}
+
+// Ends an import whose answers are all given: grants, saves, then removes
+// or rewrites the file and says so.
+void finishImport(Game& g) {
+    const WaitingImport w = std::move(g.waiting);
+    g.waiting = WaitingImport{};
+    State& s = g.st;
+    if (const std::string why = tooMuch(s, packageOf(s)); !why.empty()) {
+        if (w.itemAsked) giveBagBack(s, w.bagBefore);
+        g.ui.message(why);
+        backToHarbor(g, w.itemAsked);
+        return;
+    }
+    State before = s;
+    grant(g, w);
+    const bool reward = w.kind == kReward;
+    if (reward && w.usesLeft == 1) {
+        if (s.IMPID1 == 0) s.IMPID1 = s.GAMEID;
+        else s.IMPID2 = s.GAMEID;
+        s.IMPNUMBER = 0;
+    } else if (reward) {
+        s.IMPID1 = s.GAMEID;
+        s.IMPNUMBER = 1;
+    } else {
+        s.IMPID1 = s.GAMEID;
+    }
+    const std::string error = g.wiring.SPEICHERN(g);
+    if (!error.empty()) {
+        s = std::move(before);
+        if (w.itemAsked) giveBagBack(s, w.bagBefore);
+        g.ui.message("Your character could not be saved (" + error +
+                     "). The package was not imported and stays in its file.");
+        backToHarbor(g, w.itemAsked);
+        return;
+    }
+    if (reward && w.usesLeft == 2) {
+        const std::string kept = g.files.writeAtomic(kRewardPackage, encodePackage(packageOf(s)));
+        if (!kept.empty())
+            g.ui.message("The reward package could not count its use (" + kept +
+                         "); it is yours all the same and this game will not open it again.");
+    } else {
+        g.files.remove(reward ? kRewardPackage : kCustomPackage);
+    }
+    g.ui.message("Package successfully imported :)");
+    backToHarbor(g, w.itemAsked);
+}
+
+// Nothing waits any more: the import can end.
+void finishWhenAnswered(Game& g) {
+    if (!g.waiting.itemOpen && !g.waiting.petOpen) finishImport(g);
+}
+
+void bagChoiceEnded(Game& g) {
+    g.waiting.itemOpen = false;
+    g.ui.hide("ListBox5");
+    finishWhenAnswered(g);
+}
+
+// Opens the package read from a file: what needs an answer is asked, the
+// rest waits for the answers and is granted with them.
+void startImport(Game& g, const Parcel& p, Kind kind) {
+    State& s = g.st;
+    putPackage(s, p);
+    g.waiting = WaitingImport{};
+    g.waiting.kind = kind;
+    g.waiting.usesLeft = p.IMPNUMBER;
+    if (!p.IMPITEMNAME.empty() && !(s.INDEX >= 1 && s.INDEX < 9)) {
+        g.waiting.itemAsked = g.waiting.itemOpen = true;
+        g.waiting.bagBefore = s;
+        s.NEWITEM = p.IMPITEMNAME;
+        s.NEWITEMBONUSTYPE = p.IMPITEMBONUSTYPE;
+        s.NEWITEMBONUS = p.IMPITEMBONUS;
+        HIDEHARBOR(g);
+        g.ui.clear("ListBox5");
+        g.ui.show("ListBox5");
+        openBagFullChoice(g, bagChoiceEnded);
+    }
+    if (!p.IMPPETNAME.empty() && s.PET == 1) {
+        g.waiting.petAsked = g.waiting.petOpen = true;
+        HIDEHARBOR(g);
+        g.ui.show("Panel33");
+    }
+    finishWhenAnswered(g);
+}
+
+void answerPet(Game& g, bool take) {
+    g.ui.hide("Panel33");
+    if (!g.waiting.petOpen) return;
+    g.waiting.petOpen = false;
+    g.waiting.takePet = take;
+    if (g.waiting.itemOpen) return;
+    finishImport(g);
+}
+
+}  // namespace
+
+void Button211Click(Game& g) {
+    if (importWaits(g) || !takeBackPacked(g)) return;
+    if (!g.files.exists(kCustomPackage)) {
+        g.ui.message("No Custom Package found!");
+        return;
+    }
+    g.st.CHECKCOUNTER = 0;
+    const auto p = readPackage(g, kCustomPackage);
+    if (!p) return;
+    if (usedBefore(g.st, *p)) {
+        g.ui.message("This Package has already been used!");
+        return;
+    }
+    if (const std::string why = tooMuch(g.st, *p); !why.empty()) {
+        g.ui.message(why);
+        return;
+    }
+    startImport(g, *p, kCustom);
+}
+
+void Button212Click(Game& g) {
+    if (importWaits(g) || !takeBackPacked(g)) return;
+    if (!g.files.exists(kRewardPackage)) {
+        g.ui.message("No Reward Package found!");
+        return;
+    }
+    g.st.CHECKCOUNTER = 0;
+    const auto p = readPackage(g, kRewardPackage);
+    if (!p) return;
+    if (p->IMPNUMBER == 0) {
+        g.ui.message("This Package has already reached its maximum amount of uses");
+        g.files.remove(kRewardPackage);
+        return;
+    }
+    if (p->IMPNUMBER != 1 && p->IMPNUMBER != 2) return;
+    if (usedBefore(g.st, *p)) {
+        g.ui.message("This Package has already been used!");
+        return;
+    }
+    if (const std::string why = tooMuch(g.st, *p); !why.empty()) {
+        g.ui.message(why);
+        return;
+    }
+    startImport(g, *p, kReward);
+}
+
+void Button215Click(Game& g) { answerPet(g, true); }
+void Button216Click(Game& g) { answerPet(g, false); }
+
+}  // namespace mv

@@ -1,0 +1,190 @@
+// The package file: a count of records, then the records, each a number, a
+// length and that many bytes of text. The game writes 23; a reader takes
+// the first 23 by their position and reads past the rest.
+//
+// A package comes from another player: every length is checked against the
+// bytes that remain before anything is taken, nothing is allocated for what
+// the file merely claims, and the file is read whole into a fresh parcel
+// before the game sees any of it.
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "harbor/harbor.h"
+
+namespace mv {
+
+namespace {
+
+// Calls the visitor once per record, in the order of the file.
+template <class P, class V>
+void visitRecords(P& p, V& v) {
+    v.integer(p.IMPNUMBER);        // 1
+    v.integer(p.IMPID1);
+    v.integer(p.IMPID2);
+    v.integer(p.IMPJEWELS);
+    v.integer(p.IMPGOLD);          // 5
+    v.text(p.IMPARMOR);
+    v.integer(p.IMPARMORDEF);
+    v.text(p.IMPWEAPON);
+    v.integer(p.IMPWEAPONDAMAGE);
+    v.number(p.IMPLEAD);           // 10
+    v.number(p.IMPGROUND);
+    v.number(p.IMPRANGE);
+    v.number(p.IMPMOUNT);
+    v.number(p.IMPAIR);
+    v.text(p.IMPCLOTHING);         // 15
+    v.text(p.IMPITEMNAME);
+    v.integer(p.IMPITEMBONUS);
+    v.text(p.IMPITEMBONUSTYPE);
+    v.integer(p.IMPPETDAMAGE);
+    v.text(p.IMPPETNAME);          // 20
+    v.text(p.IMPPETRACE);
+    v.integer(p.IMPCHECK1);
+    v.integer(p.IMPCHECK2);        // 23
+}
+
+void put32(std::string& out, int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    const char b[4] = {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
+                       static_cast<char>((u >> 16) & 0xFF), static_cast<char>((u >> 24) & 0xFF)};
+    out.append(b, 4);
+}
+
+int32_t get32(const char* p) {
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    return static_cast<int32_t>(uint32_t(u[0]) | uint32_t(u[1]) << 8 | uint32_t(u[2]) << 16 | uint32_t(u[3]) << 24);
+}
+
+struct Writer {
+    std::string out;
+    int32_t n = 0;
+    void next(std::string_view text) {
+        put32(out, ++n);
+        put32(out, static_cast<int32_t>(text.size()));
+        out.append(text);
+    }
+    void integer(int32_t v) { next(std::to_string(v)); }
+    void number(double v) { next(numberText(v)); }
+    void text(const Text<255>& t) { next(t.str()); }
+};
+
+// A decimal whole number of 32 bits: an optional "-" and digits, nothing
+// else.
+bool parseInteger(std::string_view t, int32_t& out) {
+    const bool negative = !t.empty() && t.front() == '-';
+    if (negative) t.remove_prefix(1);
+    if (t.empty()) return false;
+    int64_t v = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+        if (v > int64_t{1} << 31) return false;
+    }
+    if (negative) v = -v;
+    if (v < INT32_MIN || v > INT32_MAX) return false;
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+// A finite decimal number, as numberText writes it or in any plainer form.
+bool parseNumber(std::string_view t, double& out) {
+    double v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+    if (ec != std::errc{} || end != t.data() + t.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+struct Reader {
+    const std::string_view* records;
+    int n = 0;
+    std::string error;
+    std::string_view next() { return records[n++]; }
+    void integer(int32_t& v) {
+        if (!parseInteger(next(), v) && error.empty())
+            error = "record " + std::to_string(n) + " holds no whole number of 32 bits";
+    }
+    void number(double& v) {
+        if (!parseNumber(next(), v) && error.empty()) error = "record " + std::to_string(n) + " holds no finite number";
+    }
+    void text(Text<255>& t) { t = next(); }
+};
+
+}  // namespace
+
+std::string numberText(double v) {
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    if (ec != std::errc{}) return "0";  // cannot happen: 15 digits and an exponent fit
+    return std::string(buf, end);
+}
+
+Parcel packageOf(const State& s) {
+    Parcel p;
+    p.IMPNUMBER = s.IMPNUMBER; p.IMPID1 = s.IMPID1; p.IMPID2 = s.IMPID2;
+    p.IMPJEWELS = s.IMPJEWELS; p.IMPGOLD = s.IMPGOLD;
+    p.IMPARMOR = s.IMPARMOR; p.IMPARMORDEF = s.IMPARMORDEF;
+    p.IMPWEAPON = s.IMPWEAPON; p.IMPWEAPONDAMAGE = s.IMPWEAPONDAMAGE;
+    p.IMPLEAD = s.IMPLEAD; p.IMPGROUND = s.IMPGROUND; p.IMPRANGE = s.IMPRANGE; p.IMPMOUNT = s.IMPMOUNT;
+    p.IMPAIR = s.IMPAIR;
+    p.IMPCLOTHING = s.IMPCLOTHING;
+    p.IMPITEMNAME = s.IMPITEMNAME; p.IMPITEMBONUS = s.IMPITEMBONUS; p.IMPITEMBONUSTYPE = s.IMPITEMBONUSTYPE;
+    p.IMPPETDAMAGE = s.IMPPETDAMAGE; p.IMPPETNAME = s.IMPPETNAME; p.IMPPETRACE = s.IMPPETRACE;
+    p.IMPCHECK1 = s.IMPCHECK1; p.IMPCHECK2 = s.IMPCHECK2;
+    return p;
+}
+
+void putPackage(State& s, const Parcel& p) {
+    s.IMPNUMBER = p.IMPNUMBER; s.IMPID1 = p.IMPID1; s.IMPID2 = p.IMPID2;
+    s.IMPJEWELS = p.IMPJEWELS; s.IMPGOLD = p.IMPGOLD;
+    s.IMPARMOR = p.IMPARMOR; s.IMPARMORDEF = p.IMPARMORDEF;
+    s.IMPWEAPON = p.IMPWEAPON; s.IMPWEAPONDAMAGE = p.IMPWEAPONDAMAGE;
+    s.IMPLEAD = p.IMPLEAD; s.IMPGROUND = p.IMPGROUND; s.IMPRANGE = p.IMPRANGE; s.IMPMOUNT = p.IMPMOUNT;
+    s.IMPAIR = p.IMPAIR;
+    s.IMPCLOTHING = p.IMPCLOTHING;
+    s.IMPITEMNAME = p.IMPITEMNAME; s.IMPITEMBONUS = p.IMPITEMBONUS; s.IMPITEMBONUSTYPE = p.IMPITEMBONUSTYPE;
+    s.IMPPETDAMAGE = p.IMPPETDAMAGE; s.IMPPETNAME = p.IMPPETNAME; s.IMPPETRACE = p.IMPPETRACE;
+    s.IMPCHECK1 = p.IMPCHECK1; s.IMPCHECK2 = p.IMPCHECK2;
+}
+
+void EMPTYPACKAGE(State& s) { putPackage(s, Parcel{}); }
+
+std::string encodePackage(const Parcel& p) {
+    Writer w;
+    put32(w.out, kPackageRecords);
+    visitRecords(p, w);
+    return std::move(w.out);
+}
+
+std::string decodePackage(std::string_view bytes, Parcel& into) {
+    if (bytes.size() < 4) return "the file is too short";
+    const int32_t count = get32(bytes.data());
+    if (count < kPackageRecords)
+        return "it holds " + std::to_string(count) + " records instead of " + std::to_string(kPackageRecords);
+    // Every record claims at least its eight bytes of number and length, so
+    // the walk ends within the file whatever the count says.
+    std::string_view records[kPackageRecords];
+    std::size_t pos = 4;
+    for (int64_t i = 1; i <= count; ++i) {
+        if (bytes.size() - pos < 8) return "record " + std::to_string(i) + " runs past the end of the file";
+        const int32_t length = get32(bytes.data() + pos + 4);
+        pos += 8;
+        if (length < 0) return "record " + std::to_string(i) + " has a negative length";
+        if (static_cast<uint64_t>(length) > bytes.size() - pos)
+            return "record " + std::to_string(i) + " runs past the end of the file";
+        if (i <= kPackageRecords) records[i - 1] = bytes.substr(pos, static_cast<std::size_t>(length));
+        pos += static_cast<std::size_t>(length);
+    }
+    Parcel p;
+    Reader r{records, 0, {}};
+    visitRecords(p, r);
+    if (!r.error.empty()) return r.error;
+    // The game never packs a debt: the grant would take it from the hero.
+    if (p.IMPJEWELS < 0) return "it holds " + std::to_string(p.IMPJEWELS) + " jewels";
+    if (p.IMPGOLD < 0) return "it holds " + std::to_string(p.IMPGOLD) + " gold";
+    into = std::move(p);
+    return {};
+}
+
+}  // namespace mv

@@ -1,0 +1,241 @@
+// The pet shop: the hero designs a pet (name, race, experience and damage
+// bonus, the price following from the two bonuses), buys it, and feeds it
+// with food from a list of fifteen made anew on every visit. Feeding raises
+// the damage or the experience bonus by a little, up to caps set by the
+// hero's level.
+//
+// The price stays within 32 bits: "+" stops where the next price would pass
+// 2147483647. The caps are formed in 64 bits and a bonus never passes
+// 2147483647 either.
+#include <algorithm>
+#include <string>
+
+#include "ground/hub.h"
+#include "trade/trade.h"
+
+namespace mv {
+
+namespace {
+
+constexpr int64_t kMost = INT32_MAX;
+
+constexpr const char* kFirstWords[15] = {"Old",   "Interesting", "Fresh", "Pearly",    "Salty",
+                                         "Sweet", "Sour",        "Yummy", "Attractive", "New",
+                                         "Instant", "Delicious", "Watery", "Honey",     "Tasty"};
+constexpr const char* kSecondWords[15] = {"Fish",   "Crabs",   "Meat",  "Melons",  "Orange",
+                                          "Water",  "Sausage", "Turkey", "Noodles", "Cheese",
+                                          "Bread",  "Yoghurt", "Nuts",  "Crackers", "Chips"};
+
+constexpr const char* kInfo = "ListBox25";
+constexpr const char* kFood = "ListBox26";
+
+std::string num(int64_t v) { return std::to_string(v); }
+
+// The highest a bonus may reach at the hero's level: the level times the
+// factor, and never past 32 bits.
+int64_t cap(const State& s, int64_t factor) { return std::min(int64_t{s.LEVEL} * factor, kMost); }
+
+void writeGold(Game& g) {
+    g.ui.setCaption("Label63", num(g.st.GOLD));
+    g.ui.setCaption("Label59", "Gold: " + num(g.st.GOLD));
+}
+
+void writeDesign(Game& g) {
+    const State& s = g.st;
+    g.ui.setCaption("Label54", num(s.NEWPETEXP));
+    g.ui.setCaption("Label55", num(s.NEWPETDAMAGE));
+    g.ui.setCaption("Label61", num(s.NEWPETPRICE) + " Gold");
+}
+
+// "+" and "-" of one bonus of the pet being designed: "-" only while the
+// bonus is above 0, "+" only while the price stays within 32 bits.
+void changeDesign(Game& g, int32_t State::*bonus, int32_t by) {
+    State& s = g.st;
+    if (by < 0 && s.*bonus <= 0) return;
+    const int64_t exp = int64_t{s.NEWPETEXP} + (bonus == &State::NEWPETEXP ? by : 0);
+    const int64_t damage = int64_t{s.NEWPETDAMAGE} + (bonus == &State::NEWPETDAMAGE ? by : 0);
+    if (2 * exp + 2 * damage > kMost) return;
+    s.NEWPETEXP = static_cast<int32_t>(exp);
+    s.NEWPETDAMAGE = static_cast<int32_t>(damage);
+    s.NEWPETPRICE = static_cast<int32_t>(2 * exp + 2 * damage);
+    writeDesign(g);
+}
+
+// The food list as FOOD and FOODPRICE now stand.
+void writeFoodList(Game& g) {
+    const State& s = g.st;
+    g.ui.clear(kFood);
+    for (int x = 1; x <= 15; ++x) g.ui.add(kFood, s.FOOD[x] + " Price: " + num(s.FOODPRICE[x]));
+}
+
+std::string foodName(Game& g) {
+    const State& s = g.st;
+    const int first = g.random(15) + 1;
+    const int second = g.random(15) + 1;
+    return s.FOODNAME1[first] + " " + s.FOODNAME2[second];
+}
+
+void addReaction(Game& g) { g.ui.add(kInfo, g.st.PETREACTION[g.random(5) + 1].str()); }
+
+// The pet info, an empty line and one more line.
+void infoAnd(Game& g, const char* line) {
+    PETINFO(g);
+    g.ui.add(kInfo, " ");
+    g.ui.add(kInfo, line);
+}
+
+}  // namespace
+
+void FOODNAMES(State& s) {
+    for (int i = 1; i <= 15; ++i) {
+        s.FOODNAME1[i] = kFirstWords[i - 1];
+        s.FOODNAME2[i] = kSecondWords[i - 1];
+    }
+}
+
+void FOODLIST(Game& g) {
+    State& s = g.st;
+    g.ui.clear(kFood);
+    for (int x = 1; x <= 15; ++x) {
+        s.FOODPRICE[x] = g.random(100) + 20;
+        s.FOOD[x] = foodName(g);
+        g.ui.add(kFood, s.FOOD[x] + " Price: " + num(s.FOODPRICE[x]));
+    }
+}
+
+void PETINFO(Game& g) {
+    const State& s = g.st;
+    g.ui.clear(kInfo);
+    g.ui.add(kInfo, "Your Pet: " + s.PETNAME);
+    g.ui.add(kInfo, s.PETRACE.str());
+    g.ui.add(kInfo, " ");
+    g.ui.add(kInfo, "Damage: " + num(s.PETDAMAGE));
+    g.ui.add(kInfo, "Experience Bonus " + num(s.PETEXP));
+}
+
+void DOPETSHOP(Game& g) {
+    HIDEHUB(g);
+    for (auto* n : {"Panel15", "Panel16", "Button138"}) g.ui.show(n);
+    PETINFO(g);
+    writeGold(g);
+    writeDesign(g);
+    FOODNAMES(g.st);
+    FOODLIST(g);
+}
+
+void UNDOPETSHOP(Game& g) {
+    for (auto* n : {"Panel15", "Panel16", "Button138"}) g.ui.hide(n);
+}
+
+void SELLFOOD(Game& g) {
+    State& s = g.st;
+    const int row = g.ui.selected(kFood);
+    if (row < 0 || row >= 15) return;
+    const int x = row + 1;
+    if (s.PET != 1) {
+        infoAnd(g, "You have no pet!");
+        return;
+    }
+    if (s.GOLD < s.FOODPRICE[x]) {
+        infoAnd(g, "Not enough gold!");
+        return;
+    }
+    const int32_t r = g.random(100) + 1;
+    if (r < 10) {  // the pet will not eat: nothing is paid
+        PETINFO(g);
+        g.ui.add(kInfo, " ");
+        addReaction(g);
+        g.ui.add(kInfo, "The food had no effect on your pet");
+        FOODLIST(g);
+        return;
+    }
+    s.GOLD -= s.FOODPRICE[x];
+    writeGold(g);
+    s.FOOD[x] = foodName(g);
+    s.FOODPRICE[x] = g.random(100) + 20;
+    const int32_t c = g.random(2) + 1;
+    const int32_t bonus = g.random(30) + 1;
+    bool newList = false;
+    if (c == 1) {
+        if (int64_t{s.PETDAMAGE} + bonus <= cap(s, 50)) {
+            s.PETDAMAGE += bonus;
+            PETINFO(g);
+            g.ui.add(kInfo, " ");
+            addReaction(g);
+            g.ui.add(kInfo, "Your pet`s damage has");
+            g.ui.add(kInfo, "increased by " + num(bonus));
+        } else {
+            g.ui.clear(kInfo);
+            g.ui.add(kInfo, "Your pet`s damage can ");
+            g.ui.add(kInfo, "not be raised anymore");
+        }
+    } else {
+        if (int64_t{s.PETEXP} + bonus <= cap(s, 80)) {
+            s.PETEXP += bonus;
+            PETINFO(g);
+            g.ui.add(kInfo, " ");
+            addReaction(g);
+            g.ui.add(kInfo, "Your pet`s experience bonus");
+            g.ui.add(kInfo, "has increased by " + num(bonus));
+            FOODLIST(g);
+            newList = true;
+        } else {
+            g.ui.clear(kInfo);
+            g.ui.add(kInfo, "Your pet`s experience bonus can ");
+            g.ui.add(kInfo, "not be raised anymore");
+        }
+    }
+    if (!newList) writeFoodList(g);
+}
+
+void Button137Click(Game& g) { DOPETSHOP(g); }
+
+void Button131Click(Game& g) {
+    State& s = g.st;
+    if (int64_t{s.NEWPETDAMAGE} > int64_t{s.LEVEL} * 50) {
+        g.ui.clear(kInfo);
+        g.ui.add(kInfo, "Your level is not high");
+        g.ui.add(kInfo, "enough for such a powerful");
+        g.ui.add(kInfo, "ally!");
+        return;
+    }
+    if (s.GOLD < s.NEWPETPRICE) {
+        infoAnd(g, "Not enough gold!");
+        return;
+    }
+    s.PET = 1;
+    s.PETNAME = g.ui.text("Edit15");
+    s.PETRACE = g.ui.text("Edit16");
+    s.PETDAMAGE = s.NEWPETDAMAGE;
+    s.PETEXP = s.NEWPETEXP;
+    s.GOLD -= std::max(s.NEWPETPRICE, 0);
+    writeGold(g);
+    PETINFO(g);
+}
+
+void Button132Click(Game& g) { changeDesign(g, &State::NEWPETEXP, -50); }
+void Button133Click(Game& g) { changeDesign(g, &State::NEWPETEXP, +50); }
+void Button134Click(Game& g) { changeDesign(g, &State::NEWPETDAMAGE, +50); }
+void Button135Click(Game& g) { changeDesign(g, &State::NEWPETDAMAGE, -50); }
+void Button136Click(Game& g) { SELLFOOD(g); }
+
+void Button138Click(Game& g) {
+    UNDOPETSHOP(g);
+    g.wiring.INIT(g);
+}
+
+std::span<const HandlerEntry> petShopHandlers() {
+    static constexpr HandlerEntry kTable[] = {
+        {"Button137", Event::Click, "Button137Click", Button137Click},
+        {"Button131", Event::Click, "Button131Click", Button131Click},
+        {"Button132", Event::Click, "Button132Click", Button132Click},
+        {"Button133", Event::Click, "Button133Click", Button133Click},
+        {"Button134", Event::Click, "Button134Click", Button134Click},
+        {"Button135", Event::Click, "Button135Click", Button135Click},
+        {"Button136", Event::Click, "Button136Click", Button136Click},
+        {"Button138", Event::Click, "Button138Click", Button138Click},
+    };
+    return kTable;
+}
+
+}  // namespace mv

@@ -1,0 +1,896 @@
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "belongings/belongings.h"
+#include "core/savefile.h"
+#include "harbor/harbor.h"
+#include "harness.h"
+
+namespace mv::test {
+namespace {
+
+const char* const kHarborControls[] = {"Button207", "Button208", "Button209", "Button210", "Button211",
+                                       "Button212", "Button213", "Button214", "ListBox50", "ListBox51"};
+const std::string kExported =
+    "Package exportet into your Moravelle directory! (You may now share the \"CustomPackage.imp\" with your friends)";
+const std::string kImported = "Package successfully imported :)";
+const std::string kUsed = "This Package has already been used!";
+
+// A record of the file, written here byte by byte.
+std::string record(int32_t id, const std::string& text) {
+    std::string r;
+    for (int32_t v : {id, static_cast<int32_t>(text.size())})
+        for (int b = 0; b < 4; ++b) r.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * b)) & 0xFF));
+    return r + text;
+}
+
+std::string fileOf(const std::vector<std::string>& texts, int32_t count = -1) {
+    std::string f = record(count < 0 ? static_cast<int32_t>(texts.size()) : count, "").substr(0, 4);
+    int32_t id = 0;
+    for (const auto& t : texts) f += record(++id, t);
+    return f;
+}
+
+// A package's contents as the file spells them.
+struct Pkg {
+    int32_t uses = 1, id1 = 0, id2 = 0, jewels = 0, gold = 0;
+    std::string armor;
+    int32_t armorDef = 0;
+    std::string weapon;
+    int32_t weaponDamage = 0;
+    std::string lead = "0", ground = "0", range = "0", mount = "0", air = "0";
+    std::string clothing, item;
+    int32_t itemBonus = 0;
+    std::string itemType;
+    int32_t petDamage = 0;
+    std::string pet, race;
+    int32_t check1 = 1234567, check2 = 7654321;
+
+    std::vector<std::string> texts() const {
+        auto n = [](int32_t v) { return std::to_string(v); };
+        return {n(uses),     n(id1),      n(id2),         n(jewels),  n(gold),   armor,     n(armorDef),
+                weapon,      n(weaponDamage), lead,       ground,     range,     mount,     air,
+                clothing,    item,        n(itemBonus),   itemType,   n(petDamage), pet,    race,
+                n(check1),   n(check2)};
+    }
+    std::string bytes() const { return fileOf(texts()); }
+};
+
+std::string fixture(const std::string& name) {
+    std::ifstream in(std::string(MORAVELLE_TEST_DATA) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(in.good()) << name;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Draws the seven digits of each check number.
+void scriptChecks(TestGame& g, int32_t c1, int32_t c2) {
+    for (int32_t c : {c1, c2})
+        for (char d : std::to_string(c)) g.rng().script({d - '1'});
+}
+
+// A hero of level 4 in Downwater, the package fields and slot counters as
+// a new game leaves them.
+void heroInDownwater(TestGame& g, int32_t gameId = 12345) {
+    g.putHero();
+    State& s = g.state();
+    s.LEVEL = 4;
+    s.STADT = 3;
+    s.INDEX5 = 1;
+    s.INDEX6 = 2;
+    s.GAMEID = gameId;
+    s.IMPNUMBER = 1;
+    s.CHECKZEIGER = 1;
+    s.IMPCHECKER1.fill(1);
+    s.IMPCHECKER2.fill(1);
+}
+
+// The same hero on the harbor screen.
+void atHarbor(TestGame& g, int32_t gameId = 12345) {
+    heroInDownwater(g, gameId);
+    INIT(g.game());
+    g.click("Button204");
+}
+
+void givePet(State& s) {
+    s.PET = 1;
+    s.PETNAME = "Rex";
+    s.PETRACE = "Wolf";
+    s.PETDAMAGE = 40;
+    s.PETEXP = 25;
+}
+
+// Items "Item 1" ... in slots 1 .. n, each "str" of bonus i, their bonus on.
+void fillBag(State& s, int n) {
+    for (int i = 1; i <= n; ++i) {
+        s.ITEMNAME[i] = "Item " + std::to_string(i);
+        s.ITEMBONUSTYPE[i] = "str";
+        s.ITEMBONUS[i] = i;
+        s.STR += i;
+    }
+    s.INDEX = n + 1;
+}
+
+bool shownAll(TestGame& g, bool shown) {
+    for (auto* n : kHarborControls)
+        if (g.shown(n) != shown) return false;
+    return true;
+}
+
+// What a refused import must leave as it was: the hero as saved, the package
+// and the files.
+struct Snapshot {
+    std::string hero;
+    Parcel package;
+    std::map<std::string, std::string> files;
+    bool operator==(const Snapshot&) const = default;
+};
+Snapshot snapshot(TestGame& g) { return {encodeSave(g.state()), packageOf(g.state()), g.files().files}; }
+
+// --- Packing and export ---
+
+TEST(HarborExport, TenGoldWriteTheFileByteForByteAndEmptyThePackage) {
+    TestGame g;
+    atHarbor(g);
+    g.state().GOLD = 10;
+    g.click("Button207");
+    scriptChecks(g, 1234567, 9876543);
+    g.rng().ranges.clear();
+    g.click("Button210");
+    EXPECT_EQ(g.rng().ranges, std::vector<int32_t>(14, 9));
+
+    Pkg p;
+    p.gold = 10;
+    p.check2 = 9876543;
+    const std::string& file = g.files().files.at("CustomPackage.imp");
+    EXPECT_EQ(file, p.bytes());
+    EXPECT_EQ(file.substr(0, 22), std::string("\x17\0\0\0\x01\0\0\0\x01\0\0\0" "1\x02\0\0\0\x01\0\0\0" "0", 22));
+    EXPECT_NE(file.find(std::string("\x05\0\0\0\x02\0\0\0" "10", 10)), std::string::npos);
+    EXPECT_EQ(g.messages(), std::vector<std::string>{kExported});
+    // The list still shows what went out; the package is empty again.
+    EXPECT_EQ(g.lines("ListBox51")[2], "Gold: 10");
+    EXPECT_EQ(packageOf(g.state()), Parcel{});
+    EXPECT_EQ(g.state().GOLD, 0);
+}
+
+TEST(HarborExport, AnEmptyPackageIsAValidFileWithOneUseAndFreshCheckNumbers) {
+    TestGame g;
+    atHarbor(g);
+    scriptChecks(g, 9999999, 1111111);
+    g.click("Button210");
+    Pkg p;
+    p.check1 = 9999999;
+    p.check2 = 1111111;
+    EXPECT_EQ(g.files().files.at("CustomPackage.imp"), p.bytes());
+}
+
+// Counts the times it is seeded from the clock and what is drawn after.
+class SeedWatch : public FixedRandom {
+public:
+    using FixedRandom::FixedRandom;
+    void seedFromClock() override { log.push_back(-1); }
+    int32_t random(int32_t n) override {
+        const int32_t v = FixedRandom::random(n);
+        log.push_back(v + 1);
+        return v;
+    }
+    std::vector<int32_t> log;  // -1 a seeding, else a digit drawn
+};
+
+TEST(HarborExport, SeedsFromTheClockThenDrawsFourteenDigitsOneToNine) {
+    SeedWatch rng(5);
+    SilentSound sound;
+    MemoryFiles files;
+    Session session(rng, sound, files);
+    HeadlessWindow window(session.ui);
+    session.start();
+    session.game.st.STADT = 3;
+    INIT(session.game);
+    session.ui.click("Button204");
+    rng.log.clear();
+    ASSERT_TRUE(session.ui.click("Button210"));
+    ASSERT_EQ(rng.log.size(), 15u);
+    EXPECT_EQ(rng.log[0], -1);
+    for (size_t i = 1; i < 15; ++i) EXPECT_TRUE(rng.log[i] >= 1 && rng.log[i] <= 9) << rng.log[i];
+    Parcel p;
+    ASSERT_EQ(decodePackage(files.files.at("CustomPackage.imp"), p), "");
+    int32_t c1 = 0, c2 = 0;
+    for (size_t i = 1; i <= 7; ++i) c1 = c1 * 10 + rng.log[i];
+    for (size_t i = 8; i <= 14; ++i) c2 = c2 * 10 + rng.log[i];
+    EXPECT_EQ(p.IMPCHECK1, c1);
+    EXPECT_EQ(p.IMPCHECK2, c2);
+}
+
+struct PackCase {
+    const char* name;
+    int32_t gold, jewels, packedGold;
+    bool pet;
+    const char* petName;
+    std::vector<const char*> clicks;
+    int32_t goldAfter, jewelsAfter, impGold, impJewels;
+    const char* impPet;
+};
+
+TEST(HarborExport, PacksTenAtATimeAndThePetOnlyWhenThereIsOneWithAName) {
+    const PackCase cases[] = {
+        {"25 gold, three clicks", 25, 0, 0, false, "", {"Button207", "Button207", "Button207"}, 5, 0, 20, 0, ""},
+        {"9 jewels pack nothing", 0, 9, 0, false, "", {"Button208"}, 0, 9, 0, 0, ""},
+        {"jewels twice", 0, 30, 0, false, "", {"Button208", "Button208"}, 0, 10, 0, 20, ""},
+        {"the package stops at 2147483647 gold", 100, 0, INT32_MAX - 5, false, "", {"Button207"}, 100, 0,
+         INT32_MAX - 5, 0, ""},
+        {"a pet", 0, 0, 0, true, "Rex", {"Button209"}, 0, 0, 0, 0, "Rex"},
+        {"a nameless pet stays", 0, 0, 0, true, "", {"Button209"}, 0, 0, 0, 0, ""},
+        {"no pet", 0, 0, 0, false, "", {"Button209"}, 0, 0, 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        atHarbor(g);
+        State& s = g.state();
+        s.GOLD = c.gold;
+        s.JEWELS = c.jewels;
+        s.IMPGOLD = c.packedGold;
+        if (c.pet) {
+            givePet(s);
+            s.PETNAME = c.petName;
+        }
+        PACKAGELIST(g.game());
+        for (auto* b : c.clicks) g.click(b);
+        EXPECT_EQ(s.GOLD, c.goldAfter);
+        EXPECT_EQ(s.JEWELS, c.jewelsAfter);
+        EXPECT_EQ(s.IMPGOLD, c.impGold);
+        EXPECT_EQ(s.IMPJEWELS, c.impJewels);
+        EXPECT_EQ(s.IMPPETNAME, c.impPet);
+        const bool packedPet = *c.impPet != 0;
+        EXPECT_EQ(s.PET, c.pet && !packedPet ? 1 : 0);
+        if (packedPet) {
+            EXPECT_EQ(s.IMPPETDAMAGE, 40);
+            EXPECT_EQ(s.IMPPETRACE, "Wolf");
+            EXPECT_EQ(s.PETNAME, "");
+            EXPECT_EQ(s.PETDAMAGE, 0);
+            EXPECT_EQ(s.PETRACE, "Wolf");  // the race is left as it was
+        }
+        EXPECT_EQ(g.lines("ListBox51"),
+                  (std::vector<std::string>{"Your export package:", "", "Gold: " + std::to_string(c.impGold),
+                                            "Jewels: " + std::to_string(c.impJewels), std::string("Pet: ") + c.impPet,
+                                            "Petdamage: " + std::string(packedPet ? "40" : "0"), "Item: ",
+                                            "Itemtype: ", "Itembonus: 0"}));
+    }
+}
+
+TEST(HarborExport, PackingSlotTwoOfFourMovesTheLastItemIntoTheGapOnceAVisit) {
+    TestGame g;
+    g.putHero();
+    fillBag(g.state(), 4);
+    const int32_t str = g.state().STR;
+    g.state().STADT = 3;
+    INIT(g.game());
+    g.click("Button204");
+    State& s = g.state();
+    g.select("ListBox50", 1);
+    g.click("Button213");
+    EXPECT_EQ(s.IMPITEMNAME, "Item 2");
+    EXPECT_EQ(s.IMPITEMBONUSTYPE, "str");
+    EXPECT_EQ(s.IMPITEMBONUS, 2);
+    EXPECT_EQ(s.STR, str - 2);
+    EXPECT_EQ(s.ITEMNAME[2], "Item 4");
+    EXPECT_EQ(s.ITEMBONUS[2], 4);
+    EXPECT_EQ(s.ITEMNAME[4], kEmptySlot);
+    EXPECT_EQ(s.INDEX, 4);
+    EXPECT_EQ(g.lines("ListBox50")[1], "Item 4");
+    EXPECT_EQ(g.lines("ListBox51")[6], "Item: Item 2");
+    EXPECT_TRUE(s.ITEMEXPORT);
+
+    g.select("ListBox50", 0);  // a second item in the same visit: nothing
+    g.click("Button213");
+    EXPECT_EQ(s.IMPITEMNAME, "Item 2");
+    EXPECT_EQ(s.ITEMNAME[1], "Item 1");
+}
+
+TEST(HarborExport, EmptyAndBlankSlotsAndNoSelectionPackNothing) {
+    for (int row : {-1, 5, 9}) {
+        SCOPED_TRACE(row);
+        TestGame g;
+        g.putHero();  // slot 10 holds a single blank
+        fillBag(g.state(), 3);
+        g.state().STADT = 3;
+        INIT(g.game());
+        g.click("Button204");
+        const Snapshot before = snapshot(g);
+        g.select("ListBox50", row);
+        g.click("Button213");
+        EXPECT_EQ(snapshot(g), before);
+        EXPECT_FALSE(g.state().ITEMEXPORT);
+    }
+}
+
+TEST(HarborExport, BackGivesEverythingPackedBackAndShowsTheHub) {
+    TestGame g;
+    heroInDownwater(g);
+    fillBag(g.state(), 3);
+    State& s = g.state();
+    givePet(s);
+    s.GOLD = 35;
+    s.JEWELS = 20;
+    INIT(g.game());
+    const int32_t str = s.STR;
+    g.click("Button204");
+    for (auto* b : {"Button207", "Button207", "Button208", "Button209"}) g.click(b);
+    g.select("ListBox50", 0);
+    g.click("Button213");
+    ASSERT_EQ(s.GOLD, 15);
+    ASSERT_EQ(s.PET, 0);
+    g.click("Button214");
+    EXPECT_EQ(s.GOLD, 35);
+    EXPECT_EQ(s.JEWELS, 20);
+    EXPECT_EQ(s.PET, 1);
+    EXPECT_EQ(s.PETNAME, "Rex");
+    EXPECT_EQ(s.PETDAMAGE, 40);
+    EXPECT_EQ(s.PETRACE, "Wolf");
+    EXPECT_EQ(s.ITEMNAME[3], "Item 1");  // back at the next free slot
+    EXPECT_EQ(s.INDEX, 4);
+    EXPECT_EQ(s.STR, str);
+    EXPECT_FALSE(s.ITEMEXPORT);
+    EXPECT_EQ(packageOf(s), Parcel{});
+    EXPECT_TRUE(shownAll(g, false));
+    EXPECT_TRUE(g.shown("Button204"));
+    EXPECT_TRUE(g.shown("ListBox1"));
+}
+
+TEST(HarborExport, AnExistingPackageFileIsNeverReplaced) {
+    TestGame g;
+    atHarbor(g);
+    g.state().GOLD = 10;
+    g.click("Button207");
+    g.files().files["CustomPackage.imp"] = "a friend's package, not yet imported";
+    g.rng().ranges.clear();
+    g.click("Button210");
+    EXPECT_EQ(g.files().files.at("CustomPackage.imp"), "a friend's package, not yet imported");
+    ASSERT_EQ(g.messages().size(), 1u);
+    EXPECT_NE(g.messages()[0].find("already a \"CustomPackage.imp\""), std::string::npos) << g.messages()[0];
+    EXPECT_EQ(g.state().IMPGOLD, 10);
+    EXPECT_TRUE(g.rng().ranges.empty());
+}
+
+TEST(HarborExport, AFailedWriteSaysSoAndKeepsThePackage) {
+    TestGame g;
+    atHarbor(g);
+    g.state().GOLD = 10;
+    g.click("Button207");
+    g.files().failWrites = "No space left on device";
+    g.click("Button210");
+    ASSERT_EQ(g.messages().size(), 1u);
+    EXPECT_NE(g.messages()[0].find("No space left on device"), std::string::npos);
+    EXPECT_EQ(g.files().files.count("CustomPackage.imp"), 0u);
+    EXPECT_EQ(g.state().IMPGOLD, 10);
+}
+
+// --- Reading a package ---
+
+TEST(PackageReader, ReadsTheRecordsByTheirPlaceAndPassesOverTheRest) {
+    TestGame g;
+    atHarbor(g);
+    g.files().files["CustomPackage.imp"] = fixture("custom-odd-ids-and-a-24th-record.imp");
+    g.click("Button211");
+    const State& s = g.state();
+    EXPECT_EQ(g.messages().back(), kImported);
+    EXPECT_EQ(s.GOLD, 10);
+    EXPECT_EQ(s.JEWELS, 20);
+    EXPECT_EQ(s.ITEMNAME[1], "Rusty Sword of War");
+    EXPECT_EQ(s.STR, 27);
+    EXPECT_EQ(s.PETNAME, "Rex");
+    EXPECT_EQ(s.PETRACE, "Wolf");
+    EXPECT_EQ(s.PETDAMAGE, 40);
+    EXPECT_EQ(s.IMPCHECKER1[1], 3141592);
+    EXPECT_EQ(s.IMPCHECKER2[1], 2718281);
+}
+
+struct DamagedCase {
+    const char* name;
+    const char* file;
+    const char* why;
+};
+
+TEST(PackageReader, ADamagedFileIsRefusedWithAMessageAndChangesNothing) {
+    const DamagedCase cases[] = {
+        {"22 records", "damaged-22-records.imp", "22 records instead of 23"},
+        {"a negative length", "damaged-negative-length.imp", "record 3 has a negative length"},
+        {"a length past the end", "damaged-length-past-end.imp", "record 23 runs past the end"},
+        {"a record after the 23rd past the end", "damaged-25th-record-past-end.imp", "record 25 runs past the end"},
+        {"gold that is no number", "damaged-gold-not-a-number.imp", "record 5 holds no whole number"},
+        {"negative gold", "damaged-gold-negative.imp", "-10 gold"},
+        {"negative jewels", "damaged-jewels-negative.imp", "-1 jewels"},
+        {"empty uses", "damaged-uses-empty.imp", "record 1 holds no whole number"},
+        {"a check number past 32 bits", "damaged-check-past-32-bits.imp", "record 22 holds no whole number"},
+        {"infinite leadership", "damaged-leadership-infinite.imp", "record 10 holds no finite number"},
+        {"leadership that is no number", "damaged-leadership-not-a-number.imp", "record 13 holds no finite number"},
+    };
+    for (const auto& c : cases) {
+        for (const char* file : {"CustomPackage.imp", "Present.imp"}) {
+            SCOPED_TRACE(std::string(c.name) + " in " + file);
+            TestGame g;
+            atHarbor(g);
+            givePet(g.state());
+            g.files().files[file] = fixture(c.file);
+            const Snapshot before = snapshot(g);
+            g.click(std::string(file) == "Present.imp" ? "Button212" : "Button211");
+            ASSERT_EQ(g.messages().size(), 1u);
+            EXPECT_EQ(g.messages()[0].rfind(std::string("The package in ") + file + " is damaged", 0), 0u)
+                << g.messages()[0];
+            EXPECT_NE(g.messages()[0].find(c.why), std::string::npos) << g.messages()[0];
+            EXPECT_EQ(snapshot(g), before);
+            EXPECT_TRUE(shownAll(g, true));
+        }
+    }
+}
+
+TEST(PackageReader, AValidFileCutAtAnyOffsetIsRefused) {
+    Parcel full;
+    full.IMPGOLD = 1234;
+    full.IMPITEMNAME = "Épée of Storms";
+    full.IMPPETNAME = "Rex";
+    full.IMPLEAD = 0.1;
+    const std::string bytes = encodePackage(full);
+    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        Parcel p;
+        p.IMPGOLD = 77;
+        EXPECT_NE(decodePackage(std::string_view(bytes).substr(0, cut), p), "") << "cut at " << cut;
+        EXPECT_EQ(p.IMPGOLD, 77) << "cut at " << cut;
+    }
+    Parcel p;
+    ASSERT_EQ(decodePackage(bytes, p), "");
+    EXPECT_EQ(p, full);
+}
+
+TEST(PackageReader, ACountOrLengthLargerThanTheFileIsRefusedWithoutReadingOn) {
+    const std::string valid = Pkg{}.bytes();
+    std::string manyRecords = valid;
+    manyRecords.replace(0, 4, std::string("\xff\xff\xff\x7f", 4));
+    std::string hugeLength = valid;
+    hugeLength.replace(8, 4, std::string("\xff\xff\xff\x7f", 4));
+    std::string negativeCount = valid;
+    negativeCount.replace(0, 4, std::string("\x00\x00\x00\x80", 4));
+    Parcel p;
+    EXPECT_EQ(decodePackage(manyRecords, p), "record 24 runs past the end of the file");
+    EXPECT_EQ(decodePackage(hugeLength, p), "record 1 runs past the end of the file");
+    EXPECT_EQ(decodePackage(negativeCount, p), "it holds -2147483648 records instead of 23");
+    EXPECT_EQ(decodePackage("", p), "the file is too short");
+}
+
+struct NumberCase {
+    const char* name;
+    double value;
+    const char* text;
+};
+
+TEST(PackageReader, LeadershipIsWrittenShortestWithAPointAndReadBack) {
+    const NumberCase cases[] = {
+        {"zero", 0.0, "0"},           {"one tenth", 0.1, "0.1"},   {"one and a half", 1.5, "1.5"},
+        {"a third", 1.0 / 3, "0.333333333333333"}, {"negative", -2.25, "-2.25"},
+        {"large", 1e20, "1e+20"},     {"small", 0.00001, "1e-05"}, {"fifteen digits", 123456789012345.0, "123456789012345"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(numberText(c.value), c.text);
+        Pkg pkg;
+        pkg.lead = c.text;
+        Parcel p;
+        ASSERT_EQ(decodePackage(pkg.bytes(), p), "");
+        EXPECT_EQ(numberText(p.IMPLEAD), c.text);
+        EXPECT_NEAR(p.IMPLEAD, c.value, std::abs(c.value) * 1e-14);
+    }
+}
+
+// --- Importing ---
+
+// A custom package exported by another game, lying in this one's folder.
+void putCustom(TestGame& g, const Pkg& p) { g.files().files["CustomPackage.imp"] = p.bytes(); }
+
+Pkg friendsPackage() {
+    Pkg p;
+    p.gold = 10;
+    p.jewels = 20;
+    p.item = "Epic Axe of Hate";
+    p.itemBonus = 3;
+    p.itemType = "emp";
+    p.pet = "Fang";
+    p.race = "Lynx";
+    p.petDamage = 75;
+    return p;
+}
+
+TEST(HarborImport, ACustomPackageIsGrantedSavedRemovedAndRecordedInThatOrder) {
+    TestGame g;
+    atHarbor(g);
+    State& s = g.state();
+    s.GOLD = 100;
+    s.CHECKZEIGER = 7;
+    putCustom(g, friendsPackage());
+    bool savedBeforeMessage = false, fileGoneBeforeMessage = false;
+    g.clock().whileMessageOpen = [&](const std::string& text) {
+        if (text != kImported) return;
+        savedBeforeMessage = g.files().files.count(kSaveFile) == 1;
+        fileGoneBeforeMessage = g.files().files.count("CustomPackage.imp") == 0;
+    };
+    g.click("Button211");
+    EXPECT_EQ(g.messages(), std::vector<std::string>{kImported});
+    EXPECT_TRUE(savedBeforeMessage);
+    EXPECT_TRUE(fileGoneBeforeMessage);
+    EXPECT_EQ(s.GOLD, 110);
+    EXPECT_EQ(s.JEWELS, 20);
+    EXPECT_EQ(s.ITEMNAME[1], "Epic Axe of Hate");
+    EXPECT_EQ(s.ITEMBONUSTYPE[1], "emp");
+    EXPECT_EQ(s.EMP, 8 + 3);
+    EXPECT_EQ(s.INDEX, 2);
+    EXPECT_EQ(s.PET, 1);
+    EXPECT_EQ(s.PETNAME, "Fang");
+    EXPECT_EQ(s.PETRACE, "Lynx");
+    EXPECT_EQ(s.PETDAMAGE, 75);
+    EXPECT_EQ(s.IMPCHECKER1[7], 1234567);
+    EXPECT_EQ(s.IMPCHECKER2[7], 7654321);
+    EXPECT_EQ(s.CHECKZEIGER, 8);
+    EXPECT_EQ(g.lines("ListBox51")[2], "Gold: 10");
+    EXPECT_EQ(g.lines("ListBox50")[0], "Epic Axe of Hate");
+    EXPECT_EQ(packageOf(s), Parcel{});
+    EXPECT_TRUE(shownAll(g, true));
+    // The save holds the grant and the ring.
+    State saved;
+    ASSERT_EQ(decodeSave(g.files().files.at(kSaveFile), saved), "");
+    EXPECT_EQ(saved.GOLD, 110);
+    EXPECT_EQ(saved.PETNAME, "Fang");
+    EXPECT_EQ(saved.IMPCHECKER1[7], 1234567);
+    EXPECT_EQ(saved.CHECKZEIGER, 8);
+
+    // A copy of the file put back is refused and grants nothing.
+    putCustom(g, friendsPackage());
+    const Snapshot before = snapshot(g);
+    g.click("Button211");
+    EXPECT_EQ(g.messages().back(), kUsed);
+    EXPECT_EQ(snapshot(g), before);
+}
+
+TEST(HarborImport, ImportingFirstGivesBackWhatWasPacked) {
+    TestGame g;
+    atHarbor(g);
+    g.state().GOLD = 30;
+    givePet(g.state());
+    g.click("Button207");
+    g.click("Button209");
+    g.click("Button211");  // no file
+    EXPECT_EQ(g.messages(), std::vector<std::string>{"No Custom Package found!"});
+    EXPECT_EQ(g.state().GOLD, 30);
+    EXPECT_EQ(g.state().PETNAME, "Rex");
+    EXPECT_EQ(g.lines("ListBox51")[2], "Gold: 0");
+
+    g.click("Button207");
+    Pkg tenGold;
+    tenGold.gold = 10;
+    putCustom(g, tenGold);
+    g.click("Button211");  // the packed 10 come back before the friend's 10 arrive
+    EXPECT_EQ(g.state().GOLD, 40);
+}
+
+struct RingCase {
+    const char* name;
+    int32_t ring1, ring2, check1, check2;
+    bool used;
+};
+
+TEST(HarborImport, ThePackageCountsAsUsedWhenARecordedPairHasTheSameSumIn64Bits) {
+    const RingCase cases[] = {
+        {"the same pair", 1234567, 7654321, 1234567, 7654321, true},
+        {"another pair, the same sum", 1111111, 7777777, 2222222, 6666666, true},
+        {"a different sum", 1111111, 7777777, 2222222, 6666667, false},
+        {"sums that meet only when cut to 32 bits", INT32_MAX, INT32_MAX, -2, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        atHarbor(g);
+        g.state().IMPCHECKER1[50] = c.ring1;
+        g.state().IMPCHECKER2[50] = c.ring2;
+        Pkg p;
+        p.gold = 5;
+        p.check1 = c.check1;
+        p.check2 = c.check2;
+        putCustom(g, p);
+        g.click("Button211");
+        EXPECT_EQ(g.messages().back(), c.used ? kUsed : kImported);
+        EXPECT_EQ(g.state().GOLD, c.used ? 0 : 5);
+        EXPECT_EQ(g.state().CHECKCOUNTER, c.used ? 99 : 100);
+    }
+}
+
+TEST(HarborImport, TheRingRemembersTheLastHundredImports) {
+    TestGame g;
+    atHarbor(g);
+    Pkg first;
+    first.gold = 1;
+    auto importOne = [&](const Pkg& p) {
+        putCustom(g, p);
+        g.click("Button211");
+        return g.messages().back();
+    };
+    ASSERT_EQ(importOne(first), kImported);
+    for (int i = 1; i <= 100; ++i) {
+        Pkg other;
+        other.check1 = 2000000 + i;
+        if (i == 100) {
+            EXPECT_EQ(importOne(first), kUsed) << "99 imports later";
+        }
+        ASSERT_EQ(importOne(other), kImported) << i;
+    }
+    EXPECT_EQ(g.state().CHECKZEIGER, 2);
+    EXPECT_EQ(importOne(first), kImported);
+    EXPECT_EQ(g.state().GOLD, 2);
+}
+
+TEST(HarborImport, ARewardPackageServesTwoGamesOnceEach) {
+    TestGame a;
+    atHarbor(a, 12345);
+    a.files().files["Present.imp"] = fixture("reward-two-uses.imp");
+    a.click("Button212");
+    EXPECT_EQ(a.messages().back(), kImported);
+    const State& s = a.state();
+    EXPECT_EQ(s.GOLD, 100);
+    EXPECT_EQ(s.JEWELS, 5);
+    EXPECT_EQ(s.ARMOR, "Dragon Scale");
+    EXPECT_EQ(s.ARMORDEF, 40);
+    EXPECT_EQ(s.WEAPON, "Moonblade");
+    EXPECT_EQ(s.WEAPONDAMAGE, 250);
+    EXPECT_EQ(s.CLOTHING, "Silk Robe");
+    EXPECT_EQ(s.ITEMNAME[1], "Amulet of Dawn");
+    EXPECT_EQ(s.AGI, 15 + 7);
+    EXPECT_EQ(s.PETNAME, "Ember");
+    EXPECT_DOUBLE_EQ(s.LEADCOMMAND, 1.5);
+    EXPECT_DOUBLE_EQ(s.LEADGROUND, 0.25);
+    EXPECT_DOUBLE_EQ(s.LEADRANGE, 2);
+    EXPECT_DOUBLE_EQ(s.LEADMOUNT, 0.5);  // the cavalry's leadership counts too
+    EXPECT_DOUBLE_EQ(s.LEADAIR, 3);
+    Parcel left;
+    ASSERT_EQ(decodePackage(a.files().files.at("Present.imp"), left), "");
+    EXPECT_EQ(left.IMPNUMBER, 1);
+    EXPECT_EQ(left.IMPID1, 12345);
+    EXPECT_EQ(left.IMPID2, 0);
+    EXPECT_EQ(left.IMPGOLD, 100);
+    EXPECT_EQ(left.IMPCHECK1, 2345678);
+
+    // The same game cannot use it again.
+    a.click("Button212");
+    EXPECT_EQ(a.messages().back(), kUsed);
+    EXPECT_EQ(a.state().GOLD, 100);
+
+    // Another game uses the last use, and the file is gone.
+    TestGame b;
+    atHarbor(b, 54321);
+    b.files().files["Present.imp"] = a.files().files.at("Present.imp");
+    b.click("Button212");
+    EXPECT_EQ(b.messages().back(), kImported);
+    EXPECT_EQ(b.state().GOLD, 100);
+    EXPECT_EQ(b.files().files.count("Present.imp"), 0u);
+    EXPECT_EQ(b.files().files.count(kSaveFile), 1u);
+}
+
+struct UsesCase {
+    const char* name;
+    int32_t uses;
+    std::vector<std::string> messages;
+    bool fileStays;
+};
+
+TEST(HarborImport, ARewardPackageWithNoUsesIsRemovedAndOtherCountsDoNothing) {
+    const UsesCase cases[] = {
+        {"no uses left", 0, {"This Package has already reached its maximum amount of uses"}, false},
+        {"seven uses", 7, {}, true},
+        {"a negative count", -1, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        atHarbor(g);
+        Pkg p = friendsPackage();
+        p.uses = c.uses;
+        g.files().files["Present.imp"] = p.bytes();
+        const std::string hero = encodeSave(g.state());
+        g.click("Button212");
+        EXPECT_EQ(g.messages(), c.messages);
+        EXPECT_EQ(g.files().files.count("Present.imp"), c.fileStays ? 1u : 0u);
+        EXPECT_EQ(encodeSave(g.state()), hero);
+        EXPECT_EQ(packageOf(g.state()), Parcel{});
+    }
+}
+
+TEST(HarborImport, AHeroWithAPetIsAskedAndTheImportEndsWithTheAnswer) {
+    for (bool take : {true, false}) {
+        SCOPED_TRACE(take ? "yes" : "no");
+        TestGame g;
+        atHarbor(g);
+        givePet(g.state());
+        putCustom(g, friendsPackage());
+        g.click("Button211");
+        // Nothing is saved, removed or said while the question is open, and
+        // the harbor waits behind it.
+        EXPECT_TRUE(g.shown("Panel33"));
+        EXPECT_TRUE(g.shown("Button215"));
+        EXPECT_TRUE(g.messages().empty());
+        EXPECT_EQ(g.files().files.count(kSaveFile), 0u);
+        EXPECT_EQ(g.files().files.count("CustomPackage.imp"), 1u);
+        EXPECT_TRUE(shownAll(g, false));
+
+        g.click(take ? "Button215" : "Button216");
+        const State& s = g.state();
+        EXPECT_FALSE(g.shown("Panel33"));
+        EXPECT_EQ(g.messages(), std::vector<std::string>{kImported});
+        EXPECT_EQ(s.PET, 1);
+        EXPECT_EQ(s.PETNAME, take ? "Fang" : "Rex");
+        EXPECT_EQ(s.PETRACE, take ? "Lynx" : "Wolf");
+        EXPECT_EQ(s.PETDAMAGE, take ? 75 : 40);
+        EXPECT_EQ(s.GOLD, 10);
+        EXPECT_EQ(s.ITEMNAME[1], "Epic Axe of Hate");
+        State saved;
+        ASSERT_EQ(decodeSave(g.files().files.at(kSaveFile), saved), "");
+        EXPECT_EQ(saved.PETNAME, take ? "Fang" : "Rex");
+        EXPECT_EQ(g.files().files.count("CustomPackage.imp"), 0u);
+        EXPECT_TRUE(shownAll(g, true));
+    }
+}
+
+TEST(HarborImport, APackageWithoutAPetNeverAsks) {
+    TestGame g;
+    atHarbor(g);
+    givePet(g.state());
+    Pkg p = friendsPackage();
+    p.pet = "";
+    putCustom(g, p);
+    g.click("Button211");
+    EXPECT_FALSE(g.shown("Panel33"));
+    EXPECT_EQ(g.state().PETNAME, "Rex");
+    EXPECT_EQ(g.messages().back(), kImported);
+}
+
+// A hero with eight items in Downwater who walked a while and came back with
+// "Back", which leaves the walk's flag as it was.
+void afterAWalk(TestGame& g) {
+    heroInDownwater(g);
+    fillBag(g.state(), 8);
+    INIT(g.game());
+    g.click("Button46");
+    g.type("Edit7", "5");
+    g.click("Button50");
+    g.click("Button51");
+    ASSERT_EQ(g.state().TRAVELING, 1);
+    g.click("Button204");
+}
+
+TEST(HarborImport, AFullBagOffersTheItemAndReturnsToTheHarborAfterAWalksBack) {
+    for (bool drop : {true, false}) {
+        SCOPED_TRACE(drop ? "drop" : "leave");
+        TestGame g;
+        afterAWalk(g);
+        const int32_t str = g.state().STR, emp = g.state().EMP;
+        putCustom(g, friendsPackage());
+        g.click("Button211");
+        EXPECT_TRUE(g.shown("Button52"));
+        EXPECT_TRUE(g.shown("ListBox4"));
+        EXPECT_TRUE(g.shown("ListBox5"));
+        EXPECT_EQ(g.lines("ListBox5").front(), "Attention: Your item bag is full! Drop one item or let the new one go!");
+        EXPECT_TRUE(shownAll(g, false));
+        EXPECT_TRUE(g.messages().empty());
+        EXPECT_EQ(g.files().files.count(kSaveFile), 0u);
+
+        if (drop) {
+            g.select("ListBox4", 1);
+            g.click("Button52");
+        } else {
+            g.click("Button53");
+        }
+        const State& s = g.state();
+        EXPECT_FALSE(g.ui().timerEnabled("Timer4"));
+        EXPECT_FALSE(g.shown("Button52"));
+        EXPECT_FALSE(g.shown("ListBox5"));
+        EXPECT_TRUE(shownAll(g, true));
+        EXPECT_EQ(g.messages(), std::vector<std::string>{kImported});
+        EXPECT_EQ(s.ITEMNAME[2], drop ? "Epic Axe of Hate" : "Item 2");
+        EXPECT_EQ(g.lines("ListBox50")[1], s.ITEMNAME[2].str());
+        EXPECT_EQ(s.STR, drop ? str - 2 : str);
+        EXPECT_EQ(s.EMP, drop ? emp + 3 : emp);
+        EXPECT_EQ(s.GOLD, 10);
+        State saved;
+        ASSERT_EQ(decodeSave(g.files().files.at(kSaveFile), saved), "");
+        EXPECT_EQ(saved.ITEMNAME[2], s.ITEMNAME[2]);
+        EXPECT_EQ(g.files().files.count("CustomPackage.imp"), 0u);
+    }
+}
+
+TEST(HarborImport, BothQuestionsOpenTheImportEndsWithTheLastAnswer) {
+    TestGame g;
+    afterAWalk(g);
+    givePet(g.state());
+    putCustom(g, friendsPackage());
+    g.click("Button211");
+    ASSERT_TRUE(g.shown("Panel33"));
+    ASSERT_TRUE(g.shown("Button53"));
+    g.click("Button216");
+    EXPECT_TRUE(g.messages().empty());
+    EXPECT_TRUE(shownAll(g, false));
+    g.click("Button53");
+    EXPECT_EQ(g.messages(), std::vector<std::string>{kImported});
+    EXPECT_TRUE(shownAll(g, true));
+    EXPECT_EQ(g.state().PETNAME, "Rex");
+}
+
+struct TooMuchCase {
+    const char* name;
+    int32_t gold, jewels;
+    double leadership;
+    const char* packageLead;
+    bool refused;
+};
+
+TEST(HarborImport, GoldAndJewelsStopAt2147483647AndLeadershipStaysFinite) {
+    const TooMuchCase cases[] = {
+        {"gold up to the top", INT32_MAX - 10, 0, 0, "0", false},
+        {"gold past the top", INT32_MAX - 9, 0, 0, "0", true},
+        {"jewels up to the top", 0, INT32_MAX - 20, 0, "0", false},
+        {"jewels past the top", 0, INT32_MAX - 19, 0, "0", true},
+        {"leadership that stays finite", 0, 0, 1e308, "7.9e307", false},
+        {"leadership past every measure", 0, 0, 1e308, "1e308", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        atHarbor(g);
+        g.state().GOLD = c.gold;
+        g.state().JEWELS = c.jewels;
+        g.state().LEADCOMMAND = c.leadership;
+        Pkg p = friendsPackage();
+        p.lead = c.packageLead;
+        putCustom(g, p);
+        const Snapshot before = snapshot(g);
+        g.click("Button211");
+        ASSERT_EQ(g.messages().size(), 1u);
+        if (c.refused) {
+            EXPECT_NE(g.messages()[0].find("stays unopened"), std::string::npos) << g.messages()[0];
+            EXPECT_EQ(snapshot(g), before);
+        } else {
+            EXPECT_EQ(g.messages()[0], kImported);
+            EXPECT_EQ(g.state().GOLD, c.gold + 10);
+            EXPECT_EQ(g.state().JEWELS, c.jewels + 20);
+            EXPECT_TRUE(std::isfinite(g.state().LEADCOMMAND));
+        }
+    }
+}
+
+TEST(HarborImport, AFailedSaveLeavesTheGameAsItWasAndTheFileWhereItLies) {
+    for (bool fullBag : {false, true}) {
+        SCOPED_TRACE(fullBag ? "after the bag-full choice" : "at once");
+        TestGame g;
+        atHarbor(g);
+        if (fullBag) fillBag(g.state(), 8);
+        putCustom(g, friendsPackage());
+        g.files().failWrites = "No space left on device";
+        const Snapshot before = snapshot(g);
+        g.click("Button211");
+        if (fullBag) {
+            g.select("ListBox4", 0);
+            g.click("Button52");
+        }
+        ASSERT_EQ(g.messages().size(), 1u);
+        EXPECT_NE(g.messages()[0].find("could not be saved (No space left on device)"), std::string::npos)
+            << g.messages()[0];
+        EXPECT_EQ(snapshot(g), before);
+        EXPECT_TRUE(shownAll(g, true));
+        EXPECT_EQ(g.lines("ListBox50")[0], fullBag ? "Item 1" : kEmptySlot);
+
+        g.files().failWrites.clear();  // the disk has room again: the same file imports
+        g.click("Button211");
+        if (fullBag) g.click("Button53");
+        EXPECT_EQ(g.messages().back(), kImported);
+        EXPECT_EQ(g.state().GOLD, 10);
+    }
+}
+
+}  // namespace
+}  // namespace mv::test
