@@ -702,6 +702,41 @@ TEST(HarborImport, ARewardPackageWithNoUsesIsRemovedAndOtherCountsDoNothing) {
     }
 }
 
+TEST(HarborImport, SaveIsRefusedWhilePackedGoodsOrAnOpenImportWouldBeLost) {
+    TestGame g;
+    heroInDownwater(g);
+    State& s = g.state();
+    givePet(s);
+    s.GOLD = 35;
+    INIT(g.game());
+    g.ui().show("Button67");
+    g.click("Button67");
+    ASSERT_EQ(g.messages().back(), "Saved!");
+    const std::string before = g.files().files.at(kSaveFile);
+    g.click("Button204");
+    for (const char* pack : {"Button207", "Button209"}) {
+        SCOPED_TRACE(pack);
+        g.click(pack);
+        g.click("Button67");
+        EXPECT_EQ(g.messages().back(),
+                  "Finish your package at the harbor first: what is packed is not saved with your hero.");
+        EXPECT_EQ(g.files().files.at(kSaveFile), before);
+        g.click("Button214");  // "Back" gives it back, and saving works again
+        g.click("Button67");
+        EXPECT_EQ(g.messages().back(), "Saved!");
+        g.click("Button204");
+    }
+    // An import that waits for the pet question is not saved either.
+    putCustom(g, friendsPackage());
+    g.click("Button211");
+    ASSERT_TRUE(g.shown("Panel33"));
+    const std::string waiting = g.files().files.at(kSaveFile);
+    g.click("Button67");
+    EXPECT_EQ(g.files().files.at(kSaveFile), waiting);
+    EXPECT_EQ(g.messages().back(),
+              "Finish your package at the harbor first: what is packed is not saved with your hero.");
+}
+
 TEST(HarborImport, AHeroWithAPetIsAskedAndTheImportEndsWithTheAnswer) {
     for (bool take : {true, false}) {
         SCOPED_TRACE(take ? "yes" : "no");

@@ -71,6 +71,14 @@ bool LADEN(Game& g) {
 }
 
 void Button67Click(Game& g) {
+    // What lies packed at the harbor, or an import still waiting for an
+    // answer, is not in the save file: saving now would lose it.
+    const State& s = g.st;
+    if (g.waiting.kind != 0 || s.IMPGOLD != 0 || s.IMPJEWELS != 0 || !s.IMPITEMNAME.empty() ||
+        !s.IMPPETNAME.empty()) {
+        g.ui.message("Finish your package at the harbor first: what is packed is not saved with your hero.");
+        return;
+    }
     const std::string error = SPEICHERN(g);
     if (error.empty()) g.ui.message("Saved!");
     else g.ui.message("Your character could not be saved (" + error + "). The last save is kept as it was.");
