@@ -2,7 +2,6 @@
 // the haul of jewels and ore paid on the way out.
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "adventure/adventure.h"
 #include "combat/combat.h"
@@ -52,11 +51,7 @@ void closeFight(Game& g) {
 // The hero's description as the fight shows it, a blank where the clothing stands.
 void describeHeroAgain(Game& g) {
     g.ui.clear("ListBox1");
-    HEROSUMMARY(g, "ListBox1");
-    std::vector<std::string> lines = g.ui.lines("ListBox1");
-    if (lines.size() > 4) lines[4] = " ";
-    g.ui.clear("ListBox1");
-    for (const auto& l : lines) g.ui.add("ListBox1", l);
+    HEROLINES(g, "ListBox1", heroView(g.st), {.clothing = false});
     g.ui.show("ListBox1");
 }
 

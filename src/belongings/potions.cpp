@@ -4,6 +4,7 @@
 #include <string>
 
 #include "belongings/belongings.h"
+#include "ground/hub.h"
 
 namespace mv {
 
@@ -71,51 +72,14 @@ Turn acting(const State& s) {
 }
 
 // The description of a hero after a drink or the end of an effect.
-struct Summary {
-    const T255 &name1, &name2;
-    i32 level;
-    const T255 &race, &background, &style, &weapon;
-    i32 hp, energy, str, intel, agi, wis, cur, emp, endu, exp, expneed;
-    const T255& ownat;
-    i32 temp;
-};
-
-void writeSummary(Game& g, const char* box, const Summary& h) {
-    g.ui.clear(box);
-    g.ui.add(box, h.name1 + " " + h.name2);
-    g.ui.add(box, "Level: " + num(h.level));
-    g.ui.add(box, h.race.str());
-    g.ui.add(box, h.background.str());
-    g.ui.add(box, " ");
-    g.ui.add(box, "Fighting Style: " + h.style);
-    g.ui.add(box, "Weapon: " + h.weapon);
-    g.ui.add(box, "Max. Hitpoints: " + num(h.hp));
-    g.ui.add(box, "Max. Energy: " + num(h.energy));
-    g.ui.add(box, " ");
-    g.ui.add(box, "Strength: " + num(h.str));
-    g.ui.add(box, "Intelligence: " + num(h.intel));
-    g.ui.add(box, "Agility: " + num(h.agi));
-    g.ui.add(box, "Wisdom: " + num(h.wis));
-    g.ui.add(box, "Curiosity: " + num(h.cur));
-    g.ui.add(box, "Empathy: " + num(h.emp));
-    g.ui.add(box, "Endurance: " + num(h.endu));
-    g.ui.add(box, "Current Experience: " + num(h.exp));
-    g.ui.add(box, "Experience needed for next Level: " + num(h.expneed));
-    g.ui.add(box, h.ownat + ": " + num(h.temp));
-}
-
 void describeHero(Game& g) {
-    const State& s = g.st;
-    writeSummary(g, "ListBox1",
-                 {s.NAME1, s.NAME2, s.LEVEL, s.RACE, s.BACKGROUND, s.STYLE, s.WEAPON, s.HP, s.ENERGY, s.STR, s.INT,
-                  s.AGI, s.WIS, s.CUR, s.EMP, s.ENDU, s.EXP, s.EXPNEED, s.OWNAT, s.TEMP});
+    g.ui.clear("ListBox1");
+    HEROLINES(g, "ListBox1", heroView(g.st), {.clothing = false});
 }
 
 void describeSecondHero(Game& g) {
-    const State& s = g.st;
-    writeSummary(g, "ListBox2",
-                 {s.NAME12, s.NAME22, s.LEVEL2, s.RACE2, s.BACKGROUND2, s.STYLE2, s.WEAPON2, s.HP2, s.ENERGY2, s.STR2,
-                  s.INT2, s.AGI2, s.WIS2, s.CUR2, s.EMP2, s.ENDU2, s.EXP2, s.EXPNEED2, s.OWNAT2, s.TEMP2});
+    g.ui.clear("ListBox2");
+    HEROLINES(g, "ListBox2", secondHeroView(g.st), {.clothing = false});
 }
 
 // The last bottled potion's slot: the belt holds slots 1 .. INDEX4 - 1.

@@ -15,32 +15,7 @@ std::string num(int32_t v) { return std::to_string(v); }
 constexpr const char* kLists[] = {"ListBox31", "ListBox32", "ListBox33", "ListBox34",
                                   "ListBox35", "ListBox36", "ListBox37"};
 
-void characterLines(Game& g) {
-    const State& s = g.st;
-    constexpr const char* box = "ListBox31";
-    g.ui.add(box, s.NAME1 + " " + s.NAME2);
-    g.ui.add(box, "Level: " + num(s.LEVEL));
-    g.ui.add(box, s.RACE.str());
-    g.ui.add(box, s.BACKGROUND.str());
-    g.ui.add(box, "Clothing: " + s.CLOTHING);
-    g.ui.add(box, "Fighting Style: " + s.STYLE);
-    g.ui.add(box, "Weapon: " + s.WEAPON);
-    g.ui.add(box, "Weapondamage: " + num(s.WEAPONDAMAGE));
-    g.ui.add(box, "Basic Damage: " + num(s.DAMAGE));
-    g.ui.add(box, "Max. Hitpoints: " + num(s.HP));
-    g.ui.add(box, "Max. Energy: " + num(s.ENERGY));
-    g.ui.add(box, " ");
-    g.ui.add(box, "Strength: " + num(s.STR));
-    g.ui.add(box, "Intelligence: " + num(s.INT));
-    g.ui.add(box, "Agility: " + num(s.AGI));
-    g.ui.add(box, "Wisdom: " + num(s.WIS));
-    g.ui.add(box, "Curiosity: " + num(s.CUR));
-    g.ui.add(box, "Empathy: " + num(s.EMP));
-    g.ui.add(box, "Endurance: " + num(s.ENDU));
-    g.ui.add(box, "Current Experience: " + num(s.EXP));
-    g.ui.add(box, "Experience needed for next Level: " + num(s.EXPNEED));
-    g.ui.add(box, s.OWNAT + ": " + num(s.TEMP));
-}
+void characterLines(Game& g) { HEROLINES(g, "ListBox31", heroView(g.st), {.damage = true}); }
 
 void oreLines(Game& g) {
     const State& s = g.st;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "combat/combat.h"
+#include "ground/hub.h"
 #include "ground/saverecords.h"
 
 namespace mv {
@@ -211,26 +212,7 @@ void FILLBOX2(Game& g) {
     const char* box = "ListBox2";
     g.ui.clear(box);
     g.ui.show(box);
-    g.ui.add(box, s.NAME12 + " " + s.NAME22);
-    g.ui.add(box, "Level: " + num(s.LEVEL2));
-    g.ui.add(box, s.RACE2.str());
-    g.ui.add(box, s.BACKGROUND2.str());
-    g.ui.add(box, "Clothing: " + s.CLOTHING2);
-    g.ui.add(box, "Fighting Style: " + s.STYLE2);
-    g.ui.add(box, "Weapon: " + s.WEAPON2);
-    g.ui.add(box, "Max. Hitpoints: " + num(s.HP2));
-    g.ui.add(box, "Max. Energy: " + num(s.ENERGY2));
-    g.ui.add(box, " ");
-    g.ui.add(box, "Strength: " + num(s.STR2));
-    g.ui.add(box, "Intelligence: " + num(s.INT2));
-    g.ui.add(box, "Agility: " + num(s.AGI2));
-    g.ui.add(box, "Wisdom: " + num(s.WIS2));
-    g.ui.add(box, "Curiosity: " + num(s.CUR2));
-    g.ui.add(box, "Empathy: " + num(s.EMP2));
-    g.ui.add(box, "Endurance: " + num(s.ENDU2));
-    g.ui.add(box, "Current Experience: " + num(s.EXP2));
-    g.ui.add(box, "Experience needed for next Level: " + num(s.EXPNEED2));
-    g.ui.add(box, s.OWNAT2 + ": " + num(s.TEMP2));
+    HEROLINES(g, box, secondHeroView(s), {});
     s.CURHP2 = s.HP2;
     s.CURENERGY2 = s.ENERGY2;
     g.ui.setCaption("Label37", num(s.CURHP2));

@@ -71,29 +71,46 @@ void HIDEHUB(Game& g) {
     for (auto* b : kHubButtons) g.ui.hide(b);
 }
 
-void HEROSUMMARY(Game& g, const char* box) {
-    const State& s = g.st;
-    g.ui.add(box, s.NAME1 + " " + s.NAME2);
-    g.ui.add(box, "Level: " + num(s.LEVEL));
-    g.ui.add(box, s.RACE.str());
-    g.ui.add(box, s.BACKGROUND.str());
-    g.ui.add(box, "Clothing: " + s.CLOTHING);
-    g.ui.add(box, "Fighting Style: " + s.STYLE);
-    g.ui.add(box, "Weapon: " + s.WEAPON);
-    g.ui.add(box, "Max. Hitpoints: " + num(s.HP));
-    g.ui.add(box, "Max. Energy: " + num(s.ENERGY));
-    g.ui.add(box, " ");
-    g.ui.add(box, "Strength: " + num(s.STR));
-    g.ui.add(box, "Intelligence: " + num(s.INT));
-    g.ui.add(box, "Agility: " + num(s.AGI));
-    g.ui.add(box, "Wisdom: " + num(s.WIS));
-    g.ui.add(box, "Curiosity: " + num(s.CUR));
-    g.ui.add(box, "Empathy: " + num(s.EMP));
-    g.ui.add(box, "Endurance: " + num(s.ENDU));
-    g.ui.add(box, "Current Experience: " + num(s.EXP));
-    g.ui.add(box, "Experience needed for next Level: " + num(s.EXPNEED));
-    g.ui.add(box, s.OWNAT + ": " + num(s.TEMP));
+HeroView heroView(const State& s) {
+    return {s.NAME1, s.NAME2, s.RACE,  s.BACKGROUND, s.CLOTHING, s.STYLE, s.WEAPON, s.OWNAT,
+            s.LEVEL, s.WEAPONDAMAGE, s.DAMAGE, s.HP, s.ENERGY, s.STR, s.INT, s.AGI, s.WIS, s.CUR,
+            s.EMP,   s.ENDU,  s.EXP,   s.EXPNEED,    s.TEMP};
 }
+
+HeroView secondHeroView(const State& s) {
+    return {s.NAME12, s.NAME22, s.RACE2,  s.BACKGROUND2, s.CLOTHING2, s.STYLE2, s.WEAPON2, s.OWNAT2,
+            s.LEVEL2, s.WEAPONDAMAGE2, s.DAMAGE2, s.HP2, s.ENERGY2, s.STR2, s.INT2, s.AGI2, s.WIS2, s.CUR2,
+            s.EMP2,   s.ENDU2,  s.EXP2,   s.EXPNEED2,    s.TEMP2};
+}
+
+void HEROLINES(Game& g, const char* box, const HeroView& h, HeroLook look) {
+    g.ui.add(box, h.name1 + " " + h.name2);
+    g.ui.add(box, "Level: " + num(h.level));
+    g.ui.add(box, h.race.str());
+    g.ui.add(box, h.background.str());
+    g.ui.add(box, look.clothing ? "Clothing: " + h.clothing : std::string(" "));
+    g.ui.add(box, "Fighting Style: " + h.style);
+    g.ui.add(box, "Weapon: " + h.weapon);
+    if (look.damage) {
+        g.ui.add(box, "Weapondamage: " + num(h.weapondamage));
+        g.ui.add(box, "Basic Damage: " + num(h.damage));
+    }
+    g.ui.add(box, "Max. Hitpoints: " + num(h.hp));
+    g.ui.add(box, "Max. Energy: " + num(h.energy));
+    g.ui.add(box, " ");
+    g.ui.add(box, "Strength: " + num(h.str));
+    g.ui.add(box, "Intelligence: " + num(h.intel));
+    g.ui.add(box, "Agility: " + num(h.agi));
+    g.ui.add(box, "Wisdom: " + num(h.wis));
+    g.ui.add(box, "Curiosity: " + num(h.cur));
+    g.ui.add(box, "Empathy: " + num(h.emp));
+    g.ui.add(box, "Endurance: " + num(h.endu));
+    g.ui.add(box, "Current Experience: " + num(h.exp));
+    g.ui.add(box, "Experience needed for next Level: " + num(h.expneed));
+    g.ui.add(box, h.ownat + ": " + num(h.temp));
+}
+
+void HEROSUMMARY(Game& g, const char* box) { HEROLINES(g, box, heroView(g.st), {}); }
 
 void BACKTOMENU(Game& g) {
     for (int i = 30; i <= 38; ++i) g.ui.hide("Label" + std::to_string(i));
