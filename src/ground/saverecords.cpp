@@ -1,8 +1,10 @@
 // The save file's records: how the hero's lasting state is written and read.
 #include "ground/saverecords.h"
 
-#include <cstring>
-#include <vector>
+#include <array>
+#include <span>
+
+#include "ground/records.h"
 
 namespace mv {
 
@@ -76,64 +78,24 @@ void visitRecords(S& s, V& v) {
     v.integer(s.POTIONACTIVE); v.integer(s.POTIONDURATION);               // 546-547
 }
 
-void put32(std::string& out, int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    const char b[4] = {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
-                       static_cast<char>((u >> 16) & 0xFF), static_cast<char>((u >> 24) & 0xFF)};
-    out.append(b, 4);
-}
-
-int32_t get32(const char* p) {
-    const auto* u = reinterpret_cast<const unsigned char*>(p);
-    return static_cast<int32_t>(uint32_t(u[0]) | uint32_t(u[1]) << 8 | uint32_t(u[2]) << 16 | uint32_t(u[3]) << 24);
-}
-
 struct Writer {
-    std::string out;
-    int n = 0;
-    void record(int32_t id, std::string_view text) {
-        put32(out, id);
-        put32(out, static_cast<int32_t>(text.size()));
-        out.append(text);
-    }
-    void next(std::string_view text) { ++n; record(n, text); }
-    template <std::size_t N> void text(const Text<N>& t) { next(t.str()); }
-    void integer(int32_t v) { next(std::to_string(v)); }
-    void flag(bool f) { next(f ? "-1" : "0"); }
-    void reserved() { next("0"); }
-    void blank() { ++n; record(0, ""); }
+    RecordWriter w{kRecords};
+    template <std::size_t N> void text(const Text<N>& t) { w.next(t.str()); }
+    void integer(int32_t v) { w.next(std::to_string(v)); }
+    void flag(bool f) { w.next(f ? "-1" : "0"); }
+    void reserved() { w.next("0"); }
+    void blank() { w.blank(); }
 };
 
-// Reads a decimal whole number of 32 bits: an optional "-" and digits.
-bool parseInt(std::string_view t, int32_t& out) {
-    bool neg = false;
-    size_t i = 0;
-    if (!t.empty() && t[0] == '-') {
-        neg = true;
-        i = 1;
-    }
-    if (i == t.size()) return false;
-    int64_t v = 0;
-    for (; i < t.size(); ++i) {
-        if (t[i] < '0' || t[i] > '9') return false;
-        v = v * 10 + (t[i] - '0');
-        if (v > int64_t{1} << 31) return false;
-    }
-    if (neg) v = -v;
-    if (v < INT32_MIN || v > INT32_MAX) return false;
-    out = static_cast<int32_t>(v);
-    return true;
-}
-
 struct Reader {
-    const std::vector<std::string_view>& records;
+    std::span<const std::string_view> records;
     int n = 0;
     std::string error;
     std::string_view next() { return records[static_cast<size_t>(n++)]; }
     template <std::size_t N> void text(Text<N>& t) { t = next(); }
     void integer(int32_t& v) {
         auto t = next();
-        if (!parseInt(t, v) && error.empty())
+        if (!parseRecordInteger(t, v) && error.empty())
             error = "record " + std::to_string(n) + " holds no whole number";
     }
     void flag(bool& f) {
@@ -154,29 +116,14 @@ std::string outOfRange(const char* what, int32_t v) {
 
 std::string encodeSave(const State& s) {
     Writer w;
-    w.out.reserve(16384);
-    put32(w.out, kRecords);
+    w.w.out.reserve(16384);
     visitRecords(s, w);
-    return std::move(w.out);
+    return std::move(w.w.out);
 }
 
 std::string decodeSave(std::string_view bytes, State& into) {
-    if (bytes.size() < 4) return "the file is too short";
-    const int32_t count = get32(bytes.data());
-    if (count < kRecords) return "it holds " + std::to_string(count) + " records instead of 547";
-    std::vector<std::string_view> records;
-    records.reserve(kRecords);
-    size_t pos = 4;
-    for (int i = 1; i <= kRecords; ++i) {
-        if (bytes.size() - pos < 8) return "record " + std::to_string(i) + " runs past the end of the file";
-        const int32_t len = get32(bytes.data() + pos + 4);
-        pos += 8;
-        if (len < 0) return "record " + std::to_string(i) + " has a negative length";
-        if (static_cast<uint64_t>(len) > bytes.size() - pos)
-            return "record " + std::to_string(i) + " runs past the end of the file";
-        records.push_back(bytes.substr(pos, static_cast<size_t>(len)));
-        pos += static_cast<size_t>(len);
-    }
+    std::array<std::string_view, kRecords> records;
+    if (std::string error = splitRecords(bytes, records, false); !error.empty()) return error;
     Reader r{records, 0, {}};
     visitRecords(into, r);
     if (!r.error.empty()) return r.error;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "ground/records.h"
 #include "harbor/harbor.h"
 
 namespace mv {
@@ -44,48 +45,12 @@ void visitRecords(P& p, V& v) {
     v.integer(p.IMPCHECK2);        // 23
 }
 
-void put32(std::string& out, int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    const char b[4] = {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
-                       static_cast<char>((u >> 16) & 0xFF), static_cast<char>((u >> 24) & 0xFF)};
-    out.append(b, 4);
-}
-
-int32_t get32(const char* p) {
-    const auto* u = reinterpret_cast<const unsigned char*>(p);
-    return static_cast<int32_t>(uint32_t(u[0]) | uint32_t(u[1]) << 8 | uint32_t(u[2]) << 16 | uint32_t(u[3]) << 24);
-}
-
 struct Writer {
-    std::string out;
-    int32_t n = 0;
-    void next(std::string_view text) {
-        put32(out, ++n);
-        put32(out, static_cast<int32_t>(text.size()));
-        out.append(text);
-    }
-    void integer(int32_t v) { next(std::to_string(v)); }
-    void number(double v) { next(numberText(v)); }
-    void text(const Text<255>& t) { next(t.str()); }
+    RecordWriter w{kPackageRecords};
+    void integer(int32_t v) { w.next(std::to_string(v)); }
+    void number(double v) { w.next(numberText(v)); }
+    void text(const Text<255>& t) { w.next(t.str()); }
 };
-
-// A decimal whole number of 32 bits: an optional "-" and digits, nothing
-// else.
-bool parseInteger(std::string_view t, int32_t& out) {
-    const bool negative = !t.empty() && t.front() == '-';
-    if (negative) t.remove_prefix(1);
-    if (t.empty()) return false;
-    int64_t v = 0;
-    for (char c : t) {
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + (c - '0');
-        if (v > int64_t{1} << 31) return false;
-    }
-    if (negative) v = -v;
-    if (v < INT32_MIN || v > INT32_MAX) return false;
-    out = static_cast<int32_t>(v);
-    return true;
-}
 
 // A finite decimal number, as numberText writes it or in any plainer form.
 bool parseNumber(std::string_view t, double& out) {
@@ -102,7 +67,7 @@ struct Reader {
     std::string error;
     std::string_view next() { return records[n++]; }
     void integer(int32_t& v) {
-        if (!parseInteger(next(), v) && error.empty())
+        if (!parseRecordInteger(next(), v) && error.empty())
             error = "record " + std::to_string(n) + " holds no whole number of 32 bits";
     }
     void number(double& v) {
@@ -152,30 +117,13 @@ void EMPTYPACKAGE(State& s) { putPackage(s, Parcel{}); }
 
 std::string encodePackage(const Parcel& p) {
     Writer w;
-    put32(w.out, kPackageRecords);
     visitRecords(p, w);
-    return std::move(w.out);
+    return std::move(w.w.out);
 }
 
 std::string decodePackage(std::string_view bytes, Parcel& into) {
-    if (bytes.size() < 4) return "the file is too short";
-    const int32_t count = get32(bytes.data());
-    if (count < kPackageRecords)
-        return "it holds " + std::to_string(count) + " records instead of " + std::to_string(kPackageRecords);
-    // Every record claims at least its eight bytes of number and length, so
-    // the walk ends within the file whatever the count says.
     std::string_view records[kPackageRecords];
-    std::size_t pos = 4;
-    for (int64_t i = 1; i <= count; ++i) {
-        if (bytes.size() - pos < 8) return "record " + std::to_string(i) + " runs past the end of the file";
-        const int32_t length = get32(bytes.data() + pos + 4);
-        pos += 8;
-        if (length < 0) return "record " + std::to_string(i) + " has a negative length";
-        if (static_cast<uint64_t>(length) > bytes.size() - pos)
-            return "record " + std::to_string(i) + " runs past the end of the file";
-        if (i <= kPackageRecords) records[i - 1] = bytes.substr(pos, static_cast<std::size_t>(length));
-        pos += static_cast<std::size_t>(length);
-    }
+    if (std::string error = splitRecords(bytes, records, true); !error.empty()) return error;
     Parcel p;
     Reader r{records, 0, {}};
     visitRecords(p, r);
