@@ -115,13 +115,7 @@ void GENERATEDUNGEON(Game& g) {
                                                   "Surprise", "Fire",      "Stream"};
         s.BOSSSKILL2[i] = kRest[i - 8];
     }
-    static constexpr const char* kBack[10] = {
-        "This creature is observing you.",   "The enemy shows an evil grin",       "The creature dares to provoke you.",
-        "This enemy is not the smartest.",   "This enemy is a threat",             "There is no way you can hide now.",
-        "You should ignore the bad smell!",  "You have met this opponent before.", "It likes crushing bones...",
-        "It has its origins in the dark...",
-    };
-    for (int i = 1; i <= 10; ++i) s.ENEMYBACK[i] = kBack[i - 1];
+    fillEnemyBack(s);
 
     // Every draw into its own value, in the game's order.
     const int32_t n1 = g.random(2);

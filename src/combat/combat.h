@@ -35,6 +35,8 @@ void questFightStart(Game& g);
 // The enemy of the running quest.
 const std::string& questEnemyName(const State& s);
 void FILLENEMY(Game& g);
+// The ten lines that tell what an enemy or a dungeon boss is like.
+void fillEnemyBack(State& s);
 void FIGHT(Game& g);
 void FILLBOX(Game& g);
 void FILLBOX3(Game& g);

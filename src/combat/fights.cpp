@@ -90,6 +90,16 @@ void questFightStart(Game& g) {
     g.ui.hide("Panel3");
 }
 
+void fillEnemyBack(State& s) {
+    static constexpr const char* kBack[10] = {
+        "This creature is observing you.",   "The enemy shows an evil grin",       "The creature dares to provoke you.",
+        "This enemy is not the smartest.",   "This enemy is a threat",             "There is no way you can hide now.",
+        "You should ignore the bad smell!",  "You have met this opponent before.", "It likes crushing bones...",
+        "It has its origins in the dark...",
+    };
+    for (int i = 1; i <= 10; ++i) s.ENEMYBACK[i] = kBack[i - 1];
+}
+
 void FILLENEMY(Game& g) {
     State& s = g.st;
     // Every term is formed wider than the game's numbers and kept within
@@ -113,13 +123,7 @@ void FILLENEMY(Game& g) {
         s.ENEMYHP = w32::clamp128(a * 10 + s.HP / 2 + W * (b + 1) + 600 * L + c * 1000);
     }
     s.ENEMYAUSW = s.ENEMYAGI / 3;
-    static constexpr const char* kBack[10] = {
-        "This creature is observing you.",   "The enemy shows an evil grin",       "The creature dares to provoke you.",
-        "This enemy is not the smartest.",   "This enemy is a threat",             "There is no way you can hide now.",
-        "You should ignore the bad smell!",  "You have met this opponent before.", "It likes crushing bones...",
-        "It has its origins in the dark...",
-    };
-    for (int i = 1; i <= 10; ++i) s.ENEMYBACK[i] = kBack[i - 1];
+    fillEnemyBack(s);
     g.ui.add("ListBox2", "Enemy: " + questEnemyName(s));
     g.ui.add("ListBox2", "Level: " + num(s.ENEMYLVL));
     g.ui.add("ListBox2", " ");
