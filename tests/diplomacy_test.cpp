@@ -25,19 +25,13 @@ const char* const kBaseControls[] = {"ListBox49", "Button205", "Panel28",   "Pan
 // A new hero of the first city with named unit types and word lists, on the
 // Diplomacy screen. The clock has not moved yet.
 void toDiplomacy(TestGame& g) {
-    g.click("Neuer");
-    g.click("Button28");
-    g.click("Button44");
+    g.enterWorld(1, [](State& s) {
+        TestGame::nameUnits(s);
+        s.CASTLE1 = "Eastwatch";
+        s.INHAB1 = 600;
+        s.HOST1 = 4;
+    });
     State& s = g.state();
-    s.STADT = 1;
-    s.UNITNAME1 = "Armed Axemen";
-    s.UNITNAME2 = "Elvish Bowmen";
-    s.UNITNAME3 = "Armed Knights";
-    s.UNITNAME4 = "Fire Dragons";
-    s.CASTLE1 = "Eastwatch";
-    s.INHAB1 = 600;
-    s.HOST1 = 4;
-    INIT(g.game());
     g.click("Button175");
     g.click("Button179");
     for (int i = 1; i <= 10; ++i) {

@@ -104,6 +104,26 @@ public:
         s.INDEX = 1;
     }
 
+    // A hero generated with the design screen's choices as they stand, brought
+    // into the world at this city's hub; `arrange` sets what a test needs
+    // before the hub is shown. The clock has not moved yet.
+    void enterWorld(int32_t city, const std::function<void(State&)>& arrange = {}) {
+        click("Neuer");
+        click("Button28");
+        click("Button44");
+        state().STADT = city;
+        if (arrange) arrange(state());
+        game().wiring.INIT(game());
+    }
+
+    // Known names for the four unit types of the army.
+    static void nameUnits(State& s) {
+        s.UNITNAME1 = "Armed Axemen";
+        s.UNITNAME2 = "Elvish Bowmen";
+        s.UNITNAME3 = "Armed Knights";
+        s.UNITNAME4 = "Fire Dragons";
+    }
+
 private:
     ScriptedRandom rng_;
     SilentSound sound_;

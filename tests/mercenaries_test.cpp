@@ -22,17 +22,10 @@ const char* const kAmountBoxes[] = {"Edit8", "Edit20", "Edit21", "Edit22"};
 // A new hero of the first city whose unit types have known names, with
 // these jewels, on the Base screen. The clock has not moved yet.
 void toBase(TestGame& g, int32_t jewels) {
-    g.click("Neuer");
-    g.click("Button28");
-    g.click("Button44");
-    State& s = g.state();
-    s.STADT = 1;
-    s.UNITNAME1 = "Armed Axemen";
-    s.UNITNAME2 = "Elvish Bowmen";
-    s.UNITNAME3 = "Armed Knights";
-    s.UNITNAME4 = "Fire Dragons";
-    s.JEWELS = jewels;
-    INIT(g.game());
+    g.enterWorld(1, [jewels](State& s) {
+        TestGame::nameUnits(s);
+        s.JEWELS = jewels;
+    });
     g.click("Button175");
 }
 

@@ -26,13 +26,7 @@ const char* const kBaseControls[] = {"Panel28",   "Panel27",   "Panel29",   "Lis
 
 // A new hero, generated and saved as the player does it, then brought to the
 // first city's hub. The clock has not moved yet.
-void newGame(TestGame& g) {
-    g.click("Neuer");
-    g.click("Button28");
-    g.click("Button44");
-    g.state().STADT = 1;
-    INIT(g.game());
-}
+void newGame(TestGame& g) { g.enterWorld(1); }
 
 // The castles' values, castle 1 first.
 struct Castles {
