@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 
 #include "adventure/adventure.h"
 #include "belongings/belongings.h"
@@ -42,6 +43,38 @@ void generate(TestGame& g) {
     g.ui().click("Button28");
 }
 
+// A generated hero brought into the world at this city's hub; `arrange` sets
+// what a benchmark needs before the hub is shown.
+void heroInCity(TestGame& g, int32_t city, const std::function<void(State&)>& arrange = {}) {
+    generate(g);
+    g.ui().click("Button44");
+    g.state().STADT = city;
+    if (arrange) arrange(g.state());
+    INIT(g.game());
+}
+
+// Plays `play` once per iteration on a fresh game with this seed, set up by
+// `prepare` outside the timing, and counts how many times faster than real
+// time the game's clock ran through it. Returns the game's seconds of the
+// last iteration.
+template <class Prepare, class Play>
+double onVirtualClock(benchmark::State& st, uint64_t seed, Prepare&& prepare, Play&& play) {
+    int64_t virtualMs = 0, lastMs = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        TestGame g(seed);
+        prepare(g);
+        st.ResumeTiming();
+        const auto start = g.clock().now();
+        play(g);
+        lastMs = (g.clock().now() - start).count();
+        virtualMs += lastMs;
+    }
+    st.counters["times_real_time"] =
+        benchmark::Counter(static_cast<double>(virtualMs) / 1000.0, benchmark::Counter::kIsRate);
+    return static_cast<double>(lastMs) / 1000.0;
+}
+
 void BM_Save(benchmark::State& st) {
     TestGame g;
     generate(g);
@@ -70,20 +103,20 @@ BENCHMARK(BM_SaveToDisk);
 // A two-hour walk on the virtual clock, every timer of the game firing: the
 // counter says how many times faster than real time it runs.
 void BM_TwoHourWalk(benchmark::State& st) {
-    for (auto _ : st) {
-        st.PauseTiming();
-        TestGame g(11);
-        generate(g);
-        g.ui().click("Button44");
-        g.state().CUR = static_cast<int32_t>(st.range(0));
-        g.ui().click("Button46");
-        g.ui().typeText("Edit7", "120");
-        g.ui().click("Button50");
-        st.ResumeTiming();
-        g.advance(std::chrono::hours(2));
-        benchmark::DoNotOptimize(g.state().EXP);
-    }
-    st.counters["times_real_time"] = benchmark::Counter(7200.0, benchmark::Counter::kIsIterationInvariantRate);
+    onVirtualClock(
+        st, 11,
+        [&st](TestGame& g) {
+            generate(g);
+            g.ui().click("Button44");
+            g.state().CUR = static_cast<int32_t>(st.range(0));
+            g.ui().click("Button46");
+            g.ui().typeText("Edit7", "120");
+            g.ui().click("Button50");
+        },
+        [](TestGame& g) {
+            g.advance(std::chrono::hours(2));
+            benchmark::DoNotOptimize(g.state().EXP);
+        });
 }
 BENCHMARK(BM_TwoHourWalk)->Arg(0)->Arg(399)->Unit(benchmark::kMillisecond);
 
@@ -91,24 +124,22 @@ BENCHMARK(BM_TwoHourWalk)->Arg(0)->Arg(399)->Unit(benchmark::kMillisecond);
 // game firing, the level watcher too (the training's experience brings
 // levels): strength 96 at level 30 takes 480 minutes.
 void BM_EightHourTraining(benchmark::State& st) {
-    for (auto _ : st) {
-        st.PauseTiming();
-        TestGame g(13);
-        generate(g);
-        g.ui().click("Button44");
-        g.state().STADT = 1;
-        g.state().STR = 96;
-        g.state().LEVEL = 30;
-        INIT(g.game());
-        g.ui().click("Button49");
-        g.ui().click("Button90");
-        if (!g.ui().timerEnabled("Timer7")) st.SkipWithError("the training did not start");
-        st.ResumeTiming();
-        g.advance(std::chrono::hours(8) + std::chrono::seconds(1));
-        if (g.ui().timerEnabled("Timer7")) st.SkipWithError("the training did not end");
-        benchmark::DoNotOptimize(g.state().EXP);
-    }
-    st.counters["times_real_time"] = benchmark::Counter(28801.0, benchmark::Counter::kIsIterationInvariantRate);
+    onVirtualClock(
+        st, 13,
+        [&st](TestGame& g) {
+            heroInCity(g, 1, [](State& s) {
+                s.STR = 96;
+                s.LEVEL = 30;
+            });
+            g.ui().click("Button49");
+            g.ui().click("Button90");
+            if (!g.ui().timerEnabled("Timer7")) st.SkipWithError("the training did not start");
+        },
+        [&st](TestGame& g) {
+            g.advance(std::chrono::hours(8) + std::chrono::seconds(1));
+            if (g.ui().timerEnabled("Timer7")) st.SkipWithError("the training did not end");
+            benchmark::DoNotOptimize(g.state().EXP);
+        });
 }
 BENCHMARK(BM_EightHourTraining)->Unit(benchmark::kMillisecond);
 
@@ -118,26 +149,23 @@ BENCHMARK(BM_EightHourTraining)->Unit(benchmark::kMillisecond);
 // once. Eight drills last the whole time; one is still in use at the end.
 void BM_EightHourDigging(benchmark::State& st) {
     int32_t level = 0;
-    for (auto _ : st) {
-        st.PauseTiming();
-        TestGame g(19);
-        generate(g);
-        g.ui().click("Button44");
-        g.state().STADT = 4;
-        g.state().GOLD = 8 * 1000 + 1;
-        INIT(g.game());
-        g.ui().click("Button99");
-        for (int i = 0; i < 8; ++i) g.ui().click("Button103");
-        g.ui().click("Button100");
-        if (!g.ui().timerEnabled("Timer8") || g.state().DRILL != 8) st.SkipWithError("digging did not start with eight drills");
-        st.ResumeTiming();
-        g.advance(std::chrono::hours(8));
-        if (g.state().DRILL != 1 || g.clock().messages.empty()) st.SkipWithError("the drills or the levels went wrong");
-        level = g.state().MININGLVL;
-        benchmark::DoNotOptimize(g.state().IRONORE);
-    }
+    onVirtualClock(
+        st, 19,
+        [&st](TestGame& g) {
+            heroInCity(g, 4, [](State& s) { s.GOLD = 8 * 1000 + 1; });
+            g.ui().click("Button99");
+            for (int i = 0; i < 8; ++i) g.ui().click("Button103");
+            g.ui().click("Button100");
+            if (!g.ui().timerEnabled("Timer8") || g.state().DRILL != 8)
+                st.SkipWithError("digging did not start with eight drills");
+        },
+        [&](TestGame& g) {
+            g.advance(std::chrono::hours(8));
+            if (g.state().DRILL != 1 || g.clock().messages.empty()) st.SkipWithError("the drills or the levels went wrong");
+            level = g.state().MININGLVL;
+            benchmark::DoNotOptimize(g.state().IRONORE);
+        });
     st.counters["mining_level"] = level;
-    st.counters["times_real_time"] = benchmark::Counter(28800.0, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_EightHourDigging)->Unit(benchmark::kMillisecond);
 
@@ -155,30 +183,22 @@ void fightFirstQuest(TestGame& g) {
 }
 
 void startFightQuest(TestGame& g) {
-    generate(g);
-    g.ui().click("Button44");
-    g.state().STADT = 1;
-    INIT(g.game());
+    heroInCity(g, 1);
     fightFirstQuest(g);
 }
 
 void BM_FightQuest(benchmark::State& st) {
-    int64_t virtualMs = 0;
-    for (auto _ : st) {
-        st.PauseTiming();
-        TestGame g(13);
-        st.ResumeTiming();
-        const auto start = g.clock().now();
-        startFightQuest(g);
-        while (!g.ui().shown("Button57") && (g.clock().now() - start) < std::chrono::hours(2)) {
-            if (g.state().TURN == 1 && g.state().ATTACK == 1) g.ui().click("Button34");
-            g.advance(std::chrono::seconds(1));
-        }
-        g.ui().click("Button57");
-        virtualMs += (g.clock().now() - start).count();
-    }
-    st.counters["times_real_time"] =
-        benchmark::Counter(static_cast<double>(virtualMs) / 1000.0, benchmark::Counter::kIsRate);
+    onVirtualClock(
+        st, 13, [](TestGame&) {},
+        [](TestGame& g) {
+            const auto start = g.clock().now();
+            startFightQuest(g);
+            while (!g.ui().shown("Button57") && (g.clock().now() - start) < std::chrono::hours(2)) {
+                if (g.state().TURN == 1 && g.state().ATTACK == 1) g.ui().click("Button34");
+                g.advance(std::chrono::seconds(1));
+            }
+            g.ui().click("Button57");
+        });
 }
 BENCHMARK(BM_FightQuest)->Unit(benchmark::kMillisecond);
 
@@ -199,37 +219,36 @@ BENCHMARK(BM_ActionAndAnswer);
 // to its end on the virtual clock, every running timer of the game firing
 // (the fight's clock, the window guard, the level watcher, the potion's two
 // timers): the counter says how many times faster than real time it runs.
+// Drinks the belt's first potion in the fight and lets its effect run out.
+void drinkFirstPotion(benchmark::State& st, TestGame& g) {
+    const State& s = g.state();
+    g.ui().click("Button126");
+    g.ui().userSelect("ListBox24", 0);
+    g.ui().click("Button130");
+    if (s.POTIONACTIVE != 1) st.SkipWithError("a potion was not drunk");
+    g.advance(std::chrono::milliseconds(potionMilliseconds(s.LEVEL, s.HERBOLOGY)));
+    if (s.POTIONACTIVE != 0) st.SkipWithError("a potion's effect did not end");
+}
+
 void BM_TenPotions(benchmark::State& st) {
-    int64_t virtualMs = 0;
-    for (auto _ : st) {
-        st.PauseTiming();
-        TestGame g(19);
-        startFightQuest(g);
-        State& s = g.state();
-        s.CURHP = s.ENEMYHP = 1000000000;
-        for (int i = 1; i <= 10; ++i) {
-            s.POTION[i] = "Potion " + std::to_string(i);
-            s.POTIONBONUSHP[i] = 1000 * i;
-            s.POTIONBONUSSTR[i] = 2 * i;
-            s.POTIONBONUSEMP[i] = i;
-        }
-        s.INDEX4 = 11;
-        const auto effect = std::chrono::milliseconds(potionMilliseconds(s.LEVEL, s.HERBOLOGY));
-        const auto start = g.clock().now();
-        st.ResumeTiming();
-        for (int i = 1; i <= 10; ++i) {
-            g.ui().click("Button126");
-            g.ui().userSelect("ListBox24", 0);
-            g.ui().click("Button130");
-            if (s.POTIONACTIVE != 1) st.SkipWithError("a potion was not drunk");
-            g.advance(effect);
-            if (s.POTIONACTIVE != 0) st.SkipWithError("a potion's effect did not end");
-        }
-        virtualMs += (g.clock().now() - start).count();
-        if (s.INDEX4 != 1 || g.clock().messages.size() != 10) st.SkipWithError("the belt was not drunk empty");
-    }
-    st.counters["times_real_time"] =
-        benchmark::Counter(static_cast<double>(virtualMs) / 1000.0, benchmark::Counter::kIsRate);
+    onVirtualClock(
+        st, 19,
+        [](TestGame& g) {
+            startFightQuest(g);
+            State& s = g.state();
+            s.CURHP = s.ENEMYHP = 1000000000;
+            for (int i = 1; i <= 10; ++i) {
+                s.POTION[i] = "Potion " + std::to_string(i);
+                s.POTIONBONUSHP[i] = 1000 * i;
+                s.POTIONBONUSSTR[i] = 2 * i;
+                s.POTIONBONUSEMP[i] = i;
+            }
+            s.INDEX4 = 11;
+        },
+        [&st](TestGame& g) {
+            for (int i = 1; i <= 10; ++i) drinkFirstPotion(st, g);
+            if (g.state().INDEX4 != 1 || g.clock().messages.size() != 10) st.SkipWithError("the belt was not drunk empty");
+        });
 }
 BENCHMARK(BM_TenPotions)->Unit(benchmark::kMillisecond);
 
@@ -239,17 +258,8 @@ BENCHMARK(BM_TenPotions)->Unit(benchmark::kMillisecond);
 // end on the virtual clock, every running timer of the game firing: the
 // counter says how many times faster than real time the whole of it runs.
 void BM_BrewAndDrinkTenPotions(benchmark::State& st) {
-    int64_t virtualMs = 0;
-    for (auto _ : st) {
-        st.PauseTiming();
-        TestGame g(23);
-        generate(g);
-        g.ui().click("Button44");
+    onVirtualClock(st, 23, [](TestGame& g) { heroInCity(g, 4); }, [&st](TestGame& g) {
         State& s = g.state();
-        s.STADT = 4;
-        INIT(g.game());
-        st.ResumeTiming();
-        const auto start = g.clock().now();
         g.ui().click("Button125");
         for (int potion = 1; potion <= 10; ++potion) {
             if (potion % 5 == 1) {  // a bag full of herbs, as collected
@@ -272,32 +282,20 @@ void BM_BrewAndDrinkTenPotions(benchmark::State& st) {
         g.ui().click("Button139");
         fightFirstQuest(g);
         s.CURHP = s.ENEMYHP = 1000000000;
-        const auto effect = std::chrono::milliseconds(potionMilliseconds(s.LEVEL, s.HERBOLOGY));
         for (int i = 1; i <= 10; ++i) {
             for (int wait = 0; s.TURN != 1 && wait < 60; ++wait) g.advance(std::chrono::seconds(1));
-            g.ui().click("Button126");
-            g.ui().userSelect("ListBox24", 0);
-            g.ui().click("Button130");
-            if (s.POTIONACTIVE != 1) st.SkipWithError("a potion was not drunk");
-            g.advance(effect);
-            if (s.POTIONACTIVE != 0) st.SkipWithError("a potion's effect did not end");
+            drinkFirstPotion(st, g);
         }
-        virtualMs += (g.clock().now() - start).count();
         if (s.INDEX4 != 1 || g.clock().messages.size() != 10) st.SkipWithError("the belt was not drunk empty");
-    }
-    st.counters["times_real_time"] =
-        benchmark::Counter(static_cast<double>(virtualMs) / 1000.0, benchmark::Counter::kIsRate);
+    });
 }
 BENCHMARK(BM_BrewAndDrinkTenPotions)->Unit(benchmark::kMillisecond);
 
 // A new hero in the first city on the Base screen, taxing a folk of 1000 at
 // rate 3, with 100000 wounded units of every type.
 void toRealm(TestGame& g) {
-    generate(g);
-    g.ui().click("Button44");
+    heroInCity(g, 1);
     State& s = g.state();
-    s.STADT = 1;
-    INIT(g.game());
     s.TAX = 3;
     s.PEOPLE = 1000;
     for (const UnitType& t : kUnitTypes) {
@@ -313,11 +311,7 @@ void toRealm(TestGame& g) {
 // and the window guard. The counter says how many times faster than real
 // time it runs.
 void BM_DayOfTheRealm(benchmark::State& st) {
-    for (auto _ : st) {
-        st.PauseTiming();
-        TestGame g(23);
-        toRealm(g);
-        st.ResumeTiming();
+    onVirtualClock(st, 23, toRealm, [&st](TestGame& g) {
         g.advance(std::chrono::hours(24));
         const State& s = g.state();
         // 97 incomes from a folk of 1000 down to 709: 3 x (1000 + 997 + ... + 712).
@@ -325,8 +319,7 @@ void BM_DayOfTheRealm(benchmark::State& st) {
         if (s.CURUNITCOUNT1 != 8640 || s.CURUNITCOUNT2 != 10800 || s.CURUNITCOUNT3 != 7854 || s.CURUNITCOUNT4 != 8640)
             st.SkipWithError("the healers went wrong");
         benchmark::DoNotOptimize(s.HOST1);
-    }
-    st.counters["times_real_time"] = benchmark::Counter(86400.0, benchmark::Counter::kIsIterationInvariantRate);
+    });
 }
 BENCHMARK(BM_DayOfTheRealm)->Unit(benchmark::kMillisecond);
 
@@ -377,13 +370,7 @@ void fightToTheEnd(TestGame& g) {
 // a rematch fought to its end. The counter says how many times faster than
 // real time it runs.
 void BM_HotseatDuel(benchmark::State& st) {
-    int64_t virtualMs = 0;
-    for (auto _ : st) {
-        st.PauseTiming();
-        TestGame g(31);
-        putDuelFiles(g);
-        st.ResumeTiming();
-        const auto start = g.clock().now();
+    onVirtualClock(st, 31, putDuelFiles, [&st](TestGame& g) {
         g.ui().click("Button32");
         g.ui().click("Button33");
         g.ui().click("Button40");
@@ -404,10 +391,7 @@ void BM_HotseatDuel(benchmark::State& st) {
         g.ui().click("Button42");
         fightToTheEnd(g);
         if (!g.ui().shown("Button42")) st.SkipWithError("the rematch did not end");
-        virtualMs += (g.clock().now() - start).count();
-    }
-    st.counters["times_real_time"] =
-        benchmark::Counter(static_cast<double>(virtualMs) / 1000.0, benchmark::Counter::kIsRate);
+    });
 }
 BENCHMARK(BM_HotseatDuel)->Unit(benchmark::kMillisecond);
 
@@ -428,12 +412,8 @@ BENCHMARK(BM_StartFight)->Unit(benchmark::kMicrosecond);
 // A strong hero in Steamcloud, on the city screen: his dragon's bite is not
 // counted in the bosses' values.
 void toTheCity(TestGame& g) {
-    generate(g);
-    g.ui().click("Button44");
+    heroInCity(g, 4, [](State& s) { s.LEVEL = 10; });
     State& s = g.state();
-    s.STADT = 4;
-    s.LEVEL = 10;
-    INIT(g.game());
     s.HP = 100000;
     s.PET = 1;
     s.PETNAME = "Ember";
@@ -446,12 +426,7 @@ void toTheCity(TestGame& g) {
 // 10, returns and goes back to the city. The counter says how many times
 // faster than real time it runs.
 void BM_DungeonVisit(benchmark::State& st) {
-    double virtualSeconds = 0;
-    for (auto _ : st) {
-        st.PauseTiming();
-        TestGame g(23);
-        toTheCity(g);
-        st.ResumeTiming();
+    const double seconds = onVirtualClock(st, 23, toTheCity, [&st](TestGame& g) {
         g.ui().click("Button160");
         g.ui().click("Button170");
         int ticks = 0;
@@ -470,13 +445,10 @@ void BM_DungeonVisit(benchmark::State& st) {
         if (!g.state().SUCCESS || g.state().DUNGLVL != 10) {
             std::fprintf(stderr, "layer %d, hit points %d, ticks %d\n", int(g.state().DUNGLVL), int(g.state().CURHP), ticks);
             st.SkipWithError("the visit did not clear the dungeon");
-            break;
         }
-        virtualSeconds += ticks;
         benchmark::DoNotOptimize(g.state().JEWELS);
-    }
-    st.counters["times_real_time"] = benchmark::Counter(virtualSeconds, benchmark::Counter::kIsRate);
-    st.counters["virtual_s_per_visit"] = benchmark::Counter(virtualSeconds / static_cast<double>(st.iterations()));
+    });
+    st.counters["virtual_s_per_visit"] = seconds;
 }
 BENCHMARK(BM_DungeonVisit)->Unit(benchmark::kMillisecond);
 
@@ -499,13 +471,11 @@ BENCHMARK(BM_GENERATEDUNGEON);
 // fire all the while. The counter says how many times faster than real time
 // it runs.
 void BM_Campaign(benchmark::State& st) {
-    double seconds = 0;
-    for (auto _ : st) {
-        st.PauseTiming();
-        TestGame g(31);
+    const auto prepare = [](TestGame& g) {
         toRealm(g);
         g.ui().click("Button179");
-        st.ResumeTiming();
+    };
+    const double seconds = onVirtualClock(st, 31, prepare, [&st](TestGame& g) {
         int64_t waited = 0;
         const double command = g.state().LEADCOMMAND;
         for (int k = 0; k < 7; ++k) {
@@ -516,12 +486,10 @@ void BM_Campaign(benchmark::State& st) {
             }
             g.ui().click("Button203");
         }
-        seconds = static_cast<double>(waited);
         if (waited >= 100000 || g.state().LEADCOMMAND < command + 0.69) st.SkipWithError("a battle did not end");
         benchmark::DoNotOptimize(g.state().JEWELS);
-    }
+    });
     st.counters["game_seconds"] = seconds;
-    st.counters["times_real_time"] = benchmark::Counter(seconds, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_Campaign)->Unit(benchmark::kMillisecond);
 
