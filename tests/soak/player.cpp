@@ -374,7 +374,15 @@ private:
     void fileAction() {
         auto& files = files_.files;
         const bool exists = files.count(kSaveFile) != 0;
-        switch (below(23)) {
+        switch (below(25)) {
+        case 23: case 24:
+            // The hero as he stands after many more hours of play: the last
+            // save, grown and moved to another city, loaded after a start.
+            if (files_.lastSave.empty() || files_.lastSaveStrange) return wait(waitLength());
+            what_ = "restart the program and load the save, grown to " + season();
+            restart();
+            ui().click("Button31");
+            break;
         case 20: case 21:
             // A friend's hero for the duel: the last save under the second
             // file's name, now and then damaged.
@@ -421,6 +429,35 @@ private:
         ++r_.restarts;
         restarted_ = true;
         start();
+    }
+
+    // Writes the last save anew as the player's own, its hero grown: a level
+    // fit for a city drawn from the twenty, the hero in it, more gold and
+    // jewels. Says what he became.
+    std::string season() {
+        auto grown = std::make_unique<State>(st());
+        if (!decodeSave(files_.lastSave, *grown).empty()) return "nothing (the last save does not read)";
+        State& s = *grown;
+        const auto city = static_cast<int32_t>(1 + below(20));
+        const int32_t level = std::max(s.LEVEL, static_cast<int32_t>(st().CITYMINLEVEL[city] + below(10)));
+        // The thresholds the hero passed on his way: 900, then 100 x l x l more
+        // for each level l.
+        int64_t need = 900;
+        for (int64_t l = 1; l < level; ++l) need += 100 * l * l;
+        if (level > s.LEVEL) {
+            s.LEVEL = level;
+            s.EXP = 0;
+            s.EXPNEED = static_cast<int32_t>(std::min<int64_t>(need, INT32_MAX));
+        }
+        s.STADT = city;
+        s.GOLD = static_cast<int32_t>(std::min<int64_t>(int64_t{s.GOLD} + static_cast<int64_t>(below(100001)), INT32_MAX));
+        s.JEWELS = static_cast<int32_t>(std::min<int64_t>(int64_t{s.JEWELS} + static_cast<int64_t>(below(20001)), INT32_MAX));
+        const std::string bytes = encodeSave(s);
+        files_.files[kSaveFile] = bytes;
+        files_.lastSave = bytes;
+        files_.lastSaveStrange = false;
+        return "level " + std::to_string(s.LEVEL) + " in city " + std::to_string(city) + " with " +
+               std::to_string(s.GOLD) + " gold and " + std::to_string(s.JEWELS) + " jewels";
     }
 
     // Damages the save file (or the last one, when there is none) and says how.
