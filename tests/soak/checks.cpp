@@ -155,19 +155,25 @@ bool emptyBagSlot(const std::string& name) {
     return name == kEmptySlot || name.find_first_not_of(' ') == std::string::npos;
 }
 
-// A slot list keeps its filled slots at 1 .. counter - 1 and the marker
-// in the slots after them, up to last.
-template <typename T, int N, typename Filled>
+// A slot list keeps its filled slots at 1 .. counter - 1 and free ones
+// after them, up to last. `free` tells a free slot where it is more than
+// one that is not filled.
+template <typename T, int N, typename Filled, typename Free>
 void slotList(std::vector<Violation>& out, const char* list, const Arr<T, N>& slots, int32_t counter, int last,
-              Filled filled) {
+              Filled filled, Free free) {
     for (int i = 1; i <= last; ++i) {
-        const bool should = i < counter;
-        if (filled(slots[i]) == should) continue;
+        if (i < counter ? filled(slots[i]) : free(slots[i])) continue;
         out.push_back({std::string(list) + ": slots out of step with the counter",
                        "slot " + std::to_string(i) + " holds \"" + shortText(slots[i]) + "\" with the counter at " +
                            std::to_string(counter)});
         return;
     }
+}
+
+template <typename T, int N, typename Filled>
+void slotList(std::vector<Violation>& out, const char* list, const Arr<T, N>& slots, int32_t counter, int last,
+              Filled filled) {
+    slotList(out, list, slots, counter, last, filled, [&filled](const T& t) { return !filled(t); });
 }
 
 }  // namespace
@@ -221,8 +227,11 @@ void checkState(const State& s, bool hero, std::vector<Violation>& out) {
 
     // The herb bag and the potion belt keep their filled slots in front.
     slotList(out, "the herb bag", s.HERBBAG, s.INDEX3, 10, [](const auto& t) { return t.str() != kEmptySlot; });
-    slotList(out, "the potion belt", s.POTION, s.INDEX4, 10,
-             [](const auto& t) { return t.str() != kEmptySlot && !t.empty(); });
+    // A potion may be bottled under any name, an empty one too; a belt slot
+    // nothing was ever put into is empty before the first hero.
+    slotList(
+        out, "the potion belt", s.POTION, s.INDEX4, 10, [](const auto& t) { return t.str() != kEmptySlot; },
+        [](const auto& t) { return t.str() == kEmptySlot || t.empty(); });
 
     if (!hero) return;
     // From the first generated or loaded hero on.

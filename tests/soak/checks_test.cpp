@@ -63,6 +63,17 @@ TEST(SoakChecks, AGeneratedHeroKeepsEveryRule) {
     for (const auto& v : out) ADD_FAILURE() << v.kind << ": " << v.detail;
 }
 
+TEST(SoakChecks, APotionMayBeBottledWithoutAName) {
+    State s = generated();
+    s.POTION.fill(kEmptySlot);
+    s.POTION[1] = "";
+    s.POTION[2] = "Bear Draught";
+    s.INDEX4 = 3;
+    std::vector<Violation> out;
+    checkState(s, true, out);
+    for (const auto& v : out) ADD_FAILURE() << v.kind << ": " << v.detail;
+}
+
 struct StateCase {
     const char* name;
     void (*spoil)(State&);
@@ -83,6 +94,18 @@ TEST(SoakChecks, SeesABrokenRule) {
          "SEK outside 0..30"},
         {"a skill slot after the counter",
          [](State& s) { s.SKILL[3] = "Ice"; }, "skills: slots out of step with the counter"},
+        {"a drunk potion's slot left in front of the belt",
+         [](State& s) {
+             s.POTION.fill(kEmptySlot);
+             s.INDEX4 = 2;
+         },
+         "the potion belt: slots out of step with the counter"},
+        {"a potion beyond the belt's counter",
+         [](State& s) {
+             s.POTION.fill(kEmptySlot);
+             s.POTION[2] = "Bear Draught";
+         },
+         "the potion belt: slots out of step with the counter"},
         {"an emptied slot 9 that keeps its bonus", [](State& s) { s.ITEMBONUS[9] = 5; },
          "an empty bag slot keeps a bonus"},
         // Bounded texts repair what is no UTF-8 as they are stored; the

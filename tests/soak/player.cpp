@@ -432,8 +432,8 @@ private:
     }
 
     // Writes the last save anew as the player's own, its hero grown: a level
-    // fit for a city drawn from the twenty, the hero in it, more gold and
-    // jewels. Says what he became.
+    // fit for a city drawn from the twenty, the hero in it, potions in his
+    // belt, healthstones, more gold and jewels. Says what he became.
     std::string season() {
         auto grown = std::make_unique<State>(st());
         if (!decodeSave(files_.lastSave, *grown).empty()) return "nothing (the last save does not read)";
@@ -450,6 +450,17 @@ private:
             s.EXPNEED = static_cast<int32_t>(std::min<int64_t>(need, INT32_MAX));
         }
         s.STADT = city;
+        // Potions brewed and healthstones bought on the way.
+        for (auto k = below(4); k > 0 && s.INDEX4 >= 1 && s.INDEX4 <= 10; --k) {
+            const int slot = s.INDEX4++;
+            s.POTION[slot] = "Draught " + std::to_string(slot);
+            s.POTIONBONUSHP[slot] = static_cast<int32_t>(below(3001));
+            s.POTIONBONUSSTR[slot] = static_cast<int32_t>(below(31));
+            s.POTIONBONUSAGI[slot] = static_cast<int32_t>(below(31));
+            s.POTIONBONUSEMP[slot] = static_cast<int32_t>(below(31));
+        }
+        s.LHEALTH = static_cast<int32_t>(std::min<int64_t>(int64_t{s.LHEALTH} + static_cast<int64_t>(below(3)), INT32_MAX));
+        s.GHEALTH = static_cast<int32_t>(std::min<int64_t>(int64_t{s.GHEALTH} + static_cast<int64_t>(below(2)), INT32_MAX));
         s.GOLD = static_cast<int32_t>(std::min<int64_t>(int64_t{s.GOLD} + static_cast<int64_t>(below(100001)), INT32_MAX));
         s.JEWELS = static_cast<int32_t>(std::min<int64_t>(int64_t{s.JEWELS} + static_cast<int64_t>(below(20001)), INT32_MAX));
         const std::string bytes = encodeSave(s);
@@ -457,7 +468,8 @@ private:
         files_.lastSave = bytes;
         files_.lastSaveStrange = false;
         return "level " + std::to_string(s.LEVEL) + " in city " + std::to_string(city) + " with " +
-               std::to_string(s.GOLD) + " gold and " + std::to_string(s.JEWELS) + " jewels";
+               std::to_string(s.INDEX4 - 1) + " potions, " + std::to_string(s.GOLD) + " gold and " +
+               std::to_string(s.JEWELS) + " jewels";
     }
 
     // Damages the save file (or the last one, when there is none) and says how.
