@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "adventure/adventure.h"
+#include "belongings/belongings.h"
 #include "combat/combat.h"
 #include "harness.h"
 
@@ -272,6 +273,88 @@ TEST(DungeonFlow, WoundsAndLogCarryOverAndASecondVisitStartsAfresh) {
     f.fall();
     f.g.click("Button172");
     EXPECT_EQ(f.s.JEWELS, jewels);
+}
+
+TEST(DungeonFlow, AHealthstoneBeforeTheFirstActionLeavesOnlyTheSkillToEndTheTurn) {
+    Dungeon f;
+    f.s.GHEALTH = 1;
+    f.enter();
+    f.winLayer();
+    f.next({0, 99, 0, 99, 0, 99});
+    ASSERT_EQ(f.s.DUNGLVL, 2);
+    ASSERT_FALSE(f.g.ui().timerEnabled("Timer1")) << "a new layer waits for the hero's first action";
+    f.s.CURHP = 1000;
+    f.g.click("Button126");
+    f.g.click("Button164");
+    f.g.click("Button167");
+    EXPECT_EQ(f.s.CURHP, 1000 + 4000 / 2 + 4000 / 4);
+    EXPECT_EQ(f.g.caption("Label34"), "4000");
+    EXPECT_EQ(f.s.GHEALTH, 0);
+    EXPECT_EQ(f.g.lines("ListBox3"), std::vector<std::string>{"Ann uses a healthstone, healing 3000"});
+    EXPECT_FALSE(f.g.shown("Panel14"));
+    // The stone was the turn's action: a blow is refused and the clock stays still.
+    const int32_t bossHp = f.s.ENEMYHP;
+    f.g.click("Button34");
+    EXPECT_EQ(f.g.caption("Label38"), "You can only execute 1 action each turn.");
+    EXPECT_EQ(f.s.ENEMYHP, bossHp);
+    f.g.advance(seconds(40));
+    EXPECT_EQ(f.s.TURN, 1);
+    EXPECT_EQ(f.s.ATTACK, 0);
+    // The skill does not ask for the action: it strikes, ends the turn, and
+    // the boss answers on the next tick.
+    f.g.rng().script({5});
+    f.g.click("Button35");
+    EXPECT_EQ(f.s.ENEMYHP, bossHp - 205);
+    EXPECT_EQ(f.s.TURN, 2);
+    EXPECT_TRUE(f.g.ui().timerEnabled("Timer1"));
+    f.g.rng().script({99, 0, 99});
+    f.g.advance(seconds(1));
+    EXPECT_EQ(f.s.CURHP, 4000 - f.s.ENEMYATK);
+    EXPECT_EQ(f.s.TURN, 1);
+    EXPECT_EQ(f.s.ATTACK, 1);
+}
+
+TEST(DungeonFlow, APotionDrunkInTheDungeonIsNoActionAndOutlastsTheVisit) {
+    Dungeon f;
+    f.s.POTION.fill(kEmptySlot);
+    f.s.POTION[1] = "Bear Draught";
+    f.s.POTIONBONUSHP[1] = 2000;
+    f.s.POTIONBONUSSTR[1] = 50;
+    f.s.INDEX4 = 2;
+    f.enter();
+    const int32_t hp = f.s.HP, str = f.s.STR;
+    f.g.click("Button126");
+    f.g.select("ListBox24", 0);
+    f.g.click("Button130");
+    EXPECT_EQ(f.g.lines("ListBox3").back(), "Potion used!");
+    EXPECT_EQ(f.s.HP, hp + 2000);
+    EXPECT_EQ(f.s.CURHP, hp + 2000);
+    EXPECT_EQ(f.s.STR, str + 50);
+    EXPECT_EQ(f.g.lines("ListBox1")[7], "Max. Hitpoints: " + std::to_string(hp + 2000));
+    EXPECT_EQ(f.s.INDEX4, 1);
+    // The drink was no action: the hero still strikes, and that starts the clock.
+    EXPECT_FALSE(f.g.ui().timerEnabled("Timer1"));
+    f.g.rng().script({99});
+    f.g.click("Button34");
+    EXPECT_EQ(f.s.TURN, 2);
+    EXPECT_TRUE(f.g.ui().timerEnabled("Timer1"));
+    f.g.rng().script({99, 0, 99});
+    f.g.advance(seconds(1));
+    // The effect goes down to the next layer and out of the dungeon.
+    f.winLayer();
+    f.next({0, 99, 0, 99, 0, 99});
+    EXPECT_EQ(f.s.POTIONACTIVE, 1);
+    EXPECT_EQ(f.s.STR, str + 50);
+    EXPECT_EQ(f.g.lines("ListBox1")[10], "Strength: " + std::to_string(str + 50));
+    f.fall();
+    f.g.click("Button172");
+    f.g.click("Button173");
+    EXPECT_EQ(f.s.POTIONACTIVE, 1);
+    EXPECT_EQ(f.s.STR, str + 50);
+    f.g.advance(std::chrono::milliseconds(potionMilliseconds(f.s.LEVEL, f.s.HERBOLOGY)));
+    EXPECT_EQ(f.s.POTIONACTIVE, 0);
+    EXPECT_EQ(f.s.STR, str);
+    EXPECT_EQ(f.g.messages().back(), "The effect of Anns potion ended!");
 }
 
 TEST(DungeonFlow, TheBossAbilityOnTheFirstAndLastLayer) {
