@@ -10,25 +10,9 @@
 #include "combat/combat.h"
 #include "core/savefile.h"
 #include "core/session.h"
+#include "hero_file.h"
 
 namespace {
-
-// A freshly generated hero's save file.
-std::string heroFile() {
-    mv::FixedRandom rng(42);
-    mv::SilentSound sound;
-    mv::MemoryFiles files;
-    mv::Session session(rng, sound, files);
-    session.start();
-    auto& ui = session.ui;
-    ui.click("Neuer");
-    ui.typeText("Edit1", "Ann");
-    for (int i = 0; i < 30; ++i) ui.click("Button5");
-    ui.click("Button3");
-    ui.click("Button22");
-    ui.click("Button28");
-    return files.files.at(mv::kSaveFile);
-}
 
 // Counts the message boxes shown.
 struct Boxes : mv::WindowListener {
@@ -44,7 +28,7 @@ struct Duel {
     mv::MemoryFiles files;
     mv::Session session{rng, sound, files};
     Boxes boxes;
-    std::string hero = heroFile();
+    std::string hero = mv::fuzz::generatedHeroFile();
     mv::State atMenu;
 
     Duel() {

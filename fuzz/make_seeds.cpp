@@ -11,6 +11,7 @@
 #include "core/creation.h"
 #include "core/savefile.h"
 #include "core/session.h"
+#include "hero_file.h"
 #include "harbor/harbor.h"
 
 int main(int argc, char** argv) {
@@ -25,12 +26,7 @@ int main(int argc, char** argv) {
     mv::Session session(rng, sound, files);
     session.start();
     auto& ui = session.ui;
-    ui.click("Neuer");
-    ui.typeText("Edit1", "Ann");
-    for (int i = 0; i < 30; ++i) ui.click("Button5");
-    ui.click("Button3");
-    ui.click("Button22");
-    ui.click("Button28");
+    mv::fuzz::generateHero(ui);
     const std::string good = files.files.at(mv::kSaveFile);
 
     mv::FixedRandom rng2(43);
