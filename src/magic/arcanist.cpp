@@ -51,6 +51,17 @@ int selectedSlot(Game& g) {
 
 bool freeSlot(const State& s, int k) { return s.SKILL[k] == kNoSkill; }
 
+// The selected slot when it holds a skill; 0 when no line is selected, or
+// when the slot is free, which the player is told.
+int chosenSkill(Game& g) {
+    const int j = selectedSlot(g);
+    if (j != 0 && freeSlot(g.st, j)) {
+        say(g, "This Slot is empty!");
+        return 0;
+    }
+    return j;
+}
+
 // The preview lines, in a list emptied first.
 void preview(Game& g, Stones st) {
     const State& s = g.st;
@@ -142,12 +153,8 @@ void GENERATESKILL(Game& g, Stones st) {
 void SHOWIT(Game& g, Stones st) {
     const State& s = g.st;
     preview(g, st);
-    const int j = selectedSlot(g);
+    const int j = chosenSkill(g);
     if (j == 0) return;
-    if (freeSlot(s, j)) {
-        say(g, "This Slot is empty!");
-        return;
-    }
     g.ui.add(kPreview, " ");
     g.ui.add(kPreview, s.SKILL[j].str());
     g.ui.add(kPreview, "Damage: " + num(s.SKILLDAMAGE[j]));
@@ -161,12 +168,8 @@ void ENABLE(Game& g, Stones st) {
     preview(g, st);
     // With no line selected there is no slot to enable: slot 0 would name
     // none, and a save holding it would be refused.
-    const int j = selectedSlot(g);
+    const int j = chosenSkill(g);
     if (j == 0) return;
-    if (freeSlot(s, j)) {
-        say(g, "This Slot is empty!");
-        return;
-    }
     s.INDEX5 = j;
     say(g, s.SKILL[j] + " enabled!");
 }
