@@ -233,36 +233,43 @@ void answerPet(Game& g, bool take) {
     finishImport(g);
 }
 
+// The package in this file, read whole once no import waits and the packed
+// goods are back; nothing when it is missing (the player is told) or
+// unreadable.
+std::optional<Parcel> openPackage(Game& g, const char* file, const char* missing) {
+    if (importWaits(g) || !takeBackPacked(g)) return std::nullopt;
+    if (!g.files.exists(file)) {
+        g.ui.message(missing);
+        return std::nullopt;
+    }
+    g.st.CHECKCOUNTER = 0;
+    return readPackage(g, file);
+}
+
+// A package used before, or holding more than the hero can take, is refused
+// with a message.
+bool refused(Game& g, const Parcel& p) {
+    if (usedBefore(g.st, p)) {
+        g.ui.message("This Package has already been used!");
+        return true;
+    }
+    if (const std::string why = tooMuch(g.st, p); !why.empty()) {
+        g.ui.message(why);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Button211Click(Game& g) {
-    if (importWaits(g) || !takeBackPacked(g)) return;
-    if (!g.files.exists(kCustomPackage)) {
-        g.ui.message("No Custom Package found!");
-        return;
-    }
-    g.st.CHECKCOUNTER = 0;
-    const auto p = readPackage(g, kCustomPackage);
-    if (!p) return;
-    if (usedBefore(g.st, *p)) {
-        g.ui.message("This Package has already been used!");
-        return;
-    }
-    if (const std::string why = tooMuch(g.st, *p); !why.empty()) {
-        g.ui.message(why);
-        return;
-    }
+    const auto p = openPackage(g, kCustomPackage, "No Custom Package found!");
+    if (!p || refused(g, *p)) return;
     startImport(g, *p, kCustom);
 }
 
 void Button212Click(Game& g) {
-    if (importWaits(g) || !takeBackPacked(g)) return;
-    if (!g.files.exists(kRewardPackage)) {
-        g.ui.message("No Reward Package found!");
-        return;
-    }
-    g.st.CHECKCOUNTER = 0;
-    const auto p = readPackage(g, kRewardPackage);
+    const auto p = openPackage(g, kRewardPackage, "No Reward Package found!");
     if (!p) return;
     if (p->IMPNUMBER == 0) {
         g.ui.message("This Package has already reached its maximum amount of uses");
@@ -270,14 +277,7 @@ void Button212Click(Game& g) {
         return;
     }
     if (p->IMPNUMBER != 1 && p->IMPNUMBER != 2) return;
-    if (usedBefore(g.st, *p)) {
-        g.ui.message("This Package has already been used!");
-        return;
-    }
-    if (const std::string why = tooMuch(g.st, *p); !why.empty()) {
-        g.ui.message(why);
-        return;
-    }
+    if (refused(g, *p)) return;
     startImport(g, *p, kReward);
 }
 
