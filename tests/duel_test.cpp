@@ -77,6 +77,15 @@ State bo() {
     return s;
 }
 
+// Bo with one potion of strength 10 in his belt.
+State boWithAStrengthPotion() {
+    State b = bo();
+    b.POTION[1] = "Strength Potion";
+    b.POTIONBONUSSTR[1] = 10;
+    b.INDEX4 = 2;
+    return b;
+}
+
 // A file's bytes with the length field of one record replaced.
 std::string withLength(std::string file, int record, uint32_t length) {
     auto get = [&](size_t p) {
@@ -374,10 +383,7 @@ TEST(SecondHeroFile, ADamagedFileWritesNothing) {
 }
 
 TEST(DuelTurns, NothingActsBeforeReadyAfterADuelEndedInTheSecondHerosTurn) {
-    State b = bo();
-    b.POTION[1] = "Strength Potion";
-    b.POTIONBONUSSTR[1] = 10;
-    b.INDEX4 = 2;
+    const State b = boWithAStrengthPotion();
     Hotseat h(ann(), b);
     h.startFight();
     h.g.click("Button40");
@@ -506,10 +512,7 @@ TEST(Rematch, AFileGoneOrDamagedSinceLeavesTheFinishedDuelAsItIs) {
 }
 
 TEST(DuelPotions, TheSecondHerosPotionEndsWithTheDuelHeDrankItIn) {
-    State b = bo();
-    b.POTION[1] = "Strength Potion";
-    b.POTIONBONUSSTR[1] = 10;
-    b.INDEX4 = 2;
+    const State b = boWithAStrengthPotion();
     Hotseat h(ann(), b);
     h.startFight();
     h.g.click("Button40");

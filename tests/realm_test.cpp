@@ -85,10 +85,7 @@ TEST(BaseScreen, OpensFromTheHubWithItsFillingsAndBackShowsTheHub) {
     s.PEOPLE = 200;
     s.JEWELS = 1234;
     s.TAX = 2;
-    s.UNITNAME1 = "Armed Axemen";
-    s.UNITNAME2 = "Elvish Bowmen";
-    s.UNITNAME3 = "Armed Knights";
-    s.UNITNAME4 = "Fire Dragons";
+    TestGame::nameUnits(s);
     s.UNITCOUNT1 = 7, s.CURUNITCOUNT1 = 7;
     s.UNITCOUNT2 = 5, s.CURUNITCOUNT2 = 1;
     s.UNITCOUNT4 = 2, s.CURUNITCOUNT4 = 2;
