@@ -22,11 +22,7 @@ struct QuestFight {
         s.INDEX5 = activeSkill;
         s.WEAPONDAMAGE = 50;
         INIT(g.game());
-        // Three fight quests against "Raging  Ghoul", 2 minutes each.
-        g.rng().script({0, 0, 0, 1, 1, 1, 2, 2, 2, 1, 1, 1, 19, 4, 19, 4, 19, 4, 0, 0, 0});
-        g.click("Button47");
-        g.click("Button54");
-        g.advance(seconds(121));
+        g.takeFightQuest();
         s.ENEMYHP = 5000;
         s.ENEMYATK = 120;
         s.ENEMYAUSW = 10;

@@ -116,6 +116,16 @@ public:
         game().wiring.INIT(game());
     }
 
+    // From the hub: the quest board's three offers drawn as fight quests
+    // against "Raging  Ghoul" of 2 minutes each, the first taken and its time
+    // waited out. "Ready?" is not pressed yet.
+    void takeFightQuest() {
+        rng().script({0, 0, 0, 1, 1, 1, 2, 2, 2, 1, 1, 1, 19, 4, 19, 4, 19, 4, 0, 0, 0});
+        click("Button47");
+        click("Button54");
+        advance(std::chrono::seconds(121));
+    }
+
     // Known names for the four unit types of the army.
     static void nameUnits(State& s) {
         s.UNITNAME1 = "Armed Axemen";
