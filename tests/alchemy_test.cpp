@@ -12,9 +12,6 @@ namespace {
 
 constexpr int kSteamcloud = 4;  // shop, mine, forge and an alchemist
 
-const char* const kHubButtons[] = {"Button46",  "Button47",  "Button48",  "Button49",  "Button99",
-                                   "Button106", "Button123", "Button125", "Button137", "Button143",
-                                   "Button150", "Button154", "Button156", "Button175", "Button204"};
 const char* const kAlchemist[] = {"Button127", "Button128", "Panel11",   "Panel12",   "Panel13",  "Edit14",
                                   "ListBox21", "ListBox22", "ListBox23", "Button139", "Button220"};
 

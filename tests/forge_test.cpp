@@ -10,9 +10,6 @@ namespace {
 
 constexpr int32_t kTop = INT32_MAX;
 
-const char* const kHubButtons[] = {"Button46",  "Button47",  "Button48",  "Button49",  "Button99",
-                                   "Button106", "Button123", "Button125", "Button137", "Button143",
-                                   "Button150", "Button154", "Button156", "Button175", "Button204"};
 const char* const kForgeControls[] = {
     "Button107", "Button108", "Button109", "Button110", "Button111", "Button112", "Button113",
     "Button114", "Button115", "Button116", "Button117", "Button118", "Button119", "Button217",

@@ -49,6 +49,11 @@ private:
     std::deque<int32_t> queue_;
 };
 
+// The hub's fifteen facility buttons, which every facility hides.
+inline constexpr const char* kHubButtons[] = {"Button46",  "Button47",  "Button48",  "Button49",  "Button99",
+                                              "Button106", "Button123", "Button125", "Button137", "Button143",
+                                              "Button150", "Button154", "Button156", "Button175", "Button204"};
+
 class TestGame {
 public:
     explicit TestGame(uint64_t seed = 1) : rng_(seed), session_(rng_, sound_, files_), clock_(session_.ui) {

@@ -15,9 +15,6 @@ constexpr int32_t kTop = INT32_MAX;
 constexpr int32_t kBottom = INT32_MIN;
 constexpr int kNevermore = 7;  // a city with a guild and an arcanist
 
-const char* const kHubButtons[] = {"Button46",  "Button47",  "Button48",  "Button49",  "Button99",
-                                   "Button106", "Button123", "Button125", "Button137", "Button143",
-                                   "Button150", "Button154", "Button156", "Button175", "Button204"};
 
 const char* const kWords[21] = {"",      "Arcanum", "Vivande", "Darkatio",   "Ratio", "Carpe",   "Noctum",
                                 "Diem",  "Ablatium", "Inter",  "Magicum",    "Romanum", "Love",  "Peace",

@@ -7,9 +7,6 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
-const char* const kHubButtons[] = {"Button46",  "Button47",  "Button48",  "Button49",  "Button99",
-                                   "Button106", "Button123", "Button125", "Button137", "Button143",
-                                   "Button150", "Button154", "Button156", "Button175", "Button204"};
 const char* const kMineShown[] = {"Button100", "Panel5",   "Button101", "Button102",
                                   "Button103", "Button105", "ListBox18", "ListBox19"};
 

@@ -16,9 +16,6 @@ using Lines = std::vector<std::string>;
 constexpr int32_t kTop = INT32_MAX;
 constexpr int32_t kBottom = INT32_MIN;
 
-const char* const kHubButtons[] = {"Button46",  "Button47",  "Button48",  "Button49",  "Button99",
-                                   "Button106", "Button123", "Button125", "Button137", "Button143",
-                                   "Button150", "Button154", "Button156", "Button175", "Button204"};
 const char* const kBaseControls[] = {"Panel28",   "Panel27",   "Panel29",   "ListBox39", "ListBox40", "Button178",
                                      "Button179", "Button194", "Panel30",   "ListBox49", "Button205", "Label100",
                                      "Button176", "Label101",  "Button177", "Label102",  "Label103",  "Label104",

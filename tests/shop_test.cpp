@@ -11,9 +11,6 @@ using std::chrono::seconds;
 
 const char* const kBuyButtons[6] = {"Button59", "Button63", "Button64", "Button60", "Button62", "Button61"};
 const char* const kOfferBoxes[6] = {"ListBox10", "ListBox11", "ListBox12", "ListBox13", "ListBox14", "ListBox15"};
-const char* const kHubButtons[] = {"Button46",  "Button47",  "Button48",  "Button49",  "Button99",
-                                   "Button106", "Button123", "Button125", "Button137", "Button143",
-                                   "Button150", "Button154", "Button156", "Button175", "Button204"};
 
 // The draws that make one offer: its name, type and bonus, then its price.
 struct OfferDraws {

@@ -6,9 +6,6 @@
 namespace mv::test {
 namespace {
 
-const char* const kHubButtons[] = {"Button46",  "Button47",  "Button48",  "Button49",  "Button99",
-                                   "Button106", "Button123", "Button125", "Button137", "Button143",
-                                   "Button150", "Button154", "Button156", "Button175", "Button204"};
 const char* const kScreenControls[] = {"Label81",   "ListBox31", "Label82",   "ListBox32", "Label83",
                                        "ListBox37", "Label79",   "ListBox35", "Label77",   "ListBox33",
                                        "Label78",   "ListBox34", "Label80",   "ListBox36", "Image4",
