@@ -441,6 +441,8 @@ TEST(LoadCharacter, AThresholdAnOlderProgramWrappedIsReadAsTheTop) {
         {"trained below zero at level 3", "3", "-500", -500},
         {"negative at level 400, whose threshold still fits", "400", "-5", -5},
         {"positive at level 500", "500", "2000000000", 2000000000},
+        {"wrapped at a level whose threshold passes 64 bits", "1000000", "-7", INT32_MAX},
+        {"wrapped at the top level", "2147483647", "-7", INT32_MAX},
     };
     TestGame src;
     newHero(src);

@@ -13,9 +13,10 @@ namespace {
 
 // The experience at which a level comes when the hero has never trained:
 // start + perLevel × (1² + … + (L−1)²), or × (1 + … + (L−1)) for a craft.
-int64_t honestThreshold(int64_t start, int64_t perLevel, bool squared, int32_t level) {
-    const int64_t l = std::clamp<int64_t>(level, 1, 1 << 20) - 1;
-    const int64_t sum = squared ? l * (l + 1) * (2 * l + 1) / 6 : l * (l + 1) / 2;
+// Formed in 128 bits: at the highest levels the sum alone passes 64.
+w32::i128 honestThreshold(int64_t start, int64_t perLevel, bool squared, int32_t level) {
+    const w32::i128 l = w32::i128{std::max(level, 1)} - 1;
+    const w32::i128 sum = squared ? l * (l + 1) * (2 * l + 1) / 6 : l * (l + 1) / 2;
     return start + perLevel * sum;
 }
 
