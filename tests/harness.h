@@ -31,7 +31,7 @@ public:
         return v;
     }
     int64_t random64(int64_t n) override {
-        if (n <= INT32_MAX) return random(static_cast<int32_t>(n));
+        if (n <= INT32_MAX) return random(n < INT32_MIN ? 0 : static_cast<int32_t>(n));
         ++draws;
         wideRanges.push_back(n);
         if (queue_.empty()) return FixedRandom::random64(n);

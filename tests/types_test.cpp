@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ground/services.h"
 #include "ground/state.h"
 #include "ground/utf8.h"
 
@@ -110,6 +111,17 @@ TEST(Wrap32, BehavesLikeTwosComplement) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.got, c.expected);
+    }
+}
+
+TEST(Draws, ARangeOfZeroOrLessDrawsZeroHoweverWideItIs) {
+    FixedRandom rng(7);
+    for (int64_t n : {int64_t{0}, int64_t{-1}, int64_t{INT32_MIN}, int64_t{INT32_MIN} - 1, int64_t{-3000000000},
+                      -(int64_t{1} << 32) - 5, INT64_MIN})
+        for (int k = 0; k < 20; ++k) EXPECT_EQ(rng.random64(n), 0) << "random(" << n << ")";
+    for (int k = 0; k < 20; ++k) {
+        const int64_t wide = rng.random64(int64_t{1} << 40);
+        EXPECT_TRUE(wide >= 0 && wide < (int64_t{1} << 40)) << wide;
     }
 }
 

@@ -11,7 +11,8 @@ int32_t ClockRandom::random(int32_t n) {
 }
 
 int64_t ClockRandom::random64(int64_t n) {
-    if (n <= INT32_MAX) return random(static_cast<int32_t>(n));
+    // Below 32 bits every range is a range of 0 or less.
+    if (n <= INT32_MAX) return random(n < INT32_MIN ? 0 : static_cast<int32_t>(n));
     std::uniform_int_distribution<int64_t> d(0, n - 1);
     return d(gen_);
 }
