@@ -66,6 +66,33 @@ TEST_F(Fixture, ListSelectionStaysWithinItsLines) {
     EXPECT_EQ(ui.selected("List"), -1);
 }
 
+// Counts what the window tells its backend about list boxes.
+struct ListWatch : WindowListener {
+    int redrawn = 0;
+    void timerChanged(ControlId, bool, bool) override {}
+    void messageBox(const std::string&) override {}
+    void linesChanged(ControlId) override { ++redrawn; }
+};
+
+TEST_F(Fixture, SettingAListsLinesRedrawsItOnlyWhenTheyChange) {
+    ListWatch watch;
+    ui.setListener(&watch);
+    ui.setLines("List", {"a", "b"});
+    EXPECT_EQ(ui.lines("List"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_GT(watch.redrawn, 0);
+    ui.select("List", 1);
+    watch.redrawn = 0;
+    ui.setLines("List", {"a", "b"});
+    EXPECT_EQ(watch.redrawn, 0) << "the same lines are not drawn again";
+    EXPECT_EQ(ui.selected("List"), -1) << "as after clear and add, nothing stays selected";
+    ui.setLines("List", {"a", "c"});
+    EXPECT_EQ(ui.lines("List"), (std::vector<std::string>{"a", "c"}));
+    EXPECT_GT(watch.redrawn, 0);
+    ui.setLines("List", {});
+    EXPECT_TRUE(ui.lines("List").empty());
+    ui.setListener(&clock);
+}
+
 TEST_F(Fixture, TimersFireInOrderOfTime) {
     ui.timerOn("Slow");
     clock.advance(milliseconds(1000));

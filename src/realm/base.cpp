@@ -93,11 +93,11 @@ void LEADERSHIPLIST(Game& g) {
 
 void ARMYSTATUS(Game& g) {
     const State& s = g.st;
-    const char* box = "ListBox49";
-    g.ui.clear(box);
-    g.ui.add(box, "Army status:");
-    for (const UnitType& t : kUnitTypes)
-        g.ui.add(box, s.*t.name + ": " + num(s.*t.ready) + "/" + num(s.*t.count));
+    // Written every second by the healers: a list that did not change is
+    // not drawn again.
+    std::vector<std::string> lines{"Army status:"};
+    for (const UnitType& t : kUnitTypes) lines.push_back(s.*t.name + ": " + num(s.*t.ready) + "/" + num(s.*t.count));
+    g.ui.setLines("ListBox49", std::move(lines));
 }
 
 void UPGRADECAPTION(Game& g, bool opening) {

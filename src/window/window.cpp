@@ -124,6 +124,18 @@ void Window::add(std::string_view list, std::string_view line) {
     if (listener_) listener_->linesChanged(id(list));
 }
 
+void Window::setLines(std::string_view list, std::vector<std::string> lines) {
+    auto& c = ofKind(list, Kind::ListBox);
+    if (c.lines == lines) {
+        if (c.selected >= 0) select(list, -1);
+        return;
+    }
+    clear(list);
+    if (lines.empty()) return;
+    c.lines = std::move(lines);
+    if (listener_) listener_->linesChanged(id(list));
+}
+
 void Window::removeLine(std::string_view list, int index) {
     auto& c = ofKind(list, Kind::ListBox);
     if (index < 0 || index >= static_cast<int>(c.lines.size())) return;

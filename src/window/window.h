@@ -91,6 +91,10 @@ public:
     void clear(std::string_view list);
     void add(std::string_view list, std::string_view line);
     void removeLine(std::string_view list, int index);
+    // All of a list's lines at once, as clear and add would leave them; when
+    // they are the lines it already holds, only the selection is dropped and
+    // nothing is drawn again.
+    void setLines(std::string_view list, std::vector<std::string> lines);
     const std::vector<std::string>& lines(std::string_view list) const { return control(list).lines; }
     int selected(std::string_view list) const { return control(list).selected; }
     void select(std::string_view list, int index);  // -1 clears the selection
