@@ -79,25 +79,6 @@ void copySecondHero(const State& f, State& s) {
     s.ARMORDEF2 = f.ARMORDEF; s.ARMOR2 = f.ARMOR; s.CLOTHING2 = f.CLOTHING;
 }
 
-std::string outOfRange(const char* what, int32_t v) {
-    return std::string(what) + " is " + num(v) + ", which the game never writes";
-}
-
-// A character file's bytes through the save file's reader, into a fresh
-// state whose hero they fill, and the slot counters the duel relies on: a
-// bag, belt or skill slot past the ten, or an active skill that names no
-// slot, is a file no game wrote.
-std::string decodeCharacter(std::string_view bytes, State& file) {
-    std::string error = decodeSave(bytes, file);
-    if (!error.empty()) return error;
-    const std::pair<const char*, int32_t> slots[] = {
-        {"the next bag slot", file.INDEX}, {"the next potion slot", file.INDEX4}, {"the next skill slot", file.INDEX6}};
-    for (auto [what, v] : slots)
-        if (v < 1 || v > 11) return outOfRange(what, v);
-    if (file.INDEX5 < 1 || file.INDEX5 > 10) return outOfRange("the skill in use", file.INDEX5);
-    return {};
-}
-
 // Reads Figure2.char whole and checks it; gives the file's hero, or says why
 // not and gives nothing.
 std::optional<State> readSecondHero(Game& g) {
@@ -109,8 +90,10 @@ std::optional<State> readSecondHero(Game& g) {
         return std::nullopt;
     };
     if (!bytes) return refuse(tooLarge ? "the file is far too large" : "the file cannot be read");
+    // Read into a fresh state, whose hero the file fills. The reader also
+    // refuses slot counters no game writes, which the duel relies on.
     std::optional<State> file(std::in_place);
-    const std::string error = decodeCharacter(*bytes, *file);
+    const std::string error = decodeSave(*bytes, *file);
     if (!error.empty()) return refuse(error);
     return file;
 }
@@ -152,7 +135,7 @@ void skillCaptions(Game& g) {
 
 std::string decodeSecondHero(std::string_view bytes, State& into) {
     State file;
-    std::string error = decodeCharacter(bytes, file);
+    std::string error = decodeSave(bytes, file);
     if (error.empty()) copySecondHero(file, into);
     return error;
 }
