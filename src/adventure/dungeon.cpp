@@ -147,16 +147,7 @@ void GENERATEDUNGEON(Game& g) {
 
     g.ui.clear("ListBox2");
     g.ui.clear("ListBox1");
-    g.ui.add("ListBox2", "Dungeonboss: " + s.BOSSNAME.str());
-    g.ui.add("ListBox2", "Level: " + num(s.ENEMYLVL));
-    g.ui.add("ListBox2", " ");
-    const int32_t back = g.random(10);
-    g.ui.add("ListBox2", s.ENEMYBACK[1 + back].str());
-    g.ui.add("ListBox2", " ");
-    g.ui.add("ListBox2", "Max. Hitpoints: " + num(s.ENEMYHP));
-    g.ui.add("ListBox2", " ");
-    g.ui.add("ListBox2", "Damage: " + num(s.ENEMYATK));
-    g.ui.setCaption("Label37", num(s.ENEMYHP));
+    enemyLines(g, "Dungeonboss: " + s.BOSSNAME.str());
     g.ui.setCaption("Label36", num(s.ENEMYENERGY));
     g.ui.hide("Label36");
     g.ui.setCaption("Button35", skillCaption(s.SKILL, s.INDEX5));

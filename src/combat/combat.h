@@ -37,6 +37,9 @@ const std::string& questEnemyName(const State& s);
 void FILLENEMY(Game& g);
 // The ten lines that tell what an enemy or a dungeon boss is like.
 void fillEnemyBack(State& s);
+// The enemy's description under its heading, one of the ten lines drawn,
+// and its hit points.
+void enemyLines(Game& g, const std::string& heading);
 void FIGHT(Game& g);
 void FILLBOX(Game& g);
 void FILLBOX3(Game& g);

@@ -100,6 +100,19 @@ void fillEnemyBack(State& s) {
     for (int i = 1; i <= 10; ++i) s.ENEMYBACK[i] = kBack[i - 1];
 }
 
+void enemyLines(Game& g, const std::string& heading) {
+    const State& s = g.st;
+    g.ui.add("ListBox2", heading);
+    g.ui.add("ListBox2", "Level: " + num(s.ENEMYLVL));
+    g.ui.add("ListBox2", " ");
+    g.ui.add("ListBox2", s.ENEMYBACK[1 + g.random(10)].str());
+    g.ui.add("ListBox2", " ");
+    g.ui.add("ListBox2", "Max. Hitpoints: " + num(s.ENEMYHP));
+    g.ui.add("ListBox2", " ");
+    g.ui.add("ListBox2", "Damage: " + num(s.ENEMYATK));
+    g.ui.setCaption("Label37", num(s.ENEMYHP));
+}
+
 void FILLENEMY(Game& g) {
     State& s = g.st;
     // Every term is formed wider than the game's numbers and kept within
@@ -124,15 +137,7 @@ void FILLENEMY(Game& g) {
     }
     s.ENEMYAUSW = s.ENEMYAGI / 3;
     fillEnemyBack(s);
-    g.ui.add("ListBox2", "Enemy: " + questEnemyName(s));
-    g.ui.add("ListBox2", "Level: " + num(s.ENEMYLVL));
-    g.ui.add("ListBox2", " ");
-    g.ui.add("ListBox2", s.ENEMYBACK[1 + g.random(10)].str());
-    g.ui.add("ListBox2", " ");
-    g.ui.add("ListBox2", "Max. Hitpoints: " + num(s.ENEMYHP));
-    g.ui.add("ListBox2", " ");
-    g.ui.add("ListBox2", "Damage: " + num(s.ENEMYATK));
-    g.ui.setCaption("Label37", num(s.ENEMYHP));
+    enemyLines(g, "Enemy: " + questEnemyName(s));
 }
 
 void FIGHT(Game& g) {
