@@ -160,13 +160,8 @@ std::optional<int32_t> readAmount(Game& g, const char* edit) {
         return std::nullopt;
     }
     // Digits beyond 32 bits are a number still, just not one the forge counts.
-    std::string_view t = text;
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-    const bool negative = !t.empty() && t.front() == '-';
-    if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
-    if (!t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos) {
-        g.ui.message(negative ? "\"" + text + "\" is no amount to lay aside: type 1 or more."
+    if (const int side = wholeNumberBeyond32Bits(text)) {
+        g.ui.message(side < 0 ? "\"" + text + "\" is no amount to lay aside: type 1 or more."
                               : "\"" + text + "\" is too large: you can lay aside at most " + num(kMost) + ".");
         return std::nullopt;
     }

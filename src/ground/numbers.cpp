@@ -5,24 +5,47 @@
 
 namespace mv {
 
-std::optional<int32_t> parseWholeNumber(std::string_view t) {
+namespace {
+
+// A whole number as typed: blanks around it, an optional sign, digits.
+struct Written {
+    bool negative = false;
+    std::string_view digits;  // empty when the text is no whole number
+};
+
+Written written(std::string_view t) {
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-    bool neg = false;
+    Written w;
     if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
-        neg = t.front() == '-';
+        w.negative = t.front() == '-';
         t.remove_prefix(1);
     }
-    if (t.empty()) return std::nullopt;
+    if (t.empty() || t.find_first_not_of("0123456789") != std::string_view::npos) return {};
+    w.digits = t;
+    return w;
+}
+
+}  // namespace
+
+std::optional<int32_t> parseWholeNumber(std::string_view text) {
+    const Written w = written(text);
+    if (w.digits.empty()) return std::nullopt;
     int64_t v = 0;
-    for (char c : t) {
-        if (c < '0' || c > '9') return std::nullopt;
+    for (char c : w.digits) {
         v = v * 10 + (c - '0');
         if (v > (int64_t{1} << 31)) return std::nullopt;
     }
-    if (neg) v = -v;
+    if (w.negative) v = -v;
     if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
     return static_cast<int32_t>(v);
+}
+
+int wholeNumberBeyond32Bits(std::string_view text) {
+    if (parseWholeNumber(text)) return 0;
+    const Written w = written(text);
+    if (w.digits.empty()) return 0;
+    return w.negative ? -1 : 1;
 }
 
 std::optional<int32_t> readWholeNumber(Game& g, const char* edit) {

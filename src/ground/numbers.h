@@ -13,6 +13,10 @@ namespace mv {
 // A whole number of 32 bits: blanks around it, an optional sign, digits.
 std::optional<int32_t> parseWholeNumber(std::string_view text);
 
+// A text written as a whole number that does not fit 32 bits: -1 below,
+// +1 above; 0 for any other text.
+int wholeNumberBeyond32Bits(std::string_view text);
+
 // Reads the whole number in an edit box; when it holds none, says so in a
 // message box and returns nothing, and the caller stops there.
 std::optional<int32_t> readWholeNumber(Game& g, const char* edit);

@@ -31,11 +31,7 @@ void say(Game& g, const std::string& line) {
 std::optional<int32_t> readCount(Game& g, const char* edit) {
     const std::string text = g.ui.text(edit);
     if (auto n = parseWholeNumber(text)) return n;
-    std::string_view t = text;
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-    if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
-    if (!t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos) {
+    if (wholeNumberBeyond32Bits(text) != 0) {
         g.ui.message("\"" + text + "\" is more soulstones than can be counted: type a number from " +
                      num(INT32_MIN) + " to " + num(INT32_MAX) + ".");
         return std::nullopt;

@@ -84,13 +84,8 @@ std::optional<int32_t> readAmount(Game& g, const char* edit) {
     const std::string text = g.ui.text(edit);
     if (auto n = parseWholeNumber(text)) return n;
     // Digits beyond 32 bits are a number still, just not one the game counts.
-    std::string_view t = text;
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-    const bool negative = !t.empty() && t.front() == '-';
-    if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
-    if (!t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos) {
-        g.ui.message(negative ? "\"" + text + "\" is no amount to hire: type 1 or more."
+    if (const int side = wholeNumberBeyond32Bits(text)) {
+        g.ui.message(side < 0 ? "\"" + text + "\" is no amount to hire: type 1 or more."
                               : "\"" + text + "\" is too large: you can hire at most " + num(kMost) +
                                     " units at once.");
         return std::nullopt;
