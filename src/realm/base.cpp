@@ -106,36 +106,35 @@ void UPGRADECAPTION(Game& g, bool opening) {
                                      num(int64_t{level} + 1) + " for " + num128(upgradeCost(level)) + " jewels");
 }
 
-void BACKTOBASE(Game& g) {
-    g.ui.clear("ListBox49");
+// The Base screen shown and filled, from the hub (opening) or back from
+// one of its own screens.
+void showBase(Game& g, bool opening) {
     g.ui.show("ListBox49");
     g.ui.show("Button205");
-    UPGRADECAPTION(g, false);
+    UPGRADECAPTION(g, opening);
     ARMYSTATUS(g);
     for (auto* n : kBaseControls) g.ui.show(n);
+    if (opening) BASESTATUS(g);
     ARMYLIST(g, false);
     writeTax(g);
     LEADERSHIPLIST(g);
 }
 
-void Button175Click(Game& g) {
-    g.ui.clear("ListBox49");
-    g.ui.show("ListBox49");
-    g.ui.show("Button205");
-    UPGRADECAPTION(g, true);
-    ARMYSTATUS(g);
-    HIDEHUB(g);
-    for (auto* n : kBaseControls) g.ui.show(n);
-    BASESTATUS(g);
-    ARMYLIST(g, false);
-    writeTax(g);
-    LEADERSHIPLIST(g);
-}
+void BACKTOBASE(Game& g) { showBase(g, false); }
 
-void Button194Click(Game& g) {
+void hideBase(Game& g) {
     for (auto* n : kBaseControls) g.ui.hide(n);
     g.ui.hide("ListBox49");
     g.ui.hide("Button205");
+}
+
+void Button175Click(Game& g) {
+    HIDEHUB(g);
+    showBase(g, true);
+}
+
+void Button194Click(Game& g) {
+    hideBase(g);
     g.wiring.INIT(g);
 }
 

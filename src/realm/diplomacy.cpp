@@ -220,9 +220,7 @@ void attack(Game& g, int k) {
 }  // namespace
 
 void Button179Click(Game& g) {
-    for (auto* n : {"ListBox49", "Button205", "Panel28", "Panel27", "Panel29", "ListBox39", "ListBox40", "Button178",
-                    "Button179", "Button194", "Panel30"})
-        g.ui.hide(n);
+    hideBase(g);
     showMap(g, true);
     fillCastles(g);
     g.ui.loadPicture("Image1", "world.bmp");

@@ -64,6 +64,8 @@ void UPGRADECAPTION(Game& g, bool opening);
 // (second wording), the army and leadership lists, the tax panel and the
 // Base screen's buttons; the base status panel is left as it is.
 void BACKTOBASE(Game& g);
+// Hides the Base screen for the hub or one of its own screens.
+void hideBase(Game& g);
 
 void Button175Click(Game& g);  // "Base" on the hub
 void Button194Click(Game& g);  // "Back" to the hub
