@@ -163,6 +163,7 @@ void Timer8Timer(Game& g) {
     else if (s.PICKAXE > 0) s.GRABEN += 10;
     else if (s.SHOVEL > 0) s.GRABEN += 5;
 
+    bool found = false;
     for (const auto& m : kMinerals) {
         if (s.MININGLVL < m.level) continue;  // a mineral not yet in reach is not even rolled for
         const int32_t r = g.random(m.roll) + 1;
@@ -172,9 +173,10 @@ void Timer8Timer(Game& g) {
         s.MININGEXP = w32::addCapped(s.MININGEXP, int64_t{m.experience} - s.MININGLVL);
         int32_t& count = s.*m.count;
         if (count < kMostOfAThing) count += 1;
-        writeMinerals(g);
+        found = true;
         g.ui.add(kLog, m.message);
     }
+    if (found) writeMinerals(g);
 }
 
 void Timer9Timer(Game& g) {
