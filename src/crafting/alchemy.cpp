@@ -150,7 +150,6 @@ void Button125Click(Game& g) {
 
 void Button128Click(Game& g) {
     ADDIN(g);
-    g.ui.clear(kHerbList);
     HERBBOX(g);
 }
 
@@ -162,10 +161,9 @@ void Button127Click(Game& g) {
     }
     s.POTION[s.INDEX4] = g.ui.text("Edit14");
     s.INDEX4 += 1;
-    g.ui.clear(kBelt);
     g.ui.clear(kLog);
     MIXTUREINFO(g);
-    for (int i = 1; i <= kBeltSlots; ++i) g.ui.add(kBelt, s.POTION[i].str());
+    POTIONBOX(g);
 }
 
 void Button139Click(Game& g) {

@@ -113,7 +113,6 @@ int32_t diggingInterval(int32_t miningLevel) {
 void MINING(Game& g) {
     HIDEHUB(g);
     g.ui.clear(kLog);
-    g.ui.clear(kTools);
     for (auto* n : {"Button100", "Panel5", "Button101", "Button102", "Button103", "Button105", kLog, kTools})
         g.ui.show(n);
     writeMinerals(g);
