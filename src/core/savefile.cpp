@@ -6,6 +6,7 @@
 
 #include "belongings/belongings.h"
 #include "core/core.h"
+#include "harbor/harbor.h"
 
 namespace mv {
 
@@ -74,9 +75,7 @@ bool LADEN(Game& g) {
 void Button67Click(Game& g) {
     // What lies packed at the harbor, or an import still waiting for an
     // answer, is not in the save file: saving now would lose it.
-    const State& s = g.st;
-    if (g.waiting.kind != 0 || s.IMPGOLD != 0 || s.IMPJEWELS != 0 || !s.IMPITEMNAME.empty() ||
-        !s.IMPPETNAME.empty()) {
+    if (importWaits(g) || somethingPacked(g.st)) {
         g.ui.message("Finish your package at the harbor first: what is packed is not saved with your hero.");
         return;
     }

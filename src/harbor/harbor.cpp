@@ -16,8 +16,6 @@ namespace mv {
 
 namespace {
 
-constexpr int64_t kMost = INT32_MAX;
-
 constexpr const char* kHarborControls[] = {"Button207", "Button208", "Button209", "Button210", "Button211",
                                            "Button212", "Button213", "ListBox51", "ListBox50", "Button214"};
 
@@ -28,15 +26,11 @@ bool emptySlot(const std::string& name) {
     return name == kEmptySlot || name.find_first_not_of(' ') == std::string::npos;
 }
 
-// While an import waits for the player's answers, the package holds what
-// it grants: nothing may be packed, exported or given back meanwhile.
-bool importWaits(const Game& g) { return g.waiting.kind != 0; }
-
 // Moves 10 of a currency from the hero into the package.
 void pack10(Game& g, int32_t State::*purse, int32_t State::*packed) {
     State& s = g.st;
     if (importWaits(g)) return;
-    if (s.*purse < 10 || int64_t{s.*packed} + 10 > kMost) return;
+    if (s.*purse < 10 || int64_t{s.*packed} + 10 > kMostCarried) return;
     s.*purse -= 10;
     s.*packed += 10;
     PACKAGELIST(g);
@@ -45,7 +39,7 @@ void pack10(Game& g, int32_t State::*purse, int32_t State::*packed) {
 // Moves as much of a packed currency back as the hero can hold.
 void giveBack(int32_t& purse, int32_t& packed) {
     if (packed <= 0) return;
-    const int64_t room = std::max<int64_t>(0, kMost - purse);
+    const int64_t room = std::max<int64_t>(0, kMostCarried - purse);
     const auto moved = static_cast<int32_t>(std::min<int64_t>(packed, room));
     purse += moved;
     packed -= moved;

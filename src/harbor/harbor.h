@@ -20,6 +20,18 @@ inline constexpr int kPackageRecords = 23;
 // No package the game writes comes near this; a larger file is refused unread.
 inline constexpr std::size_t kMaxPackageBytes = 16u << 20;
 
+// The most gold or jewels a hero can carry, packed or in his purse.
+inline constexpr int64_t kMostCarried = INT32_MAX;
+
+// While an import waits for the player's answers, the package holds what it
+// grants: nothing may be packed, exported or given back meanwhile.
+inline bool importWaits(const Game& g) { return g.waiting.kind != 0; }
+
+// Something lies packed at the harbor: gold, jewels, a bag item or the pet.
+inline bool somethingPacked(const State& s) {
+    return s.IMPGOLD != 0 || s.IMPJEWELS != 0 || !s.IMPITEMNAME.empty() || !s.IMPPETNAME.empty();
+}
+
 // The contents of one package, as the file holds them and as the game keeps
 // them while packing or unpacking (the IMP fields of the game state).
 struct Parcel {

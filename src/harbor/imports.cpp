@@ -22,11 +22,7 @@ namespace mv {
 
 namespace {
 
-constexpr int64_t kMost = INT32_MAX;
-
 enum Kind : int { kNone = 0, kCustom = 1, kReward = 2 };
-
-bool importWaits(const Game& g) { return g.waiting.kind != kNone; }
 
 // Reads a package file whole; on a damaged one says so and gives nothing.
 std::optional<Parcel> readPackage(Game& g, const char* file) {
@@ -52,12 +48,12 @@ bool usedBefore(State& s, const Parcel& p) {
 
 // Why the hero cannot take the package's amounts, or nothing.
 std::string tooMuch(const State& s, const Parcel& p) {
-    if (int64_t{s.GOLD} + p.IMPGOLD > kMost)
+    if (int64_t{s.GOLD} + p.IMPGOLD > kMostCarried)
         return "This package holds more gold than your purse can take: you may carry at most " +
-               std::to_string(kMost) + " gold. The package stays unopened.";
-    if (int64_t{s.JEWELS} + p.IMPJEWELS > kMost)
-        return "This package holds more jewels than you can take: you may carry at most " + std::to_string(kMost) +
-               " jewels. The package stays unopened.";
+               std::to_string(kMostCarried) + " gold. The package stays unopened.";
+    if (int64_t{s.JEWELS} + p.IMPJEWELS > kMostCarried)
+        return "This package holds more jewels than you can take: you may carry at most " +
+               std::to_string(kMostCarried) + " jewels. The package stays unopened.";
     const bool finite = std::isfinite(s.LEADCOMMAND + p.IMPLEAD) && std::isfinite(s.LEADGROUND + p.IMPGROUND) &&
                         std::isfinite(s.LEADRANGE + p.IMPRANGE) && std::isfinite(s.LEADMOUNT + p.IMPMOUNT) &&
                         std::isfinite(s.LEADAIR + p.IMPAIR);
@@ -73,7 +69,7 @@ bool takeBackPacked(Game& g) {
     HARBORBAG(g);
     PACKAGELIST(g);
     const State& s = g.st;
-    if (s.IMPGOLD == 0 && s.IMPJEWELS == 0 && s.IMPITEMNAME.empty() && s.IMPPETNAME.empty()) return true;
+    if (!somethingPacked(s)) return true;
     g.ui.message("What you packed does not fit back into your bag and purse: export it first.");
     return false;
 }
