@@ -4,6 +4,7 @@
 #include "adventure/adventure.h"
 #include "combat/combat.h"
 #include "ground/hub.h"
+#include "ground/numbers.h"
 
 namespace mv {
 
@@ -40,12 +41,6 @@ void fill(Arr<Text<N>, M>& a, std::initializer_list<const char*> words) {
 
 // A term of an offer, formed in 64 bits and kept within 32 bits.
 int32_t term(int64_t v) { return w32::clamp(v); }
-
-std::string shortest(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
-}
 
 void showTime(Game& g, const char* prefix, int n) {
     g.ui.setCaption("Panel3", prefix + std::to_string(quest(g.st, n).duration) + ":" + std::to_string(g.st.SEKMIN));
@@ -146,7 +141,7 @@ void SHOWQUESTS(Game& g) {
         g.ui.add(box, std::to_string(q.exp) + " Experience");
         if (q.lead)
             for (int i = 1; i <= 4; ++i)
-                if (q.leadReward[i] > 0) g.ui.add(box, shortest(q.leadReward[i]) + kBranches[i - 1]);
+                if (q.leadReward[i] > 0) g.ui.add(box, shortestDecimal(q.leadReward[i]) + kBranches[i - 1]);
     }
 }
 
