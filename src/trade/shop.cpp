@@ -163,15 +163,13 @@ void buyOffer(Game& g, int k) {
     State& s = g.st;
     const int32_t price = s.SHOPITEMVALUE[k];
     if (s.GOLD < price) {
-        g.ui.clear("ListBox5");
-        g.ui.add("ListBox5", "Not enough gold!");
+        refuse(g, "Not enough gold!");
         return;
     }
     // Purchases fill slots 1 to 8 only; slots 9 and 10 take an item only in
     // the bag-full choice.
     if (s.INDEX >= 9 || s.INDEX < 1) {
-        g.ui.clear("ListBox5");
-        g.ui.add("ListBox5", "Your bag is full, you have to get rid of some weight first!");
+        refuse(g, "Your bag is full, you have to get rid of some weight first!");
         return;
     }
     // Prices are never negative, so a purchase can only lower the gold.
