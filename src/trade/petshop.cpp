@@ -95,12 +95,11 @@ void FOODNAMES(State& s) {
 
 void FOODLIST(Game& g) {
     State& s = g.st;
-    g.ui.clear(kFood);
     for (int x = 1; x <= 15; ++x) {
         s.FOODPRICE[x] = g.random(100) + 20;
         s.FOOD[x] = foodName(g);
-        g.ui.add(kFood, s.FOOD[x] + " Price: " + num(s.FOODPRICE[x]));
     }
+    writeFoodList(g);
 }
 
 void PETINFO(Game& g) {
