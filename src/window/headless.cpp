@@ -63,11 +63,7 @@ std::optional<Pixels> HeadlessWindow::capture() {
     for (ControlId i = 0; i < ui_.count(); ++i) {
         const auto& c = ui_.control(i);
         if (c.spec->kind == Kind::Timer || !ui_.shown(i)) continue;
-        int x = c.spec->left, y = c.spec->top;
-        for (ControlId q = c.parent; q >= 0; q = ui_.control(q).parent) {
-            x += ui_.control(q).spec->left;
-            y += ui_.control(q).spec->top;
-        }
+        const auto [x, y] = ui_.origin(i);
         const int px = c.spec->font.pixelSize;
         int w = c.spec->width, h = c.spec->height;
         switch (c.spec->kind) {

@@ -124,6 +124,15 @@ void Window::add(std::string_view list, std::string_view line) {
     if (listener_) listener_->linesChanged(id(list));
 }
 
+std::pair<int, int> Window::origin(ControlId i) const {
+    int x = 0, y = 0;
+    for (; i >= 0; i = control(i).parent) {
+        x += control(i).spec->left;
+        y += control(i).spec->top;
+    }
+    return {x, y};
+}
+
 void Window::setLines(std::string_view list, std::vector<std::string> lines) {
     auto& c = ofKind(list, Kind::ListBox);
     if (c.lines == lines) {

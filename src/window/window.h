@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "window/bitmap.h"
@@ -70,6 +71,9 @@ public:
     ControlState& control(ControlId i) { return controls_.at(static_cast<size_t>(i)); }
     const ControlState& control(std::string_view n) const { return control(id(n)); }
     int count() const { return static_cast<int>(controls_.size()); }
+    // Where a control lies in the client area: its own place plus that of
+    // every panel holding it.
+    std::pair<int, int> origin(ControlId i) const;
 
     // Visibility.
     void show(std::string_view name);

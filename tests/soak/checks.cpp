@@ -302,11 +302,7 @@ void checkWindow(const Window& ui, bool texts, std::vector<Violation>& out) {
                                                                std::to_string(c.lines.size())});
         if (spec.kind == Kind::Timer || !ui.shown(i)) continue;
 
-        int left = spec.left, top = spec.top;
-        for (ControlId p = c.parent; p >= 0; p = ui.control(p).parent) {
-            left += ui.control(p).spec->left;
-            top += ui.control(p).spec->top;
-        }
+        const auto [left, top] = ui.origin(i);
         // A label of width 0 is as wide as its caption; only where it starts
         // and its line's height are known here.
         const int width = spec.width, height = spec.height > 0 ? spec.height : spec.font.pixelSize;
