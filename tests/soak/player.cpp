@@ -13,6 +13,7 @@
 #include "combat/combat.h"
 #include "core/savefile.h"
 #include "core/session.h"
+#include "ground/utf8.h"
 #include "screens/screens.h"
 #include "soak/soak.h"
 #include "window/headless.h"
@@ -116,13 +117,8 @@ void appendUtf8(std::string& s, uint32_t cp) {
 
 // A caption for the trace: the first characters, whole.
 std::string brief(const std::string& t, size_t chars = 32) {
-    size_t i = 0, n = 0;
-    while (i < t.size() && n < chars) {
-        ++i;
-        while (i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) ++i;
-        ++n;
-    }
-    return i < t.size() ? t.substr(0, i) + "..." : t;
+    const std::string_view cut = utf8::cutChars(t, chars);
+    return cut.size() < t.size() ? std::string(cut) + "..." : t;
 }
 
 std::string duration(int64_t ms) {
@@ -447,7 +443,7 @@ private:
         if (level > s.LEVEL) {
             s.LEVEL = level;
             s.EXP = 0;
-            s.EXPNEED = static_cast<int32_t>(std::min<int64_t>(need, INT32_MAX));
+            s.EXPNEED = w32::clamp(need);
         }
         s.STADT = city;
         // Potions brewed and healthstones bought on the way.
@@ -459,10 +455,10 @@ private:
             s.POTIONBONUSAGI[slot] = static_cast<int32_t>(below(31));
             s.POTIONBONUSEMP[slot] = static_cast<int32_t>(below(31));
         }
-        s.LHEALTH = static_cast<int32_t>(std::min<int64_t>(int64_t{s.LHEALTH} + static_cast<int64_t>(below(3)), INT32_MAX));
-        s.GHEALTH = static_cast<int32_t>(std::min<int64_t>(int64_t{s.GHEALTH} + static_cast<int64_t>(below(2)), INT32_MAX));
-        s.GOLD = static_cast<int32_t>(std::min<int64_t>(int64_t{s.GOLD} + static_cast<int64_t>(below(100001)), INT32_MAX));
-        s.JEWELS = static_cast<int32_t>(std::min<int64_t>(int64_t{s.JEWELS} + static_cast<int64_t>(below(20001)), INT32_MAX));
+        s.LHEALTH = w32::addCapped(s.LHEALTH, static_cast<int64_t>(below(3)));
+        s.GHEALTH = w32::addCapped(s.GHEALTH, static_cast<int64_t>(below(2)));
+        s.GOLD = w32::addCapped(s.GOLD, static_cast<int64_t>(below(100001)));
+        s.JEWELS = w32::addCapped(s.JEWELS, static_cast<int64_t>(below(20001)));
         const std::string bytes = encodeSave(s);
         files_.files[kSaveFile] = bytes;
         files_.lastSave = bytes;
