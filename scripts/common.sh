@@ -28,10 +28,11 @@ ensure_packages() {
     fi
 }
 
-# build DIR TYPE [cmake options...]
+# build DIR TYPE [cmake options...]: builds everything, or with BUILD_TARGET set
+# only that target.
 build() {
     local dir="$1" type="$2"
     shift 2
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-    cmake --build "$dir" -- -j"$(nproc)"
+    cmake --build "$dir" ${BUILD_TARGET:+--target "$BUILD_TARGET"} -- -j"$(nproc)"
 }

@@ -189,7 +189,7 @@ void useStone(Game& g, int size) {
     // No cap at the maximum: current hit points may pass it, but they stop
     // at the top of 32 bits.
     const i32 before = h.curhp;
-    h.curhp = w32::clamp(int64_t{before} + kStones[size].share(*h.value[0]));
+    h.curhp = w32::addCapped(before, kStones[size].share(*h.value[0]));
     g.ui.setCaption(h.hpLabel, num(h.curhp));
     g.ui.clear("ListBox3");
     g.ui.add("ListBox3", h.name + " uses a healthstone, healing " + num(int64_t{h.curhp} - before));
