@@ -6,7 +6,6 @@
 // Seeds N, N+1, ... N+K-1 are played for M steps each (with --seconds S, as
 // many seeds as fit into S seconds of wall time). A failure prints its seed,
 // its step and the last steps; `--seed N --steps STEP --trace` replays it.
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,10 +14,6 @@
 #include "soak/soak.h"
 
 namespace {
-
-double wallNow() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 [[noreturn]] void usage(const char* program) {
     std::fprintf(stderr,
@@ -59,14 +54,14 @@ int main(int argc, char** argv) {
     if (o.seeds < 1 || o.steps < 1 || o.seconds < 0) usage(argv[0]);
 
     mv::soak::Report report;
-    const double begin = wallNow();
+    const double begin = mv::soak::wallNow();
     const double deadline = o.seconds > 0 ? begin + o.seconds : 0;
     bool ok = true;
     for (uint64_t k = 0; ok; ++k) {
-        if (o.seconds > 0 ? wallNow() >= deadline : k >= static_cast<uint64_t>(o.seeds)) break;
+        if (o.seconds > 0 ? mv::soak::wallNow() >= deadline : k >= static_cast<uint64_t>(o.seeds)) break;
         ok = mv::soak::playSeed(o.seed + k, o.steps, deadline, o, report);
     }
-    mv::soak::printReport(report, wallNow() - begin);
+    mv::soak::printReport(report, mv::soak::wallNow() - begin);
     std::printf(ok ? "Soak: no fault found.\n" : "Soak: a fault was found (see above).\n");
     return ok ? 0 : 1;
 }

@@ -20,13 +20,16 @@
 
 namespace mv::soak {
 
+double wallNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 namespace {
 
 using std::chrono::milliseconds;
 
-double wallNow() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+// A control the player can click: it has a click handler and is no timer.
+bool takesClick(const ControlState& c) { return c.onClick && c.spec->kind != Kind::Timer; }
 
 // Files in memory that tell the player what the game reads and writes.
 class WatchedFiles : public MemoryFiles {
@@ -248,7 +251,7 @@ private:
     }
 
     void click() {
-        auto ids = shownWhere([](const ControlState& c) { return c.onClick && c.spec->kind != Kind::Timer; });
+        auto ids = shownWhere(takesClick);
         if (ids.empty()) return wait(waitLength());
         const ControlId i = chance(500) ? ids[below(ids.size())] : leastTried(ids);
         const ControlState& c = ui().control(i);
@@ -621,7 +624,7 @@ private:
         }
         if (clickedNow_ >= 0) ++triedHere_[clickedNow_];
         waitedHere_ += waitedNow_;
-        const auto clickable = shownWhere([](const ControlState& c) { return c.onClick && c.spec->kind != Kind::Timer; });
+        const auto clickable = shownWhere(takesClick);
         const bool allTried = std::all_of(clickable.begin(), clickable.end(), [this](ControlId i) {
             auto it = triedHere_.find(i);
             return it != triedHere_.end() && it->second >= 3;
@@ -752,7 +755,7 @@ void printReport(const Report& r, double wall) {
         std::printf("  %s: %d of %d%s%s\n", what, reached, total, never.empty() ? "" : "; never:", never.c_str());
     };
     list("controls clicked (of those with a click handler)",
-         [](const ControlState& c) { return c.onClick && c.spec->kind != Kind::Timer; },
+         takesClick,
          [&](size_t i) { return r.clicked[i] > 0; });
     list("list boxes with a line selected", [](const ControlState& c) { return c.spec->kind == Kind::ListBox; },
          [&](size_t i) { return r.selected[i] > 0; });

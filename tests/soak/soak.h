@@ -53,6 +53,9 @@ const char* knownFault(std::string_view kind);
 
 // ---- The player -----------------------------------------------------------
 
+// Seconds on the steady clock, for the wall-time limits of a run.
+double wallNow();
+
 struct Options {
     uint64_t seed = 1;    // the first seed
     int seeds = 1;        // how many seeds, one after another
