@@ -15,12 +15,6 @@ using w32::i128;
 
 std::string num(int64_t v) { return std::to_string(v); }
 
-template <int M>
-void fill(Arr<std::string, M>& a, std::initializer_list<const char*> words) {
-    int i = 1;
-    for (const char* w : words) a[i++] = w;
-}
-
 // A draw over a range formed wider than 32 bits; past 64 bits it draws over
 // the most that fit, and over nothing (0) when the range is 0 or less.
 i128 draw(Game& g, i128 n) {
@@ -91,23 +85,23 @@ void Button170Click(Game& g) {
 
 void GENERATEDUNGEON(Game& g) {
     State& s = g.st;
-    fill(s.BOSSNAME1, {"The", " "});
-    fill(s.BOSSNAME2, {"Runner",     "Polyp",      "Syren",      "Maggot",        "Dragon",     "Blademaster",
-                       "Deceiver",   "Revenant",   "Leader",     "Master",        "Slave",      "Beast",
-                       "Dragoner",   "Father",     "Ghoul",      "Ancient",       "Kelvane",    "Curraculist",
-                       "Arcanist",   "Follower",   "Darklord",   "Forelord",      "Nightspawn", "Broodling",
-                       "Adept",      "Highpriest", "Contractor", "Indoctrinator", "Phantom",    "Tim eshifter"});
-    fill(s.BOSSNAME3, {"of Betrayal",     "of Conspiration", "of Forgivening",    "of Light",      "of Power",
-                       "of Revenge",      "of Blood",        "of Bloodlust",      "of Absolution", "of Obedience",
-                       "of Hate",         "of Oblivion",     "of Merci",          "of the last Stand", "of the Outpost",
-                       "of Hope",         "of the Nether",   "of the Hellborn",   "of Disbelieve", "of Despair",
-                       "of Fire",         "of Lightening",   "of Thunder",        "of Honour",     "of the Scarriders",
-                       "of Deathmore",    "of Skypain",      "of Heritage",       "of Height",     "of Leadership"});
-    fill(s.BOSSSKILL1, {"Hard",     "Deadly",     "Soft",    "Wing",   "Blood",  "Fist",   "Thunder",
-                        "Whipping", "Crushing",   "Dismissive", "Roaring", "Crushing", "Biting", "Arrow",
-                        "Sword",    "Dagger",     "Magic",   "Hammer", "Flickering", "Shield"});
+    s.BOSSNAME1.fillFrom({"The", " "});
+    s.BOSSNAME2.fillFrom({"Runner",     "Polyp",      "Syren",      "Maggot",        "Dragon",     "Blademaster",
+                          "Deceiver",   "Revenant",   "Leader",     "Master",        "Slave",      "Beast",
+                          "Dragoner",   "Father",     "Ghoul",      "Ancient",       "Kelvane",    "Curraculist",
+                          "Arcanist",   "Follower",   "Darklord",   "Forelord",      "Nightspawn", "Broodling",
+                          "Adept",      "Highpriest", "Contractor", "Indoctrinator", "Phantom",    "Tim eshifter"});
+    s.BOSSNAME3.fillFrom({"of Betrayal",     "of Conspiration", "of Forgivening",    "of Light",      "of Power",
+                          "of Revenge",      "of Blood",        "of Bloodlust",      "of Absolution", "of Obedience",
+                          "of Hate",         "of Oblivion",     "of Merci",          "of the last Stand", "of the Outpost",
+                          "of Hope",         "of the Nether",   "of the Hellborn",   "of Disbelieve", "of Despair",
+                          "of Fire",         "of Lightening",   "of Thunder",        "of Honour",     "of the Scarriders",
+                          "of Deathmore",    "of Skypain",      "of Heritage",       "of Height",     "of Leadership"});
+    s.BOSSSKILL1.fillFrom({"Hard",     "Deadly",     "Soft",    "Wing",   "Blood",  "Fist",   "Thunder",
+                           "Whipping", "Crushing",   "Dismissive", "Roaring", "Crushing", "Biting", "Arrow",
+                           "Sword",    "Dagger",     "Magic",   "Hammer", "Flickering", "Shield"});
     // The seventh ability word is never filled: it stays empty.
-    fill(s.BOSSSKILL2, {"Blow", "Strike", "Throw", "Beat", "Tremor", "Blast"});
+    s.BOSSSKILL2.fillFrom({"Blow", "Strike", "Throw", "Beat", "Tremor", "Blast"});
     s.BOSSSKILL2[7] = "";
     for (int i = 8; i <= 20; ++i) {
         static constexpr const char* kRest[13] = {"Attack", "Combination", "Revenge",    "Swing",      "Storm",

@@ -33,12 +33,6 @@ Quest quest(State& s, int n) {
 const char* const kDescriptions[3] = {"ListBox1", "ListBox8", "ListBox2"};
 const char* const kDoQuest[3] = {"Button54", "Button55", "Button56"};
 
-template <std::size_t N, int M>
-void fill(Arr<Text<N>, M>& a, std::initializer_list<const char*> words) {
-    int i = 1;
-    for (const char* w : words) a[i++] = w;
-}
-
 // A term of an offer, formed in 64 bits and kept within 32 bits.
 int32_t term(int64_t v) { return w32::clamp(v); }
 
@@ -58,19 +52,19 @@ void newOffer(Game& g) {
 
 void GENERATEQUEST(Game& g) {
     State& s = g.st;
-    fill(s.QUESTNAME1, {"The", "A", "One", "For", "Rise of the", "War of", "In", "Believe in", "In Combat for",
-                        "Adventure of the"});
-    fill(s.QUESTNAME2, {"golden", "sacred", "forbidden", "unknown", "forgotten", "downwater", "secret of the",
-                        "wrathful", "buried", "sky", "hidden", "dangerous", "unholy", "dark", "fantastic"});
-    fill(s.QUESTNAME3, {"Globe", "Shrine", "Chamber", "Lands", "Blades", "Tides", "Evermore", "Beast", "Throne",
-                        "Trap", "Path", "Fate", "Destiny", "Tunnel of Ilusion", "Phantasia"});
-    fill(s.QUESTTYPE, {"Journey", "Fight"});
-    fill(s.ENEMYNAME1, {"Giant", "Lesser", "Feared", "Greenwood", "Rock", "Dark", "Black", "Evil", "Shivering",
-                        "Monstrous", "Intimidating", "Slow", "Air", "Water", "Light", "Red", "Secret", "Giant", "Weak",
-                        "Raging"});
-    fill(s.ENEMYNAME2, {"Rat", "Golem", "Assasine", "Bandit", "Ghoul", "Ghost", "Tortured Soul", "Zombie", "Rat",
-                        "Wanderer", "Vrell", "Tiger", "Boar", "Guardian", "Captian", "Brigand", "Mage", "Fairy",
-                        "Elven Officer", "Bowman"});
+    s.QUESTNAME1.fillFrom({"The", "A", "One", "For", "Rise of the", "War of", "In", "Believe in", "In Combat for",
+                           "Adventure of the"});
+    s.QUESTNAME2.fillFrom({"golden", "sacred", "forbidden", "unknown", "forgotten", "downwater", "secret of the",
+                           "wrathful", "buried", "sky", "hidden", "dangerous", "unholy", "dark", "fantastic"});
+    s.QUESTNAME3.fillFrom({"Globe", "Shrine", "Chamber", "Lands", "Blades", "Tides", "Evermore", "Beast", "Throne",
+                           "Trap", "Path", "Fate", "Destiny", "Tunnel of Ilusion", "Phantasia"});
+    s.QUESTTYPE.fillFrom({"Journey", "Fight"});
+    s.ENEMYNAME1.fillFrom({"Giant", "Lesser", "Feared", "Greenwood", "Rock", "Dark", "Black", "Evil", "Shivering",
+                           "Monstrous", "Intimidating", "Slow", "Air", "Water", "Light", "Red", "Secret", "Giant", "Weak",
+                           "Raging"});
+    s.ENEMYNAME2.fillFrom({"Rat", "Golem", "Assasine", "Bandit", "Ghoul", "Ghost", "Tortured Soul", "Zombie", "Rat",
+                           "Wanderer", "Vrell", "Tiger", "Boar", "Guardian", "Captian", "Brigand", "Mage", "Fairy",
+                           "Elven Officer", "Bowman"});
     for (int n = 1; n <= 3; ++n) {
         std::string title = s.QUESTNAME1[1 + g.random(10)];
         title += " " + s.QUESTNAME2[1 + g.random(15)];

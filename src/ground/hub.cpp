@@ -42,24 +42,20 @@ void RECOMPUTE(State& s) {
 }
 
 void FILLUNITWORDS(State& s) {
-    auto fill = [](Arr<std::string, 10>& a, std::initializer_list<const char*> w) {
-        int i = 1;
-        for (auto* x : w) a[i++] = x;
-    };
-    fill(s.GROUNDUNIT1, {"Furious", "Armed", "Longsword", "Shield", "Shivering", "Massive", "Trained",
-                         "Novice", "Adept", "Master"});
-    fill(s.GROUNDUNIT2, {"Axemen", "Battlemages", "Heretics", "Spearmen", "Bladewielder", "Berserks",
-                         "Recruits", "Mercenaries", "Inquisitor", "Avengers"});
-    fill(s.RANGEUNIT1, {"Blasting", "Piercing", "Massive", "Blasting", "Adept", "Elvish", "Níderián",
-                        "Cunning", "Master", "Trained"});
-    fill(s.RANGEUNIT2, {"Bowmen", "Alaithé", "Mages", "Mortars", "Dryads", "Longbows", "Spear-Throwers",
-                        "Bowmen", "Arcanists", "Eagle-Eyes"});
-    fill(s.MOUNTUNIT1, {"Horsemen", "Officers", "Paleriders", "Lizardmen", "Chariots", "Linecrusher",
-                        "Crystalbearers", "Knights", "Dragoons", "Horsemen"});
-    fill(s.FLYUNIT1, {"Dangerous", "Roaring", "Fire", "Claw", "Shadow", "Fallen", "Glorious", "Mounted",
-                      "Mounted", "Tamed"});
-    fill(s.FLYUNIT2, {"Dragons", "Lizards", "Pegasus", "Griffons", "Beast", "Hydras", "Dragons",
-                      "Deathbringer", "Skylords", "Griffons"});
+    s.GROUNDUNIT1.fillFrom({"Furious", "Armed", "Longsword", "Shield", "Shivering", "Massive", "Trained",
+                            "Novice", "Adept", "Master"});
+    s.GROUNDUNIT2.fillFrom({"Axemen", "Battlemages", "Heretics", "Spearmen", "Bladewielder", "Berserks",
+                            "Recruits", "Mercenaries", "Inquisitor", "Avengers"});
+    s.RANGEUNIT1.fillFrom({"Blasting", "Piercing", "Massive", "Blasting", "Adept", "Elvish", "Níderián",
+                           "Cunning", "Master", "Trained"});
+    s.RANGEUNIT2.fillFrom({"Bowmen", "Alaithé", "Mages", "Mortars", "Dryads", "Longbows", "Spear-Throwers",
+                           "Bowmen", "Arcanists", "Eagle-Eyes"});
+    s.MOUNTUNIT1.fillFrom({"Horsemen", "Officers", "Paleriders", "Lizardmen", "Chariots", "Linecrusher",
+                           "Crystalbearers", "Knights", "Dragoons", "Horsemen"});
+    s.FLYUNIT1.fillFrom({"Dangerous", "Roaring", "Fire", "Claw", "Shadow", "Fallen", "Glorious", "Mounted",
+                         "Mounted", "Tamed"});
+    s.FLYUNIT2.fillFrom({"Dragons", "Lizards", "Pegasus", "Griffons", "Beast", "Hydras", "Dragons",
+                         "Deathbringer", "Skylords", "Griffons"});
 }
 
 void HIDEHUB(Game& g) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -65,6 +66,12 @@ public:
     const T& operator[](int i) const { return a_[check(i)]; }
     static constexpr int size() { return N; }
     void fill(const T& v) { a_.fill(v); }
+    // Slots 1, 2, ... take the words in order; the slots after them keep
+    // what they hold.
+    void fillFrom(std::initializer_list<const char*> words) {
+        int i = 1;
+        for (const char* w : words) (*this)[i++] = w;
+    }
     auto begin() { return a_.begin(); }
     auto end() { return a_.end(); }
     auto begin() const { return a_.begin(); }
