@@ -53,7 +53,7 @@ void describeHeroAgain(Game& g) {
 bool chance(Game& g, i32 x) {
     const int32_t a = g.random(x);
     const int32_t b = g.random(100);
-    return int64_t{a} + 1 >= int64_t{b} + 1;
+    return a >= b;
 }
 
 }  // namespace
@@ -101,14 +101,9 @@ void GENERATEDUNGEON(Game& g) {
                            "Whipping", "Crushing",   "Dismissive", "Roaring", "Crushing", "Biting", "Arrow",
                            "Sword",    "Dagger",     "Magic",   "Hammer", "Flickering", "Shield"});
     // The seventh ability word is never filled: it stays empty.
-    s.BOSSSKILL2.fillFrom({"Blow", "Strike", "Throw", "Beat", "Tremor", "Blast"});
-    s.BOSSSKILL2[7] = "";
-    for (int i = 8; i <= 20; ++i) {
-        static constexpr const char* kRest[13] = {"Attack", "Combination", "Revenge",    "Swing",      "Storm",
-                                                  "Bolt",   "Blow",        "Destruction", "Ammunition", "Run",
-                                                  "Surprise", "Fire",      "Stream"};
-        s.BOSSSKILL2[i] = kRest[i - 8];
-    }
+    s.BOSSSKILL2.fillFrom({"Blow", "Strike", "Throw", "Beat", "Tremor", "Blast", "", "Attack", "Combination",
+                           "Revenge", "Swing", "Storm", "Bolt", "Blow", "Destruction", "Ammunition", "Run",
+                           "Surprise", "Fire", "Stream"});
     fillEnemyBack(s);
 
     // Every draw into its own value, in the game's order.
