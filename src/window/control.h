@@ -39,6 +39,7 @@ struct ControlSpec {
     constexpr ControlSpec withFont(const char* f, int px, bool b = false) const {
         auto c = *this; c.font = Font{f, px, b}; return c;
     }
+    constexpr ControlSpec withFont(Font f) const { auto c = *this; c.font = f; return c; }
     constexpr ControlSpec text(const char* t) const { auto c = *this; c.caption = t; return c; }
     constexpr ControlSpec max(int n) const { auto c = *this; c.maxLength = n; return c; }
     constexpr ControlSpec bytes(int n) const { auto c = *this; c.maxBytes = n; return c; }
