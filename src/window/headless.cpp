@@ -19,8 +19,11 @@ uint32_t pictureColour(const std::string& file) {
 
 // One cell per character: a bar whose height tells the character, none for
 // a blank, so that different texts leave different marks.
+// The width of one character's cell at a font's pixel size.
+int cellWidth(int px) { return std::max(px / 2, 3); }
+
 void text(Pixels& p, int x, int y, std::string_view t, int px) {
-    const int advance = std::max(px / 2, 3), high = std::max(px * 2 / 3, 4);
+    const int advance = cellWidth(px), high = std::max(px * 2 / 3, 4);
     for (unsigned char ch : t) {
         if ((ch & 0xc0) == 0x80) continue;  // the rest of a character
         if (ch != ' ') {
@@ -65,7 +68,7 @@ std::optional<Pixels> HeadlessWindow::capture() {
         if (c.spec->kind == Kind::Timer || !ui_.shown(i)) continue;
         const auto [x, y] = ui_.origin(i);
         const int px = c.spec->font.pixelSize;
-        int w = c.spec->width, h = c.spec->height;
+        const int w = c.spec->width, h = c.spec->height;
         switch (c.spec->kind) {
         case Kind::Picture:
             if (!c.picture.empty()) p.fill(x, y, w, h, pictureColour(c.picture));
@@ -81,8 +84,6 @@ std::optional<Pixels> HeadlessWindow::capture() {
             text(p, x + 4, y + (h - px) / 2, c.caption, px);
             break;
         case Kind::Label:
-            if (w == 0) w = static_cast<int>(c.caption.size()) * std::max(px / 2, 3);
-            if (h == 0) h = px + 2;
             text(p, x, y, c.caption, px);
             break;
         case Kind::Edit:
@@ -96,7 +97,7 @@ std::optional<Pixels> HeadlessWindow::capture() {
             int ly = y + 2;
             for (const auto& line : c.lines) {
                 if (ly + px > y + h) break;
-                text(p, x + 3, ly, line.substr(0, static_cast<size_t>(std::max(w - 6, 0) / std::max(px / 2, 3))), px);
+                text(p, x + 3, ly, line.substr(0, static_cast<size_t>(std::max(w - 6, 0) / cellWidth(px))), px);
                 ly += px + 2;
             }
             break;
