@@ -11,9 +11,9 @@ constexpr const char* kHarborControls[] = {"Button207", "Button208", "Button209"
                                            "Button212", "Button213", "Button214", "ListBox50", "ListBox51"};
 
 void endChoice(Game& g) {
+    for (auto* n : {"ListBox4", "Button52", "Button53"}) g.ui.hide(n);
     // The choice goes back to whoever opened it.
     if (const Handler done = std::exchange(g.bagChoiceEnds, nullptr)) {
-        for (auto* n : {"ListBox4", "Button52", "Button53"}) g.ui.hide(n);
         done(g);
     } else if (g.st.TRAVELING == 1) {
         ITEMINBOX(g);
@@ -21,9 +21,7 @@ void endChoice(Game& g) {
         for (auto* n : {"Label30", "Label31", "Label32", "Label34", "Label35", "Label37", "Label38", "Button34",
                         "Button35", "Button38", "Button40", "Button126", "Button57", "ListBox3", "ListBox6"})
             g.ui.hide(n);
-        for (auto* n : {"ListBox4", "Button52", "Button53"}) g.ui.hide(n);
     } else {
-        for (auto* n : {"ListBox4", "Button52", "Button53"}) g.ui.hide(n);
         for (auto* n : kHarborControls) g.ui.show(n);
     }
 }

@@ -65,7 +65,6 @@ void SCREEN(Game& g) {
     const State& s = g.st;
     // Leaving the hub: its portrait, its lists, the shop's offers, the
     // facility buttons and the city panel.
-    g.ui.hide("Panel21");
     for (int i = 10; i <= 15; ++i) g.ui.clear("ListBox" + std::to_string(i));
     HIDEHUB(g);
     g.ui.hide("Panel19");
