@@ -103,32 +103,32 @@ void takeOff(Side h) {
 }
 
 // Drinks the potion of the line selected in the panel's belt list; returns
-// whether a potion was drunk.
-bool drink(Game& g, Side h) {
+// the slot it was drunk from, or 0 when none was drunk.
+int drink(Game& g, Side h) {
     g.ui.show("ListBox3");
     const int row = g.ui.selected("ListBox24");
-    if (row < 0 || row >= 10) return false;
+    if (row < 0 || row >= 10) return 0;
     const int slot = row + 1;
     if (h.potion[slot] == kEmptySlot) {
         g.ui.add("ListBox3", "This Slot is empty!");
-        return false;
+        return 0;
     }
     if (h.active != 0) {
         g.ui.add("ListBox3", "1 Potion is already active.");
-        return false;
+        return 0;
     }
     if (h.index4 <= 1) {
         g.ui.add("ListBox5", "You Bag is empty.");
-        return false;
+        return 0;
     }
     // A slot past the belt's counter holds the mixture, not a potion.
     if (slot > lastPotion(h)) {
         g.ui.add("ListBox3", "This Slot is empty!");
-        return false;
+        return 0;
     }
     if (!bearable(h, slot)) {
         g.ui.add("ListBox3", "This potion is too strong: it would lift a value past its limit. It stays in the belt.");
-        return false;
+        return 0;
     }
     for (size_t k = 0; k < 9; ++k) {
         *h.activeBonus[k] = (*h.slotBonus[k])[slot];
@@ -136,7 +136,7 @@ bool drink(Game& g, Side h) {
     }
     h.curhp = w32::add(h.curhp, *h.activeBonus[0]);
     h.active = 1;
-    return true;
+    return slot;
 }
 
 // Closes the gap the drunk potion left: the last bottled potion moves into
@@ -208,8 +208,8 @@ int32_t potionMilliseconds(int32_t level, int32_t herbology) {
 void USEITEM(Game& g) {
     State& s = g.st;
     Side h = hero(s);
-    const int slot = g.ui.selected("ListBox24") + 1;
-    if (!drink(g, h)) return;
+    const int slot = drink(g, h);
+    if (slot == 0) return;
     g.ui.setInterval("Timer11", potionMilliseconds(s.LEVEL, s.HERBOLOGY));
     g.ui.timerOn("Timer11");
     g.ui.timerOn("Timer19");
@@ -220,8 +220,8 @@ void USEITEM(Game& g) {
 void USEITEM2(Game& g) {
     State& s = g.st;
     Side h = secondHero(s);
-    const int slot = g.ui.selected("ListBox24") + 1;
-    if (!drink(g, h)) return;
+    const int slot = drink(g, h);
+    if (slot == 0) return;
     g.ui.setInterval("Timer12", 10000);
     g.ui.timerOn("Timer12");
     describeSecondHero(g);
