@@ -368,14 +368,162 @@ TEST(PotionEnd, TheSecondsCountedResumeAfterSavingAndLoading) {
     EXPECT_FALSE(h.ui().timerEnabled("Timer19"));
 }
 
-TEST(PotionEnd, TheHubForgetsThePotionsHitPointsAndDamageButTheEndTakesThemOffAgain) {
+// The hero's values that a potion's end must give back, the derived ones
+// included (current hit points are a fight's and set at its start).
+struct Lasting {
+    int32_t HP, DAMAGE, ENERGY, AUSWEICHEN, STR, AGI, INT, WIS, CUR, ENDU, EMP;
+    bool operator==(const Lasting&) const = default;
+};
+
+void PrintTo(const Lasting& v, std::ostream* os) {
+    *os << "HP " << v.HP << ", DAMAGE " << v.DAMAGE << ", ENERGY " << v.ENERGY << ", AUSWEICHEN " << v.AUSWEICHEN
+        << ", STR " << v.STR << ", AGI " << v.AGI << ", INT " << v.INT << ", WIS " << v.WIS << ", CUR " << v.CUR
+        << ", ENDU " << v.ENDU << ", EMP " << v.EMP;
+}
+
+Lasting lasting(const State& s) {
+    return {s.HP, s.DAMAGE, s.ENERGY, s.AUSWEICHEN, s.STR, s.AGI, s.INT, s.WIS, s.CUR, s.ENDU, s.EMP};
+}
+
+// A potion far stronger than the hero: taken off twice, its hit points and
+// damage would leave him deep below zero.
+constexpr Potion kGiant{"Giant Elixir", 900000, 400000, 300, 120, 4, 3, 2, 50, 60};
+
+// Wins the running fight, returns to the quest board and goes back to the
+// hub, which derives the hero's values anew.
+void winAndLeave(PotionFight& f) {
+    f.s.ENEMYHP = 1;
+    f.s.ENEMYAUSW = 0;
+    f.g.click("Button34");
+    f.g.click("Button57");
+    f.g.click("Button58");
+}
+
+void runOut(PotionFight& f) {
+    ASSERT_TRUE(f.g.runUntil(seconds(400), [&] { return f.s.POTIONACTIVE == 0; }, seconds(1)));
+}
+
+struct EndCase {
+    const char* name;
+    const Potion* potion;
+    std::function<void(PotionFight&)> between;  // after the drink
+    std::function<void(PotionFight&)> end;
+    bool inFight;  // the effect ends during a fight
+};
+
+TEST(PotionEnd, GivesBackExactlyTheValuesOfTheHeroWithoutThePotion) {
+    auto hub = [](PotionFight& f) { winAndLeave(f); };
+    auto abort = [](PotionFight& f) {
+        f.g.ui().show("Button220");  // as the alchemist's screen shows it
+        f.g.click("Button220");
+    };
+    auto nextFight = [](PotionFight& f) {
+        winAndLeave(f);
+        f.g.takeFightQuest();
+        f.s.ENEMYATK = 0;
+        f.g.click("Button40");
+    };
+    const EndCase cases[] = {
+        {"ends in the fight it was drunk in", &kBear, nullptr, runOut, true},
+        {"ends at the hub", &kBear, hub, runOut, false},
+        {"aborted at the alchemist after the hub", &kBear, hub, abort, false},
+        {"ends in the next fight", &kBear, nextFight, runOut, true},
+        {"a giant potion ends at the hub", &kGiant, hub, runOut, false},
+        {"a giant potion ends in the next fight", &kGiant, nextFight, runOut, true},
+        {"a giant potion aborted after the hub", &kGiant, hub, abort, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PotionFight f;
+        f.s.HERBOLOGY = 10;  // an effect of six minutes outlasts the next quest's wait
+        bottle(f.s, 1, *c.potion);
+        const Lasting base = lasting(f.s);
+        f.drink(0);
+        ASSERT_EQ(f.s.POTIONACTIVE, 1);
+        if (c.between) c.between(f);
+        ASSERT_EQ(f.s.POTIONACTIVE, 1);
+        c.end(f);
+        ASSERT_EQ(f.s.POTIONACTIVE, 0);
+        EXPECT_EQ(lasting(f.s), base);
+        if (c.inFight) {
+            EXPECT_EQ(f.s.CURHP, base.HP);
+            EXPECT_EQ(f.g.caption("Label34"), std::to_string(base.HP));
+        }
+        // The hub shows him as he is.
+        INIT(f.g.game());
+        EXPECT_EQ(lasting(f.s), base);
+    }
+}
+
+TEST(PotionEnd, AfterSavingAtTheHubAndLoadingGivesBackTheValuesWithoutIt) {
     PotionFight f;
+    f.s.INDEX5 = 1;
+    f.s.INDEX6 = 2;
+    f.s.CHECKZEIGER = 1;
+    bottle(f.s, 1, kGiant);
+    const Lasting base = lasting(f.s);
     f.drink(0);
-    INIT(f.g.game());  // recomputes HP and DAMAGE from the raised attributes
-    const int32_t hp = f.s.HP, damage = f.s.DAMAGE;
-    f.g.advance(seconds(90));
-    EXPECT_EQ(f.s.HP, hp - 3000);
-    EXPECT_EQ(f.s.DAMAGE, damage - 300);
+    winAndLeave(f);
+    ASSERT_EQ(SPEICHERN(f.g.game()), "");
+
+    TestGame h;
+    h.files().files[kSaveFile] = f.g.files().files.at(kSaveFile);
+    h.click("Button31");
+    ASSERT_EQ(h.state().POTIONACTIVE, 1);
+    ASSERT_TRUE(h.runUntil(seconds(120), [&] { return h.state().POTIONACTIVE == 0; }, seconds(1)));
+    EXPECT_EQ(lasting(h.state()), base);
+}
+
+TEST(PotionEnd, DuringTheDuelTheHerosAndTheSecondHerosValuesComeBack) {
+    PotionFight f;
+    bottle(f.s, 1, kGiant);
+    const Lasting base = lasting(f.s);
+    f.drink(0);
+    winAndLeave(f);  // the hub derives his values from the raised attributes
+    f.duel();
+    bottle2(f.s, 1, kGiant);
+    f.s.INDEX42 = 2;
+    const Values second = secondValues(f.s);
+    f.g.click("Button129");
+    f.g.select("ListBox24", 0);
+    f.g.click("Button130");
+    ASSERT_EQ(f.s.POTIONACTIVE2, 1);
+    ASSERT_TRUE(f.g.runUntil(seconds(120), [&] { return f.s.POTIONACTIVE == 0 && f.s.POTIONACTIVE2 == 0; },
+                             seconds(1)));
+    EXPECT_EQ(lasting(f.s), base);
+    EXPECT_EQ(secondValues(f.s), second);
+    EXPECT_EQ(f.g.caption("Label37"), std::to_string(second.CURHP));
+}
+
+struct ShownCase {
+    const char* name;
+    bool duel;
+    const char* potions;  // the side's "Potions" button
+    const char* label;    // his "Hitpoints left"
+};
+
+TEST(Drinking, ShowsTheNewHitPointsLeftAtOnce) {
+    const ShownCase cases[] = {
+        {"the hero in a quest fight", false, "Button126", "Label34"},
+        {"the hero in the duel", true, "Button126", "Label34"},
+        {"the second hero in the duel", true, "Button129", "Label37"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PotionFight f;
+        if (c.duel) {
+            f.duel();
+            bottle2(f.s, 1, kFox);
+            f.s.INDEX42 = 2;
+            f.s.TURN = c.label == std::string("Label34") ? 1 : 2;
+        }
+        const bool second = std::string(c.label) == "Label37";
+        const int32_t before = second ? f.s.CURHP2 : f.s.CURHP;
+        f.drink(0, c.potions);
+        const int32_t after = second ? f.s.CURHP2 : f.s.CURHP;
+        ASSERT_EQ(after, before + (second ? kFox.hp : kBear.hp));
+        EXPECT_EQ(f.g.caption(c.label), std::to_string(after));
+    }
 }
 
 TEST(AbortPotion, EndsTheActiveEffectAtOnce) {

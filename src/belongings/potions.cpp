@@ -102,6 +102,31 @@ void takeOff(Side h) {
     h.curhp = w32::sub(h.curhp, *h.activeBonus[0]);
 }
 
+// Takes the hero's active bonuses off. While HP and DAMAGE still hold the
+// potion's own bonus, it comes off them as it was added. Once the hub has
+// derived them anew, that bonus is gone from them and they stem from the
+// raised attributes instead: they drop by what the raise gave them, energy
+// and evasion too, so every value returns to what it is without the potion.
+void takeOffHero(State& s) {
+    Side h = hero(s);
+    const Derived raised = derivedValues(s);
+    for (size_t k = 2; k < 9; ++k) *h.value[k] = w32::sub(*h.value[k], *h.activeBonus[k]);
+    if (s.POTIONCARRIED) {
+        s.HP = w32::sub(s.HP, s.HPBONUS);
+        s.CURHP = w32::sub(s.CURHP, s.HPBONUS);
+        s.DAMAGE = w32::sub(s.DAMAGE, s.DMGBONUS);
+    } else {
+        const Derived base = derivedValues(s);
+        const i32 hpRaise = w32::sub(raised.hp, base.hp);
+        s.HP = w32::sub(s.HP, hpRaise);
+        s.CURHP = w32::sub(s.CURHP, hpRaise);
+        s.DAMAGE = w32::sub(s.DAMAGE, w32::sub(raised.damage, base.damage));
+        s.ENERGY = w32::sub(s.ENERGY, w32::sub(raised.energy, base.energy));
+        s.AUSWEICHEN = w32::sub(s.AUSWEICHEN, w32::sub(raised.evasion, base.evasion));
+    }
+    s.POTIONCARRIED = false;
+}
+
 // Drinks the potion of the line selected in the panel's belt list; returns
 // the slot it was drunk from, or 0 when none was drunk.
 int drink(Game& g, Side h) {
@@ -213,6 +238,8 @@ void USEITEM(Game& g) {
     g.ui.setInterval("Timer11", potionMilliseconds(s.LEVEL, s.HERBOLOGY));
     g.ui.timerOn("Timer11");
     g.ui.timerOn("Timer19");
+    s.POTIONCARRIED = true;
+    g.ui.setCaption(h.hpLabel, num(h.curhp));
     describeHero(g);
     closeGap(g, h, slot);
 }
@@ -224,6 +251,7 @@ void USEITEM2(Game& g) {
     if (slot == 0) return;
     g.ui.setInterval("Timer12", 10000);
     g.ui.timerOn("Timer12");
+    g.ui.setCaption(h.hpLabel, num(h.curhp));
     describeSecondHero(g);
     closeGap(g, h, slot);
 }
@@ -273,7 +301,7 @@ void endHeroEffect(Game& g) {
     g.ui.timerOff("Timer19");
     s.POTIONDURATION = 0;
     s.POTIONACTIVE = 0;
-    takeOff(hero(s));
+    takeOffHero(s);
 }
 
 }  // namespace
@@ -283,6 +311,7 @@ void Timer11Timer(Game& g) {
     if (s.POTIONACTIVE == 0) return;
     endHeroEffect(g);
     const std::string text = "The effect of " + s.NAME1 + "s potion ended!";
+    g.ui.setCaption("Label34", num(s.CURHP));
     g.ui.add("ListBox3", text);
     describeHero(g);
     g.ui.message(text);
@@ -307,12 +336,16 @@ void Timer12Timer(Game& g) {
     g.ui.add("ListBox3", "The effect of " + s.NAME12 + "s potion ended!");
     // The second hero is described only in a duel; against an enemy that
     // list is the enemy's.
-    if (s.QUEST == 0) describeSecondHero(g);
+    if (s.QUEST == 0) {
+        describeSecondHero(g);
+        g.ui.setCaption("Label37", num(s.CURHP2));
+    }
 }
 
 void Button220Click(Game& g) {
     if (g.st.POTIONACTIVE != 1) return;
     endHeroEffect(g);
+    g.ui.setCaption("Label34", num(g.st.CURHP));
     g.ui.message("The effect of your active potion has been aborted!");
 }
 

@@ -1,5 +1,6 @@
 // Steps of the city hub that every screen shares: the derived values, the
 // unit words, hiding the hub, the hero summary, and the way back to the menu.
+#include <algorithm>
 #include <string>
 
 #include "ground/hub.h"
@@ -18,27 +19,43 @@ std::string num(int32_t v) { return std::to_string(v); }
 
 }  // namespace
 
-void RECOMPUTE(State& s) {
+Derived derivedValues(const State& s) {
     using namespace w32;
     auto dmg = [](int32_t a, int32_t b) { return add(mul(add(a, b), 5), 100); };
     auto hp = [&s](int32_t base) { return add(mul(mul(2, s.TEMP), s.STR), base); };
-    const std::string& style = s.STYLE;
-    if (style == "Sword") {
-        s.DAMAGE = dmg(s.AGI, s.EMP); s.HP = hp(4800);
-    } else if (style == "Bow") {
-        s.DAMAGE = dmg(s.ENDU, s.STR); s.HP = hp(3700);
-    } else if (style == "Spear") {
-        s.DAMAGE = dmg(s.EMP, s.ENDU); s.HP = hp(3400);
-    } else if (style == "Martial Arts") {
-        s.DAMAGE = dmg(s.AGI, s.WIS); s.HP = hp(4000);
-    } else if (style == "Fairy Magic") {
-        s.DAMAGE = dmg(s.INT, s.WIS); s.HP = hp(3700);
-    } else if (style == "Arcane Magic") {
-        s.DAMAGE = dmg(s.TEMP, s.CUR); s.HP = hp(3600);
+    struct Style {
+        const char* name;
+        int32_t State::*a;
+        int32_t State::*b;
+        int32_t hpBase;
+    };
+    static constexpr Style kStyles[] = {
+        {"Sword", &State::AGI, &State::EMP, 4800},       {"Bow", &State::ENDU, &State::STR, 3700},
+        {"Spear", &State::EMP, &State::ENDU, 3400},      {"Martial Arts", &State::AGI, &State::WIS, 4000},
+        {"Fairy Magic", &State::INT, &State::WIS, 3700}, {"Arcane Magic", &State::TEMP, &State::CUR, 3600},
+    };
+    Derived d;
+    for (const auto& st : kStyles)
+        if (s.STYLE == st.name) {
+            d.styled = true;
+            d.damage = dmg(s.*st.a, s.*st.b);
+            d.hp = hp(st.hpBase);
+        }
+    d.energy = add(add(s.EMP, s.ENDU), 200);
+    d.evasion = std::min(s.AGI / 4, 40);
+    return d;
+}
+
+void RECOMPUTE(State& s) {
+    const Derived d = derivedValues(s);
+    if (d.styled) {
+        s.DAMAGE = d.damage;
+        s.HP = d.hp;
+        // The potion's own hit points and damage are gone from them now.
+        s.POTIONCARRIED = false;
     }
-    s.ENERGY = add(add(s.EMP, s.ENDU), 200);
-    s.AUSWEICHEN = s.AGI / 4;
-    if (s.AUSWEICHEN > 40) s.AUSWEICHEN = 40;
+    s.ENERGY = d.energy;
+    s.AUSWEICHEN = d.evasion;
 }
 
 void FILLUNITWORDS(State& s) {

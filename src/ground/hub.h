@@ -7,7 +7,15 @@
 
 namespace mv {
 
-// INIT's first step: the derived values by fighting style.
+// The values INIT derives from the attributes. A style the game does not know
+// derives no hit points or damage (`styled` false): they stay as they are.
+struct Derived {
+    bool styled = false;
+    i32 damage = 0, hp = 0, energy = 0, evasion = 0;
+};
+Derived derivedValues(const State& s);
+// INIT's first step: the derived values by fighting style. It drops whatever
+// was added straight onto HP and DAMAGE, an active potion's bonus included.
 void RECOMPUTE(State& s);
 // The words army units are named from.
 void FILLUNITWORDS(State& s);

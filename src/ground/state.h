@@ -58,6 +58,10 @@ struct State {
     i32 INDEX4 = 0, POTIONACTIVE = 0, POTIONDURATION = 0;
     i32 HPBONUS = 0, DMGBONUS = 0, STRBONUS = 0, AGIBONUS = 0, INTBONUS = 0, WISBONUS = 0,
         CURBONUS = 0, ENDUBONUS = 0, EMPBONUS = 0;
+    // Whether HP and DAMAGE still hold the active potion's own bonus, as the
+    // drink added it; the hub's recomputation drops it. Not saved: a loaded
+    // hero has passed the hub.
+    bool POTIONCARRIED = false;
 
     // 7. Healthstones
     i32 LHEALTH = 0, MHEALTH = 0, GHEALTH = 0;
