@@ -1,6 +1,7 @@
 // The hotseat duel: "Hotseat", "Start Fight!" with every kind of file the
 // players may put in place, the second hero's file read whole or not at
 // all, "Rematch?", and potions that end with the duel.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
@@ -358,8 +359,7 @@ TEST(SecondHeroFile, FillsOnlyTheSecondHeroFromItsRecords) {
         {"CURUNITCOUNT42", n(s.CURUNITCOUNT42), n(b.CURUNITCOUNT4)},
         {"ARMORDEF2", n(s.ARMORDEF2), n(b.ARMORDEF)}, {"ARMOR2", s.ARMOR2, "Mail"},
         {"CLOTHING2", s.CLOTHING2, b.CLOTHING},
-        // The weapon's damage has no place in the second hero's column.
-        {"WEAPONDAMAGE2 not read", n(s.WEAPONDAMAGE2), "0"},
+        {"WEAPONDAMAGE2", n(s.WEAPONDAMAGE2), n(b.WEAPONDAMAGE)},
     };
     for (const auto& p : pairs) EXPECT_EQ(p.got, p.want) << p.name;
     // The hero's skill attitudes, and every other saved field of his, are
@@ -367,6 +367,52 @@ TEST(SecondHeroFile, FillsOnlyTheSecondHeroFromItsRecords) {
     EXPECT_EQ(s.SKILLATT[1], "dark");
     EXPECT_EQ(s.SKILLATT2[1], "light");
     EXPECT_EQ(encodeSave(s), encodeSave(ann()));
+}
+
+// The second hero strikes with the weapon his file holds, and his pet
+// strikes with him; the hero's own weapon and pet are his.
+TEST(SecondHeroFile, HisWeaponAndPetStrikeInTheDuel) {
+    struct Case {
+        const char* name;
+        int32_t weapon, pet;
+    };
+    const Case cases[] = {
+        {"an Elvish Longbow of 400 and a pet of 60", 400, 60},
+        {"a weapon of 400 and no pet", 400, 0},
+        {"no weapon damage and a pet of 75", 0, 75},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        State b = bo();
+        b.WEAPON = "Elvish Longbow";
+        b.WEAPONDAMAGE = c.weapon;
+        b.PET = c.pet > 0 ? 1 : 0;
+        b.PETNAME = "Fang";
+        b.PETDAMAGE = c.pet;
+        State a = ann();
+        a.PET = 1;
+        a.PETNAME = "Rex";
+        a.PETDAMAGE = 33;
+        Hotseat h(a, b);
+        h.startFight();
+        h.g.click("Button40");
+        h.g.rng().script({99});
+        h.g.click("Button34");
+        EXPECT_EQ(h.s.CURHP2, 4200 - (300 + 50 + 33)) << "the hero's blow with his weapon and pet";
+        h.g.click("Button41");
+        h.g.rng().script({99});
+        h.g.click("Button36");
+        const auto& log = h.g.lines("ListBox3");
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_EQ(log[1], "Bo causes " + std::to_string(250 + c.weapon) +
+                              " damage, based on a basic damage of 250 and a weapondamage of " +
+                              std::to_string(c.weapon) + "!");
+        const bool petLine = std::find(log.begin(), log.end(), "Fang causes " + std::to_string(c.pet) + " damage!") !=
+                             log.end();
+        EXPECT_EQ(petLine, c.pet > 0);
+        EXPECT_EQ(h.s.CURHP, 5000 - (250 + c.weapon + c.pet));
+        EXPECT_EQ(h.g.caption("Label34"), std::to_string(h.s.CURHP));
+    }
 }
 
 TEST(SecondHeroFile, ADamagedFileWritesNothing) {
@@ -438,36 +484,39 @@ TEST(Rematch, TheSecondHeroBeginsWithoutReady) {
     // The second hero acts at once; the hero does not.
     h.g.rng().script({99});
     h.g.click("Button36");
-    EXPECT_EQ(h.s.CURHP, 5000 - 250);
+    EXPECT_EQ(h.s.CURHP, 5000 - (250 + 50));  // his blow and his weapon
     h.g.click("Button34");
     EXPECT_EQ(h.g.caption("Label38"), "This ist not Anns turn!");
 }
 
 TEST(Rematch, RecomputesTheEnergiesThatTheFirstDuelTookAsStored) {
-    struct Case { const char* name; int32_t emp, endu, stored, rematch; };
+    struct Side { int32_t emp, endu, stored, rematch; };
+    struct Case { const char* name; Side hero, second; };
     const Case cases[] = {
-        {"a stored energy of 999", 30, 14, 999, 244},
-        {"the top empathy and endurance", INT32_MAX, INT32_MAX, 5, INT32_MAX},
-        {"the lowest empathy and endurance", INT32_MIN, INT32_MIN, 5, INT32_MIN},
-        {"a sum just past the top", INT32_MAX - 100, 0, 5, INT32_MAX},
+        {"a stored energy of 999", {30, 14, 999, 244}, {30, 14, 999, 244}},
+        {"each from his own empathy and endurance", {30, 14, 999, 244}, {41, 27, 5, 268}},
+        {"the second hero's own endurance", {30, 100, 5, 330}, {30, 1, 5, 231}},
+        {"the top empathy and endurance", {INT32_MAX, INT32_MAX, 5, INT32_MAX}, {INT32_MAX, INT32_MAX, 5, INT32_MAX}},
+        {"the lowest empathy and endurance", {INT32_MIN, INT32_MIN, 5, INT32_MIN}, {INT32_MIN, INT32_MIN, 5, INT32_MIN}},
+        {"a sum just past the top", {INT32_MAX - 100, 0, 5, INT32_MAX}, {INT32_MAX - 100, 0, 5, INT32_MAX}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         State a = ann(), b = bo();
-        a.EMP = b.EMP = c.emp;
-        a.ENDU = b.ENDU = c.endu;
-        a.ENERGY = b.ENERGY = c.stored;
+        a.EMP = c.hero.emp; a.ENDU = c.hero.endu; a.ENERGY = c.hero.stored;
+        b.EMP = c.second.emp; b.ENDU = c.second.endu; b.ENERGY = c.second.stored;
         Hotseat h(a, b);
         h.startFight();
-        EXPECT_EQ(h.s.CURENERGY, c.stored);
-        EXPECT_EQ(h.s.CURENERGY2, c.stored);
+        EXPECT_EQ(h.s.CURENERGY, c.hero.stored);
+        EXPECT_EQ(h.s.CURENERGY2, c.second.stored);
         h.g.click("Button40");
         h.heroWins();
         h.g.click("Button42");
-        EXPECT_EQ(h.s.ENERGY, c.rematch);
-        EXPECT_EQ(h.s.ENERGY2, c.rematch);
-        EXPECT_EQ(h.s.CURENERGY, c.rematch);
-        EXPECT_EQ(h.g.caption("Label36"), std::to_string(c.rematch));
+        EXPECT_EQ(h.s.ENERGY, c.hero.rematch);
+        EXPECT_EQ(h.s.ENERGY2, c.second.rematch);
+        EXPECT_EQ(h.s.CURENERGY, c.hero.rematch);
+        EXPECT_EQ(h.s.CURENERGY2, c.second.rematch);
+        EXPECT_EQ(h.g.caption("Label36"), std::to_string(c.second.rematch));
     }
 }
 
@@ -629,7 +678,7 @@ TEST(DuelPlay, FromHotseatToTheMenu) {
     EXPECT_EQ(h.s.CURHP2, 4200 - 821 + 1000);
     h.g.rng().script({0, 3});  // 40 div 2 + 15 = 35 against 0: success, then random(40) = 3
     h.g.click("Button39");
-    EXPECT_EQ(h.s.CURHP, 5000 - (40 * 38 + 250));  // his file gives him no weapon damage
+    EXPECT_EQ(h.s.CURHP, 5000 - (40 * 38 + 250 + 50));  // with his file's weapon of 50
     EXPECT_EQ(h.g.caption("Label38"), "You can only execute 1 action each turn.");
     h.g.advance(seconds(30));  // his time runs out
     EXPECT_EQ(h.s.TURN, 1);
