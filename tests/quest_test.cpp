@@ -114,12 +114,12 @@ TEST(Quest, AJourneyCountsDownAndPaysOnTheTickAfterZero) {
     g.click("Button55");
     for (auto* n : {"Button54", "Button55", "Button58", "ListBox8"}) EXPECT_FALSE(g.shown(n)) << n;
     EXPECT_TRUE(g.shown("Panel3"));
-    EXPECT_EQ(g.caption("Panel3"), "Time Remaining: 2:0");
+    EXPECT_EQ(g.caption("Panel3"), "Time Remaining: 2:00");
     EXPECT_EQ(g.state().QUEST, 1);
     g.advance(seconds(1));
     EXPECT_EQ(g.caption("Panel3"), "Time remaining: 1:59");
     g.advance(seconds(119));
-    EXPECT_EQ(g.caption("Panel3"), "Time remaining: 0:0");
+    EXPECT_EQ(g.caption("Panel3"), "Time remaining: 0:00");
     EXPECT_EQ(g.state().GOLD, 0);
     g.advance(seconds(1));  // tick 121 settles it
     EXPECT_EQ(g.state().GOLD, 50);

@@ -84,7 +84,7 @@ TEST(Training, CountsDownGivesExperienceAndThenThePoint) {
     s.EXP = 100;
     s.EXPNEED = 900;
     g.click("Button90");  // strength 20 at level 3: 10 minutes
-    EXPECT_EQ(g.caption("Panel3"), "Time remaining: 10:0");
+    EXPECT_EQ(g.caption("Panel3"), "Time remaining: 10:00");
     EXPECT_TRUE(g.shown("Panel3"));
     EXPECT_EQ(g.lines("ListBox5"), std::vector<std::string>{"With great strength comes great responsibility!"});
     EXPECT_TRUE(g.shown("ListBox5"));
@@ -96,9 +96,9 @@ TEST(Training, CountsDownGivesExperienceAndThenThePoint) {
     EXPECT_EQ(s.EXP, 101);
     EXPECT_EQ(s.EXPNEED, 899);
     g.advance(seconds(59));
-    EXPECT_EQ(g.caption("Panel3"), "Time remaining: 9:0");
+    EXPECT_EQ(g.caption("Panel3"), "Time remaining: 9:00");
     g.advance(seconds(540));
-    EXPECT_EQ(g.caption("Panel3"), "Time remaining: 0:0");
+    EXPECT_EQ(g.caption("Panel3"), "Time remaining: 0:00");
     EXPECT_EQ(s.STR, 20);
     EXPECT_FALSE(g.shown("Button90"));
 
@@ -150,7 +150,7 @@ TEST(Training, EachButtonTrainsItsOwnAttributeWithItsQuote) {
         const State old = s;
         g.click(c.button);
         EXPECT_EQ(g.lines("ListBox5"), std::vector<std::string>{c.quote});
-        EXPECT_EQ(g.caption("Panel3"), "Time remaining: 0:0");
+        EXPECT_EQ(g.caption("Panel3"), "Time remaining: 0:00");
         g.advance(seconds(1));  // a training of 0 minutes ends on the first tick, without experience
         for (auto a : all) EXPECT_EQ(s.*a, old.*a + (a == c.attribute ? 1 : 0));
         EXPECT_EQ(s.EXP, old.EXP);
@@ -193,7 +193,7 @@ TEST(Training, MinutesAreKeptWithinWhatTheCountdownCanHold) {
         EXPECT_EQ(caption.substr(caption.size() - std::min(caption.size(), end.size())), end);
         g.click("Button90");
         EXPECT_EQ(g.state().SEKTRAVEL, int64_t{c.minutes} * 60);
-        EXPECT_EQ(g.caption("Panel3"), "Time remaining: " + std::to_string(c.minutes) + ":0");
+        EXPECT_EQ(g.caption("Panel3"), "Time remaining: " + std::to_string(c.minutes) + ":00");
         g.advance(seconds(1));
         if (c.minutes == 0) {
             EXPECT_FALSE(g.ui().timerEnabled("Timer7"));

@@ -45,12 +45,12 @@ TEST(Journey, TakesTheCitysNumberInMinutesAndGivesASecondsWorthOfExperience) {
         const std::string n = std::to_string(c.city), m = std::to_string(c.city - 1);
         EXPECT_EQ(g.state().STADT, c.city);  // at once, not at the end
         EXPECT_TRUE(g.shown("Panel3"));
-        EXPECT_EQ(g.caption("Panel3"), "Time remaining: " + n + ":0");
+        EXPECT_EQ(g.caption("Panel3"), "Time remaining: " + n + ":00");
         for (auto* b : {"Button50", "Button51", "Button70", "Edit7"}) EXPECT_FALSE(g.shown(b)) << b;
         g.advance(seconds(1));
         EXPECT_EQ(g.caption("Panel3"), "Time remaining: " + m + ":59");
         g.advance(seconds(c.city * 60 - 1));
-        EXPECT_EQ(g.caption("Panel3"), "Time remaining: 0:0");
+        EXPECT_EQ(g.caption("Panel3"), "Time remaining: 0:00");
         EXPECT_FALSE(g.shown("Button50"));
         g.advance(seconds(1));
         EXPECT_TRUE(g.shown("Button50"));
@@ -96,7 +96,7 @@ TEST(Walk, GivesAMinutesWorthOfExperienceAndReturnsToTheTravelScreen) {
     EXPECT_EQ(g.rng().ranges.front(), 400);
     EXPECT_EQ(g.ui().interval("Timer4"), 400000);
     EXPECT_EQ(g.state().TRAVELING, 1);
-    EXPECT_EQ(g.caption("Panel3"), "Time remaining: 3:0");
+    EXPECT_EQ(g.caption("Panel3"), "Time remaining: 3:00");
     EXPECT_TRUE(g.shown("Button51"));
     EXPECT_TRUE(g.shown("ListBox5"));
     EXPECT_FALSE(g.shown("Button50"));

@@ -37,7 +37,7 @@ const char* const kDoQuest[3] = {"Button54", "Button55", "Button56"};
 int32_t term(int64_t v) { return w32::clamp(v); }
 
 void showTime(Game& g, const char* prefix, int n) {
-    g.ui.setCaption("Panel3", prefix + std::to_string(quest(g.st, n).duration) + ":" + std::to_string(g.st.SEKMIN));
+    g.ui.setCaption("Panel3", prefix + countdownText(quest(g.st, n).duration, g.st.SEKMIN));
 }
 
 template <int N>

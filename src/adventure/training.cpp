@@ -3,6 +3,7 @@
 
 #include "adventure/adventure.h"
 #include "ground/hub.h"
+#include "ground/numbers.h"
 
 namespace mv {
 
@@ -40,7 +41,7 @@ constexpr Drill kDrills[8] = {
 };
 
 void showTime(Game& g) {
-    g.ui.setCaption("Panel3", "Time remaining: " + std::to_string(g.st.TRAVEL) + ":" + std::to_string(g.st.SEKMIN));
+    g.ui.setCaption("Panel3", "Time remaining: " + countdownText(g.st.TRAVEL, g.st.SEKMIN));
 }
 
 std::string caption(const State& s, int i) {

@@ -24,7 +24,7 @@ const char* cityButton(int city) {
 }
 
 void showTime(Game& g) {
-    g.ui.setCaption("Panel3", "Time remaining: " + std::to_string(g.st.TRAVEL) + ":" + std::to_string(g.st.SEKMIN));
+    g.ui.setCaption("Panel3", "Time remaining: " + countdownText(g.st.TRAVEL, g.st.SEKMIN));
 }
 
 template <int City>

@@ -62,4 +62,9 @@ std::string shortestDecimal(double v) {
     return std::string(buf, r.ptr);
 }
 
+std::string countdownText(int64_t minutes, int64_t seconds) {
+    const std::string sec = std::to_string(seconds);
+    return std::to_string(minutes) + ":" + (seconds >= 0 && seconds < 10 ? "0" + sec : sec);
+}
+
 }  // namespace mv

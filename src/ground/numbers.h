@@ -27,4 +27,8 @@ std::optional<int32_t> readWholeNumber(Game& g, const char* edit);
 // power of ten is written out ("1e+15", "1e-05").
 std::string shortestDecimal(double v);
 
+// A countdown as the clocks of the game show it: minutes, a colon and the
+// seconds in two digits ("7:09", "0:05").
+std::string countdownText(int64_t minutes, int64_t seconds);
+
 }  // namespace mv
