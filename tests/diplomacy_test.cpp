@@ -134,7 +134,7 @@ TEST(AttackOrder, DrawsSizeAndNameTheEnemyInOrderAndLeavesOnlyMute) {
         EXPECT_DOUBLE_EQ(s.RANGEBONUS, 1.0);
         EXPECT_DOUBLE_EQ(s.AIRBONUS, 1.25);
         EXPECT_EQ(s.ATTACKACTIVE, 1);
-        EXPECT_EQ(g.caption("Panel27"), "Starting attack in: 9:1");
+        EXPECT_EQ(g.caption("Panel27"), "Starting attack in: 9:01");
         EXPECT_TRUE(g.shown("Panel27"));
         EXPECT_EQ(g.ui().picture("Image1"), "battle.bmp");
         EXPECT_TRUE(g.ui().timerEnabled("Timer15"));
@@ -155,9 +155,9 @@ TEST(Countdown, RunsOnePlusSixtyTimesHostilityDivFiveSecondsAndNeverShowsSixty) 
         const char* first;
     };
     const Case cases[] = {
-        {"hostility 49", 49, 541, "Starting attack in: 9:1"},
-        {"hostility 4", 4, 1, "Starting attack in: 0:1"},
-        {"a hostility cooled below 0", -30, 1, "Starting attack in: 0:1"},
+        {"hostility 49", 49, 541, "Starting attack in: 9:01"},
+        {"hostility 4", 4, 1, "Starting attack in: 0:01"},
+        {"a hostility cooled below 0", -30, 1, "Starting attack in: 0:01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,9 +182,9 @@ TEST(Countdown, RunsOnePlusSixtyTimesHostilityDivFiveSecondsAndNeverShowsSixty) 
         EXPECT_FALSE(g.shown("Panel27"));
         EXPECT_TRUE(g.shown("ListBox48"));
         EXPECT_TRUE(g.ui().timerEnabled("Timer16"));
-        EXPECT_EQ(g.caption("Panel27"), "Starting attack in: 0:0");
+        EXPECT_EQ(g.caption("Panel27"), "Starting attack in: 0:00");
         if (c.hostility == 49) {
-            EXPECT_EQ(shown.front(), "Starting attack in: 9:0");
+            EXPECT_EQ(shown.front(), "Starting attack in: 9:00");
             EXPECT_EQ(shown[1], "Starting attack in: 8:59");
             for (const auto& line : shown) EXPECT_EQ(line.find(":60"), std::string::npos) << line;
         }
@@ -339,6 +339,8 @@ TEST(BattleOutcome, PaysJewelsAndBonusAndAVictoryTakesPartOfTheCastle) {
         {"a tie", {3, 2, 0, 0}, {1, 1, 1, 2}, 2, 600, false, 0, 600},
         {"victory at base level 2 over 600", {3, 2, 0, 1}, {1, 1, 1, 2}, 2, 600, true, 100, 500},
         {"victory at base level 2 over 110", {3, 2, 0, 1}, {1, 1, 1, 2}, 2, 110, true, 18, 100},
+        {"victory at base level 3 over 611: the twelfth is cut first", {3, 2, 0, 1}, {1, 1, 1, 2}, 3, 611, true, 150,
+         461},
     };
     for (const Outcome& c : cases) {
         SCOPED_TRACE(c.name);
@@ -516,7 +518,7 @@ TEST(BattleLimits, NoDivisionByZeroNoTrapAndSaturatedSums) {
         EXPECT_EQ(s.INHAB1, 100);
         EXPECT_EQ(s.HOST1, kTop);
         EXPECT_EQ(s.JEWELS, kTop);
-        EXPECT_EQ(g.lines("ListBox48").back(), "You gain:  8589934588 jewels and 0.2 Leadership bonus");
+        EXPECT_EQ(g.lines("ListBox48").back(), "You gain:  1 jewels and 0.2 Leadership bonus");
     }
 }
 

@@ -74,6 +74,26 @@ TEST(LeadershipValues, AreWrittenInTheShortestFormOfAtMostFifteenDigits) {
     }
 }
 
+TEST(Countdowns, ShowMinutesAndTwoDigitSeconds) {
+    struct Case {
+        const char* name;
+        int64_t minutes, seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"seven minutes nine", 7, 9, "7:09"},
+        {"five seconds left", 0, 5, "0:05"},
+        {"on the minute", 9, 0, "9:00"},
+        {"two digits stay", 14, 59, "14:59"},
+        {"ten seconds", 0, 10, "0:10"},
+        {"a long journey", 123, 1, "123:01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(countdownText(c.minutes, c.seconds), c.text);
+    }
+}
+
 TEST(BaseScreen, OpensFromTheHubWithItsFillingsAndBackShowsTheHub) {
     TestGame g;
     newGame(g);
@@ -186,10 +206,10 @@ TEST(Income, NewGameCountsDownEightHundredEightySixSecondsAndTaxZeroChangesNothi
         g.advance(1s);
         shown.push_back(g.caption("Label106"));
     }
-    EXPECT_EQ(shown.back(), "Next income in: 0:1");
-    for (const auto& t : shown) EXPECT_NE(t.substr(t.size() - 2), ":0") << "the seconds run from 59 to 1";
+    EXPECT_EQ(shown.back(), "Next income in: 0:01");
+    for (const auto& t : shown) EXPECT_NE(t.substr(t.size() - 3), ":00") << "the seconds run from 59 to 1";
     g.advance(1s);
-    EXPECT_EQ(g.caption("Label106"), "Next income in: 15:1");
+    EXPECT_EQ(g.caption("Label106"), "Next income in: 15:01");
     EXPECT_EQ(s.MINTAX, 15);
     EXPECT_EQ(s.SEKTAX, 1);
     EXPECT_EQ(s.JEWELS, jewels);
@@ -223,6 +243,8 @@ TEST(Income, PaysTaxTimesFolkThenTheFolkShrinksAndTheCastlesGrowHostile) {
         {"tax 0 still lowers a hostility above 100", 0, 500, 7, with(150, 300, 50, 999), 7, 500,
          {100, 30, 30, 30, 30, 30, 50}},
         {"hostility 99 passes 100", 3, 10, 5, with(99, 500, 99, 33), 35, 7, {114, 30, 30, 30, 30, 30, 99}},
+        {"the product is divided, not the inhabitants", 3, 0, 0, with(40, 250, 40, 199), 0, -3,
+         {47, 30, 30, 30, 30, 30, 45}},
         {"a folk below 0 pays below 0", 1, -6, 10, with(30, 199, 30, -500), 4, -7, {31, 30, 30, 30, 30, 30, 25}},
         {"a fortune stays at the top", 3, kTop, kTop - 10, calm, kTop, kTop - 3, calm.host},
         {"a debt stays at the bottom", 3, kBottom, kTop, calm, kBottom, kBottom, calm.host},
@@ -245,7 +267,40 @@ TEST(Income, PaysTaxTimesFolkThenTheFolkShrinksAndTheCastlesGrowHostile) {
         EXPECT_EQ(s.PEOPLE, c.folkAfter);
         EXPECT_EQ(castlesOf(s).host, c.hostAfter);
         EXPECT_EQ(castlesOf(s).inhab, c.castles.inhab);
-        EXPECT_EQ(g.caption("Label106"), "Next income in: 15:1");
+        EXPECT_EQ(g.caption("Label106"), "Next income in: 15:01");
+    }
+}
+
+// An income while the Base screen is open shows at once in its status, as
+// well while the Mercenaries screen lies over it; the Diplomacy screen's
+// countdown in the same panel stays as it is.
+TEST(Income, ShowsInTheOpenBaseStatusAtOnce) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> clicks;  // from the hub
+        bool status;
+    };
+    const Case cases[] = {
+        {"the Base screen", {"Button175"}, true},
+        {"the Mercenaries screen", {"Button175", "Button178"}, true},
+        {"the Diplomacy screen", {"Button175", "Button179"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        newGame(g);
+        State& s = g.state();
+        s.TAX = 2;
+        s.PEOPLE = 200;
+        s.JEWELS = 7;
+        s.BASELVL = 2;
+        for (auto* b : c.clicks) g.click(b);
+        const std::string before = g.caption("Panel27");
+        s.MINTAX = 0;
+        s.SEKTAX = 1;
+        g.advance(1s);
+        ASSERT_EQ(s.JEWELS, 407);
+        EXPECT_EQ(g.caption("Panel27"), c.status ? "Your Base:  Level: 2  Your Folk: 198  Jewels: 407" : before);
     }
 }
 
@@ -283,11 +338,11 @@ TEST(Income, CountdownLeftAtZeroOrBelowEndsOnTheNextTick) {
         const char* shown;
     };
     const Case cases[] = {
-        {"0:0", 0, 0, 30, "Next income in: 15:1"},
-        {"0:-5", 0, -5, 30, "Next income in: 15:1"},
-        {"0 and the lowest seconds", 0, kBottom, 30, "Next income in: 15:1"},
+        {"0:0", 0, 0, 30, "Next income in: 15:01"},
+        {"0:-5", 0, -5, 30, "Next income in: 15:01"},
+        {"0 and the lowest seconds", 0, kBottom, 30, "Next income in: 15:01"},
         {"4:0 starts the next minute", 4, 0, 0, "Next income in: 3:59"},
-        {"a negative minute pays", -2, 1, 30, "Next income in: 15:1"},
+        {"a negative minute pays", -2, 1, 30, "Next income in: 15:01"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -487,12 +542,12 @@ TEST(Upgrade, CostsTenTimesTheLevelSquaredAndIsRefusedSilentlyWhenTheJewelsFallS
         s.BASELVL = c.level;
         s.JEWELS = c.jewels;
         g.click("Button175");
-        const std::string status = g.caption("Panel27");
         g.click("Button205");
         EXPECT_EQ(s.BASELVL, c.levelAfter);
         EXPECT_EQ(s.JEWELS, c.jewelsAfter);
         EXPECT_EQ(g.caption("Button205"), c.caption);
-        EXPECT_EQ(g.caption("Panel27"), status) << "the status waits for its next filling";
+        EXPECT_EQ(g.caption("Panel27"), "Your Base:  Level: " + std::to_string(c.levelAfter) + "  Your Folk: " +
+                                            std::to_string(s.PEOPLE) + "  Jewels: " + std::to_string(c.jewelsAfter));
         EXPECT_TRUE(g.messages().empty());
     }
 }

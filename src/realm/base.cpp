@@ -159,6 +159,7 @@ void Button205Click(Game& g) {
     s.JEWELS = clamp(int64_t{s.JEWELS} - static_cast<int64_t>(cost));
     s.BASELVL = clamp(int64_t{s.BASELVL} + 1);
     UPGRADECAPTION(g, false);
+    BASESTATUS(g);
 }
 
 void Timer13Timer(Game& g) {
@@ -182,8 +183,11 @@ void Timer13Timer(Game& g) {
             if (host >= 100) host = 100;
             else host = clamp(int64_t{host} + int64_t{s.TAX} * (s.*c.inhabitants) / 100);
         }
+        // The Base screen and the Mercenaries screen over it show the folk
+        // and the jewels just paid; elsewhere that panel holds other texts.
+        if (g.ui.shown("Panel28")) BASESTATUS(g);
     }
-    g.ui.setCaption("Label106", "Next income in: " + num(s.MINTAX) + ":" + num(s.SEKTAX));
+    g.ui.setCaption("Label106", "Next income in: " + countdownText(s.MINTAX, s.SEKTAX));
 }
 
 void Timer14Timer(Game& g) {

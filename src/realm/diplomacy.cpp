@@ -99,7 +99,7 @@ int32_t unitsLeft(int32_t pool, int32_t hitpoints) {
 
 void writeCountdown(Game& g) {
     const State& s = g.st;
-    g.ui.setCaption("Panel27", "Starting attack in: " + num(s.MINWAR < 0 ? 0 : s.MINWAR) + ":" + num(s.SEKWAR));
+    g.ui.setCaption("Panel27", "Starting attack in: " + countdownText(s.MINWAR < 0 ? 0 : s.MINWAR, s.SEKWAR));
 }
 
 std::string army(const State& s, const int32_t State::*const counts[4], T255 State::*const names[4]) {
@@ -155,7 +155,10 @@ void outcome(Game& g) {
     }
     const double gain = own > enemy ? 0.2 : 0.1;
     s.LEADCOMMAND += gain;
+    // Jewels stop at the top of 32 bits: the log tells what was paid.
+    const int32_t jewelsBefore = s.JEWELS;
     s.JEWELS = clamp(int64_t{s.JEWELS} + own);
+    const int64_t paid = int64_t{s.JEWELS} - jewelsBefore;
     if (own > enemy && s.ATTACKACTIVE >= 1 && s.ATTACKACTIVE <= 7) {
         const Castle& c = kCastles[s.ATTACKACTIVE - 1];
         int32_t& inhabitants = s.*c.inhabitants;
@@ -169,7 +172,7 @@ void outcome(Game& g) {
     g.ui.add(kLog, "You return with:  " + num(s.CURUNITCOUNT1) + " " + s.UNITNAME1 + ", " + num(s.CURUNITCOUNT2) +
                        " " + s.UNITNAME2);
     g.ui.add(kLog, num(s.CURUNITCOUNT3) + " " + s.UNITNAME3 + ", " + num(s.CURUNITCOUNT4) + " " + s.UNITNAME4);
-    g.ui.add(kLog, "You gain:  " + num(own) + " jewels and " + shortestDecimal(gain) + " Leadership bonus");
+    g.ui.add(kLog, "You gain:  " + num(paid) + " jewels and " + shortestDecimal(gain) + " Leadership bonus");
     g.ui.show("Button203");
 }
 
