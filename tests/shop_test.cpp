@@ -315,7 +315,7 @@ TEST(Buying, PutsTheOfferInTheBagAndRenewsOnlyThatOffer) {
         g.click(kBuyButtons[c.k - 1]);
 
         EXPECT_EQ(s.GOLD, c.gold - bought.price);
-        EXPECT_EQ(g.caption("Label52"), std::to_string(c.gold - bought.price));
+        EXPECT_EQ(g.caption("Label52"), "Current gold: " + std::to_string(c.gold - bought.price));
         EXPECT_EQ(s.INDEX, 2);
         EXPECT_EQ(s.ITEMNAME[1], bought.name);
         EXPECT_EQ(s.ITEMBONUSTYPE[1], bought.type);
@@ -349,14 +349,14 @@ TEST(Buying, PutsTheOfferInTheBagAndRenewsOnlyThatOffer) {
     }
 }
 
-TEST(Buying, TheGoldLabelReadsInFullOnEntryAndBareAfterAPurchase) {
+TEST(Buying, TheGoldLabelReadsInFullOnEntryAndAfterAPurchase) {
     TestGame g;
     toHub(g);
     g.state().GOLD = 250;
     firstVisit(g);
     EXPECT_EQ(g.caption("Label52"), "Current gold: 250");
     g.click("Button59");  // costs 20
-    EXPECT_EQ(g.caption("Label52"), "230");
+    EXPECT_EQ(g.caption("Label52"), "Current gold: 230");
     g.click("Button69");
     g.click("Button48");
     EXPECT_EQ(g.caption("Label52"), "Current gold: 230");
@@ -478,8 +478,7 @@ TEST(Selling, PaysTheSlotsValueAndClosesTheGap) {
         messages.insert(messages.end(), c.messages.begin(), c.messages.end());
         EXPECT_EQ(g.lines("ListBox5"), messages);
         const bool sold = c.messages.front() == "Item sold!";
-        EXPECT_EQ(g.caption("Label52"), sold ? std::to_string(c.goldAfter)
-                                              : "Current gold: " + std::to_string(c.goldBefore));
+        EXPECT_EQ(g.caption("Label52"), "Current gold: " + std::to_string(sold ? c.goldAfter : c.goldBefore));
         if (!sold) {
             EXPECT_EQ(s.ITEMBONUS, old.ITEMBONUS);
             EXPECT_EQ(s.ITEMBONUSTYPE, old.ITEMBONUSTYPE);

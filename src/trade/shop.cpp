@@ -49,7 +49,8 @@ void writeButton(Game& g, int k) {
     g.ui.setCaption(kOffers[k - 1].button, "Purchase: " + s.SHOPITEM[k] + " Cost: " + num(s.SHOPITEMVALUE[k]));
 }
 
-void showBareGold(Game& g) { g.ui.setCaption("Label52", num(g.st.GOLD)); }
+// The gold label always names what it counts.
+void showGold(Game& g) { g.ui.setCaption("Label52", "Current gold: " + num(g.st.GOLD)); }
 
 // The three healthstone counts, lesser, medium and greater.
 void writeHealthstones(Game& g) {
@@ -77,7 +78,7 @@ void buyHealthstone(Game& g, int32_t State::*count, int32_t price, const char* s
     s.GOLD -= price;
     s.*count += 1;
     writeHealthstones(g);
-    g.ui.setCaption("Label52", "Current gold: " + num(s.GOLD));
+    showGold(g);
 }
 
 void Button161Click(Game& g) { buyHealthstone(g, &State::LHEALTH, 50, "Lesser"); }
@@ -137,7 +138,7 @@ void SHOP(Game& g) {
     for (const auto& o : kOffers) g.ui.show(o.box);
     for (auto* n : kHealthstoneControls) g.ui.show(n);
     writeHealthstones(g);
-    g.ui.setCaption("Label52", "Current gold: " + num(s.GOLD));
+    showGold(g);
     g.ui.show("Label52");
     g.ui.show("Panel4");
     for (int k = 1; k <= 6; ++k) writeDescription(g, k);
@@ -174,7 +175,7 @@ void buyOffer(Game& g, int k) {
     }
     // Prices are never negative, so a purchase can only lower the gold.
     s.GOLD -= std::max(price, 0);
-    showBareGold(g);
+    showGold(g);
     addItem(g, RandomItem{s.SHOPITEM[k].str(), s.SHOPITEMBONUSTYPE[k].str(), s.SHOPITEMBONUS[k], false});
     SHOPBOX(g);
 
@@ -209,7 +210,7 @@ void SELL2(Game& g) {
     }
     applyBonus(s, s.ITEMBONUSTYPE[slot].str(), s.ITEMBONUS[slot], -1);
     s.GOLD = static_cast<int32_t>(gold);
-    showBareGold(g);
+    showGold(g);
     g.ui.add("ListBox5", "Item sold!");
     removeItem(s, slot);
 }
