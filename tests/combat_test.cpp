@@ -232,7 +232,9 @@ TEST(QuestFightTest, AKillingBlowWinsAndReturnPaysOnce) {
     EXPECT_TRUE(f.s.SUCCESS);
     EXPECT_TRUE(f.g.shown("Button57"));
     for (auto* n : {"Button34", "Button35", "Button38", "Button40", "Panel1"}) EXPECT_FALSE(f.g.shown(n)) << n;
-    for (auto* n : {"ListBox1", "ListBox2", "ListBox3", "Label33", "Label36"}) EXPECT_TRUE(f.g.shown(n)) << n;
+    for (auto* n : {"ListBox1", "ListBox2", "ListBox3"}) EXPECT_TRUE(f.g.shown(n)) << n;
+    // An enemy has no energy to show.
+    for (auto* n : {"Label33", "Label36"}) EXPECT_FALSE(f.g.shown(n)) << n;
     const int32_t gold = f.s.QUEST1REWARD, exp = f.s.QUEST1REWARD2;
     f.g.advance(seconds(5));
     EXPECT_EQ(f.g.caption("Label38"), "Ann has finished the quest!");
@@ -455,6 +457,7 @@ TEST(DuelFight, TheWinnerIsNamedAndTheClockRunsOnUnseen) {
     EXPECT_EQ(d.s.CURHP2, 0);
     EXPECT_EQ(d.g.caption("Label37"), "0");
     EXPECT_EQ(d.g.caption("Label38"), "Annhas won the duel!");
+    for (auto* n : {"Label33", "Label36"}) EXPECT_TRUE(d.g.shown(n)) << n << ": the second hero's energy stays";
     EXPECT_TRUE(d.g.shown("Button42"));
     EXPECT_TRUE(d.g.shown("Button43"));
     EXPECT_FALSE(d.g.shown("Button41"));

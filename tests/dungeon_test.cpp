@@ -72,6 +72,7 @@ TEST(DungeonBoss, ValuesFromScriptedDraws) {
         const char* ability;
         int32_t level, agility, blow, hp, energy, cost, extra;
         const char* back;
+        int32_t skill = 200;  // the active skill's damage
     };
     const Case cases[] = {
         {"layer 1, lowest draws", 1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "The Runner of Betrayal", "Hard Blow",
@@ -87,11 +88,15 @@ TEST(DungeonBoss, ValuesFromScriptedDraws) {
         {"layer 10, highest draws", 10, {1, 29, 29, 19, 19, 2, 14, 99, 119, 119, 239, 1, 9},
          "  Tim eshifter of Leadership", "Shield Stream", 43, 14, 1629, 14630, 400, 30, 200,
          "It has its origins in the dark..."},
+        {"layer 7, a skill of 207: its tenth is cut before the layer multiplies", 7,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "The Runner of Betrayal", "Hard Blow", 15, 0, 14, 10920, 196, 42,
+         20 * 7, "This creature is observing you.", 207},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Dungeon f;
         f.s.DUNGLVL = c.layer;
+        f.s.SKILLDAMAGE[1] = c.skill;
         f.g.rng().ranges.clear();
         for (int32_t d : c.draws) f.g.rng().script({d});
         GENERATEDUNGEON(f.g.game());
@@ -183,6 +188,8 @@ TEST(DungeonLoot, HaulAndPayOut) {
          "Your reward for reaching level 2 of the Steamcloud dungeon"},
         {"curiosity 100 at its boundary draws", 4, 100, 100, 0, {{5, {49, 49, 49, 50, 0, 99}}}, true, 45, 5, 0, 0,
          "Your reward for reaching level 2 of the Steamcloud dungeon"},
+        {"iron and gems from curiosity, coal from empathy", 4, 100, 0, 0, {{5, {60, 50, 0, 5, 60, 50}}}, true, 45,
+         5, 0, 1, "Your reward for reaching level 2 of the Steamcloud dungeon"},
         {"jewels stop at the largest number", 4, 8, 8, INT32_MAX - 10, {{20, miss}, {20, miss}}, true, 60 + 80, 0, 0,
          0, "Your reward for reaching level 3 of the Steamcloud dungeon"},
         {"a fall on layer 1 pays nothing", 4, 8, 8, 5, {}, true, 0, 0, 0, 0,
@@ -207,6 +214,9 @@ TEST(DungeonLoot, HaulAndPayOut) {
         if (c.fallAfter) {
             f.fall();
             EXPECT_FALSE(f.s.SUCCESS);
+            // The boss's energy is never shown, not even once the hero fell.
+            EXPECT_FALSE(f.g.shown("Label36"));
+            EXPECT_FALSE(f.g.shown("Label33"));
         } else {
             EXPECT_TRUE(f.s.SUCCESS);
             EXPECT_EQ(f.g.messages().back(), "You cleaned the dungeon! Bonus rewards!");
@@ -233,6 +243,21 @@ TEST(DungeonLoot, HaulAndPayOut) {
         EXPECT_FALSE(f.g.shown("Panel26"));
         EXPECT_TRUE(f.g.shown("Button154"));
     }
+}
+
+// Each of a layer's three chances draws on its own value: iron and gems on
+// curiosity, coal on empathy, each against a draw out of 100.
+TEST(DungeonLoot, TheChancesDrawOnCuriosityEmpathyAndCuriosity) {
+    Dungeon f;
+    f.s.CUR = 37;
+    f.s.EMP = 11;
+    f.enter();
+    f.winLayer();
+    f.g.rng().ranges.clear();
+    f.next({0, 99, 0, 99, 0, 99});
+    const std::vector<int32_t> chances(f.g.rng().ranges.begin(),
+                                       f.g.rng().ranges.begin() + std::min<size_t>(6, f.g.rng().ranges.size()));
+    EXPECT_EQ(chances, (std::vector<int32_t>{37, 100, 11, 100, 37, 100}));
 }
 
 TEST(DungeonFlow, WoundsAndLogCarryOverAndASecondVisitStartsAfresh) {

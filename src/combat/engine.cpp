@@ -419,6 +419,10 @@ void HOTSEAT3(Game& g) {
     for (auto* n : {"Label27", "Label28", "Label29"}) g.ui.hide(n);
     for (auto* n : {"ListBox1", "ListBox2", "ListBox3"}) g.ui.show(n);
     for (int i = 30; i <= 37; ++i) g.ui.show("Label" + std::to_string(i));
+    // Only the duel's second hero has energy to show; an enemy's, a dungeon
+    // boss's above all, is never shown.
+    if (g.st.QUEST != 0)
+        for (auto* n : {"Label33", "Label36"}) g.ui.hide(n);
     for (int i = 34; i <= 39; ++i) g.ui.hide("Button" + std::to_string(i));
     for (auto* n : {"Button40", "Button126", "Button129", "Panel1"}) g.ui.hide(n);
 }
