@@ -98,6 +98,51 @@ TEST(Statistics, CharacterListHoldsEveryValueInItsOrder) {
     EXPECT_EQ(g.lines("ListBox31")[8], "Basic Damage: 215");
 }
 
+// Every value of the hero differs from every other, so a line that shows
+// a neighbour's field instead of its own is seen.
+TEST(Statistics, EveryLineShowsItsOwnField) {
+    TestGame g;
+    onHub(g);
+    State& s = g.state();
+    s.STR = 21; s.INT = 22; s.AGI = 23; s.WIS = 24; s.CUR = 25; s.EMP = 26; s.ENDU = 27; s.TEMP = 28;
+    s.LEVEL = 29; s.WEAPONDAMAGE = 31; s.DAMAGE = 32; s.HP = 33; s.ENERGY = 34; s.EXP = 35; s.EXPNEED = 36;
+    s.IRONORE = 41; s.COAL = 42; s.GEMPOWDER = 43; s.IRONS = 44; s.STEEL = 45; s.GEMS = 46;
+    s.MININGLVL = 47; s.MININGEXP = 48; s.MININGEXPNEED = 49;
+    s.PETNAME = "Rex"; s.PETRACE = "Wolf"; s.PETDAMAGE = 51;
+    s.UNITCOUNT1 = 61; s.UNITCOUNT2 = 62; s.UNITCOUNT3 = 63; s.UNITCOUNT4 = 64;
+    s.UNITHP1 = 71; s.UNITHP2 = 72; s.UNITHP3 = 73; s.UNITHP4 = 74;
+    s.UNITDMG1 = 81; s.UNITDMG2 = 82; s.UNITDMG3 = 83; s.UNITDMG4 = 84;
+    s.UNITDEF1 = 91; s.UNITDEF2 = 92; s.UNITDEF3 = 93; s.UNITDEF4 = 94;
+    s.UNITNAME1 = "Foot One"; s.UNITNAME2 = "Bow Two"; s.UNITNAME3 = "Horse Three"; s.UNITNAME4 = "Wing Four";
+    std::vector<std::string> items, skills, potions;
+    for (int i = 1; i <= 10; ++i) {
+        s.ITEMNAME[i] = "Item " + std::to_string(i);
+        s.SKILL[i] = "Skill " + std::to_string(i);
+        s.POTION[i] = "Potion " + std::to_string(i);
+        items.push_back(s.ITEMNAME[i].str());
+        skills.push_back(s.SKILL[i].str());
+        potions.push_back(s.POTION[i].str());
+    }
+    g.click("Button156");
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(g.lines("ListBox31"),
+              (Lines{"Ann Lee", "Level: 29", "Elf", "'A mysterious wanderer...'", "Clothing: Light Talar",
+                     "Fighting Style: Sword", "Weapon: Basic Sword", "Weapondamage: 31", "Basic Damage: 32",
+                     "Max. Hitpoints: 33", "Max. Energy: 34", " ", "Strength: 21", "Intelligence: 22", "Agility: 23",
+                     "Wisdom: 24", "Curiosity: 25", "Empathy: 26", "Endurance: 27", "Current Experience: 35",
+                     "Experience needed for next Level: 36", "Luck: 28"}));
+    EXPECT_EQ(g.lines("ListBox37"), (Lines{"Ironore: 41", "Coal: 42", "Gempowder: 43", "Iron: 44", "Steel: 45",
+                                           "Gems: 46", "Mininglevel: 47", "Mining Exp: 48", "Exp. for next Lvl: 49"}));
+    EXPECT_EQ(g.lines("ListBox35"), (Lines{"Name: Rex", "Race: Wolf", "Damage: 51"}));
+    EXPECT_EQ(g.lines("ListBox33"),
+              (Lines{"Ground Units:", "61 Foot One", "71 HP, 81 DMG, 91 DEF", "Range Units:", "62 Bow Two",
+                     "72 HP, 82 DMG, 92 DEF", "Cavalry:", "63 Horse Three", "73 HP, 83 DMG, 93 DEF", "Air Units",
+                     "64 Wing Four", "74 HP, 84 DMG, 94 DEF"}));
+    EXPECT_EQ(g.lines("ListBox32"), items);
+    EXPECT_EQ(g.lines("ListBox36"), skills);
+    EXPECT_EQ(g.lines("ListBox34"), potions);
+}
+
 struct ValueCase {
     const char* name;
     void (*set)(State&);
