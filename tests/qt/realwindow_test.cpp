@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include "belongings/belongings.h"
@@ -211,6 +212,49 @@ TEST_F(RealWindow, AnEmptyLabelDrawsNoPlateOverThePicture) {
     EXPECT_EQ(look(), bare);
     ui.setCaption("Label38", "                    ");
     EXPECT_EQ(look(), bare) << "a caption of blanks drew a plate";
+}
+
+// A caption is shown as written: an "&" in a skill's or a hero's name is the
+// sign itself, not a keyboard shortcut.
+TEST_F(RealWindow, AnAmpersandInACaptionShowsItselfAndPressesNothing) {
+    Window& ui = session.ui;
+    const std::string caption = "R&D Strike";
+    struct Shown {
+        const char* name;
+        bool button;
+    };
+    for (auto c : {Shown{"Neuer", true}, Shown{"Label85", false}, Shown{"Panel3", false}}) {
+        SCOPED_TRACE(c.name);
+        QWidget* w = window.widget(c.name);
+        ASSERT_NE(w, nullptr);
+        // How the control looks with the sign left out: it must look otherwise.
+        ui.setCaption(c.name, "RD Strike");
+        ui.show(c.name);
+        QApplication::processEvents();
+        const QImage without = w->grab().toImage();
+        ui.setCaption(c.name, caption);
+        QApplication::processEvents();
+        EXPECT_NE(w->grab().toImage(), without) << "the \"&\" is not drawn";
+        if (c.button) {
+            auto* b = qobject_cast<QPushButton*>(w);
+            ASSERT_NE(b, nullptr);
+            EXPECT_TRUE(QKeySequence::mnemonic(b->text()).isEmpty()) << b->text().toStdString();
+            EXPECT_EQ(b->text().replace(QStringLiteral("&&"), QStringLiteral("&")).toStdString(), caption);
+        } else {
+            auto* l = qobject_cast<QLabel*>(w);
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(l->text().toStdString(), caption);
+            EXPECT_EQ(l->textFormat(), Qt::PlainText);
+            EXPECT_EQ(l->buddy(), nullptr);
+        }
+    }
+    // Alt+D presses no button: "New Game" would hide itself.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(ui.shown("Neuer"));
+    EXPECT_FALSE(ui.shown("Button28"));
 }
 
 TEST_F(RealWindow, TheDesignScreensValuesAndButtonsStandOnTheirRows) {

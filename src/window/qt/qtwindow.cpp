@@ -23,6 +23,11 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+// A button reads "&" as the mark of a keyboard shortcut; the game's captions
+// (a skill, an item, a hero's name) mean the sign itself, and no key presses
+// a button. Doubled, it shows as one "&" and marks nothing.
+QString buttonText(const std::string& s) { return q(s).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
 QFont fontOf(const Font& f) {
     QFont font(QString::fromLatin1(f.family));
     font.setPixelSize(f.pixelSize);
@@ -117,7 +122,7 @@ void QtWindow::build() {
         const std::string name = s.name;
         switch (s.kind) {
         case Kind::Button: {
-            auto* b = new QPushButton(q(c.caption), parent);
+            auto* b = new QPushButton(buttonText(c.caption), parent);
             connect(b, &QPushButton::clicked, this, [this, name] { ui_.click(name); });
             w = b;
             break;
@@ -191,7 +196,7 @@ void QtWindow::visibilityChanged(ControlId i) {
 void QtWindow::captionChanged(ControlId i) {
     const auto& c = ui_.control(i);
     syncing_ = true;
-    if (auto* b = qobject_cast<QPushButton*>(widget(i))) b->setText(q(c.caption));
+    if (auto* b = qobject_cast<QPushButton*>(widget(i))) b->setText(buttonText(c.caption));
     else if (auto* e = qobject_cast<QLineEdit*>(widget(i))) {
         const QString t = q(c.caption);
         if (e->text() != t) {
