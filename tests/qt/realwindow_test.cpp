@@ -251,8 +251,8 @@ TEST_F(RealWindow, AnAmpersandInACaptionShowsItselfAndPressesNothing) {
     // Alt+D presses no button: "New Game" would hide itself.
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier);
-    QApplication::processEvents();
+    QTest::keyClick(window.windowHandle(), Qt::Key_D, Qt::AltModifier);
+    QTest::qWait(400);  // a shortcut presses its button after a short animation
     EXPECT_TRUE(ui.shown("Neuer"));
     EXPECT_FALSE(ui.shown("Button28"));
 }
