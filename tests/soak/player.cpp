@@ -554,8 +554,12 @@ private:
             s.PETDAMAGE = static_cast<int32_t>(below(100));
         }
         if (chance(250) && s.POTIONACTIVE == 0) {
+            // A potion of no strength: the bonuses an ended effect left
+            // behind are not on his values, and must not come off them.
             s.POTIONACTIVE = 1;
             s.POTIONDURATION = static_cast<int32_t>(below(120));
+            s.HPBONUS = s.DMGBONUS = s.STRBONUS = s.INTBONUS = s.AGIBONUS = s.ENDUBONUS = s.WISBONUS = s.CURBONUS =
+                s.EMPBONUS = 0;
         }
         s.LHEALTH = w32::addCapped(s.LHEALTH, static_cast<int64_t>(below(3)));
         s.GHEALTH = w32::addCapped(s.GHEALTH, static_cast<int64_t>(below(2)));
