@@ -56,6 +56,38 @@ int main(int argc, char** argv) {
     const auto at = badNumber.find("900");
     if (at != std::string::npos) badNumber.replace(at, 3, "9x0");
     write("level-need-not-a-number", badNumber);
+
+    // A hero who has earned soulstones, folk and leadership and owns a pet of
+    // a named race: the records after the 547th hold them.
+    auto& earned = other.game.st;
+    earned.LSTONES = 1234;
+    earned.DSTONES = -56;
+    earned.PEOPLE = 789;
+    earned.LEADGROUND = 0.1 + 0.1 + 0.1;
+    earned.LEADRANGE = 0.2;
+    earned.LEADMOUNT = 1e-5;
+    earned.LEADAIR = 2.5e15;
+    earned.LEADCOMMAND = -0.4;
+    earned.PETRACE = "Frost Wolf";
+    const std::string earnedFile = mv::encodeSave(earned);
+    write("earned-later-records", earnedFile);
+    // The same hero as an older game wrote him: only the first 547 records.
+    auto firstRecords = [](const std::string& bytes, int n) {
+        std::size_t pos = 4;
+        for (int k = 0; k < n && pos + 8 <= bytes.size(); ++k) {
+            const auto* u = reinterpret_cast<const unsigned char*>(bytes.data() + pos + 4);
+            pos += 8 + (std::size_t(u[0]) | std::size_t(u[1]) << 8 | std::size_t(u[2]) << 16 | std::size_t(u[3]) << 24);
+        }
+        std::string out = bytes.substr(0, pos);
+        for (int b = 0; b < 4; ++b) out[static_cast<std::size_t>(b)] = static_cast<char>((n >> (8 * b)) & 0xFF);
+        return out;
+    };
+    write("older-547-records", firstRecords(earnedFile, mv::kOlderRecords));
+    write("count-550", firstRecords(earnedFile, 550));
+    std::string badLeadership = earnedFile;
+    const auto lead = badLeadership.find("0.30000000000000004");
+    if (lead != std::string::npos) badLeadership.replace(lead, 19, "inf                ");
+    write("leadership-not-finite", badLeadership);
     if (argc == 2) return 0;
 
     // The hero packs gold and an item at the harbor of Downwater and exports.

@@ -391,6 +391,28 @@ TEST(Bottling, NamesTheMixtureAndStartsAFreshOne) {
     EXPECT_EQ(s.INDEX4, 3);
 }
 
+TEST(Bottling, TheEmptySlotsMarkIsNoNameForAPotion) {
+    // Bottled under the marker, the potion would look like an empty slot
+    // that the belt never lets the hero drink.
+    TestGame g;
+    toAlchemist(g, 3, {GoldenBranch});
+    State& s = g.state();
+    addHerb(g, 0);
+    const std::vector<std::string> belt = beltNames(s);
+    g.type("Edit14", kEmptySlot);
+    g.click("Button127");
+    EXPECT_EQ(beltNames(s), belt);
+    EXPECT_EQ(s.INDEX4, 1);
+    EXPECT_EQ(slotBonuses(s, 1), (Mix{.hp = 3000}));
+    EXPECT_EQ(g.lines("ListBox21"),
+              info({.hp = 3000}, {"\"No Item in this Slot!\" marks an empty slot: give your potion another name."}));
+    // The same mixture under a name of its own.
+    g.type("Edit14", "No Item in this Slot");
+    g.click("Button127");
+    EXPECT_EQ(s.POTION[1], "No Item in this Slot");
+    EXPECT_EQ(s.INDEX4, 2);
+}
+
 TEST(Bottling, TheTenthFillsTheBeltAndThenNoHerbGoesInAndNothingIsBottled) {
     TestGame g;
     inSteamcloud(g, 1, {StinkyLiquid});

@@ -251,11 +251,38 @@ TEST(StartFight, TheScreenWaitsForTheSecondFileAndThenFights) {
     EXPECT_TRUE(h.g.shown("Button40"));
 }
 
+// A save file's first n records, under a count of n.
+std::string firstRecords(const std::string& bytes, int n) {
+    auto get = [&](size_t p) {
+        return static_cast<uint32_t>(uint8_t(bytes[p]) | uint8_t(bytes[p + 1]) << 8 | uint8_t(bytes[p + 2]) << 16 |
+                                     uint32_t(uint8_t(bytes[p + 3])) << 24);
+    };
+    size_t pos = 4;
+    for (int k = 0; k < n; ++k) pos += 8 + get(pos + 4);
+    std::string out = bytes.substr(0, pos);
+    for (int b = 0; b < 4; ++b) out[static_cast<size_t>(b)] = static_cast<char>((n >> (8 * b)) & 0xFF);
+    return out;
+}
+
+// A save file with record k's text replaced.
+std::string withRecordText(const std::string& bytes, int record, const std::string& text) {
+    const std::string head = firstRecords(bytes, record - 1);
+    const std::string upTo = firstRecords(bytes, record);
+    std::string out = head;
+    out[0] = bytes[0], out[1] = bytes[1], out[2] = bytes[2], out[3] = bytes[3];
+    std::string len(4, '\0');
+    for (int b = 0; b < 4; ++b) len[static_cast<size_t>(b)] = static_cast<char>((text.size() >> (8 * b)) & 0xFF);
+    return out + upTo.substr(head.size(), 4) + len + text + bytes.substr(upTo.size());
+}
+
 TEST(StartFight, ASecondFileCutAtAnyByteIsRefusedWhole) {
     Hotseat h;
     const std::string whole = encodeSave(bo());
     h.hotseat();
-    for (size_t cut = 0; cut < whole.size(); ++cut) {
+    // The second hero takes nothing from the records after the 547th: a cut
+    // among them is read as an older game's file (see ReadsTheFirst547RecordsOfAnyFileAsBefore).
+    const size_t olderRecords = firstRecords(whole, 547).size();
+    for (size_t cut = 0; cut < olderRecords; ++cut) {
         h.files.files[kSecondFile] = whole.substr(0, cut);
         const size_t before = h.g.messages().size();
         h.g.click("Button33");
@@ -426,6 +453,34 @@ TEST(SecondHeroFile, ADamagedFileWritesNothing) {
     EXPECT_EQ(h.s.NAME12, "Bo");
     EXPECT_EQ(h.s.INDEX52, 1);
     EXPECT_EQ(encodeSave(h.s), before);
+}
+
+TEST(SecondHeroFile, ReadsTheFirst547RecordsOfAnyFileAsBefore) {
+    // The second hero takes nothing from the records after the 547th: a
+    // friend's file is read the same whether an older game wrote it or ours,
+    // whatever those later records hold.
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    const std::string whole = encodeSave(bo());
+    const Case cases[] = {
+        {"a file the game writes now", whole},
+        {"an older game's 547 records", firstRecords(whole, 547)},
+        {"a count between the two", firstRecords(whole, 550)},
+        {"leadership that is no number", withRecordText(whole, 553, "inf")},
+        {"soulstones that are no number", withRecordText(whole, 548, "many")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Hotseat h;
+        h.files.files[kSecondFile] = c.file;
+        h.startFight();
+        EXPECT_TRUE(h.g.messages().empty());
+        EXPECT_EQ(h.s.NAME12, "Bo");
+        EXPECT_EQ(h.s.INDEX52, bo().INDEX5);
+        EXPECT_TRUE(h.g.shown("Button34"));
+    }
 }
 
 TEST(DuelTurns, NothingActsBeforeReadyAfterADuelEndedInTheSecondHerosTurn) {
@@ -638,6 +693,32 @@ TEST(DuelPotions, TheHerosPotionEndsWhenTheDuelIsLeft) {
     EXPECT_EQ(h.s.HP, fresh.HP);
     EXPECT_EQ(h.s.POTIONDURATION, 0);
     for (const auto& m : h.g.messages()) EXPECT_EQ(m.find("potion ended"), std::string::npos) << m;
+}
+
+TEST(DuelPotions, ANewGameAfterTheDuelHasAnEmptyBeltInStepWithItsCounter) {
+    // The duel reads the hero's file with his belt; "Menue" and then "New
+    // Game" must not leave its counter to a belt whose names the design
+    // screen has emptied.
+    State a = ann();
+    a.POTION[1] = "Strength Potion";
+    a.POTIONBONUSSTR[1] = 10;
+    a.POTION[2] = "Healing Draught";
+    a.POTIONBONUSHP[2] = 1000;
+    a.INDEX4 = 3;
+    Hotseat h(a, bo());
+    h.startFight();
+    h.g.click("Button40");
+    h.g.advance(seconds(3));
+    h.heroWins();
+    h.g.click("Button43");
+    ASSERT_EQ(h.s.INDEX4, 3);
+    h.g.click("Neuer");
+    EXPECT_EQ(h.s.INDEX4, 1);
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(h.s.POTION[i], kEmptySlot) << "slot " << i;
+    h.g.type("Edit1", "Dee");
+    h.g.click("Button28");
+    EXPECT_EQ(h.s.INDEX4, 1);
+    EXPECT_EQ(h.s.POTION[1], kEmptySlot);
 }
 
 TEST(DuelPotions, AnEffectTheHerosFileCarriesIsKeptAsTheFileHasIt) {

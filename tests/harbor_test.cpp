@@ -1,4 +1,6 @@
 #include <cmath>
+#include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 
@@ -367,6 +369,103 @@ TEST(HarborExport, AFailedWriteSaysSoAndKeepsThePackage) {
     EXPECT_EQ(g.state().IMPGOLD, 10);
 }
 
+TEST(HarborExport, SavesTheHeroAtOnceWithThePackage) {
+    TestGame g;
+    atHarbor(g);
+    g.state().GOLD = 25;
+    g.files().files[kSaveFile] = "the last save, with 25 gold";
+    g.click("Button207");
+    g.click("Button210");
+    EXPECT_EQ(g.messages(), std::vector<std::string>{kExported});
+    ASSERT_EQ(g.files().files.count("CustomPackage.imp"), 1u);
+    State saved;
+    ASSERT_EQ(decodeSave(g.files().files.at(kSaveFile), saved), "");
+    EXPECT_EQ(saved.GOLD, 15);
+    EXPECT_EQ(encodeSave(saved), encodeSave(g.state()));
+}
+
+struct FailedExportCase {
+    const char* name;
+    const char* failing;  // the file whose write fails
+};
+
+TEST(HarborExport, WhenEitherFileCannotBeWrittenNeitherIsAndTheGoodsStayPacked) {
+    const FailedExportCase cases[] = {
+        {"the package", "CustomPackage.imp"},
+        {"the save", "Figure1.char"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        atHarbor(g);
+        g.state().GOLD = 25;
+        g.files().files[kSaveFile] = "the last save, with 25 gold";
+        g.click("Button207");
+        const std::string hero = encodeSave(g.state());
+        g.files().failWritesOf[c.failing] = "No space left on device";
+        g.click("Button210");
+        ASSERT_EQ(g.messages().size(), 1u);
+        EXPECT_NE(g.messages()[0].find("No space left on device"), std::string::npos) << g.messages()[0];
+        EXPECT_NE(g.messages()[0].find("Everything stays packed."), std::string::npos) << g.messages()[0];
+        EXPECT_EQ(g.files().files.count("CustomPackage.imp"), 0u);
+        EXPECT_EQ(g.files().files.at(kSaveFile), "the last save, with 25 gold");
+        EXPECT_EQ(g.state().IMPGOLD, 10);
+        EXPECT_EQ(encodeSave(g.state()), hero);
+        EXPECT_EQ(g.lines("ListBox51")[2], "Gold: 10");
+        // Once the disk has room the same goods go out.
+        g.files().failWritesOf.clear();
+        g.click("Button210");
+        EXPECT_EQ(g.messages().back(), kExported);
+        EXPECT_EQ(g.files().files.count("CustomPackage.imp"), 1u);
+    }
+}
+
+// A folder of its own on the real disk, the working directory while it lives.
+struct DiskFolder {
+    std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("moravelle-export-" + std::to_string(::getpid()));
+    DiskFolder() {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::filesystem::current_path(dir);
+    }
+    ~DiskFolder() {
+        std::filesystem::current_path(old);
+        std::filesystem::remove_all(dir);
+    }
+};
+
+TEST(HarborExport, QuittingWithoutSavingAfterAnExportNeverDoublesTheGoods) {
+    DiskFolder folder;
+    DiskFiles disk;
+    int32_t goldBefore = 0;
+    {
+        TestGame g(disk);
+        g.enterWorld(3, [](State& s) { s.GOLD = 100; });
+        g.click("Button67");
+        ASSERT_EQ(g.messages().back(), "Saved!");
+        goldBefore = g.state().GOLD;
+        g.click("Button204");
+        g.click("Button207");
+        g.click("Button210");
+        ASSERT_EQ(g.messages().back(), kExported);
+        ASSERT_TRUE(disk.exists("CustomPackage.imp"));
+    }  // the window closed without "Save"
+    TestGame h(disk);
+    h.click("Button31");
+    ASSERT_TRUE(h.messages().empty()) << h.messages().front();
+    h.click("Button204");
+    h.click("Button211");
+    EXPECT_EQ(h.messages().back(), kImported);
+    EXPECT_EQ(h.state().GOLD, goldBefore);
+    EXPECT_FALSE(disk.exists("CustomPackage.imp"));
+    // The import saved the hero: loaded again, he has the same gold.
+    TestGame k(disk);
+    k.click("Button31");
+    EXPECT_EQ(k.state().GOLD, goldBefore);
+}
+
 // --- Reading a package ---
 
 TEST(PackageReader, ReadsTheRecordsByTheirPlaceAndPassesOverTheRest) {
@@ -422,6 +521,55 @@ TEST(PackageReader, ADamagedFileIsRefusedWithAMessageAndChangesNothing) {
             EXPECT_NE(g.messages()[0].find(c.why), std::string::npos) << g.messages()[0];
             EXPECT_EQ(snapshot(g), before);
             EXPECT_TRUE(shownAll(g, true));
+        }
+    }
+}
+
+struct NeverExportedCase {
+    const char* name;
+    std::function<void(Pkg&)> make;
+    const char* why;  // empty: the package is taken
+};
+
+TEST(PackageReader, AValueBelowZeroThatNoGameWritesIsRefusedAndTheHeroKeepsHisOwn) {
+    const NeverExportedCase cases[] = {
+        {"an item bonus below 0", [](Pkg& p) { p.item = "Cursed Ring"; p.itemType = "hitpoints"; p.itemBonus = INT32_MIN; },
+         "an item bonus of -2147483648"},
+        {"an item bonus of -1", [](Pkg& p) { p.item = "Cursed Ring"; p.itemType = "str"; p.itemBonus = -1; },
+         "an item bonus of -1"},
+        {"a pet's damage below 0", [](Pkg& p) { p.pet = "Imp"; p.race = "Demon"; p.petDamage = -40; },
+         "a pet damage of -40"},
+        {"a weapon's damage below 0", [](Pkg& p) { p.weapon = "Broken Blade"; p.weaponDamage = -5000; },
+         "a weapon damage of -5000"},
+        {"an armour's defence below 0", [](Pkg& p) { p.armor = "Paper Mail"; p.armorDef = -1; },
+         "an armour defence of -1"},
+        {"an unnamed item's bonus below 0", [](Pkg& p) { p.itemBonus = -3; }, "an item bonus of -3"},
+        {"everything at 0", [](Pkg& p) {
+             p.item = "Plain Ring"; p.itemType = "str"; p.pet = "Rat"; p.weapon = "Stick"; p.armor = "Rags";
+         }, ""},
+    };
+    for (const auto& c : cases) {
+        for (const char* file : {"CustomPackage.imp", "Present.imp"}) {
+            SCOPED_TRACE(std::string(c.name) + " in " + file);
+            TestGame g;
+            atHarbor(g);
+            Pkg pkg;
+            pkg.gold = 10;
+            c.make(pkg);
+            g.files().files[file] = pkg.bytes();
+            const Snapshot before = snapshot(g);
+            g.click(std::string(file) == "Present.imp" ? "Button212" : "Button211");
+            ASSERT_EQ(g.messages().size(), 1u);
+            if (*c.why == '\0') {
+                EXPECT_EQ(g.messages()[0], kImported);
+                EXPECT_EQ(g.state().GOLD, 10);
+                continue;
+            }
+            EXPECT_EQ(g.messages()[0].rfind(std::string("The package in ") + file + " is damaged", 0), 0u)
+                << g.messages()[0];
+            EXPECT_NE(g.messages()[0].find(c.why), std::string::npos) << g.messages()[0];
+            EXPECT_EQ(snapshot(g), before);
+            EXPECT_EQ(g.state().GOLD, 0);
         }
     }
 }

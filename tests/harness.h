@@ -59,6 +59,10 @@ public:
     explicit TestGame(uint64_t seed = 1) : rng_(seed), session_(rng_, sound_, files_), clock_(session_.ui) {
         session_.start();
     }
+    // A game on other files, the real disk's for one; files() is then unused.
+    explicit TestGame(Files& files, uint64_t seed = 1) : rng_(seed), session_(rng_, sound_, files), clock_(session_.ui) {
+        session_.start();
+    }
 
     State& state() { return session_.game.st; }
     Game& game() { return session_.game; }

@@ -325,6 +325,30 @@ TEST(Dropping, ABagCountedEmptyGivesUpNothing) {
     EXPECT_EQ(s.INDEX3, 1);
 }
 
+// A hand-edited save can hold a herb's name in a slot past the counter:
+// that slot is empty to the bag, and dropping it must not take the last
+// real herb instead.
+TEST(Dropping, ANamedSlotPastTheCounterIsEmptyAndTheRealHerbsStay) {
+    struct Case {
+        const char* name;
+        int row;
+    };
+    const Case cases[] = {{"the slot at the counter", 2}, {"the last slot", 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        toHerbs(g, 1, 10);
+        State& s = g.state();
+        s.INDEX3 = 3;  // two herbs, by the counter
+        const auto before = bagNames(s);
+        g.select("ListBox22", c.row);
+        g.click("Button122");
+        EXPECT_EQ(g.lines("ListBox21"), std::vector<std::string>{"This Slot is empty!"});
+        EXPECT_EQ(bagNames(s), before);
+        EXPECT_EQ(s.INDEX3, 3);
+    }
+}
+
 TEST(Dropping, WhileCollectingTheNextFindTakesTheFreedSlot) {
     TestGame g;
     toHerbs(g, 1, 3);

@@ -374,8 +374,6 @@ TEST(GenerateSkill, WritesTheNextSlotAsTheAttitudeWeighsTheStonesWithinWhatIsOwn
          preview(51, 50, "Nova", 75, 91, false), Slot{"Nova", "Magical", 75, 37, "dark"}},
         {"neutral, odd dark stones", {0, 1, 41, 40}, "41", "40", "Button145", preview(41, 40, "Nova", 81, 71, false),
          Slot{"Nova", "Magical", 81, 60, "dark"}},
-        {"negative stones pass and halve toward zero", {25, 1, 0, 0}, "-7", "-3", "Button145",
-         preview(0, 0, "Nova", -6, -20, true), Slot{"Nova", "Magical", -6, -3, "light"}},
         {"exactly the stones owned", {25, 3, 30, 50}, "30", "50", "Button145", preview(30, 50, "Nova", 65, 50, true),
          Slot{"Nova", "Magical", 65, 32, "light"}},
         {"one dark stone more than owned", {25, 3, 29, 100}, "30", "50", "Button145",
@@ -390,8 +388,8 @@ TEST(GenerateSkill, WritesTheNextSlotAsTheAttitudeWeighsTheStonesWithinWhatIsOwn
          preview(kTop, 0, "Nova", kTop, int64_t{kTop} - 10, false), Slot{"Nova", "Magical", kTop, kTop / 2, "dark"}},
         {"all the stones there are, noble: past 32 bits", {25, 1, kTop, kTop}, "2147483647", "2147483647",
          "Button145", plus(preview(kTop, kTop, "Nova", 3221225470, 4294967284, true), outOfRange), std::nullopt},
-        {"the fewest stones there are, evil: below 32 bits", {-25, 2, 0, 0}, "-2147483648", "-2147483648",
-         "Button145", plus(preview(0, 0, "Nova", -3221225472, -4294967316, false), outOfRange), std::nullopt},
+        {"no stones at all: a skill of no damage and no cost", {25, 1, 0, 0}, "0", "0", "Button145",
+         preview(0, 0, "Nova", 0, -10, true), Slot{"Nova", "Magical", 0, 0, "light"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -412,6 +410,42 @@ TEST(GenerateSkill, WritesTheNextSlotAsTheAttitudeWeighsTheStonesWithinWhatIsOwn
         EXPECT_EQ(g.state().DSTONES, c.hero.dark);  // the stones are not spent
         EXPECT_EQ(g.state().LSTONES, c.hero.light);
         EXPECT_EQ(g.state().INDEX5, 1);
+    }
+}
+
+struct BelowZeroCase {
+    const char* name;
+    Hero hero;
+    const char* dark;
+    const char* light;
+    const char* refused;  // the text the message names
+};
+
+TEST(GenerateSkill, StonesBelowZeroAreRefusedWithAMessageAndNothingIsMade) {
+    // Typed -5000 and -5000, a noble hero would get a skill of -7500 damage
+    // whose every use gives 3750 energy back.
+    const BelowZeroCase cases[] = {
+        {"-5000 and -5000, noble", {25, 3, 100, 100}, "-5000", "-5000", "-5000"},
+        {"one dark stone below 0", {0, 1, 100, 100}, "-1", "0", "-1"},
+        {"one light stone below 0, evil", {-25, 1, 100, 100}, "50", "-1", "-1"},
+        {"the fewest stones there are", {-25, 2, 0, 0}, "-2147483648", "-2147483648", "-2147483648"},
+        {"typed with blanks", {25, 1, 0, 0}, " -7", "3", " -7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        toArcanist(g, c.hero);
+        g.type("Edit17", "Nova");
+        typeStones(g, c.dark, c.light);
+        g.click("Button145");
+        const std::vector<Slot> slots = slotsOf(g.state());
+        const Lines shown = g.lines("ListBox29");
+        g.click("Button148");
+        ASSERT_EQ(g.messages().size(), 1u);
+        EXPECT_EQ(g.messages()[0], "\"" + std::string(c.refused) + "\" is no number of soulstones to put in: type 0 or more.");
+        EXPECT_EQ(slotsOf(g.state()), slots);
+        EXPECT_EQ(g.state().INDEX6, c.hero.skills + 1);
+        EXPECT_EQ(g.lines("ListBox29"), shown);
     }
 }
 

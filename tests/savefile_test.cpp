@@ -62,12 +62,14 @@ TEST(SaveFile, ANewHerosFileByteForByte) {
     newHero(g);
     const std::string& bytes = g.files().files.at(kSaveFile);
     ASSERT_GE(bytes.size(), 4u);
-    EXPECT_EQ(bytes.substr(0, 4), std::string("\x23\x02\x00\x00", 4));
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\x2C\x02\x00\x00", 4));  // 556 records
     EXPECT_EQ(bytes.substr(4, 11), std::string("\x01\x00\x00\x00\x03\x00\x00\x00" "Ann", 11));
     auto r = SaveRecords::parse(bytes);
-    ASSERT_EQ(r.count, 547);
-    ASSERT_EQ(r.records.size(), 547u);
-    for (int n = 1; n <= 547; ++n) EXPECT_EQ(r.records[static_cast<size_t>(n - 1)].first, n == 534 ? 0 : n) << n;
+    ASSERT_EQ(r.count, 556);
+    ASSERT_EQ(r.records.size(), 556u);
+    for (int n = 1; n <= 556; ++n) EXPECT_EQ(r.records[static_cast<size_t>(n - 1)].first, n == 534 ? 0 : n) << n;
+    for (int n = 548; n <= 555; ++n) EXPECT_EQ(r.text(n), "0") << n;
+    EXPECT_EQ(r.text(556), "");
     EXPECT_EQ(r.text(534), "");
     for (int n : {5, 8, 19}) EXPECT_EQ(r.text(n), "0") << n;
     EXPECT_EQ(r.text(2), "Lee");
@@ -220,6 +222,131 @@ TEST(SaveFile, WrongIdsLoadByPositionAndExtraRecordsAreIgnored) {
     EXPECT_EQ(s.ATT, -25);
 }
 
+// What play earns beside the older records, each value one the game can
+// reach: stones and folk below 0 as well, sums of tenths that are no short
+// decimal, leadership from a reward package far from 0.
+void earn(State& s) {
+    s.LSTONES = 1234;
+    s.DSTONES = -56;
+    s.PEOPLE = -789;
+    s.LEADGROUND = 0.1 + 0.1 + 0.1;
+    s.LEADRANGE = 0.2;
+    s.LEADMOUNT = 1e-5;
+    s.LEADAIR = 2.5e15;
+    s.LEADCOMMAND = -0.4;
+    s.PETRACE = "Frost Wolf";
+}
+
+TEST(SaveFile, TheRecordsAfterThe547thHoldSoulstonesFolkLeadershipAndPetRace) {
+    TestGame g;
+    newHero(g);
+    earn(g.state());
+    const std::string bytes = encodeSave(g.state());
+    auto r = SaveRecords::parse(bytes);
+    ASSERT_EQ(r.records.size(), 556u);
+    const std::pair<int, const char*> texts[] = {
+        {548, "1234"}, {549, "-56"}, {550, "-789"}, {551, "0.30000000000000004"}, {552, "0.2"},
+        {553, "1e-05"}, {554, "2.5e+15"}, {555, "-0.4"}, {556, "Frost Wolf"}};
+    for (auto [record, text] : texts) EXPECT_EQ(r.text(record), text) << "record " << record;
+
+    // Read back exactly into a game that holds other values.
+    State s;
+    s.LSTONES = 9;
+    s.LEADGROUND = 0.3;
+    s.PETRACE = "Cat";
+    ASSERT_EQ(decodeSave(bytes, s), "");
+    EXPECT_EQ(s.LSTONES, 1234);
+    EXPECT_EQ(s.DSTONES, -56);
+    EXPECT_EQ(s.PEOPLE, -789);
+    EXPECT_EQ(s.LEADGROUND, 0.1 + 0.1 + 0.1);
+    EXPECT_EQ(s.LEADRANGE, 0.2);
+    EXPECT_EQ(s.LEADMOUNT, 1e-5);
+    EXPECT_EQ(s.LEADAIR, 2.5e15);
+    EXPECT_EQ(s.LEADCOMMAND, -0.4);
+    EXPECT_EQ(s.PETRACE, "Frost Wolf");
+    EXPECT_EQ(encodeSave(s), bytes);
+}
+
+TEST(SaveFile, LeadershipIsReadInAnyPlainDecimalForm) {
+    struct Case {
+        const char* name;
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"a whole number", "2", 2.0},
+        {"a fraction", "0.5", 0.5},
+        {"with a power of ten", "5e-1", 0.5},
+        {"negative", "-1.25", -1.25},
+        {"a long fraction", "0.1000000000000000055511151231257827", 0.1},
+    };
+    TestGame g;
+    newHero(g);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = SaveRecords::parse(encodeSave(g.state()));
+        r.text(555) = c.text;
+        State s;
+        ASSERT_EQ(decodeSave(r.bytes(), s), "");
+        EXPECT_EQ(s.LEADCOMMAND, c.value);
+    }
+}
+
+TEST(LoadCharacter, EarnedSoulstonesFolkLeadershipAndPetRaceSurviveSaveQuitAndLoad) {
+    TestGame g;
+    newHero(g);
+    g.click("Button44");
+    earn(g.state());
+    g.click("Button67");
+    ASSERT_FALSE(g.messages().empty());
+    ASSERT_EQ(g.messages().back(), "Saved!");
+
+    TestGame h;  // the program started again: all of them are 0 there
+    h.files().files[kSaveFile] = g.files().files.at(kSaveFile);
+    h.click("Button31");
+    EXPECT_TRUE(h.messages().empty());
+    EXPECT_EQ(h.state().LSTONES, 1234);
+    EXPECT_EQ(h.state().DSTONES, -56);
+    EXPECT_EQ(h.state().PEOPLE, -789);
+    EXPECT_EQ(h.state().LEADGROUND, 0.1 + 0.1 + 0.1);
+    EXPECT_EQ(h.state().LEADRANGE, 0.2);
+    EXPECT_EQ(h.state().LEADMOUNT, 1e-5);
+    EXPECT_EQ(h.state().LEADAIR, 2.5e15);
+    EXPECT_EQ(h.state().LEADCOMMAND, -0.4);
+    EXPECT_EQ(h.state().PETRACE, "Frost Wolf");
+}
+
+std::string fixture(const char* name) {
+    std::ifstream in(std::string(MORAVELLE_TEST_DATA) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(LoadCharacter, AnOlderGamesFileOf547RecordsLoadsAndKeepsWhatTheGameHolds) {
+    TestGame g;
+    earn(g.state());
+    const std::string file = fixture("older-game-547-records.char");
+    ASSERT_EQ(file.substr(0, 4), std::string("\x23\x02\x00\x00", 4));
+    g.files().files[kSaveFile] = file;
+    g.click("Button31");
+    EXPECT_TRUE(g.messages().empty());
+    EXPECT_EQ(g.state().NAME1, "Mira");
+    EXPECT_EQ(g.state().LEVEL, 4);
+    EXPECT_EQ(g.state().GOLD, 1500);
+    EXPECT_EQ(g.state().STADT, 2);
+    EXPECT_EQ(g.state().PETNAME, "Rex");
+    EXPECT_TRUE(g.shown("Button67"));
+    EXPECT_EQ(g.state().LSTONES, 1234);
+    EXPECT_EQ(g.state().DSTONES, -56);
+    EXPECT_EQ(g.state().PEOPLE, -789);
+    EXPECT_EQ(g.state().LEADGROUND, 0.1 + 0.1 + 0.1);
+    EXPECT_EQ(g.state().LEADCOMMAND, -0.4);
+    EXPECT_EQ(g.state().PETRACE, "Frost Wolf");
+    // Saved again, she has every record.
+    ASSERT_TRUE(g.shown("Button67"));
+    g.click("Button67");
+    EXPECT_EQ(SaveRecords::parse(g.files().files.at(kSaveFile)).records.size(), 556u);
+}
+
 TEST(LoadCharacter, NoFileSaysSoAndChangesNothing) {
     TestGame g;
     g.click("Button31");
@@ -234,10 +361,6 @@ TEST(LoadCharacter, BringsTheHeroBackToTheHub) {
     const std::string file = g.files().files.at(kSaveFile);
 
     TestGame h;  // another run of the game
-    h.state().LSTONES = 3;
-    h.state().PETRACE = "Wolf";
-    h.state().PEOPLE = 40;
-    h.state().LEADGROUND = 1.5;
     h.files().files[kSaveFile] = file;
     h.click("Button31");
     EXPECT_TRUE(h.messages().empty());
@@ -245,10 +368,6 @@ TEST(LoadCharacter, BringsTheHeroBackToTheHub) {
     EXPECT_EQ(h.state().ATT, -25);
     EXPECT_EQ(h.state().STR, 25);
     EXPECT_EQ(h.state().HP, 4800);  // the hub recomputed it
-    EXPECT_EQ(h.state().LSTONES, 3);
-    EXPECT_EQ(h.state().PETRACE, "Wolf");
-    EXPECT_EQ(h.state().PEOPLE, 40);
-    EXPECT_EQ(h.state().LEADGROUND, 1.5);
     for (auto* c : {"ListBox1", "ListBox4", "Panel21", "Button46", "Button67"}) EXPECT_TRUE(h.shown(c)) << c;
     for (auto* c : {"Neuer", "Button31", "Button32", "Label85"}) EXPECT_FALSE(h.shown(c)) << c;
     EXPECT_EQ(h.lines("ListBox4").size(), 10u);
@@ -382,6 +501,27 @@ TEST(LoadCharacter, ADamagedFileIsRefusedAndChangesNothing) {
         {"skill in use 0", rec(248, "0")},
         {"ring position 0", rec(535, "0")},
         {"ring position 101", rec(535, "101")},
+        {"light soulstones not a number", rec(548, "12a")},
+        {"dark soulstones past 32 bits", rec(549, "2147483648")},
+        {"folk empty", rec(550, "")},
+        {"leadership not a number", rec(551, "O.1")},
+        {"leadership with a comma", rec(552, "0,1")},
+        {"leadership infinite", rec(553, "inf")},
+        {"leadership past every measure", rec(554, "1e400")},
+        {"commander bonus not a number", rec(555, "nan")},
+        {"commander bonus with a blank", rec(555, " 0.2")},
+        {"the pet race cut off", [](SaveRecords r) { r.records.pop_back(); return r.bytes(); }},
+        {"the last soulstones cut in the middle", [](SaveRecords r) {
+             r.records.resize(548);
+             std::string b = r.bytes();
+             b.pop_back();
+             return b;
+         }},
+        {"count between the older and the new one", [](SaveRecords r) {
+             r.count = 550;
+             r.records.resize(550);
+             return r.bytes();
+         }},
     };
     TestGame src;
     newHero(src);
@@ -391,6 +531,8 @@ TEST(LoadCharacter, ADamagedFileIsRefusedAndChangesNothing) {
         TestGame g;
         g.state().GOLD = 77;
         g.state().LSTONES = 5;
+        g.state().LEADAIR = 0.7;
+        g.state().PETRACE = "Owl";
         g.ui().timerOn("Timer11");
         g.files().files[kSaveFile] = c.make(good);
         const std::string before = encodeSave(g.state());
@@ -399,6 +541,8 @@ TEST(LoadCharacter, ADamagedFileIsRefusedAndChangesNothing) {
         EXPECT_NE(g.messages()[0].find("damaged"), std::string::npos) << g.messages()[0];
         EXPECT_EQ(encodeSave(g.state()), before);
         EXPECT_EQ(g.state().LSTONES, 5);
+        EXPECT_EQ(g.state().LEADAIR, 0.7);
+        EXPECT_EQ(g.state().PETRACE, "Owl");
         EXPECT_TRUE(g.shown("Neuer"));
         EXPECT_FALSE(g.shown("ListBox1"));
         EXPECT_TRUE(g.ui().timerEnabled("Timer11"));

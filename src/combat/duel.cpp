@@ -93,7 +93,7 @@ std::optional<State> readSecondHero(Game& g) {
     // Read into a fresh state, whose hero the file fills. The reader also
     // refuses slot counters no game writes, which the duel relies on.
     std::optional<State> file(std::in_place);
-    const std::string error = decodeSave(*bytes, *file);
+    const std::string error = decodeSave(*bytes, *file, SaveReading::OlderRecordsOnly);
     if (!error.empty()) return refuse(error);
     return file;
 }
@@ -135,7 +135,7 @@ void skillCaptions(Game& g) {
 
 std::string decodeSecondHero(std::string_view bytes, State& into) {
     State file;
-    std::string error = decodeSave(bytes, file);
+    std::string error = decodeSave(bytes, file, SaveReading::OlderRecordsOnly);
     if (error.empty()) copySecondHero(file, into);
     return error;
 }

@@ -137,7 +137,12 @@ void NeuerClick(Game& g) {
 void SICHTBAR(Game& g) {
     g.ui.show("Panel20");
     g.ui.loadPicture("Image2", "avatar.bmp");
-    g.st.POTION.fill(kEmptySlot);
+    // The design screen empties the potion belt's names; its counter goes
+    // with them. After a duel the game holds the saved hero's belt, and a new
+    // character must not count potions he cannot see or drink.
+    State& s = g.st;
+    s.POTION.fill(kEmptySlot);
+    s.INDEX4 = 1;
     for (auto* n : kDesignControls) g.ui.show(n);
 }
 

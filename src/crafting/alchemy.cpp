@@ -159,7 +159,14 @@ void Button127Click(Game& g) {
         answer(g, "Your potion belt is full!");
         return;
     }
-    s.POTION[s.INDEX4] = g.ui.text("Edit14");
+    // The empty slot's marker as a name would make the potion look like no
+    // potion: the belt would pass it over and it could never be drunk.
+    const std::string name = g.ui.text("Edit14");
+    if (name == kEmptySlot) {
+        answer(g, "\"No Item in this Slot!\" marks an empty slot: give your potion another name.");
+        return;
+    }
+    s.POTION[s.INDEX4] = name;
     s.INDEX4 += 1;
     g.ui.clear(kLog);
     MIXTUREINFO(g);

@@ -83,6 +83,12 @@ void DROPHERB(Game& g) {
         g.ui.add(kLog, "You Bag is empty.");
         return;
     }
+    // A slot past the bag's counter holds no herb of the bag, whatever a
+    // file wrote into it: removing it would drop the last real herb.
+    if (slot >= s.INDEX3) {
+        g.ui.add(kLog, "This Slot is empty!");
+        return;
+    }
     REMOVEHERB(s, slot);
     g.ui.add(kLog, "Item dropped!");
 }

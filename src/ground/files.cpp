@@ -122,6 +122,7 @@ std::optional<std::string> MemoryFiles::read(const std::string& name, std::size_
 
 std::string MemoryFiles::writeAtomic(const std::string& name, const std::string& bytes) {
     if (!failWrites.empty()) return failWrites;
+    if (auto it = failWritesOf.find(name); it != failWritesOf.end()) return it->second;
     files[name] = bytes;
     return {};
 }

@@ -59,6 +59,7 @@ public:
 
     std::map<std::string, std::string> files;
     std::string failWrites;  // when not empty: every write fails with this reason
+    std::map<std::string, std::string> failWritesOf;  // a file whose writes fail, and the reason
     // Names that stand for a pipe or a folder; opening one counts in
     // `othersOpened` (on a disk it could wait for ever) and reads nothing.
     std::set<std::string> others;

@@ -1,6 +1,10 @@
 // The record file shared by the save file and the packages.
 #include "ground/records.h"
 
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
 namespace mv {
 
 namespace {
@@ -55,6 +59,27 @@ std::string splitRecords(std::string_view bytes, std::span<std::string_view> rec
         pos += static_cast<std::size_t>(length);
     }
     return {};
+}
+
+std::optional<int32_t> recordCount(std::string_view bytes) {
+    if (bytes.size() < 4) return std::nullopt;
+    return get32(bytes.data());
+}
+
+std::string recordNumberText(double v) {
+    if (v == 0) return "0";  // and never "-0"
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general);
+    if (ec != std::errc{}) return "0";  // cannot happen: the longest form fits
+    return std::string(buf, end);
+}
+
+bool parseRecordNumber(std::string_view t, double& out) {
+    double v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+    if (ec != std::errc{} || end != t.data() + t.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
 }
 
 bool parseRecordInteger(std::string_view t, int32_t& out) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,19 @@ struct RecordWriter {
 // otherwise the records after the first ones are not looked at. Returns an
 // empty text on success, else what is damaged.
 std::string splitRecords(std::string_view bytes, std::span<std::string_view> records, bool walkAll);
+
+// The count of records a file claims, or nothing when it is too short to
+// hold one.
+std::optional<int32_t> recordCount(std::string_view bytes);
+
+// A fraction as the save file writes it: the shortest decimal text that
+// reads back as the very same value, with a point whatever the system's
+// custom ("0.1", "0.30000000000000004", "1e+20"; 0 as "0").
+std::string recordNumberText(double v);
+
+// A finite decimal number, as recordNumberText writes it or in any plainer
+// form ("0.5", "5e-1", "-2"); nothing else.
+bool parseRecordNumber(std::string_view text, double& out);
 
 // A record's whole number of 32 bits: an optional "-" and digits, nothing
 // else.

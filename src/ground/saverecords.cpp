@@ -10,7 +10,8 @@ namespace mv {
 
 namespace {
 
-// Calls the visitor once per record, in record order 1 .. 547.
+// Calls the visitor once per record an older game wrote, in record order
+// 1 .. 547.
 template <class S, class V>
 void visitRecords(S& s, V& v) {
     v.text(s.NAME1); v.text(s.NAME2); v.integer(s.STR); v.text(s.RACE); v.reserved();
@@ -78,11 +79,22 @@ void visitRecords(S& s, V& v) {
     v.integer(s.POTIONACTIVE); v.integer(s.POTIONDURATION);               // 546-547
 }
 
+// Calls the visitor once per record after the 547th, in record order.
+template <class S, class V>
+void visitLaterRecords(S& s, V& v) {
+    v.integer(s.LSTONES); v.integer(s.DSTONES);                           // 548-549
+    v.integer(s.PEOPLE);                                                  // 550
+    v.number(s.LEADGROUND); v.number(s.LEADRANGE); v.number(s.LEADMOUNT); v.number(s.LEADAIR);
+    v.number(s.LEADCOMMAND);                                              // 551-555
+    v.text(s.PETRACE);                                                    // 556
+}
+
 struct Writer {
     RecordWriter w{kRecords};
     template <std::size_t N> void text(const Text<N>& t) { w.next(t.str()); }
     void integer(int32_t v) { w.next(std::to_string(v)); }
     void flag(bool f) { w.next(f ? "-1" : "0"); }
+    void number(double v) { w.next(recordNumberText(v)); }
     void reserved() { w.next("0"); }
     void blank() { w.blank(); }
 };
@@ -104,6 +116,10 @@ struct Reader {
         else if (t == "0") f = false;
         else if (error.empty()) error = "record " + std::to_string(n) + " is neither true nor false";
     }
+    void number(double& v) {
+        if (!parseRecordNumber(next(), v) && error.empty())
+            error = "record " + std::to_string(n) + " holds no finite number";
+    }
     void reserved() { ++n; }
     void blank() { ++n; }
 };
@@ -118,14 +134,21 @@ std::string encodeSave(const State& s) {
     Writer w;
     w.w.out.reserve(16384);
     visitRecords(s, w);
+    visitLaterRecords(s, w);
     return std::move(w.w.out);
 }
 
-std::string decodeSave(std::string_view bytes, State& into) {
-    std::array<std::string_view, kRecords> records;
+std::string decodeSave(std::string_view bytes, State& into, SaveReading reading) {
+    // An older game's file ends after its 547 records; one of ours holds
+    // all, and a count between the two is no file any game wrote.
+    const int32_t count = recordCount(bytes).value_or(0);
+    const bool later = reading == SaveReading::Whole && count > kOlderRecords;
+    std::array<std::string_view, kRecords> all;
+    const std::span<std::string_view> records(all.data(), later ? kRecords : kOlderRecords);
     if (std::string error = splitRecords(bytes, records, false); !error.empty()) return error;
     Reader r{records, 0, {}};
     visitRecords(into, r);
+    if (later) visitLaterRecords(into, r);
     if (!r.error.empty()) return r.error;
     if (into.STADT < 0 || into.STADT > 20) return outOfRange("the city", into.STADT);
     const std::pair<const char*, int32_t> slots[] = {

@@ -1,5 +1,9 @@
-// The save file's records: 547 numbered texts holding the hero's lasting
-// state. The duel reads another player's file through the same reader.
+// The save file's records: numbered texts holding the hero's lasting state.
+// The first 547 are those every version of the game has written; after them
+// come the soulstones, the folk, the leadership bonuses and the pet's race.
+// A file of 547 records, from an older game, still loads: those later
+// values then keep what the running game holds. The duel reads another
+// player's file through the same reader, the first 547 records only.
 #pragma once
 
 #include <string>
@@ -10,17 +14,26 @@
 namespace mv {
 
 inline constexpr const char* kSaveFile = "Figure1.char";
-inline constexpr int kRecords = 547;
+// The records of an older game's file, which come first in every file.
+inline constexpr int kOlderRecords = 547;
+// The records the game writes now.
+inline constexpr int kRecords = 556;
 // No file the game writes comes near this; a larger one is refused unread.
 inline constexpr std::size_t kMaxSaveBytes = 16u << 20;
 
 // The file's bytes for the hero in s.
 std::string encodeSave(const State& s);
 
+// Which records a reader takes: all the game writes, or only the first 547
+// (the duel's second hero has no field among the later ones, and accepts any
+// file an older game accepted).
+enum class SaveReading { Whole, OlderRecordsOnly };
+
 // Reads a save file's bytes into `into`, which should start as a copy of the
-// running state: fields that are not saved keep their values. Returns an
-// empty text on success, else what is damaged (and `into` is half-written
-// and must be thrown away).
-std::string decodeSave(std::string_view bytes, State& into);
+// running state: fields that are not saved keep their values, and so do the
+// later fields when the file is an older game's. Returns an empty text on
+// success, else what is damaged (and `into` is half-written and must be
+// thrown away).
+std::string decodeSave(std::string_view bytes, State& into, SaveReading reading = SaveReading::Whole);
 
 }  // namespace mv

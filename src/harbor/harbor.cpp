@@ -3,8 +3,9 @@
 //
 // What is packed stays the hero's until it is exported: "Back" and an
 // import give it all back, so nothing packed is lost with the package,
-// which the save file does not keep. An existing package file is never
-// overwritten, and nothing is packed past 2147483647.
+// which the save file does not keep. The export saves the hero together
+// with writing the package, both or neither. An existing package file is
+// never overwritten, and nothing is packed past 2147483647.
 #include <algorithm>
 #include <string>
 
@@ -162,6 +163,17 @@ void Button210Click(Game& g) {
     const std::string error = g.files.writeAtomic(kCustomPackage, encodePackage(p));
     if (!error.empty()) {
         g.ui.message("The package could not be written (" + error + "). Everything stays packed.");
+        return;
+    }
+    // What is packed left the hero when it was packed, but the last save
+    // still holds it: the hero is saved at once, so that the save file and
+    // the package never both hold the goods. Without the save there is no
+    // package either.
+    if (const std::string notSaved = g.wiring.SPEICHERN(g); !notSaved.empty()) {
+        const bool removed = g.files.remove(kCustomPackage);
+        g.ui.message("Your character could not be saved (" + notSaved + "), so no package was made" +
+                     (removed ? "" : ", but \"CustomPackage.imp\" could not be removed: delete it before you play on") +
+                     ". Everything stays packed.");
         return;
     }
     putPackage(s, p);

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <utility>
 
 #include "ground/records.h"
 #include "harbor/harbor.h"
@@ -52,14 +53,6 @@ struct Writer {
     void text(const Text<255>& t) { w.next(t.str()); }
 };
 
-// A finite decimal number, as numberText writes it or in any plainer form.
-bool parseNumber(std::string_view t, double& out) {
-    double v = 0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
-    if (ec != std::errc{} || end != t.data() + t.size() || !std::isfinite(v)) return false;
-    out = v;
-    return true;
-}
 
 struct Reader {
     const std::string_view* records;
@@ -71,7 +64,7 @@ struct Reader {
             error = "record " + std::to_string(n) + " holds no whole number of 32 bits";
     }
     void number(double& v) {
-        if (!parseNumber(next(), v) && error.empty()) error = "record " + std::to_string(n) + " holds no finite number";
+        if (!parseRecordNumber(next(), v) && error.empty()) error = "record " + std::to_string(n) + " holds no finite number";
     }
     void text(Text<255>& t) { t = next(); }
 };
@@ -131,6 +124,14 @@ std::string decodePackage(std::string_view bytes, Parcel& into) {
     // The game never packs a debt: the grant would take it from the hero.
     if (p.IMPJEWELS < 0) return "it holds " + std::to_string(p.IMPJEWELS) + " jewels";
     if (p.IMPGOLD < 0) return "it holds " + std::to_string(p.IMPGOLD) + " gold";
+    // Nor anything below 0 that the hero would take on: no item, pet,
+    // weapon or armour of the game has one.
+    const std::pair<const char*, int32_t> never[] = {{"an item bonus of ", p.IMPITEMBONUS},
+                                                     {"a pet damage of ", p.IMPPETDAMAGE},
+                                                     {"a weapon damage of ", p.IMPWEAPONDAMAGE},
+                                                     {"an armour defence of ", p.IMPARMORDEF}};
+    for (auto [what, v] : never)
+        if (v < 0) return "it holds " + std::string(what) + std::to_string(v);
     into = std::move(p);
     return {};
 }

@@ -6,8 +6,10 @@
 // energy cost and the preview's figure are formed in 64 bits; a skill whose
 // damage or cost would not fit 32 bits is refused. Both numbers are read
 // before anything is emptied or written, so a number that is none changes
-// nothing. The active skill never stays on a freed slot.
+// nothing, and a skill is never made of stones below 0. The active skill
+// never stays on a freed slot.
 #include <string>
+#include <utility>
 
 #include "ground/hub.h"
 #include "ground/numbers.h"
@@ -215,6 +217,13 @@ void Button148Click(Game& g) {
     State& s = g.st;
     const auto st = readStones(g);
     if (!st) return;
+    // Stones below 0 would make a skill of negative damage whose every use
+    // gives energy back: a skill is made of 0 stones or more.
+    for (auto [edit, count] : {std::pair{"Edit18", st->dark}, std::pair{"Edit19", st->light}}) {
+        if (count >= 0) continue;
+        g.ui.message("\"" + g.ui.text(edit) + "\" is no number of soulstones to put in: type 0 or more.");
+        return;
+    }
     // A counter outside the ten slots has no slot to fill.
     if (s.INDEX6 >= 11 || s.INDEX6 < 1) {
         SKILLINFO(g, *st);

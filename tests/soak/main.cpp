@@ -4,8 +4,11 @@
 //   moravelle_soak [--seed N] [--seeds K] [--steps M] [--seconds S] [--trace] [--strict]
 //
 // Seeds N, N+1, ... N+K-1 are played for M steps each (with --seconds S, as
-// many seeds as fit into S seconds of wall time). A failure prints its seed,
-// its step and the last steps; `--seed N --steps STEP --trace` replays it.
+// many seeds as fit into S seconds of wall time). A failure ends its seed and
+// the run goes on with the next; the end lists each distinct failure once
+// with its seed, its step and the last steps, and
+// `--seed N --steps STEP --trace` replays it. The exit status is 1 when any
+// failure was found.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,12 +59,15 @@ int main(int argc, char** argv) {
     mv::soak::Report report;
     const double begin = mv::soak::wallNow();
     const double deadline = o.seconds > 0 ? begin + o.seconds : 0;
-    bool ok = true;
-    for (uint64_t k = 0; ok; ++k) {
+    for (uint64_t k = 0;; ++k) {
         if (o.seconds > 0 ? mv::soak::wallNow() >= deadline : k >= static_cast<uint64_t>(o.seeds)) break;
-        ok = mv::soak::playSeed(o.seed + k, o.steps, deadline, o, report);
+        mv::soak::playSeed(o.seed + k, o.steps, deadline, o, report);
     }
     mv::soak::printReport(report, mv::soak::wallNow() - begin);
-    std::printf(ok ? "Soak: no fault found.\n" : "Soak: a fault was found (see above).\n");
-    return ok ? 0 : 1;
+    if (report.faults.empty()) {
+        std::printf("Soak: no fault found.\n");
+        return 0;
+    }
+    std::printf("Soak: %zu distinct fault(s) found (see above).\n", report.faults.size());
+    return 1;
 }

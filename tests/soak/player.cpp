@@ -13,6 +13,7 @@
 #include "combat/combat.h"
 #include "core/savefile.h"
 #include "core/session.h"
+#include "harbor/harbor.h"
 #include "ground/utf8.h"
 #include "screens/screens.h"
 #include "soak/soak.h"
@@ -151,7 +152,10 @@ public:
         start();
         for (long step = 1; step <= steps; ++step) {
             if (deadline > 0 && (step & 31) == 0 && wallNow() > deadline) break;
-            if (!oneStep(step)) return false;
+            if (!oneStep(step)) {
+                r_.virtualMs += prog_->clock.now().count();
+                return false;
+            }
             ++r_.steps;
         }
         r_.virtualMs += prog_->clock.now().count();
@@ -235,12 +239,50 @@ private:
 
     // ---- Actions ----
     void act() {
+        if (chance(300) && guided()) return;
         const auto roll = below(1000);
         if (roll < 590) click();
         else if (roll < 700) select();
         else if (roll < 800) type();
         else if (roll < 988) wait(waitLength());
         else fileAction();
+    }
+
+    // What a player does on purpose where random clicks seldom lead: drink
+    // a potion in a fight (the belt opened, a bottled one chosen) and
+    // answer the pet question. Returns whether it acted.
+    bool guided() {
+        const State& s = st();
+        auto press = [this](const char* name) {
+            const ControlId i = ui().id(name);
+            ++r_.clicked[static_cast<size_t>(i)];
+            ++tried_[i];
+            clickedNow_ = i;
+            what_ = std::string("click ") + name + " \"" + brief(ui().control(i).caption) + "\" (on purpose)";
+            ui().click(name);
+        };
+        if (ui().shown("Button215") && ui().shown("Button216")) {
+            press(chance(500) ? "Button215" : "Button216");
+            return true;
+        }
+        const bool second = s.TURN == 2 && s.QUEST == 0;
+        if (s.TURN != 1 && !second) return false;
+        const int32_t potions = (second ? s.INDEX42 : s.INDEX4) - 1;
+        if (potions < 1 || potions > 10) return false;
+        if (ui().shown("ListBox24") && ui().shown("Button130")) {
+            const int line = static_cast<int>(below(static_cast<uint64_t>(potions)));
+            ui().userSelect("ListBox24", line);
+            ++r_.selected[static_cast<size_t>(ui().id("ListBox24"))];
+            press("Button130");
+            what_ += " after selecting belt line " + std::to_string(line);
+            return true;
+        }
+        const char* belt = second ? "Button129" : "Button126";
+        if (ui().shown(belt) && (second ? s.POTIONACTIVE2 : s.POTIONACTIVE) == 0) {
+            press(belt);
+            return true;
+        }
+        return false;
     }
 
     std::vector<ControlId> shownWhere(const std::function<bool(const ControlState&)>& pick) {
@@ -373,7 +415,10 @@ private:
     void fileAction() {
         auto& files = files_.files;
         const bool exists = files.count(kSaveFile) != 0;
-        switch (below(25)) {
+        switch (below(28)) {
+        case 25: case 26: case 27:
+            what_ = "give a friend's package: " + friendsPackage();
+            break;
         case 23: case 24:
             // The hero as he stands after many more hours of play: the last
             // save, grown and moved to another city, loaded after a start.
@@ -424,6 +469,39 @@ private:
         }
     }
 
+    // A package from a friend's game in the folder: the custom one while
+    // none lies there, else a reward package of one or two uses. Most hold
+    // a pet and an item, so that an import may ask the pet question or
+    // offer the item to a full bag. Says what it holds.
+    std::string friendsPackage() {
+        Parcel p;
+        auto checkNumber = [this] {
+            int32_t n = 0;
+            for (int d = 0; d < 7; ++d) n = n * 10 + static_cast<int32_t>(1 + below(9));
+            return n;
+        };
+        p.IMPCHECK1 = checkNumber();
+        p.IMPCHECK2 = checkNumber();
+        p.IMPGOLD = static_cast<int32_t>(below(1001));
+        p.IMPJEWELS = static_cast<int32_t>(below(101));
+        if (chance(700)) {
+            p.IMPPETNAME = "Pup " + std::to_string(below(1000));
+            p.IMPPETRACE = "Hound";
+            p.IMPPETDAMAGE = static_cast<int32_t>(below(200));
+        }
+        if (chance(700)) {
+            static const char* const kTypes[] = {"str", "agi", "hitpoints", "attack", "cur"};
+            p.IMPITEMNAME = "Gift Ring " + std::to_string(below(1000));
+            p.IMPITEMBONUSTYPE = kTypes[below(std::size(kTypes))];
+            p.IMPITEMBONUS = static_cast<int32_t>(below(30));
+        }
+        const bool custom = files_.files.count(kCustomPackage) == 0;
+        if (!custom) p.IMPNUMBER = static_cast<int32_t>(1 + below(2));
+        files_.files[custom ? kCustomPackage : kRewardPackage] = encodePackage(p);
+        return std::string(custom ? kCustomPackage : kRewardPackage) + (p.IMPPETNAME.empty() ? "" : ", a pet") +
+               (p.IMPITEMNAME.empty() ? "" : ", an item") + ", " + std::to_string(p.IMPGOLD) + " gold";
+    }
+
     void restart() {
         ++r_.restarts;
         restarted_ = true;
@@ -457,6 +535,31 @@ private:
             s.POTIONBONUSSTR[slot] = static_cast<int32_t>(below(31));
             s.POTIONBONUSAGI[slot] = static_cast<int32_t>(below(31));
             s.POTIONBONUSEMP[slot] = static_cast<int32_t>(below(31));
+        }
+        // Now and then a bag filled to the last slot it takes, a pet, and a
+        // potion still at work when he saved.
+        if (chance(400) && s.INDEX >= 1 && s.INDEX < 9) {
+            for (int slot = s.INDEX; slot < 9; ++slot) {
+                s.ITEMNAME[slot] = "Pebble " + std::to_string(slot);
+                s.ITEMBONUSTYPE[slot] = "str";
+                s.ITEMBONUS[slot] = 0;
+                s.ITEMUSE[slot] = false;
+            }
+            s.INDEX = 9;
+        }
+        if (chance(500) && s.PET != 1) {
+            s.PET = 1;
+            s.PETNAME = "Rex";
+            s.PETRACE = "Wolf";
+            s.PETDAMAGE = static_cast<int32_t>(below(100));
+        }
+        if (chance(250) && s.POTIONACTIVE == 0) {
+            // A potion of no strength: the bonuses an ended effect left
+            // behind are not on his values, and must not come off them.
+            s.POTIONACTIVE = 1;
+            s.POTIONDURATION = static_cast<int32_t>(below(120));
+            s.HPBONUS = s.DMGBONUS = s.STRBONUS = s.INTBONUS = s.AGIBONUS = s.ENDUBONUS = s.WISBONUS = s.CURBONUS =
+                s.EMPBONUS = 0;
         }
         s.LHEALTH = w32::addCapped(s.LHEALTH, static_cast<int64_t>(below(3)));
         s.GHEALTH = w32::addCapped(s.GHEALTH, static_cast<int64_t>(below(2)));
@@ -668,17 +771,29 @@ private:
         return !failed;
     }
 
+    // Keeps each kind of fault once, as the first seed showed it, and says
+    // at once that one was found; the report at the end tells it whole.
     void fail(long step, const std::vector<Violation>& found) {
-        std::printf("\nSOAK FAILED: seed %llu, step %ld\n", static_cast<unsigned long long>(seed_), step);
-        std::set<std::string> told;
-        for (const auto& v : found)
-            if (fails(v) && told.insert(v.kind + v.detail).second && told.size() <= 20)
-                std::printf("  %s: %s\n", v.kind.c_str(), v.detail.c_str());
-        std::printf("  the last steps:\n");
-        for (const auto& l : recent_) std::printf("    %s\n", l.c_str());
-        std::printf("  replay: %s --seed %llu --steps %ld --trace\n", o_.program.c_str(),
-                    static_cast<unsigned long long>(seed_), step);
-        std::fflush(stdout);
+        std::set<std::string> kinds;
+        for (const auto& v : found) {
+            if (!fails(v)) continue;
+            auto [it, first] = r_.faults.try_emplace(v.kind);
+            Report::Fault& f = it->second;
+            if (kinds.insert(v.kind).second) ++f.seeds;
+            if (first) {
+                f.seed = seed_;
+                f.step = step;
+                f.recent.assign(recent_.begin(), recent_.end());
+                f.replay = o_.program + " --seed " + std::to_string(seed_) + " --steps " + std::to_string(step) +
+                           " --trace";
+                std::printf("Soak: a fault in seed %llu at step %ld: %s\n", static_cast<unsigned long long>(seed_),
+                            step, v.kind.c_str());
+                std::fflush(stdout);
+            }
+            if (f.seed == seed_ && f.step == step && f.details.size() < 20 &&
+                std::find(f.details.begin(), f.details.end(), v.detail) == f.details.end())
+                f.details.push_back(v.detail);
+        }
     }
 
     uint64_t seed_;
@@ -768,6 +883,15 @@ void printReport(const Report& r, double wall) {
     for (ControlId i = 0; i < session.ui.count(); ++i)
         if (session.ui.control(i).spec->inert) ++inert;
     std::printf("  controls without a handler yet: %d\n", inert);
+
+    for (const auto& [kind, f] : r.faults) {
+        std::printf("\nSOAK FAULT: %s (in %ld seed(s)); first seed %llu, step %ld\n", kind.c_str(), f.seeds,
+                    static_cast<unsigned long long>(f.seed), f.step);
+        for (const auto& d : f.details) std::printf("  %s\n", d.c_str());
+        std::printf("  the last steps:\n");
+        for (const auto& l : f.recent) std::printf("    %s\n", l.c_str());
+        std::printf("  replay: %s\n", f.replay.c_str());
+    }
 
     if (!r.known.empty()) {
         std::printf("  known faults being mended, seen (they do not fail the run):\n");

@@ -79,6 +79,18 @@ struct Report {
         std::map<std::string, long> places;  // where it was seen, and in how many steps
     };
     std::map<std::string, Seen> known;  // known faults by kind
+    // Faults that fail the run, by kind: the first seed that showed each,
+    // what it saw, its last steps and the command that replays it; and in
+    // how many seeds it was seen.
+    struct Fault {
+        uint64_t seed = 0;
+        long step = 0;
+        std::vector<std::string> details;
+        std::vector<std::string> recent;
+        std::string replay;
+        long seeds = 0;
+    };
+    std::map<std::string, Fault> faults;
     long steps = 0, restarts = 0, loads = 0, refusedLoads = 0, strangeLoads = 0, saves = 0, boxes = 0;
     int64_t virtualMs = 0;
     int32_t highestLevel = 0;
@@ -87,11 +99,13 @@ struct Report {
 };
 
 // Plays one seed for up to `steps` steps or until `deadline` (a steady-clock
-// time in seconds; 0 = none). Returns false when a check failed; the failure
-// has then been printed with its seed, step and the last actions.
+// time in seconds; 0 = none). Returns false when a check failed; the seed
+// then ends there and the failure is kept in the report, with its seed, step,
+// the last actions and its replay, to be printed at the end.
 bool playSeed(uint64_t seed, long steps, double deadline, const Options& o, Report& r);
 
-// Prints coverage, speed and the known faults seen.
+// Prints coverage, speed, the known faults seen, and each fault found once
+// with its replay.
 void printReport(const Report& r, double wallSeconds);
 
 }  // namespace mv::soak
