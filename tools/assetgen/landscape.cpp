@@ -117,7 +117,7 @@ void paintMoon(QImage& img, QPointF centre, float radius, Rgb glow, float phase)
             const float x = gameAt(px, s);
             const float dx = x - cx, dy = y - cy;
             const float d = std::sqrt(dx * dx + dy * dy);
-            Rgb c = fromQRgb(line[x]);
+            Rgb c = fromQRgb(line[px]);
             // Halo.
             const float halo = std::exp(-std::max(0.0f, d - radius) / (radius * 1.6f)) * 0.45f;
             c = c + glow * halo;
