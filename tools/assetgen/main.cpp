@@ -67,20 +67,28 @@ int generate(const QString& dir) {
     const size_t jobs = pictures.size() * 2;
     std::vector<QImage> painted(jobs);
     std::vector<qint64> took(jobs);
+    // The world map writes its names with the font's glyph cache, which
+    // renders differently when two threads fill it at once: its two sizes
+    // are painted after the others, one after the other.
+    auto alone = [&](size_t i) { return pictures[i % pictures.size()].paint == ag::paintWorldMap; };
+    auto paintJob = [&](size_t i) {
+        QElapsedTimer t;
+        t.start();
+        ag::setPaintScale(i < pictures.size() ? 1 : 2);
+        painted[i] = pictures[i % pictures.size()].paint().convertToFormat(QImage::Format_RGB888);
+        took[i] = t.elapsed();
+    };
     std::atomic<size_t> nextPicture{0};
     auto worker = [&] {
-        for (size_t i; (i = nextPicture++) < jobs;) {
-            QElapsedTimer t;
-            t.start();
-            ag::setPaintScale(i < pictures.size() ? 1 : 2);
-            painted[i] = pictures[i % pictures.size()].paint().convertToFormat(QImage::Format_RGB888);
-            took[i] = t.elapsed();
-        }
+        for (size_t i; (i = nextPicture++) < jobs;)
+            if (!alone(i)) paintJob(i);
     };
     std::vector<std::thread> threads;
     for (unsigned k = 1; k < std::max(1u, std::min(4u, std::thread::hardware_concurrency())); ++k) threads.emplace_back(worker);
     worker();
     for (auto& t : threads) t.join();
+    for (size_t i = 0; i < jobs; ++i)
+        if (alone(i)) paintJob(i);
     for (size_t i = 0; i < jobs; ++i) {
         const QString file = QLatin1String(pictures[i % pictures.size()].file);
         const bool sharp = i >= pictures.size();
