@@ -7,8 +7,10 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PLAY_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
                libqt6multimedia6 libgl-dev googletest libgtest-dev libbenchmark-dev
                fonts-liberation fonts-liberation2 fontconfig fonts-urw-base35)
-# And what the tests need beside them.
-TEST_PACKAGES=(xvfb xauth clang libclang-rt-dev)
+# What making the Debian package needs beside them.
+PACKAGE_PACKAGES=(dpkg-dev file)
+# And what the tests need beside them: the package is checked as well.
+TEST_PACKAGES=(xvfb xauth clang libclang-rt-dev "${PACKAGE_PACKAGES[@]}" desktop-file-utils appstream lintian)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,13 +1,28 @@
-// Moravelle: the program. Builds the window from its description, runs the
-// start-up handler and the event loop until the window is closed.
+// Moravelle: the program. Finds its pictures and sounds and the player's
+// folder, builds the window from its description, runs the start-up handler
+// and the event loop until the window is closed.
+//
+//   moravelle                 play
+//   moravelle --scale 1.5     enlarge the window (1, 1.5, 2 or 3); remembered
+//   moravelle --folder        print the folder of the player's files
 #include <QApplication>
+#include <QFontMetrics>
 #include <QIcon>
+#include <QLabel>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <unistd.h>
 
 #include "core/session.h"
+#include "ground/folders.h"
 #include "window/qt/qtsound.h"
 #include "window/qt/qtwindow.h"
+
+#ifndef MORAVELLE_VERSION
+#define MORAVELLE_VERSION "0"
+#endif
 
 namespace {
 
@@ -16,25 +31,130 @@ bool haveDisplay() {
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
 }
 
+std::string programFolder() {
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return {};
+    std::string path(buf, static_cast<size_t>(n));
+    return path.substr(0, path.find_last_of('/'));
+}
+
+std::string workingFolder() {
+    char buf[4096];
+    return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string(".");
+}
+
+const char* kUsage =
+    "Usage: moravelle [--scale 1|1.5|2|3] [--folder] [--version]\n"
+    "  --scale N   enlarge the window N times on a screen of ordinary pixels; remembered\n"
+    "  --folder    print the folder that keeps your heroes and packages, and exit\n";
+
+// The folder's path in the label's width, elided in the middle; the label
+// hugs its text at the right of its place, beside the version.
+void showFolder(mv::QtWindow& window, mv::Window& ui, const std::string& path) {
+    auto* label = qobject_cast<QLabel*>(window.widget("FolderLabel"));
+    if (!label) return;
+    const QRect place = label->geometry();
+    const QFontMetrics metrics(label->font());
+    const QString text = metrics.elidedText(QString::fromStdString(path), Qt::ElideMiddle, place.width() - 8);
+    ui.setCaption("FolderLabel", text.toStdString());
+    const int w = std::min(place.width(), metrics.horizontalAdvance(text) + 8);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(place.right() + 1 - w, place.top(), w, place.height());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const mv::Options options = mv::parseOptions(argc, argv);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "moravelle: %s\n%s", options.error.c_str(), kUsage);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("moravelle %s\n", MORAVELLE_VERSION);
+        return 0;
+    }
+    const std::string cwd = workingFolder();
+    const mv::Places places = mv::findPlaces(programFolder(), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (!places.error.empty()) {
+        std::fprintf(stderr, "moravelle: %s\n", places.error.c_str());
+        return 1;
+    }
+    const std::string folder = mv::shownPath(places.player, cwd);
+    if (options.printFolder) {
+        std::printf("%s\n", folder.c_str());
+        return 0;
+    }
+    if (const std::string why = mv::makeFolders(places.player); !why.empty()) {
+        std::fprintf(stderr, "moravelle: cannot make the folder for your heroes: %s\n", why.c_str());
+        return 1;
+    }
+    mv::DiskFiles files(places.player);
+    double scale = mv::readScale(files);
+    if (options.scale) {
+        scale = *options.scale;
+        if (const std::string why = mv::writeScale(files, scale); !why.empty())
+            std::fprintf(stderr, "moravelle: the scale is used now but could not be remembered: %s\n", why.c_str());
+    }
     if (!haveDisplay()) {
         std::fprintf(stderr,
                      "Moravelle needs a graphical display and none was found (DISPLAY is not set); "
-                     "on a machine without one, run it as: xvfb-run -s '-screen 0 1280x1024x24' scripts/play\n");
+                     "on a machine without one, run it as: xvfb-run -s '-screen 0 1280x1024x24' moravelle\n");
         return 2;
     }
+    // The whole window grows by the scale; a scale the player's desktop sets
+    // itself is left alone.
+    if (scale != 1.0 && !qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", QByteArray::fromStdString(mv::scaleText(scale)));
+
     QApplication app(argc, argv);
-    app.setWindowIcon(QIcon(QStringLiteral("moravelle.png")));  // made by the build in game/
+    QApplication::setApplicationName(QStringLiteral("moravelle"));
+    QApplication::setApplicationVersion(QStringLiteral(MORAVELLE_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("moravelle"));
+    const QString assets = QString::fromStdString(places.assets);
+    app.setWindowIcon(QIcon(assets.isEmpty() ? QStringLiteral("moravelle.png") : assets + QStringLiteral("/moravelle.png")));
     mv::ClockRandom rng;
-    mv::QtSound sound;
-    mv::DiskFiles files;
+    mv::QtSound sound(places.assets);
     try {
         mv::Session session(rng, sound, files);
         mv::QtWindow window(session.ui);
+        window.setPictureFolder(assets);
         session.start();
+        showFolder(window, session.ui, folder);
         window.show();
+        if (!options.drive.empty()) {
+            QTimer::singleShot(0, &app, [&] {
+                for (const std::string& step : options.drive) {
+                    if (step.rfind("shot:", 0) == 0) {
+                        const QString file = QString::fromStdString(step.substr(5));
+                        if (!window.grab().save(file, "PNG"))
+                            std::fprintf(stderr, "moravelle: --drive: cannot write %s\n", qPrintable(file));
+                        continue;
+                    }
+                    const std::string name = step.substr(step.find(':') + 1, step.find('=') - step.find(':') - 1);
+                    if (!session.ui.has(name)) {
+                        std::fprintf(stderr, "moravelle: --drive: no control %s\n", name.c_str());
+                        continue;
+                    }
+                    if (step.rfind("click:", 0) == 0) {
+                        if (!session.ui.click(step.substr(6)))
+                            std::fprintf(stderr, "moravelle: --drive: %s is not shown\n", step.c_str());
+                    } else {
+                        const std::string rest = step.substr(5);
+                        const auto eq = rest.find('=');
+                        session.ui.typeText(rest.substr(0, eq), eq == std::string::npos ? "" : rest.substr(eq + 1));
+                    }
+                    QApplication::processEvents();
+                }
+                std::printf("%s\n", session.ui.caption("FolderLabel").c_str());
+                QApplication::quit();
+            });
+        }
         return app.exec();
     } catch (const mv::BindingError& e) {
         std::fprintf(stderr, "%s\n", e.what());

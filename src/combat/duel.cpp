@@ -142,7 +142,7 @@ std::string decodeSecondHero(std::string_view bytes, State& into) {
 
 void Button32Click(Game& g) {
     HOTSEAT1(g);
-    for (auto* n : {"Label85", "Neuer", "Button31", "Button32"}) g.ui.hide(n);
+    for (auto* n : {"Label85", "Neuer", "Button31", "Button32", "FolderLabel"}) g.ui.hide(n);
 }
 
 void HOTSEAT1(Game& g) {

@@ -131,7 +131,7 @@ constexpr StyleStart kStyles[] = {
 
 void NeuerClick(Game& g) {
     SICHTBAR(g);
-    for (auto* n : {"Label85", "Neuer", "Button31", "Button32"}) g.ui.hide(n);
+    for (auto* n : {"Label85", "Neuer", "Button31", "Button32", "FolderLabel"}) g.ui.hide(n);
 }
 
 void SICHTBAR(Game& g) {

@@ -110,7 +110,7 @@ void Button31Click(Game& g) {
         g.ui.message("You have 1 active potion! It will last for " + std::to_string(interval / 1000) + " seconds!");
     }
     g.ui.show("Button67");
-    for (auto* n : {"Label85", "Button31", "Button32", "Neuer"}) g.ui.hide(n);
+    for (auto* n : {"Label85", "Button31", "Button32", "Neuer", "FolderLabel"}) g.ui.hide(n);
     g.ui.timerOn("Timer6");
     g.ui.timerOn("Timer13");
 }

@@ -8,19 +8,22 @@
 
 namespace mv {
 
-bool DiskFiles::exists(const std::string& name) {
+bool DiskFiles::exists(const std::string& file) {
+    const std::string name = path(file);
     struct stat st {};
     return ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-FileInfo DiskFiles::info(const std::string& name) {
+FileInfo DiskFiles::info(const std::string& file) {
+    const std::string name = path(file);
     struct stat st {};
     if (::stat(name.c_str(), &st) != 0) return {};
     if (!S_ISREG(st.st_mode)) return {FileInfo::Kind::Other, 0};
     return {FileInfo::Kind::Regular, static_cast<std::uint64_t>(st.st_size)};
 }
 
-std::optional<std::string> DiskFiles::read(const std::string& name, std::size_t maxBytes, bool* tooLarge) {
+std::optional<std::string> DiskFiles::read(const std::string& file, std::size_t maxBytes, bool* tooLarge) {
+    const std::string name = path(file);
     if (tooLarge) *tooLarge = false;
     // Opened without waiting: a pipe put under the name would otherwise hold
     // the open until someone writes into it. What is no regular file is
@@ -58,7 +61,8 @@ std::optional<std::string> DiskFiles::read(const std::string& name, std::size_t 
     return data;
 }
 
-std::string DiskFiles::writeAtomic(const std::string& name, const std::string& bytes) {
+std::string DiskFiles::writeAtomic(const std::string& file, const std::string& bytes) {
+    const std::string name = path(file);
     const std::string tmp = name + ".saving";
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return std::strerror(errno);
@@ -96,7 +100,7 @@ std::string DiskFiles::writeAtomic(const std::string& name, const std::string& b
     return {};
 }
 
-bool DiskFiles::remove(const std::string& name) { return ::unlink(name.c_str()) == 0; }
+bool DiskFiles::remove(const std::string& file) { return ::unlink(path(file).c_str()) == 0; }
 
 FileInfo MemoryFiles::info(const std::string& name) {
     if (others.count(name)) return {FileInfo::Kind::Other, 0};

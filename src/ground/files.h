@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace mv {
 
@@ -37,14 +38,20 @@ public:
     virtual bool remove(const std::string& name) = 0;
 };
 
-// The real file system, relative to the working directory.
+// The real file system: names are taken in the folder `root`, or in the
+// working directory when it is empty.
 class DiskFiles : public Files {
 public:
+    explicit DiskFiles(std::string root = {}) : root_(std::move(root)) {}
     bool exists(const std::string& name) override;
     FileInfo info(const std::string& name) override;
     std::optional<std::string> read(const std::string& name, std::size_t maxBytes, bool* tooLarge = nullptr) override;
     std::string writeAtomic(const std::string& name, const std::string& bytes) override;
     bool remove(const std::string& name) override;
+
+private:
+    std::string path(const std::string& name) const { return root_.empty() ? name : root_ + "/" + name; }
+    std::string root_;
 };
 
 // Files held in memory; a write can be made to fail like a full disk, and a

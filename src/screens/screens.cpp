@@ -15,6 +15,9 @@ constexpr ControlSpec kMainMenu[] = {
     button("Button31", 320, 256, 107, 25, "Load Character").shown(),
     button("Button32", 320, 293, 107, 25, "Hotseat").shown(),
     label("Label85", 624, 577, "Moravelle  v1.0").shown().withFont("Arial", 11),
+    // The folder of the player's files, in small print beside the version;
+    // the program writes its path (elided in the middle when long).
+    label("FolderLabel", 16, 579, "", 600, 14).shown().withFont("Arial", 10),
     timer("Timer2", 100).on(),
     timer("Timer6", 2000),
     timer("Timer11", 60000),

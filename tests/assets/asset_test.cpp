@@ -173,7 +173,7 @@ int runGenerator(const QStringList& args) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     gen.setProcessEnvironment(env);
     gen.start(kGenerator, args);
-    if (!gen.waitForFinished(120000)) return -1;
+    if (!gen.waitForFinished(600000)) return -1;  // every picture twice, on a busy machine
     return gen.exitStatus() == QProcess::NormalExit ? gen.exitCode() : -1;
 }
 
@@ -245,6 +245,38 @@ TEST(Pictures, TheIconIsASquareWithTransparentCorners) {
     EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(icon.pixel(icon.width() - 1, 0)), 0);
     EXPECT_EQ(qAlpha(icon.pixel(icon.width() / 2, icon.height() / 2)), 255);
+}
+
+// Every picture is made a second time at twice the size, beside it: the
+// same scene (seen small they agree), with detail of its own where the 1x
+// picture enlarged would only be soft.
+TEST(Pictures, EveryPictureHasATwinAtTwiceTheSizeWithItsOwnDetail) {
+    for (const auto& c : kPictures) {
+        SCOPED_TRACE(c.file);
+        const QString base = QString::fromLatin1(c.file).chopped(4);
+        const QImage one(gameFile(c.file));
+        const QImage two(kGameDir + QLatin1Char('/') + base + QStringLiteral("@2x.png"));
+        ASSERT_FALSE(one.isNull());
+        ASSERT_FALSE(two.isNull()) << "no " << base.toStdString() << "@2x.png";
+        EXPECT_EQ(two.size(), one.size() * 2);
+        EXPECT_LT(difference(one, two), 3.0) << "not the same scene";
+        const QImage enlarged = one.scaled(two.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const Texture sharp = measure(two), soft = measure(enlarged);
+        EXPECT_GT(sharp.edges, soft.edges * 1.2) << "edges: " << sharp.edges * 100 << "% at 2x, " << soft.edges * 100
+                                                 << "% in the 1x picture enlarged";
+    }
+}
+
+TEST(Pictures, TheIconComesInTheSizesOfTheDesktopsIconTheme) {
+    for (int size : {48, 64, 128}) {
+        SCOPED_TRACE(size);
+        const QImage icon(kGameDir + QStringLiteral("/moravelle-%1.png").arg(size));
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_EQ(icon.size(), QSize(size, size));
+        ASSERT_TRUE(icon.hasAlphaChannel());
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+    }
 }
 
 TEST(Pictures, TheDesktopEntryNamesTheIconTheBuildMakes) {
@@ -355,7 +387,10 @@ TEST(Generator, WritesTheSameBytesOnEveryRun) {
     ASSERT_EQ(runGenerator({b.path()}), 0);
     const QStringList files = QDir(a.path()).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(files, QDir(b.path()).entryList(QDir::Files, QDir::Name));
-    for (const auto& c : kPictures) EXPECT_TRUE(files.contains(QLatin1String(c.file))) << c.file;
+    for (const auto& c : kPictures) {
+        EXPECT_TRUE(files.contains(QLatin1String(c.file))) << c.file;
+        EXPECT_TRUE(files.contains(QString::fromLatin1(c.file).chopped(4) + QStringLiteral("@2x.png"))) << c.file;
+    }
     for (const char* s : kSounds) EXPECT_TRUE(files.contains(QLatin1String(s))) << s;
     for (const QString& f : files) {
         SCOPED_TRACE(f.toStdString());

@@ -36,6 +36,7 @@ void boxPass(uint32_t* data, int count, int len, int stepItem, int stepLine, int
 }  // namespace
 
 void blur(QImage& img, int radius) {
+    radius = static_cast<int>(std::lround(radius * img.devicePixelRatio()));  // given in game pixels
     if (radius <= 0) return;
     if (img.format() != QImage::Format_ARGB32_Premultiplied) img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int w = img.width(), h = img.height();
@@ -64,15 +65,30 @@ void addGlow(QImage& target, const QImage& layer, int radius, float strength) {
     }
 }
 
+namespace {
+thread_local int gPaintScale = 1;
+}
+
+int paintScale() { return gPaintScale; }
+void setPaintScale(int scale) { gPaintScale = scale; }
+
 void finish(QImage& img, float vignette, uint32_t seed, float grain) {
-    const float cx = img.width() * 0.5f, cy = img.height() * 0.5f;
+    const float cx = logicalWidth(img) * 0.5f, cy = logicalHeight(img) * 0.5f;
     const float norm = std::sqrt(cx * cx + cy * cy);
-    eachPixel(img, [&](int x, int y, Rgb& c) {
-        const float d = std::hypot(x - cx, y - cy) / norm;
-        const float k = 1.0f - vignette * smoothstep(0.45f, 1.05f, d);
-        const float n = (hashUnit(x, y, seed) - 0.5f) * grain;
-        c = {c.r * k + n, c.g * k + n, c.b * k + n};
-    });
+    const float s = ratioOf(img);
+    // The grain is as fine as the device pixels.
+    for (int py = 0; py < img.height(); ++py) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(py));
+        const float y = gameAt(py, s);
+        for (int px = 0; px < img.width(); ++px) {
+            Rgb c = fromQRgb(line[px]);
+            const float d = std::hypot(gameAt(px, s) - cx, y - cy) / norm;
+            const float k = 1.0f - vignette * smoothstep(0.45f, 1.05f, d);
+            const float n = (hashUnit(px, py, seed) - 0.5f) * grain;
+            c = {c.r * k + n, c.g * k + n, c.b * k + n};
+            line[px] = toQRgb(c);
+        }
+    }
 }
 
 QFont letteringFont(std::initializer_list<const char*> files, int pixelSize) {

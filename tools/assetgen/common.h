@@ -123,15 +123,34 @@ Rgb ramp(const Stop (&s)[N], float t) {
     return s[N - 1].c;
 }
 
-// Runs f(x, y, colour&) for every pixel of an RGB32 image; f edits the colour.
+// Pictures are painted in the game's pixels. A picture made at twice the
+// size has two by two device pixels for each of them (its device pixel
+// ratio is 2): a QPainter on it draws in game pixels by itself, and code
+// that works pixel by pixel asks where each device pixel lies in game pixels.
+inline float ratioOf(const QImage& img) { return static_cast<float>(img.devicePixelRatio()); }
+inline int logicalWidth(const QImage& img) { return static_cast<int>(std::lround(img.width() / img.devicePixelRatio())); }
+inline int logicalHeight(const QImage& img) { return static_cast<int>(std::lround(img.height() / img.devicePixelRatio())); }
+// The centre of device pixel i, in game pixels (i itself at ratio 1).
+inline float gameAt(int i, float ratio) { return (static_cast<float>(i) + 0.5f) / ratio - 0.5f; }
+// The device pixel whose centre lies nearest to game coordinate v.
+inline int deviceAt(float v, float ratio) { return static_cast<int>(std::lround((v + 0.5f) * ratio - 0.5f)); }
+
+// The scale the pictures of this thread are painted at (1 or 2).
+int paintScale();
+void setPaintScale(int scale);
+
+// Runs f(x, y, colour&) for every pixel of an RGB32 image, x and y in game
+// pixels; f edits the colour.
 template <typename F>
 void eachPixel(QImage& img, F f) {
-    for (int y = 0; y < img.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            Rgb c = fromQRgb(line[x]);
-            f(x, y, c);
-            line[x] = toQRgb(c);
+    const float s = ratioOf(img);
+    for (int py = 0; py < img.height(); ++py) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(py));
+        const float y = gameAt(py, s);
+        for (int px = 0; px < img.width(); ++px) {
+            Rgb c = fromQRgb(line[px]);
+            f(gameAt(px, s), y, c);
+            line[px] = toQRgb(c);
         }
     }
 }

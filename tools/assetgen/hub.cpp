@@ -15,8 +15,9 @@ namespace ag {
 namespace {
 
 // A mask (Grayscale8) filled with a path: where water lies.
-QImage maskOf(const QSize& size, const QPainterPath& path) {
-    QImage m(size, QImage::Format_Grayscale8);
+QImage maskOf(const QImage& like, const QPainterPath& path) {
+    QImage m(like.size(), QImage::Format_Grayscale8);
+    m.setDevicePixelRatio(like.devicePixelRatio());
     m.fill(0);
     QPainter p(&m);
     p.setRenderHint(QPainter::Antialiasing);
@@ -32,7 +33,7 @@ void fallingSnow(QImage& img, uint32_t seed, int count) {
     for (int i = 0; i < count; ++i) {
         const double r = 0.6 + 1.8 * std::pow(rng.unit(), 3.0);
         p.setBrush(QColor(235, 242, 255, static_cast<int>(90 + 120 * rng.unit())));
-        p.drawEllipse(QPointF(rng.range(0, img.width()), rng.range(0, img.height())), r, r);
+        p.drawEllipse(QPointF(rng.range(0, logicalWidth(img)), rng.range(0, logicalHeight(img))), r, r);
     }
 }
 
@@ -149,7 +150,7 @@ QImage paintDawnValley() {
     river.cubicTo(720, 640, 760, 610, 790, 585);
     river.cubicTo(860, 540, 700, 520, 575, 500);
     river.closeSubpath();
-    const QImage riverMask = maskOf(img.size(), river);
+    const QImage riverMask = maskOf(img, river);
     paintWater(img, {.top = 470, .tint = rgb(0x6a78a8), .tintAmount = 0.25f, .waves = 0.6f, .sparkleX = 660,
                      .sparkleWidth = 40, .sparkle = rgb(0xffd0a0), .seed = 111, .mask = &riverMask});
 

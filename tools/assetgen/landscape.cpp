@@ -7,29 +7,37 @@ namespace ag {
 
 namespace {
 
+// Adds light to the game pixel (x, y): all its device pixels.
 void addAt(QImage& img, int x, int y, Rgb c) {
-    if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return;
-    auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-    const Rgb o = fromQRgb(line[x]);
-    line[x] = toQRgb({o.r + c.r, o.g + c.g, o.b + c.b});
+    const int s = static_cast<int>(img.devicePixelRatio());
+    for (int py = y * s; py < (y + 1) * s; ++py)
+        for (int px = x * s; px < (x + 1) * s; ++px) {
+            if (px < 0 || py < 0 || px >= img.width() || py >= img.height()) continue;
+            auto* line = reinterpret_cast<QRgb*>(img.scanLine(py));
+            const Rgb o = fromQRgb(line[px]);
+            line[px] = toQRgb({o.r + c.r, o.g + c.g, o.b + c.b});
+        }
 }
 
 }  // namespace
 
 QImage canvas(int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
+    const int s = paintScale();
+    QImage img(w * s, h * s, QImage::Format_RGB32);
+    img.setDevicePixelRatio(s);
     img.fill(Qt::black);
     return img;
 }
 
 QImage layer(const QImage& like) {
     QImage l(like.size(), QImage::Format_ARGB32_Premultiplied);
+    l.setDevicePixelRatio(like.devicePixelRatio());
     l.fill(Qt::transparent);
     return l;
 }
 
 void shadeRect(QImage& img, QRectF r, float amount, float feather) {
-    eachPixel(img, [&](int x, int y, Rgb& c) {
+    eachPixel(img, [&](float x, float y, Rgb& c) {
         const float dx = std::max({static_cast<float>(r.left() - x), static_cast<float>(x - r.right()), 0.0f});
         const float dy = std::max({static_cast<float>(r.top() - y), static_cast<float>(y - r.bottom()), 0.0f});
         const float d = std::sqrt(dx * dx + dy * dy);
@@ -39,8 +47,8 @@ void shadeRect(QImage& img, QRectF r, float amount, float feather) {
 }
 
 void paintSky(QImage& img, const Sky& sky) {
-    const float hy = sky.horizon * img.height();
-    eachPixel(img, [&](int x, int y, Rgb& c) {
+    const float hy = sky.horizon * logicalHeight(img);
+    eachPixel(img, [&](float x, float y, Rgb& c) {
         c = ramp(sky.stops, y / hy);
         if (sky.glowStrength > 0 && sky.sun.x() >= 0) {
             // The glow is wider than high: light spreads along the horizon.
@@ -53,30 +61,32 @@ void paintSky(QImage& img, const Sky& sky) {
 }
 
 void paintClouds(QImage& img, const Clouds& cl) {
-    const float h = img.height();
+    const float h = logicalHeight(img), s = ratioOf(img);
     const float len = std::hypot(cl.light.x(), cl.light.y());
     const float lx = cl.light.x() / len * 14, ly = cl.light.y() / len * 14;
     const float lo = 1.0f - cl.cover - 0.05f, hi = lo + 0.28f;
-    for (int y = static_cast<int>(cl.top * h); y < std::min(img.height(), static_cast<int>(cl.bottom * h)); ++y) {
+    for (int py = static_cast<int>(cl.top * h * s); py < std::min(img.height(), static_cast<int>(cl.bottom * h * s)); ++py) {
+        const float y = gameAt(py, s);
         const float band = smoothstep(cl.top * h, cl.top * h + 40, y) * (1 - smoothstep(cl.bottom * h - 80, cl.bottom * h, y));
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(py));
+        for (int px = 0; px < img.width(); ++px) {
+            const float x = gameAt(px, s);
             const float n = fbm(x * cl.scaleX, y * cl.scaleY, cl.seed, 6);
             const float d = smoothstep(lo, hi, n) * band;
             if (d <= 0.002f) continue;
             const float n2 = fbm((x + lx) * cl.scaleX, (y + ly) * cl.scaleY, cl.seed, 6);
             const float light = clamp01(0.55f + (n - n2) * 7.0f);
             const Rgb col = mix(cl.shade, cl.lit, light);
-            line[x] = toQRgb(mix(fromQRgb(line[x]), col, d * cl.opacity));
+            line[px] = toQRgb(mix(fromQRgb(line[px]), col, d * cl.opacity));
         }
     }
 }
 
 void paintStars(QImage& img, uint32_t seed, int count, float bottom, float brightness) {
     Rng rng(seed);
-    const float maxY = bottom * img.height();
+    const float maxY = bottom * logicalHeight(img);
     for (int i = 0; i < count; ++i) {
-        const float x = static_cast<float>(rng.range(0, img.width()));
+        const float x = static_cast<float>(rng.range(0, logicalWidth(img)));
         const float y = static_cast<float>(std::pow(rng.unit(), 1.5) * maxY);
         const float b = static_cast<float>(std::pow(rng.unit(), 4.0)) * brightness * (1.0f - 0.6f * y / maxY);
         const float tint = static_cast<float>(rng.unit());
@@ -98,16 +108,20 @@ void paintStars(QImage& img, uint32_t seed, int count, float bottom, float brigh
 void paintMoon(QImage& img, QPointF centre, float radius, Rgb glow, float phase) {
     const float cx = centre.x(), cy = centre.y();
     const int r = static_cast<int>(radius * 6);
-    for (int y = std::max(0, static_cast<int>(cy) - r); y < std::min(img.height(), static_cast<int>(cy) + r); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = std::max(0, static_cast<int>(cx) - r); x < std::min(img.width(), static_cast<int>(cx) + r); ++x) {
+    const int si = static_cast<int>(img.devicePixelRatio());
+    const float s = ratioOf(img);
+    for (int py = std::max(0, (static_cast<int>(cy) - r) * si); py < std::min(img.height(), (static_cast<int>(cy) + r) * si); ++py) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(py));
+        const float y = gameAt(py, s);
+        for (int px = std::max(0, (static_cast<int>(cx) - r) * si); px < std::min(img.width(), (static_cast<int>(cx) + r) * si); ++px) {
+            const float x = gameAt(px, s);
             const float dx = x - cx, dy = y - cy;
             const float d = std::sqrt(dx * dx + dy * dy);
-            Rgb c = fromQRgb(line[x]);
+            Rgb c = fromQRgb(line[px]);
             // Halo.
             const float halo = std::exp(-std::max(0.0f, d - radius) / (radius * 1.6f)) * 0.45f;
             c = c + glow * halo;
-            const float cover = clamp01(radius - d + 0.5f);
+            const float cover = clamp01((radius - d) * s + 0.5f);
             if (cover > 0) {
                 const float mu = std::sqrt(std::max(0.0f, 1 - (d * d) / (radius * radius)));
                 const float maria = fbm(x * 0.06f, y * 0.06f, 991, 4);
@@ -120,7 +134,7 @@ void paintMoon(QImage& img, QPointF centre, float radius, Rgb glow, float phase)
                 const Rgb moon = Rgb{1.0f, 0.97f, 0.88f} * lum;
                 c = mix(c, moon, cover * (0.12f + 0.88f * lit));
             }
-            line[x] = toQRgb(c);
+            line[px] = toQRgb(c);
         }
     }
 }
@@ -128,36 +142,44 @@ void paintMoon(QImage& img, QPointF centre, float radius, Rgb glow, float phase)
 void paintSunDisc(QImage& img, QPointF centre, float radius, Rgb core, Rgb glow) {
     const float cx = centre.x(), cy = centre.y();
     const int r = static_cast<int>(radius * 5);
-    for (int y = std::max(0, static_cast<int>(cy) - r); y < std::min(img.height(), static_cast<int>(cy) + r); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = std::max(0, static_cast<int>(cx) - r); x < std::min(img.width(), static_cast<int>(cx) + r); ++x) {
+    const int si = static_cast<int>(img.devicePixelRatio());
+    const float s = ratioOf(img);
+    for (int py = std::max(0, (static_cast<int>(cy) - r) * si); py < std::min(img.height(), (static_cast<int>(cy) + r) * si); ++py) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(py));
+        const float y = gameAt(py, s);
+        for (int px = std::max(0, (static_cast<int>(cx) - r) * si); px < std::min(img.width(), (static_cast<int>(cx) + r) * si); ++px) {
+            const float x = gameAt(px, s);
             const float d = std::hypot(x - cx, y - cy);
-            Rgb c = fromQRgb(line[x]);
+            Rgb c = fromQRgb(line[px]);
             c = c + glow * (std::exp(-std::max(0.0f, d - radius) / (radius * 0.9f)) * 0.6f);
-            c = mix(c, core, clamp01(radius - d + 0.5f));
-            line[x] = toQRgb(c);
+            // The disc's rim is smoothed over one device pixel.
+            c = mix(c, core, clamp01((radius - d) * s + 0.5f));
+            line[px] = toQRgb(c);
         }
     }
 }
 
 void paintAurora(QImage& img, uint32_t seed, float top, float bottom) {
-    const float h = img.height();
+    const float h = logicalHeight(img), s = ratioOf(img);
     const float t0 = top * h, b0 = bottom * h;
     std::vector<float> curtain(static_cast<size_t>(img.width())), strength(static_cast<size_t>(img.width()));
-    for (int x = 0; x < img.width(); ++x) {
+    for (int px = 0; px < img.width(); ++px) {
+        const float x = gameAt(px, s);
+        const size_t i = static_cast<size_t>(px);
         // One long ribbon sweeping across the sky, bright in some stretches.
         const float wave = std::sin(x * 0.0045f + 0.8f + 2.5f * fbm(x * 0.004f, 0.5f, seed, 3));
-        curtain[static_cast<size_t>(x)] = t0 + (b0 - t0) * (0.5f + 0.45f * wave);
-        strength[static_cast<size_t>(x)] = 0.15f + 0.85f * smoothstep(0.35f, 0.65f, fbm(x * 0.005f, 2.5f, seed + 1, 3));
+        curtain[i] = t0 + (b0 - t0) * (0.5f + 0.45f * wave);
+        strength[i] = 0.15f + 0.85f * smoothstep(0.35f, 0.65f, fbm(x * 0.005f, 2.5f, seed + 1, 3));
     }
-    eachPixel(img, [&](int x, int y, Rgb& c) {
-        const float base = curtain[static_cast<size_t>(x)];
+    eachPixel(img, [&](float x, float y, Rgb& c) {
+        const size_t i = static_cast<size_t>(std::clamp(deviceAt(x, s), 0, img.width() - 1));
+        const float base = curtain[i];
         const float above = base - y;  // the curtain hangs upwards from its lower edge
         if (above < -60 || above > 320) return;
         const float lower = above < 0 ? std::exp(above / 6.0f) + 0.15f * std::exp(above / 30.0f) : 1.0f;
         const float fade = std::exp(-std::max(0.0f, above) / 75.0f);
         const float rays = 0.25f + 0.75f * std::pow(noise(x * 0.09f, y * 0.0025f, seed + 7), 1.5f);
-        const float k = lower * fade * rays * strength[static_cast<size_t>(x)] * 0.85f;
+        const float k = lower * fade * rays * strength[i] * 0.85f;
         const Rgb green{0.2f, 1.0f, 0.55f}, violet{0.6f, 0.25f, 0.85f};
         c = c + mix(green, violet, clamp01(above / 150.0f)) * k;
     });
@@ -207,12 +229,15 @@ void flatten(Ridge& r, float centre, float halfWidth) {
 
 void paintTerrain(QImage& img, const Ridge& ridge, const Terrain& t) {
     const int w = img.width(), h = img.height();
-    for (int x = 0; x < w; ++x) {
-        const float top = ridge.at(static_cast<float>(x));
-        const int y0 = std::max(0, static_cast<int>(std::floor(top)));
-        const int y1 = std::min(h, static_cast<int>(t.bottom));
-        for (int y = y0; y < y1; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+    const float s = ratioOf(img);
+    for (int px = 0; px < w; ++px) {
+        const float x = gameAt(px, s);
+        const float top = ridge.at(x);
+        const int y0 = std::max(0, static_cast<int>(std::floor(top * s)));
+        const int y1 = std::min(h, static_cast<int>(t.bottom * s));
+        for (int py = y0; py < y1; ++py) {
+            const float y = gameAt(py, s);
+            auto* line = reinterpret_cast<QRgb*>(img.scanLine(py));
             const float d = y - top;
             const float span = std::min(2.0f + std::max(0.0f, d) * 0.5f, 160.0f);
             const float slope = (ridge.at(x + span) - ridge.at(x - span)) / (2 * span);
@@ -235,8 +260,8 @@ void paintTerrain(QImage& img, const Ridge& ridge, const Terrain& t) {
             }
             c = mix(c, t.haze, t.mistAtBase * smoothstep(0, t.mistLength, d));
             c = mix(c, t.haze, t.hazeAmount);
-            const float cover = clamp01(static_cast<float>(y) + 1.0f - top);  // antialiased skyline
-            line[x] = toQRgb(mix(fromQRgb(line[x]), c, cover));
+            const float cover = clamp01((y + 1.0f / s - top) * s);  // antialiased skyline, over one device pixel
+            line[px] = toQRgb(mix(fromQRgb(line[px]), c, cover));
         }
     }
 }
@@ -499,20 +524,23 @@ void paintTown(QPainter& p, const Town& t) {
 
 void paintWater(QImage& img, const Water& w) {
     const QImage src = img.copy();
-    const int top = static_cast<int>(w.top);
-    const float h = img.height();
-    for (int y = top; y < img.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+    const float s = ratioOf(img);
+    const int top = static_cast<int>(w.top * s);
+    const float h = logicalHeight(img);
+    for (int py = top; py < img.height(); ++py) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(py));
+        const float y = gameAt(py, s);
         const float dist = y - w.top;
         const float depth = clamp01(dist / (h - w.top + 1));
-        const uchar* m = w.mask ? w.mask->constScanLine(y) : nullptr;
-        for (int x = 0; x < img.width(); ++x) {
-            const float cover = m ? m[x] / 255.0f : 1.0f;
+        const uchar* m = w.mask ? w.mask->constScanLine(py) : nullptr;
+        for (int px = 0; px < img.width(); ++px) {
+            const float x = gameAt(px, s);
+            const float cover = m ? m[px] / 255.0f : 1.0f;
             if (cover <= 0) continue;
             const float wave = (noise(x * 0.012f, y * 0.35f, w.seed) - 0.5f) * w.waves * (3.0f + dist * 0.12f);
             const float sy = w.top - dist * 0.92f - 1 + (noise(x * 0.03f, y * 0.5f, w.seed + 1) - 0.5f) * w.waves * 2;
-            const int sx = std::clamp(static_cast<int>(x + wave), 0, img.width() - 1);
-            const int syi = std::clamp(static_cast<int>(sy), 0, img.height() - 1);
+            const int sx = std::clamp(static_cast<int>((x + wave) * s), 0, img.width() - 1);
+            const int syi = std::clamp(static_cast<int>(sy * s), 0, img.height() - 1);
             Rgb c = fromQRgb(reinterpret_cast<const QRgb*>(src.constScanLine(syi))[sx]) * 0.86f;
             c = mix(c, w.tint, clamp01(w.tintAmount + 0.3f * depth));
             // Ripples: thin lighter and darker lines.
@@ -524,19 +552,19 @@ void paintWater(QImage& img, const Water& w) {
                 const float glint = std::pow(noise(x * 0.11f, y * 0.9f, w.seed + 3), 5.0f);
                 c = c + w.sparkle * (near * (0.15f + glint * 2.2f));
             }
-            line[x] = toQRgb(cover >= 1 ? c : mix(fromQRgb(line[x]), c, cover));
+            line[px] = toQRgb(cover >= 1 ? c : mix(fromQRgb(line[px]), c, cover));
         }
     }
     if (w.mask) return;
-    // A soft bright line where the water meets the land.
-    if (top > 0 && top < img.height()) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(top));
-        for (int x = 0; x < img.width(); ++x) line[x] = toQRgb(fromQRgb(line[x]) * 1.12f);
+    // A soft bright line where the water meets the land, one game pixel high.
+    for (int py = top; py > 0 && py < std::min(img.height(), top + static_cast<int>(s)); ++py) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(py));
+        for (int px = 0; px < img.width(); ++px) line[px] = toQRgb(fromQRgb(line[px]) * 1.12f);
     }
 }
 
 void paintMist(QImage& img, float centreY, float thickness, Rgb colour, float amount, uint32_t seed) {
-    eachPixel(img, [&](int x, int y, Rgb& c) {
+    eachPixel(img, [&](float x, float y, Rgb& c) {
         const float t = (y - centreY) / thickness;
         if (std::fabs(t) > 3) return;
         const float band = std::exp(-t * t);
@@ -546,7 +574,7 @@ void paintMist(QImage& img, float centreY, float thickness, Rgb colour, float am
 }
 
 void paintRays(QImage& img, QPointF from, Rgb colour, float strength, uint32_t seed, float spread, float towards) {
-    eachPixel(img, [&](int x, int y, Rgb& c) {
+    eachPixel(img, [&](float x, float y, Rgb& c) {
         const float dx = x - from.x(), dy = y - from.y();
         const float a = std::atan2(dy, dx);
         float off = a - towards;

@@ -60,27 +60,48 @@ int generate(const QString& dir) {
     ag::letteringFont({ag::kBookFace}, 12);
     ag::letteringFont({ag::kBookItalic}, 12);
     ag::letteringFont({ag::kPlainSerif}, 12);
+    // Every picture is painted twice: at the game's own size into the .bmp
+    // the game has always read, and at twice the size into name@2x.png, drawn
+    // on screens of more device pixels than pixels.
     const auto& pictures = ag::pictureAssets();
-    std::vector<QImage> painted(pictures.size());
-    std::vector<qint64> took(pictures.size());
+    const size_t jobs = pictures.size() * 2;
+    std::vector<QImage> painted(jobs);
+    std::vector<qint64> took(jobs);
+    // The world map writes its names with the font's glyph cache, which
+    // renders differently when two threads fill it at once: its two sizes
+    // are painted after the others, one after the other.
+    auto alone = [&](size_t i) { return pictures[i % pictures.size()].paint == ag::paintWorldMap; };
+    auto paintJob = [&](size_t i) {
+        QElapsedTimer t;
+        t.start();
+        ag::setPaintScale(i < pictures.size() ? 1 : 2);
+        painted[i] = pictures[i % pictures.size()].paint().convertToFormat(QImage::Format_RGB888);
+        took[i] = t.elapsed();
+    };
     std::atomic<size_t> nextPicture{0};
     auto worker = [&] {
-        for (size_t i; (i = nextPicture++) < pictures.size();) {
-            QElapsedTimer t;
-            t.start();
-            painted[i] = pictures[i].paint().convertToFormat(QImage::Format_RGB888);
-            took[i] = t.elapsed();
-        }
+        for (size_t i; (i = nextPicture++) < jobs;)
+            if (!alone(i)) paintJob(i);
     };
     std::vector<std::thread> threads;
     for (unsigned k = 1; k < std::max(1u, std::min(4u, std::thread::hardware_concurrency())); ++k) threads.emplace_back(worker);
     worker();
     for (auto& t : threads) t.join();
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        if (verbose) std::printf("  %-12s %5lld ms\n", pictures[i].file, static_cast<long long>(took[i]));
-        ok = writeImage(dir + QLatin1Char('/') + QLatin1String(pictures[i].file), painted[i], "BMP") && ok;
+    for (size_t i = 0; i < jobs; ++i)
+        if (alone(i)) paintJob(i);
+    for (size_t i = 0; i < jobs; ++i) {
+        const QString file = QLatin1String(pictures[i % pictures.size()].file);
+        const bool sharp = i >= pictures.size();
+        const QString name = sharp ? ag::sharpName(file) : file;
+        if (verbose) std::printf("  %-14s %5lld ms\n", qPrintable(name), static_cast<long long>(took[i]));
+        ok = writeImage(dir + QLatin1Char('/') + name, painted[i], sharp ? "PNG" : "BMP") && ok;
     }
-    ok = writeImage(dir + QStringLiteral("/moravelle.png"), ag::paintIcon(), "PNG") && ok;
+    // The icon at 256 pixels, and smaller for the desktop's icon theme.
+    const QImage icon = ag::paintIcon();
+    ok = writeImage(dir + QStringLiteral("/moravelle.png"), icon, "PNG") && ok;
+    for (int size : {48, 64, 128})
+        ok = writeImage(dir + QStringLiteral("/moravelle-%1.png").arg(size),
+                        icon.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation), "PNG") && ok;
     for (const auto& snd : ag::soundAssets()) {
         const qint64 t0 = clock.elapsed();
         std::vector<float> s = snd.make();
@@ -88,7 +109,7 @@ int generate(const QString& dir) {
         ag::shapeForPlayback(s, 0.7f);
         ok = writeFile(dir + QLatin1Char('/') + QLatin1String(snd.file), ag::encodeWav(s)) && ok;
     }
-    std::printf("moravelle_assetgen: %zu pictures, an icon and %zu sounds in %s (%lld ms)\n",
+    std::printf("moravelle_assetgen: %zu pictures at 1x and 2x, an icon and %zu sounds in %s (%lld ms)\n",
                 ag::pictureAssets().size(), ag::soundAssets().size(), qPrintable(dir),
                 static_cast<long long>(clock.elapsed()));
     return ok ? 0 : 1;

@@ -70,7 +70,7 @@ QImage paintAvatar() {
     const int W = 360, H = 320;
     QImage img = canvas(W, H);
     // A dark room lit by a torch on the left.
-    eachPixel(img, [&](int x, int y, Rgb& c) {
+    eachPixel(img, [&](float x, float y, Rgb& c) {
         const float torch = std::exp(-std::hypot(x - 20.0f, y - 110.0f) / 160.0f);
         const float n = fbm(x * 0.02f, y * 0.02f, 701, 4);
         c = mix(rgb(0x10121c), rgb(0x1c2436), y / static_cast<float>(H)) * (0.8f + 0.4f * n) + rgb(0xb0582a) * (torch * 0.9f);
@@ -319,15 +319,16 @@ QImage paintArcanum() {
     QImage img = canvas();
     const double cx = 408, floorY = 430;
     // Hall: dark violet walls, a lighter glow behind the circle.
-    eachPixel(img, [&](int x, int y, Rgb& c) {
+    eachPixel(img, [&](float x, float y, Rgb& c) {
         const float n = fbm(x * 0.01f, y * 0.01f, 801, 5);
         const float glow = std::exp(-std::hypot((x - 408.0f) * 0.7f, y - 420.0f) / 260.0f);
         c = mix(rgb(0x08061a), rgb(0x1e1640), static_cast<float>(y) / kBackH) * (0.75f + 0.5f * n) + rgb(0x4a2a8a) * (glow * 0.6f);
         // Stone courses in the back wall.
         if (y < floorY) {
-            const int row = y / 46;
+            const int iy = static_cast<int>(std::floor(y));
+            const int row = iy / 46;
             const float bx = std::fmod(x + (row % 2) * 37.0f, 74.0f);
-            const bool mortar = (y % 46) < 2 || bx < 2;
+            const bool mortar = (iy % 46) < 2 || bx < 2;
             if (mortar) c = c * 0.6f;
         }
     });
@@ -508,12 +509,12 @@ QImage paintForge() {
     QImage img = canvas();
     const QPointF fire(250, 440);
     // Brick wall lit by the fire.
-    eachPixel(img, [&](int x, int y, Rgb& c) {
-        const int row = y / 30;
+    eachPixel(img, [&](float x, float y, Rgb& c) {
+        const int row = static_cast<int>(std::floor(y / 30));
         const float bx = std::fmod(x + (row % 2) * 34.0f, 68.0f);
-        const float by = static_cast<float>(y % 30);
+        const float by = y - row * 30.0f;
         const float edge = std::min({bx, 68 - bx, by, 30 - by});
-        const float brickTone = hashUnit(static_cast<int>((x + (row % 2) * 34) / 68), row, 901);
+        const float brickTone = hashUnit(static_cast<int>(std::floor((x + (row % 2) * 34) / 68)), row, 901);
         const float n = fbm(x * 0.05f, y * 0.05f, 902, 4);
         Rgb brick = mix(rgb(0x3a2622), rgb(0x5a3a2c), brickTone) * (0.7f + 0.6f * n);
         if (edge < 2.5f) brick = rgb(0x1a1210) * (0.6f + 0.4f * n);
@@ -570,7 +571,7 @@ QImage paintForge() {
     p.fillPath(mouth, QColor(20, 8, 4));
     p.end();
     // Coals and flames.
-    eachPixel(img, [&](int x, int y, Rgb& c) {
+    eachPixel(img, [&](float x, float y, Rgb& c) {
         if (x < 150 || x > 350 || y < 470 || y > 560) return;
         const float n = fbm(x * 0.08f, y * 0.08f, 904, 4);
         const float heat = clamp01((n - 0.3f) * 2.0f) * (1 - smoothstep(470, 560, static_cast<float>(y)) * 0.5f);
@@ -759,7 +760,7 @@ QImage paintBattlefield() {
     paintTerrain(img, hill, {.lit = rgb(0x5a5a48), .shade = rgb(0x3a3a3a), .haze = rgb(0x9a7a6a), .hazeAmount = 0.3f,
                              .lightX = 560, .mistAtBase = 0.2f, .detail = 0.2f, .seed = 1007});
     // The field.
-    eachPixel(img, [&](int x, int y, Rgb& c) {
+    eachPixel(img, [&](float x, float y, Rgb& c) {
         if (y < 440) return;
         const float t = (y - 440) / static_cast<float>(kBackH - 440);
         const float n = fbm(x * 0.01f / (0.3f + t), y * 0.05f / (0.3f + t), 1008, 4);
@@ -819,7 +820,7 @@ QImage paintBattlefield() {
     }
     p.end();
     // Dust where they clash.
-    eachPixel(img, [&](int x, int y, Rgb& c) {
+    eachPixel(img, [&](float x, float y, Rgb& c) {
         const float d = std::hypot((x - 408.0f) / 90.0f, (y - 500.0f) / 70.0f);
         if (d > 3) return;
         const float n = fbm(x * 0.01f, y * 0.02f, 1011, 4);
@@ -884,7 +885,7 @@ QImage paintWorldMap() {
     QImage img = canvas();
     const Land land;
     // Parchment with stains and darkened edges; land and sea tinted.
-    eachPixel(img, [&](int x, int y, Rgb& c) {
+    eachPixel(img, [&](float x, float y, Rgb& c) {
         const float n = fbm(x * 0.008f, y * 0.008f, 1102, 5);
         const float stain = smoothstep(0.62f, 0.75f, fbm(x * 0.004f, y * 0.004f, 1103, 4));
         Rgb paper = mix(rgb(0xeedcb0), rgb(0xd6bd8a), n) * (1.0f - stain * 0.12f);
@@ -911,13 +912,16 @@ QImage paintWorldMap() {
     // Coastline in ink: where the height crosses sea level.
     {
         QImage coast = layer(img);
-        for (int y = 1; y < kBackH - 1; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(coast.scanLine(y));
-            for (int x = 1; x < kBackW - 1; ++x) {
-                const bool here = land.at(static_cast<float>(x), static_cast<float>(y)) >= Land::kSea;
-                const bool right = land.at(x + 1.0f, static_cast<float>(y)) >= Land::kSea;
-                const bool down = land.at(static_cast<float>(x), y + 1.0f) >= Land::kSea;
-                if (here != right || here != down) line[x] = qRgba(66, 44, 28, 255);
+        const float s = ratioOf(coast), step = 1.0f / s;
+        for (int py = 1; py < coast.height() - 1; ++py) {
+            auto* line = reinterpret_cast<QRgb*>(coast.scanLine(py));
+            const float y = gameAt(py, s);
+            for (int px = 1; px < coast.width() - 1; ++px) {
+                const float x = gameAt(px, s);
+                const bool here = land.at(x, y) >= Land::kSea;
+                const bool right = land.at(x + step, y) >= Land::kSea;
+                const bool down = land.at(x, y + step) >= Land::kSea;
+                if (here != right || here != down) line[px] = qRgba(66, 44, 28, 255);
             }
         }
         blur(coast, 1);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 #include <vector>
 
@@ -12,6 +13,9 @@ struct PictureAsset {
     QImage (*paint)();
 };
 const std::vector<PictureAsset>& pictureAssets();  // the .bmp pictures the game shows
+
+// "main.bmp" -> "main@2x.png": the same picture at twice the size.
+inline QString sharpName(const QString& file) { return file.left(file.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("@2x.png"); }
 
 QImage paintIcon();  // the application icon, with transparency
 

@@ -3,14 +3,15 @@
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
+#include <utility>
 
 namespace mv {
 
-QtSound::QtSound() = default;
+QtSound::QtSound(std::string folder) : folder_(std::move(folder)) {}
 QtSound::~QtSound() = default;
 
 void QtSound::play(const std::string& file) {
-    const QString path = QString::fromStdString(file);
+    const QString path = QString::fromStdString(folder_.empty() ? file : folder_ + "/" + file);
     if (!QFileInfo(path).isFile()) return;
     if (!effect_) effect_ = std::make_unique<QSoundEffect>();
     effect_->stop();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "ground/services.h"
 
@@ -13,13 +14,15 @@ namespace mv {
 
 class QtSound : public Sound {
 public:
-    QtSound();
+    // Sounds are read from `folder`, or the working directory when it is empty.
+    explicit QtSound(std::string folder = {});
     ~QtSound() override;
     void play(const std::string& file) override;
     void stop() override;
 
 private:
     std::unique_ptr<QSoundEffect> effect_;
+    std::string folder_;
 };
 
 }  // namespace mv

@@ -244,17 +244,37 @@ void QtWindow::pictureChanged(ControlId i) {
 }
 
 QPixmap QtWindow::picture(const std::string& file) {
+    if (file.empty()) return {};
+    const QString name = q(file);
+    const QString path = folder_.isEmpty() ? name : folder_ + QLatin1Char('/') + name;
+    // On a screen of more device pixels than pixels the picture drawn at
+    // twice the size is shown, when it is there; it is read when first shown.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio > 1.0) {
+        const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        if (dot > slash + 1) {
+            const QPixmap sharp = readPicture(path.left(dot) + QStringLiteral("@2x.png"), 2.0);
+            if (!sharp.isNull()) return sharp;
+        }
+    }
+    return readPicture(path, 1.0);
+}
+
+QPixmap QtWindow::readPicture(const QString& path, qreal ratio) {
     // Reading and decoding a picture of the window's size costs a few
     // milliseconds, and the hub loads one each time it is shown: a picture
     // is read once and kept for as long as its file stays as it was.
-    const QFileInfo info(q(file));
+    const QFileInfo info(path);
     if (!info.isFile()) {
-        pictures_.erase(file);
+        pictures_.erase(path);
         return {};
     }
-    auto& kept = pictures_[file];
+    auto& kept = pictures_[path];
     if (kept.read && kept.modified == info.lastModified() && kept.bytes == info.size()) return kept.pixmap;
-    kept = Picture{QPixmap(info.filePath()), info.lastModified(), info.size(), true};
+    QPixmap pix(info.filePath());
+    pix.setDevicePixelRatio(ratio);
+    kept = Picture{pix, info.lastModified(), info.size(), true};
     return kept.pixmap;
 }
 

@@ -33,6 +33,11 @@ public:
     // The client area as painted now, at its current size.
     std::optional<Pixels> capture() override;
 
+    // The folder the pictures are read from (empty: the working directory).
+    // Beside a picture "name.bmp" may lie "name@2x.png", drawn instead on a
+    // screen of more than one device pixel per pixel.
+    void setPictureFolder(const QString& folder) { folder_ = folder; }
+
     QWidget* widget(ControlId i) const { return widgets_[static_cast<size_t>(i)]; }
     QWidget* widget(std::string_view name) const { return widget(ui_.id(name)); }
 
@@ -44,6 +49,7 @@ private:
     void timeout(ControlId t);
     void newPeriod(size_t timer);
     QPixmap picture(const std::string& file);
+    QPixmap readPicture(const QString& path, qreal ratio);
 
     struct Picture {
         QPixmap pixmap;
@@ -58,7 +64,8 @@ private:
     std::vector<char> pending_;  // a timer's tick is queued and not yet run
     std::vector<unsigned> period_;  // counts each timer's starts and stops
     bool syncing_ = false;       // the model is writing to a widget
-    std::map<std::string, Picture> pictures_;  // by file name, as last read
+    std::map<QString, Picture> pictures_;  // by path, as last read
+    QString folder_;
 };
 
 }  // namespace mv

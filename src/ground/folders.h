@@ -1,0 +1,67 @@
+// Where the game finds its pictures and sounds and where it keeps the
+// player's files, the few options of the program, and the player's settings.
+//
+// Two ways to run:
+//  - installed: the pictures and sounds lie in ../share/games/moravelle from
+//    the program's own folder; the player's files live in
+//    $XDG_DATA_HOME/moravelle (~/.local/share/moravelle), never in the folder
+//    the game was started from;
+//  - from a checkout (no such folder beside the program): pictures, sounds
+//    and the player's files are all in the working directory, game/.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ground/files.h"
+
+namespace mv {
+
+struct Places {
+    bool installed = false;
+    std::string assets;  // folder of the pictures and sounds; empty: the working directory
+    std::string player;  // folder of the player's files; empty: the working directory
+    std::string error;   // why no player's folder could be named (no HOME)
+};
+
+// `programDir` is the folder of the running program; `xdgDataHome` and
+// `home` the environment's values (null when unset).
+Places findPlaces(const std::string& programDir, const char* xdgDataHome, const char* home);
+
+// Makes a folder and its parents (mode 0700 for the ones it makes). Returns an
+// empty text, or what went wrong.
+std::string makeFolders(const std::string& path);
+
+// The folder's path as the player reads it: absolute, with the working
+// directory for an empty one.
+std::string shownPath(const std::string& folder, const std::string& cwd);
+
+// The scales the window can be enlarged by on a 1x screen.
+inline constexpr double kScales[] = {1.0, 1.5, 2.0, 3.0};
+// "1", "1.5", "2", "3" (and "2.0" ...); nothing for any other text.
+std::optional<double> parseScale(const std::string& text);
+std::string scaleText(double scale);  // "1.5", "2"
+
+struct Options {
+    bool printFolder = false;
+    bool help = false;
+    bool version = false;
+    std::optional<double> scale;
+    // For the test of the installed game: steps run on the real window once
+    // it shows, then the game ends. "click:NAME" clicks a control,
+    // "type:NAME=TEXT" types into an edit box, "shot:FILE" writes a picture
+    // of the window as it is (PNG).
+    std::vector<std::string> drive;
+    std::string error;  // an unknown option or a bad value, in words
+};
+Options parseOptions(int argc, const char* const* argv);
+
+// The settings file in the player's folder: one "key=value" a line. A missing
+// or damaged file, or an unknown scale in it, reads as scale 1.
+inline constexpr const char* kSettingsFile = "settings.txt";
+double readScale(Files& files);
+// Keeps the other lines of the file. Returns an empty text, or what went wrong.
+std::string writeScale(Files& files, double scale);
+
+}  // namespace mv

@@ -1,0 +1,92 @@
+// The window enlarged twice: it keeps its 800 × 600 of the game's pixels,
+// draws the pictures made at twice the size, and a click lands on the
+// control drawn under it.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "core/core.h"
+#include "core/session.h"
+#include "window/qt/qtwindow.h"
+
+namespace mv {
+namespace {
+
+const QString kGameDir = QStringLiteral(MORAVELLE_GAME_DIR);
+
+struct ScaledWindow : ::testing::Test {
+    FixedRandom rng{7};
+    SilentSound sound;
+    MemoryFiles files;
+    Session session{rng, sound, files};
+    QtWindow window{session.ui};
+
+    void start(const QString& pictures) {
+        window.setPictureFolder(pictures);
+        session.start();
+        window.show();
+        QApplication::processEvents();
+    }
+    QPixmap background() const { return qobject_cast<QLabel*>(window.widget("Image1"))->pixmap(); }
+};
+
+TEST_F(ScaledWindow, KeepsItsSizeAndDrawsThePicturesMadeAtTwiceTheSize) {
+    start(kGameDir);
+    ASSERT_EQ(window.devicePixelRatioF(), 2.0);
+    EXPECT_EQ(window.size(), QSize(800, 600));
+    EXPECT_EQ(window.grab().toImage().size(), QSize(1600, 1200));
+    const QPixmap main = background();
+    EXPECT_EQ(main.devicePixelRatio(), 2.0);
+    EXPECT_EQ(main.size(), QSize(1780, 1390)) << "main@2x.png, not main.bmp enlarged";
+    // The size guard holds in the game's pixels.
+    window.resize(900, 700);
+    session.ui.fireTimer(session.ui.id("Timer2"));
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), QSize(800, 600));
+}
+
+TEST_F(ScaledWindow, APictureWithoutItsSharpTwinIsShownAsItIs) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QFile::copy(kGameDir + QStringLiteral("/main.bmp"), dir.filePath(QStringLiteral("main.bmp"))));
+    start(dir.path());
+    const QPixmap main = background();
+    EXPECT_EQ(main.devicePixelRatio(), 1.0);
+    EXPECT_EQ(main.size(), QSize(890, 695));
+}
+
+TEST_F(ScaledWindow, AClickLandsOnTheHubButtonDrawnUnderIt) {
+    start(kGameDir);
+    Game& g = session.game;
+    g.st.STADT = 4;
+    g.st.NAME1 = "Ann";
+    for (int i = 1; i <= 10; ++i) g.st.ITEMNAME[i] = kEmptySlot;
+    for (auto* n : {"Neuer", "Button31", "Button32", "Label85", "FolderLabel"}) session.ui.hide(n);
+    INIT(g);
+    QApplication::processEvents();
+    auto* city = qobject_cast<QPushButton*>(window.widget("Button154"));
+    ASSERT_TRUE(city->isVisible());
+    // Where the window's picture shows the button, in device pixels, is
+    // where the button paints itself: a spot left of its caption.
+    const QPoint spot(city->geometry().left() + 12, city->geometry().center().y());
+    const QImage shot = window.grab().toImage();
+    const QImage own = city->grab().toImage();
+    ASSERT_EQ(own.size(), city->size() * 2);
+    EXPECT_EQ(shot.pixel(spot * 2), own.pixel(QPoint(12, city->height() / 2) * 2));
+    // A press there, given in the window's own pixels and carried through the
+    // scaling as the desktop's press would be, reaches the game.
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, spot);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.widget("Panel19")->isVisible());
+    EXPECT_FALSE(window.widget("Button46")->isVisible());
+}
+
+}  // namespace
+}  // namespace mv
