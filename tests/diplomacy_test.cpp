@@ -331,14 +331,19 @@ struct Outcome {
     int32_t level, inhabitants;
     bool victory;
     int32_t folk, castle;
+    const char* verdict;  // the log's last line
 };
+
+constexpr const char* kDefeat = "Defeat! The castle keeps its people; your army comes home with what is left of it.";
 
 TEST(BattleOutcome, PaysJewelsAndBonusAndAVictoryTakesPartOfTheCastle) {
     const Outcome cases[] = {
-        {"no ready units", {0, 0, 0, 0}, {0, 0, 0, 0}, 1, 600, false, 0, 600},
-        {"a tie", {3, 2, 0, 0}, {1, 1, 1, 2}, 2, 600, false, 0, 600},
-        {"victory at base level 2 over 600", {3, 2, 0, 1}, {1, 1, 1, 2}, 2, 600, true, 100, 500},
-        {"victory at base level 2 over 110", {3, 2, 0, 1}, {1, 1, 1, 2}, 2, 110, true, 18, 100},
+        {"no ready units", {0, 0, 0, 0}, {0, 0, 0, 0}, 1, 600, false, 0, 600, kDefeat},
+        {"a tie", {3, 2, 0, 0}, {1, 1, 1, 2}, 2, 600, false, 0, 600, kDefeat},
+        {"victory at base level 2 over 600", {3, 2, 0, 1}, {1, 1, 1, 2}, 2, 600, true, 100, 500,
+         "Victory! 100 people of the castle join your folk, and its hostility rises by 20."},
+        {"victory at base level 2 over 110", {3, 2, 0, 1}, {1, 1, 1, 2}, 2, 110, true, 18, 100,
+         "Victory! 18 people of the castle join your folk, and its hostility rises by 20."},
     };
     for (const Outcome& c : cases) {
         SCOPED_TRACE(c.name);
@@ -369,12 +374,13 @@ TEST(BattleOutcome, PaysJewelsAndBonusAndAVictoryTakesPartOfTheCastle) {
                   (Lines{" ", "The armies seperate!",
                          "You return with:  " + n(c.own[0]) + " Armed Axemen, " + n(c.own[1]) + " Elvish Bowmen",
                          n(c.own[2]) + " Armed Knights, " + n(c.own[3]) + " Fire Dragons",
-                         "You gain:  " + n(sum) + " jewels and " + (c.victory ? "0.2" : "0.1") + " Leadership bonus"}));
+                         "You gain:  " + n(sum) + " jewels and " + (c.victory ? "0.2" : "0.1") + " Leadership bonus",
+                         c.verdict}));
         step(g, 13);
         g.state().ROW = 13;
         Timer16Timer(g.game());
         EXPECT_EQ(s.ROW, 13) << "the step counter stops";
-        EXPECT_EQ(g.lines("ListBox48").size(), 5u);
+        EXPECT_EQ(g.lines("ListBox48").size(), 6u);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QFont>
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include "screens/screens.h"
+#include "window/qt/keyboard.h"
 #include "window/qt/messagebox.h"
 
 namespace mv {
@@ -87,6 +89,7 @@ QtWindow::QtWindow(Window& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     setWindowTitle(QString::fromUtf8(kWindowCaption));
     setPalette(gamePalette());
     build();
+    focusFrame_ = new keys::FocusFrame(this);
     resize(ui_.width(), ui_.height());
     move(kWindowLeft, kWindowTop);
     ui_.setListener(this);
@@ -158,8 +161,10 @@ void QtWindow::build() {
             auto* l = new QListWidget(parent);
             l->setSelectionMode(QAbstractItemView::SingleSelection);
             l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // a long line is cut, as list boxes do
-            connect(l, &QListWidget::currentRowChanged, this, [this, name](int row) {
-                if (!syncing_) ui_.userSelect(name, row);
+            connect(l, &QListWidget::currentRowChanged, this, [this, l, name](int row) {
+                // A line the list only marks as current (the focus arriving
+                // from the keyboard) is not chosen by the player.
+                if (!syncing_ && (row < 0 || l->item(row)->isSelected())) ui_.userSelect(name, row);
             });
             w = l;
             break;
@@ -180,6 +185,7 @@ void QtWindow::build() {
             w->adjustSize();
         }
         w->setVisible(c.visible);
+        keys::prepare(ui_, i, w);
         widgets_[static_cast<size_t>(i)] = w;
     }
 }
@@ -217,6 +223,18 @@ void QtWindow::linesChanged(ControlId i) {
     if (static_cast<size_t>(l->count()) > lines.size()) l->clear();
     for (auto k = static_cast<size_t>(l->count()); k < lines.size(); ++k) l->addItem(q(lines[k]));
     syncing_ = false;
+    if (!ui_.control(i).lineTips.empty()) keys::applyTips(ui_, i, l);
+}
+
+void QtWindow::tipChanged(ControlId i) {
+    if (auto* w = widget(i)) keys::applyTips(ui_, i, w);
+}
+
+bool QtWindow::focusNextPrevChild(bool next) {
+    QWidget* to = keys::next(ui_, widgets_, QApplication::focusWidget(), next);
+    if (!to) return false;
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void QtWindow::selectionChanged(ControlId i) {
@@ -314,6 +332,7 @@ void QtWindow::timeout(ControlId t) {
 }
 
 void QtWindow::messageBox(const std::string& text) {
+    keys::releaseHeld(this);
     MessageBox box(q(text), this);
     box.exec();
 }
