@@ -412,8 +412,9 @@ TEST(Battle, RunsOnTheClockWithTheHealersBetweenTheSteps) {
                           " and 0 " + s.ENUNITNAME4);
     EXPECT_EQ(log[2], "You have 0 Armed Axemen, 0 Elvish Bowmen, 0 Armed Knights and 0 Fire Dragons");
     EXPECT_EQ(s.CURUNITCOUNT4, 1);
-    EXPECT_EQ(log[log.size() - 2], "0 Armed Knights, 1 Fire Dragons");
-    EXPECT_EQ(log.back(), "You gain:  1 jewels and 0.1 Leadership bonus");
+    EXPECT_EQ(log[log.size() - 3], "0 Armed Knights, 1 Fire Dragons");
+    EXPECT_EQ(log[log.size() - 2], "You gain:  1 jewels and 0.1 Leadership bonus");
+    EXPECT_EQ(log.back(), "Defeat! The castle keeps its people; your army comes home with what is left of it.");
     EXPECT_EQ(s.JEWELS, 1);
     EXPECT_EQ(s.UNITCOUNT1, 6) << "a battle never changes the owned counts";
 
@@ -522,7 +523,12 @@ TEST(BattleLimits, NoDivisionByZeroNoTrapAndSaturatedSums) {
         EXPECT_EQ(s.INHAB1, 100);
         EXPECT_EQ(s.HOST1, kTop);
         EXPECT_EQ(s.JEWELS, kTop);
-        EXPECT_EQ(g.lines("ListBox48").back(), "You gain:  8589934588 jewels and 0.2 Leadership bonus");
+        const Lines& log = g.lines("ListBox48");
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_EQ(log[log.size() - 2], "You gain:  8589934588 jewels and 0.2 Leadership bonus");
+        // The verdict names what really changed: the folk and the hostility
+        // stop at the top.
+        EXPECT_EQ(log.back(), "Victory! 2147483637 people of the castle join your folk, and its hostility rises by 5.");
     }
 }
 

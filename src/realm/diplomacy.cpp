@@ -154,7 +154,7 @@ void outcome(Game& g) {
         enemy += s.*kEnemy[u].troops;
     }
     const bool won = own > enemy;
-    int64_t joined = 0;
+    int64_t joined = 0, angered = 0;
     const double gain = own > enemy ? 0.2 : 0.1;
     s.LEADCOMMAND += gain;
     s.JEWELS = clamp(int64_t{s.JEWELS} + own);
@@ -166,7 +166,9 @@ void outcome(Game& g) {
         s.PEOPLE = clamp(int64_t{s.PEOPLE} + taken);
         joined = int64_t{s.PEOPLE} - before;
         inhabitants = clamp(int64_t{inhabitants} - taken);
+        const int32_t calm = s.*c.hostility;
         s.*c.hostility = clamp(int64_t{s.*c.hostility} + 20);
+        angered = int64_t{s.*c.hostility} - calm;
         if (inhabitants <= 100) inhabitants = 100;
     }
     g.ui.show("Button67");
@@ -178,7 +180,9 @@ void outcome(Game& g) {
     // beyond the jewels and the bonus just named.
     const bool atCastle = s.ATTACKACTIVE >= 1 && s.ATTACKACTIVE <= 7;
     if (!won) g.ui.add(kLog, "Defeat! The castle keeps its people; your army comes home with what is left of it.");
-    else if (atCastle) g.ui.add(kLog, "Victory! " + num(joined) + " people of the castle join your folk, and its hostility rises by 20.");
+    else if (atCastle)
+        g.ui.add(kLog, "Victory! " + num(joined) + " people of the castle join your folk, and its hostility rises by " +
+                           num(angered) + ".");
     else g.ui.add(kLog, "Victory!");
     g.ui.show("Button203");
 }

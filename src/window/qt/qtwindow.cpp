@@ -129,7 +129,10 @@ void QtWindow::build() {
             auto* l = new QLabel(q(c.caption), parent);
             l->setTextFormat(Qt::PlainText);
             l->setWordWrap(s.width > 0 && s.height > 30);
-            plate(l, 165);
+            // Dark enough to read over the lettering painted into a picture
+            // (the story and the duel's lines lie over the title of the
+            // main menu's picture).
+            plate(l, 225);
             plateIfSaid(l);
             w = l;
             break;
