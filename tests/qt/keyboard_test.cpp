@@ -123,9 +123,17 @@ TEST_F(Keys, EnterAndSpacePressTheFocusedButton) {
 TEST_F(Keys, ArrowKeysMoveTheSelectionInAList) {
     stage->hero();
     auto* bag = window.widget("ListBox4");
+    // Every choice the player makes in the list reaches the game as a click.
+    std::vector<int> chosen;
+    auto& list = ui.control(ui.id("ListBox4"));
+    list.onClick = [&chosen, &list, game = list.onClick] {
+        chosen.push_back(list.selected);
+        if (game) game();
+    };
     bag->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    EXPECT_EQ(ui.selected("ListBox4"), -1) << "the focus alone chooses no line";
+    EXPECT_TRUE(chosen.empty()) << "the focus alone chooses no line";
+    EXPECT_EQ(ui.selected("ListBox4"), -1);
     key(bag, Qt::Key_Down);
     EXPECT_EQ(ui.selected("ListBox4"), 0);
     key(bag, Qt::Key_Down);
@@ -133,6 +141,7 @@ TEST_F(Keys, ArrowKeysMoveTheSelectionInAList) {
     EXPECT_EQ(ui.selected("ListBox4"), 2);
     key(bag, Qt::Key_Up);
     EXPECT_EQ(ui.selected("ListBox4"), 1);
+    EXPECT_EQ(chosen, (std::vector<int>{0, 1, 2, 1}));
 }
 
 TEST_F(Keys, EnterInAnEditBoxDoesItsAction) {

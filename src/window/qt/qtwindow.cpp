@@ -164,10 +164,13 @@ void QtWindow::build() {
             auto* l = new QListWidget(parent);
             l->setSelectionMode(QAbstractItemView::SingleSelection);
             l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // a long line is cut, as list boxes do
-            connect(l, &QListWidget::currentRowChanged, this, [this, l, name](int row) {
+            connect(l, &QListWidget::currentRowChanged, this, [this, l, i, name](int row) {
                 // A line the list only marks as current (the focus arriving
-                // from the keyboard) is not chosen by the player.
-                if (!syncing_ && (row < 0 || l->item(row)->isSelected())) ui_.userSelect(name, row);
+                // from the keyboard), or no line where none was chosen, is
+                // no choice of the player.
+                if (syncing_) return;
+                if (row >= 0 ? !l->item(row)->isSelected() : ui_.control(i).selected < 0) return;
+                ui_.userSelect(name, row);
             });
             w = l;
             break;
