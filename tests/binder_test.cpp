@@ -41,6 +41,12 @@ constexpr ControlSpec kDuplicate[] = {label("Text", 5, 5, "again")};
 constexpr ControlSpec kNoInterval[] = {timer("Stopped", 0)};
 constexpr ControlSpec kOrphan[] = {label("Lost", 0, 0, "x").in("Nowhere")};
 constexpr ControlSpec kBareButton[] = {button("Bare", 0, 0, 10, 10, "Bare")};
+constexpr ControlSpec kEnterGood[] = {edit("Amount", 0, 0, 10, 10).enterPresses("Ok"),
+                                      button("Step", 0, 0, 10, 10, "+").repeats().inertForNow()};
+constexpr ControlSpec kEnterNowhere[] = {edit("Words", 0, 0, 10, 10).enterPresses("Speak")};
+constexpr ControlSpec kEnterALabel[] = {edit("Words", 0, 0, 10, 10).enterPresses("Text")};
+constexpr ControlSpec kEnterNoEdit[] = {label("Said", 0, 0, "x").enterPresses("Ok")};
+constexpr ControlSpec kRepeatingLabel[] = {label("Count", 0, 0, "1").repeats()};
 
 constexpr HandlerEntry kHandlers[] = {
     {"Ok", Event::Click, "OkClick", nothing},
@@ -78,6 +84,16 @@ TEST(Binder, ReportsEveryFaultByName) {
          {"Later is listed as inert but has the handler LaterClick"}},
         {"one handler twice", {good}, {kHandlers, kTwice},
          {"handler OkClick is bound twice", "Ok has two Click handlers"}},
+        {"Enter in an edit box presses a button, a held button repeats", {good, Screen{"e", kEnterGood}},
+         {kHandlers}, {}},
+        {"Enter presses a missing control", {good, Screen{"e", kEnterNowhere}}, {kHandlers},
+         {"Enter in Words presses Speak, which is no button of the window"}},
+        {"Enter presses a label", {good, Screen{"e", kEnterALabel}}, {kHandlers},
+         {"Enter in Words presses Text, which is no button of the window"}},
+        {"Enter on what is no edit box", {good, Screen{"e", kEnterNoEdit}}, {kHandlers},
+         {"Said is no edit box, yet Enter in it presses Ok"}},
+        {"a label that repeats", {good, Screen{"e", kRepeatingLabel}}, {kHandlers},
+         {"Count repeats, but only a button can"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

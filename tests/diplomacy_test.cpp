@@ -331,16 +331,21 @@ struct Outcome {
     int32_t level, inhabitants;
     bool victory;
     int32_t folk, castle;
+    const char* verdict;  // the log's last line
 };
+
+constexpr const char* kDefeat = "Defeat! The castle keeps its people; your army comes home with what is left of it.";
 
 TEST(BattleOutcome, PaysJewelsAndBonusAndAVictoryTakesPartOfTheCastle) {
     const Outcome cases[] = {
-        {"no ready units", {0, 0, 0, 0}, {0, 0, 0, 0}, 1, 600, false, 0, 600},
-        {"a tie", {3, 2, 0, 0}, {1, 1, 1, 2}, 2, 600, false, 0, 600},
-        {"victory at base level 2 over 600", {3, 2, 0, 1}, {1, 1, 1, 2}, 2, 600, true, 100, 500},
-        {"victory at base level 2 over 110", {3, 2, 0, 1}, {1, 1, 1, 2}, 2, 110, true, 18, 100},
+        {"no ready units", {0, 0, 0, 0}, {0, 0, 0, 0}, 1, 600, false, 0, 600, kDefeat},
+        {"a tie", {3, 2, 0, 0}, {1, 1, 1, 2}, 2, 600, false, 0, 600, kDefeat},
+        {"victory at base level 2 over 600", {3, 2, 0, 1}, {1, 1, 1, 2}, 2, 600, true, 100, 500,
+         "Victory! 100 people of the castle join your folk, and its hostility rises by 20."},
+        {"victory at base level 2 over 110", {3, 2, 0, 1}, {1, 1, 1, 2}, 2, 110, true, 18, 100,
+         "Victory! 18 people of the castle join your folk, and its hostility rises by 20."},
         {"victory at base level 3 over 611: the twelfth is cut first", {3, 2, 0, 1}, {1, 1, 1, 2}, 3, 611, true, 150,
-         461},
+         461, "Victory! 150 people of the castle join your folk, and its hostility rises by 20."},
     };
     for (const Outcome& c : cases) {
         SCOPED_TRACE(c.name);
@@ -371,12 +376,13 @@ TEST(BattleOutcome, PaysJewelsAndBonusAndAVictoryTakesPartOfTheCastle) {
                   (Lines{" ", "The armies seperate!",
                          "You return with:  " + n(c.own[0]) + " Armed Axemen, " + n(c.own[1]) + " Elvish Bowmen",
                          n(c.own[2]) + " Armed Knights, " + n(c.own[3]) + " Fire Dragons",
-                         "You gain:  " + n(sum) + " jewels and " + (c.victory ? "0.2" : "0.1") + " Leadership bonus"}));
+                         "You gain:  " + n(sum) + " jewels and " + (c.victory ? "0.2" : "0.1") + " Leadership bonus",
+                         c.verdict}));
         step(g, 13);
         g.state().ROW = 13;
         Timer16Timer(g.game());
         EXPECT_EQ(s.ROW, 13) << "the step counter stops";
-        EXPECT_EQ(g.lines("ListBox48").size(), 5u);
+        EXPECT_EQ(g.lines("ListBox48").size(), 6u);
     }
 }
 
@@ -408,8 +414,9 @@ TEST(Battle, RunsOnTheClockWithTheHealersBetweenTheSteps) {
                           " and 0 " + s.ENUNITNAME4);
     EXPECT_EQ(log[2], "You have 0 Armed Axemen, 0 Elvish Bowmen, 0 Armed Knights and 0 Fire Dragons");
     EXPECT_EQ(s.CURUNITCOUNT4, 1);
-    EXPECT_EQ(log[log.size() - 2], "0 Armed Knights, 1 Fire Dragons");
-    EXPECT_EQ(log.back(), "You gain:  1 jewels and 0.1 Leadership bonus");
+    EXPECT_EQ(log[log.size() - 3], "0 Armed Knights, 1 Fire Dragons");
+    EXPECT_EQ(log[log.size() - 2], "You gain:  1 jewels and 0.1 Leadership bonus");
+    EXPECT_EQ(log.back(), "Defeat! The castle keeps its people; your army comes home with what is left of it.");
     EXPECT_EQ(s.JEWELS, 1);
     EXPECT_EQ(s.UNITCOUNT1, 6) << "a battle never changes the owned counts";
 
@@ -518,7 +525,12 @@ TEST(BattleLimits, NoDivisionByZeroNoTrapAndSaturatedSums) {
         EXPECT_EQ(s.INHAB1, 100);
         EXPECT_EQ(s.HOST1, kTop);
         EXPECT_EQ(s.JEWELS, kTop);
-        EXPECT_EQ(g.lines("ListBox48").back(), "You gain:  1 jewels and 0.2 Leadership bonus");
+        const Lines& log = g.lines("ListBox48");
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_EQ(log[log.size() - 2], "You gain:  1 jewels and 0.2 Leadership bonus");
+        // The verdict names what really changed: the folk and the hostility
+        // stop at the top.
+        EXPECT_EQ(log.back(), "Victory! 2147483637 people of the castle join your folk, and its hostility rises by 5.");
     }
 }
 

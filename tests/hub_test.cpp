@@ -5,6 +5,42 @@
 namespace mv::test {
 namespace {
 
+TEST(HubStatus, NamesTheCityAndThePurseAndFollowsThemWhileTheHubIsUp) {
+    TestGame g;
+    EXPECT_FALSE(g.shown("Label230")) << "nothing to tell on the main menu";
+    g.advance(std::chrono::seconds(2));
+    EXPECT_FALSE(g.shown("Label230"));
+    g.putHero();
+    State& s = g.state();
+    s.STADT = 4;
+    s.GOLD = 120;
+    s.JEWELS = 7;
+    s.LSTONES = 3;
+    s.DSTONES = 11;
+    INIT(g.game());
+    const std::string city = s.CITYNAME[4].str();
+    EXPECT_TRUE(g.shown("Label230"));
+    EXPECT_EQ(g.caption("Label230"), city + "     Gold: 120     Jewels: 7     Soulstones: 3 light, 11 dark");
+    // Gold that comes in while the hub is up shows within a tick.
+    s.GOLD = 2147483647;
+    s.JEWELS = -5;
+    g.advance(std::chrono::milliseconds(500));
+    EXPECT_EQ(g.caption("Label230"), city + "     Gold: 2147483647     Jewels: -5     Soulstones: 3 light, 11 dark");
+    // A facility takes the hub's place, and the line goes with it.
+    g.click("Button48");
+    EXPECT_FALSE(g.shown("Label230"));
+    g.advance(std::chrono::seconds(1));
+    EXPECT_FALSE(g.shown("Label230"));
+    s.GOLD = 99;
+    g.click("Button69");
+    EXPECT_TRUE(g.shown("Label230"));
+    EXPECT_EQ(g.caption("Label230"), city + "     Gold: 99     Jewels: -5     Soulstones: 3 light, 11 dark");
+    // Before the first journey the hero is in no city.
+    s.STADT = 0;
+    INIT(g.game());
+    EXPECT_EQ(g.caption("Label230").rfind("On the road     Gold: 99", 0), 0u) << g.caption("Label230");
+}
+
 struct StyleCase {
     const char* style;
     int32_t damage, hp;

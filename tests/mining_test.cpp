@@ -263,6 +263,25 @@ struct PurchaseCase {
     std::vector<std::string> log;
 };
 
+TEST(Tools, EachPurchaseButtonTellsItsToolAndItsPrice) {
+    struct Case {
+        const char* name;
+        const char* button;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {"shovel", "Button101", "Shovel: 50 gold, lasts 1 hour; digs a little faster"},
+        {"pickaxe", "Button102", "Pickaxe: 300 gold, lasts 1 hour; digs noticeably faster"},
+        {"drill", "Button103", "Drill: 1000 gold, lasts 1 hour; digs a lot faster"},
+    };
+    TestGame g;
+    toMine(g);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(g.ui().tip(c.button), c.tip);
+    }
+}
+
 TEST(Tools, CostMoreGoldThanTheirPriceAndLastAnHour) {
     const std::string tooMany = "You cannot own more than 2147483647 ";
     const PurchaseCase cases[] = {

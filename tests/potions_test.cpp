@@ -556,6 +556,41 @@ TEST(AbortPotion, WithNoActivePotionChangesNothing) {
     EXPECT_EQ(encodeSave(f.s), saved);
 }
 
+TEST(PotionPanel, EachLineOfTheBeltTellsWhatItsPotionDoes) {
+    PotionFight f;
+    const std::vector<std::string> heroTips = {
+        "Hitpoints +3000, Damage +300, Strength +6, Agility +5, Intelligence +4, Wisdom +3, Curiosity +2, "
+        "Endurance +1, Empathy +7",
+        "Hitpoints +1000, Strength +2",
+        "Hitpoints +2000, Damage +200, Strength +1, Agility +2, Intelligence +3, Wisdom +4, Curiosity +5, "
+        "Endurance +6, Empathy +8",
+        "", "", "", "", "", "", ""};
+    f.g.click("Button126");
+    EXPECT_EQ(f.g.ui().lineTips("ListBox24"), heroTips);
+    f.g.select("ListBox24", 1);
+    f.g.click("Button130");  // the Owl Draught: Fox Brew moves into its line
+    f.g.click("Button126");
+    ASSERT_EQ(f.g.ui().lineTips("ListBox24").size(), 10u);
+    EXPECT_EQ(f.g.ui().lineTips("ListBox24")[1], heroTips[2]);
+    EXPECT_EQ(f.g.ui().lineTips("ListBox24")[2], "");
+
+    // The second hero's lines tell his own potions; a bottle of nothing and
+    // a weakening one say so.
+    f.duel();
+    f.s.POTION2.fill(kEmptySlot);
+    bottle2(f.s, 1, kOwl);
+    bottle2(f.s, 2, Potion{"Water", 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    bottle2(f.s, 3, Potion{"Sour Milk", -500, 0, 0, 0, 0, 0, -3, 0, 0});
+    f.g.click("Button169");
+    f.g.click("Button129");
+    const auto& tips = f.g.ui().lineTips("ListBox24");
+    ASSERT_EQ(tips.size(), 10u);
+    EXPECT_EQ(tips[0], "Hitpoints +1000, Strength +2");
+    EXPECT_EQ(tips[1], "No effect");
+    EXPECT_EQ(tips[2], "Hitpoints -500, Curiosity -3");
+    EXPECT_EQ(tips[3], "");
+}
+
 TEST(SecondHero, DrinksFromHisOwnBeltAndHisEffectEndsAfterTenSeconds) {
     PotionFight f;
     f.duel();

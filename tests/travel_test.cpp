@@ -62,6 +62,47 @@ TEST(Journey, TakesTheCitysNumberInMinutesAndGivesASecondsWorthOfExperience) {
     }
 }
 
+TEST(Journey, ItsEndSaysWhereTheHeroArrivedAndAWalksEndSaysNothing) {
+    TestGame g;
+    toTravelScreen(g);
+    g.click("Button71");  // city 2, two minutes
+    g.advance(seconds(120));
+    EXPECT_TRUE(g.lines("ListBox17").empty()) << "not before the journey's end";
+    g.advance(seconds(1));
+    EXPECT_EQ(g.lines("ListBox17"), std::vector<std::string>{"You arrived in " + g.state().CITYNAME[2].str()});
+    g.type("Edit7", "1");
+    g.click("Button50");
+    g.advance(seconds(61));
+    EXPECT_TRUE(g.shown("Button50"));
+    EXPECT_TRUE(g.lines("ListBox17").empty()) << "a walk arrives nowhere";
+}
+
+TEST(TravelScreen, ACityButtonTellsTheLevelItNeedsAndTheJourneysMinutes) {
+    struct Case {
+        const char* name;
+        int city;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {"the first city", 1, "Needs level 1; the journey takes 1 minute"},
+        {"city 6", 6, "Needs level 18; the journey takes 6 minutes"},
+        {"city 14", 14, "Needs level 50; the journey takes 14 minutes"},
+        {"the last city", 20, "Needs level 90; the journey takes 20 minutes"},
+    };
+    TestGame g;
+    toTravelScreen(g, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(g.ui().tip(kCityButtons[c.city - 1]), c.tip);
+        // The tip says what the button does: the level it names is the one
+        // a refusal names.
+        if (c.city == 1) continue;  // the only city a first-level hero may go to
+        g.click(kCityButtons[c.city - 1]);
+        EXPECT_EQ(g.lines("ListBox17").back(),
+                  "You have to be at least level " + std::to_string(g.state().CITYMINLEVEL[c.city]));
+    }
+}
+
 TEST(Journey, ACityAboveTheHerosLevelIsRefused) {
     TestGame g;
     toTravelScreen(g, 17);

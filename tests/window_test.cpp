@@ -93,6 +93,30 @@ TEST_F(Fixture, SettingAListsLinesRedrawsItOnlyWhenTheyChange) {
     ui.setListener(&clock);
 }
 
+TEST_F(Fixture, ALinesTipGoesWithItsLineAndAClearedListKeepsNone) {
+    struct TipWatch : ListWatch {
+        int tipped = 0;
+        void tipChanged(ControlId) override { ++tipped; }
+    } watch;
+    ui.setListener(&watch);
+    ui.setLines("List", {"a", "b", "c"});
+    ui.setLineTips("List", {"tip a", "tip b", "tip c"});
+    ui.setTip("Inside", "Goes");
+    EXPECT_EQ(watch.tipped, 2);
+    EXPECT_EQ(ui.tip("Inside"), "Goes");
+    ui.setTip("Inside", "Goes");
+    EXPECT_EQ(watch.tipped, 2) << "the same tip is not told again";
+    ui.removeLine("List", 1);
+    EXPECT_EQ(ui.lineTips("List"), (std::vector<std::string>{"tip a", "tip c"}));
+    ui.setLines("List", {"x"});
+    EXPECT_TRUE(ui.lineTips("List").empty()) << "new lines do not inherit the old lines' tips";
+    ui.setLineTips("List", {"tip x"});
+    ui.clear("List");
+    EXPECT_TRUE(ui.lineTips("List").empty());
+    EXPECT_EQ(ui.tip("Inside"), "Goes") << "a control's own tip stays";
+    ui.setListener(&clock);
+}
+
 TEST_F(Fixture, TimersFireInOrderOfTime) {
     ui.timerOn("Slow");
     clock.advance(milliseconds(1000));

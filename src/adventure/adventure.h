@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "ground/game.h"
 #include "ground/subsystem.h"
@@ -15,6 +16,8 @@ void Button50Click(Game& g);  // "Start Traveling"
 void Button51Click(Game& g);  // "Back"
 void Timer3Timer(Game& g);
 void journeyTo(Game& g, int city);  // a city button of the travel screen
+// The tooltip of a city button: the level it needs, the journey's minutes.
+std::string journeyTip(int city);
 
 // Quests.
 void GENERATEQUEST(Game& g);

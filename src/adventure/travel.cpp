@@ -27,6 +27,18 @@ void showTime(Game& g) {
     g.ui.setCaption("Panel3", "Time remaining: " + countdownText(g.st.TRAVEL, g.st.SEKMIN));
 }
 
+}  // namespace
+
+// What the pointer resting on a city button tells: the level the city asks
+// and the minutes the journey takes (as many as the city's number).
+std::string journeyTip(int city) {
+    const int32_t level = kMinLevels[city - 1];
+    return "Needs level " + std::to_string(level) + "; the journey takes " + std::to_string(city) +
+           (city == 1 ? " minute" : " minutes");
+}
+
+namespace {
+
 template <int City>
 void cityClick(Game& g) { journeyTo(g, City); }
 
@@ -39,6 +51,7 @@ void TRAVEL1(Game& g) {
     for (int c = 1; c <= 20; ++c) {
         g.ui.show(cityButton(c));
         g.ui.setCaption(cityButton(c), g.st.CITYNAME[c].str());
+        g.ui.setTip(cityButton(c), journeyTip(c));
     }
     for (int c = 1; c <= 20; ++c) g.st.CITYMINLEVEL[c] = kMinLevels[c - 1];
 }
@@ -120,8 +133,11 @@ void Timer3Timer(Game& g) {
         g.ui.hide("Panel3");
         g.ui.hide("Button52");
         g.ui.hide("Button53");
+        const bool journey = s.TRAVELING == 0;
         s.TRAVELING = 0;
         TRAVEL1(g);
+        if (journey && s.STADT >= 1 && s.STADT <= 20)
+            g.ui.add("ListBox17", "You arrived in " + s.CITYNAME[s.STADT].str());
         g.ui.timerOff("Timer3");
         g.ui.timerOff("Timer4");
         g.ui.hide("ListBox5");

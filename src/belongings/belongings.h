@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "ground/game.h"
 #include "ground/subsystem.h"
@@ -53,6 +54,10 @@ void Button53Click(Game& g);  // "Leave"
 std::span<const HandlerEntry> belongingsHandlers();
 
 // Potions in use and healthstones.
+// What each of the ten belt slots does when drunk ("Hitpoints +1000, Damage
+// +100"), for the tooltips of its lines; "" for an empty slot. The second
+// hero's belt when `second`.
+std::vector<std::string> beltTips(State& s, bool second);
 // The time a drunk potion acts: LEVEL x 60000 + HERBOLOGY x 30000 ms, formed
 // in 64 bits and kept within 0 .. 2 147 483 647; 0 ends it at the next tick.
 int32_t potionMilliseconds(int32_t level, int32_t herbology);

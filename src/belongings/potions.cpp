@@ -182,9 +182,10 @@ void closeHealthstonePanel(Game& g) {
     g.ui.hide("Panel23");
 }
 
-void showBelt(Game& g, const Arr<Text<40>, 10>& belt) {
+void showBelt(Game& g, const Arr<Text<40>, 10>& belt, bool second) {
     g.ui.clear("ListBox24");
     for (int i = 1; i <= 10; ++i) g.ui.add("ListBox24", belt[i].str());
+    g.ui.setLineTips("ListBox24", beltTips(g.st, second));
     g.ui.show("ListBox24");
     g.ui.show("Panel14");
     g.ui.show("Button130");
@@ -261,8 +262,8 @@ void CLOSEPOTIONS(Game& g) {
     g.ui.hide("Panel14");
 }
 
-void Button126Click(Game& g) { showBelt(g, g.st.POTION); }
-void Button129Click(Game& g) { showBelt(g, g.st.POTION2); }
+void Button126Click(Game& g) { showBelt(g, g.st.POTION, false); }
+void Button129Click(Game& g) { showBelt(g, g.st.POTION2, true); }
 
 void Button130Click(Game& g) {
     switch (acting(g.st)) {
@@ -366,6 +367,24 @@ std::span<const HandlerEntry> potionHandlers() {
         {"Timer19", Event::Timer, "Timer19Timer", Timer19Timer},
     };
     return kTable;
+}
+
+std::vector<std::string> beltTips(State& s, bool second) {
+    static constexpr const char* kKinds[9] = {"Hitpoints", "Damage",    "Strength",  "Agility",  "Intelligence",
+                                              "Wisdom",    "Curiosity", "Endurance", "Empathy"};
+    const Side h = second ? secondHero(s) : hero(s);
+    std::vector<std::string> tips(10);
+    for (int slot = 1; slot <= 10; ++slot) {
+        if (h.potion[slot].str() == kEmptySlot) continue;
+        std::string effects;
+        for (size_t k = 0; k < 9; ++k) {
+            const int32_t v = (*h.slotBonus[k])[slot];
+            if (v == 0) continue;
+            effects += (effects.empty() ? "" : ", ") + std::string(kKinds[k]) + (v > 0 ? " +" : " ") + num(v);
+        }
+        tips[static_cast<size_t>(slot - 1)] = effects.empty() ? "No effect" : effects;
+    }
+    return tips;
 }
 
 }  // namespace mv

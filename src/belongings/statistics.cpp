@@ -80,6 +80,7 @@ void SCREEN(Game& g) {
     for (int i = 1; i <= 10; ++i) g.ui.add("ListBox32", s.ITEMNAME[i].str());
     for (int i = 1; i <= 10; ++i) g.ui.add("ListBox36", s.SKILL[i].str());
     for (int i = 1; i <= 10; ++i) g.ui.add("ListBox34", s.POTION[i].str());
+    g.ui.setLineTips("ListBox34", beltTips(g.st, false));
 }
 
 void Button156Click(Game& g) { SCREEN(g); }

@@ -45,6 +45,17 @@ std::vector<std::string> checkBinding(std::span<const Screen> screens, HandlerTa
             if (p == controls.end() || p->second->kind != Kind::Panel)
                 faults.push_back(name + " lies in " + c->parent + ", which is no panel of the window");
         }
+    // Enter in an edit box presses a button of the window; only buttons repeat.
+    for (const auto& [name, c] : controls) {
+        if (*c->enter) {
+            auto b = controls.find(c->enter);
+            if (c->kind != Kind::Edit)
+                faults.push_back(name + " is no edit box, yet Enter in it presses " + c->enter);
+            else if (b == controls.end() || b->second->kind != Kind::Button)
+                faults.push_back("Enter in " + name + " presses " + c->enter + ", which is no button of the window");
+        }
+        if (c->repeat && c->kind != Kind::Button) faults.push_back(name + " repeats, but only a button can");
+    }
 
     std::set<std::pair<std::string, Event>, std::less<>> bound;
     std::set<std::string, std::less<>> handlerNames;

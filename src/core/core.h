@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "core/wiring.h"
 #include "ground/hub.h"
@@ -16,6 +17,10 @@ void BACK(Game& g);
 
 // The city hub.
 void INIT(Game& g);
+// The hub's line with the city, gold, jewels and soulstones; kept current by
+// Timer20 while the hub is up, and hidden with it.
+std::string hubStatus(const State& s);
+void HUBSTATUS(Game& g);
 
 // The city table and the City screen.
 void CITYVALUES(State& s);

@@ -23,6 +23,24 @@ constexpr Facility kFacilities[] = {
 
 }  // namespace
 
+std::string hubStatus(const State& s) {
+    const std::string where = s.STADT >= 1 && s.STADT <= 20 ? std::string(s.CITYNAME[s.STADT].str()) : "On the road";
+    return where + "     Gold: " + std::to_string(s.GOLD) + "     Jewels: " + std::to_string(s.JEWELS) +
+           "     Soulstones: " + std::to_string(s.LSTONES) + " light, " + std::to_string(s.DSTONES) + " dark";
+}
+
+void HUBSTATUS(Game& g) {
+    // The line stands on the hub only: the hub is up while its "Travel"
+    // button and its portrait are.
+    if (!g.ui.shown("Button46") || !g.ui.shown("Panel21")) {
+        g.ui.hide(kHubStatus);
+        return;
+    }
+    const std::string line = hubStatus(g.st);
+    if (g.ui.caption(kHubStatus) != line) g.ui.setCaption(kHubStatus, line);
+    g.ui.show(kHubStatus);
+}
+
 void INIT(Game& g) {
     State& s = g.st;
     RECOMPUTE(s);
@@ -53,6 +71,7 @@ void INIT(Game& g) {
     }
 
     HEROSUMMARY(g, "ListBox1");
+    HUBSTATUS(g);
 }
 
 }  // namespace mv

@@ -50,6 +50,7 @@ void nothing(Game&) {}
 std::span<const HandlerEntry> coreHandlers() {
     static constexpr HandlerEntry kTable[] = {
         {"Timer2", Event::Timer, "Timer2Timer", Timer2Timer},
+        {"Timer20", Event::Timer, "Timer20Timer", HUBSTATUS},
         {"Button159", Event::Click, "Button159Click", Button159Click},
         {"Button154", Event::Click, "Button154Click", Button154Click},
         {"Button153", Event::Click, "Button153Click", Button153Click},

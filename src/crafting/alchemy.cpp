@@ -3,6 +3,7 @@
 // a name into the potion belt of ten slots.
 #include <string>
 
+#include "belongings/belongings.h"
 #include "crafting/crafting.h"
 #include "ground/hub.h"
 
@@ -61,6 +62,7 @@ void answer(Game& g, const std::string& text) {
     g.ui.clear(kLog);
     MIXTUREINFO(g);
     g.ui.add(kLog, text);
+    g.ui.setLineTips(kBelt, beltTips(g.st, false));  // the mixture's slot does more now
 }
 
 }  // namespace
@@ -68,6 +70,7 @@ void answer(Game& g, const std::string& text) {
 void POTIONBOX(Game& g) {
     g.ui.clear(kBelt);
     for (int i = 1; i <= kBeltSlots; ++i) g.ui.add(kBelt, g.st.POTION[i].str());
+    g.ui.setLineTips(kBelt, beltTips(g.st, false));
 }
 
 void POTIONS(State& s) {

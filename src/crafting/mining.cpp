@@ -24,17 +24,21 @@ struct Tool {
     const char* bought;
     const char* second;
     const char* refusal;
+    const char* tip;  // what the pointer resting on its "Purchase" tells
 };
 
 constexpr Tool kShovel{&State::SHOVEL, &State::SHOVELTIME, 50, "shovels",
                        "You purchased a shovel, whill will last for 1 hour.", "Your efficiency increased slightly.",
-                       "Not enough gold, 1 shovel costs 50."};
+                       "Not enough gold, 1 shovel costs 50.",
+                       "Shovel: 50 gold, lasts 1 hour; digs a little faster"};
 constexpr Tool kPickaxe{&State::PICKAXE, &State::AXETIME, 300, "pickaxes",
                         "You purchased a pickaxe, whill will last for 1 hour.",
-                        "Your efficiency increased noticablely.", "Not enough gold, 1 axe costs 300."};
+                        "Your efficiency increased noticablely.", "Not enough gold, 1 axe costs 300.",
+                        "Pickaxe: 300 gold, lasts 1 hour; digs noticeably faster"};
 constexpr Tool kDrill{&State::DRILL, &State::DRILLTIME, 1000, "drills",
                       "You purchased a drill, whill will last for 1 hour.", "Your efficiency increased a lot.",
-                      "Not enough gold, 1 drill costs 1000."};
+                      "Not enough gold, 1 drill costs 1000.",
+                      "Drill: 1000 gold, lasts 1 hour; digs a lot faster"};
 
 // One mineral: the mining level it needs (iron ore none), the roll it must beat, the experience it
 // brings before the level is taken off, and its message.
@@ -117,6 +121,9 @@ void MINING(Game& g) {
         g.ui.show(n);
     writeMinerals(g);
     writeTools(g);
+    g.ui.setTip("Button101", kShovel.tip);
+    g.ui.setTip("Button102", kPickaxe.tip);
+    g.ui.setTip("Button103", kDrill.tip);
 }
 
 void UNDOMINING(Game& g) {

@@ -82,6 +82,7 @@ void HIDEHUB(Game& g) {
     g.ui.hide("ListBox4");
     g.ui.clear("ListBox4");
     for (auto* b : kHubButtons) g.ui.hide(b);
+    g.ui.hide(kHubStatus);
 }
 
 HeroView heroView(const State& s) {

@@ -19,6 +19,8 @@ Derived derivedValues(const State& s);
 void RECOMPUTE(State& s);
 // The words army units are named from.
 void FILLUNITWORDS(State& s);
+// The hub's line of where the hero is and what he owns.
+inline constexpr const char* kHubStatus = "Label230";
 // Entering a facility hides the hub's portrait, lists and facility buttons.
 void HIDEHUB(Game& g);
 // A hero's values as his description lists them: the hero's own, or the duel's

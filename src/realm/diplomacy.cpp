@@ -153,6 +153,8 @@ void outcome(Game& g) {
         own += s.*kUnitTypes[u].ready;
         enemy += s.*kEnemy[u].troops;
     }
+    const bool won = own > enemy;
+    int64_t joined = 0, angered = 0;
     const double gain = own > enemy ? 0.2 : 0.1;
     s.LEADCOMMAND += gain;
     // Jewels stop at the top of 32 bits: the log tells what was paid.
@@ -163,9 +165,13 @@ void outcome(Game& g) {
         const Castle& c = kCastles[s.ATTACKACTIVE - 1];
         int32_t& inhabitants = s.*c.inhabitants;
         const int64_t taken = int64_t{inhabitants / 12} * s.BASELVL;
+        const int32_t before = s.PEOPLE;
         s.PEOPLE = clamp(int64_t{s.PEOPLE} + taken);
+        joined = int64_t{s.PEOPLE} - before;
         inhabitants = clamp(int64_t{inhabitants} - taken);
+        const int32_t calm = s.*c.hostility;
         s.*c.hostility = clamp(int64_t{s.*c.hostility} + 20);
+        angered = int64_t{s.*c.hostility} - calm;
         if (inhabitants <= 100) inhabitants = 100;
     }
     g.ui.show("Button67");
@@ -173,6 +179,14 @@ void outcome(Game& g) {
                        " " + s.UNITNAME2);
     g.ui.add(kLog, num(s.CURUNITCOUNT3) + " " + s.UNITNAME3 + ", " + num(s.CURUNITCOUNT4) + " " + s.UNITNAME4);
     g.ui.add(kLog, "You gain:  " + num(paid) + " jewels and " + shortestDecimal(gain) + " Leadership bonus");
+    // The battle's verdict closes the log: who won, and what it changed
+    // beyond the jewels and the bonus just named.
+    const bool atCastle = s.ATTACKACTIVE >= 1 && s.ATTACKACTIVE <= 7;
+    if (!won) g.ui.add(kLog, "Defeat! The castle keeps its people; your army comes home with what is left of it.");
+    else if (atCastle)
+        g.ui.add(kLog, "Victory! " + num(joined) + " people of the castle join your folk, and its hostility rises by " +
+                           num(angered) + ".");
+    else g.ui.add(kLog, "Victory!");
     g.ui.show("Button203");
 }
 

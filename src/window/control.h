@@ -33,6 +33,8 @@ struct ControlSpec {
     bool enabled = false;  // timers: running from the start
     Font font{};
     bool inert = false;  // clickable on purpose without a handler (yet)
+    const char* enter = "";  // edit boxes: the button that Enter in the box presses; "" = none
+    bool repeat = false;     // buttons that step a value: held down, they press again and again
 
     constexpr ControlSpec in(const char* p) const { auto c = *this; c.parent = p; return c; }
     constexpr ControlSpec shown() const { auto c = *this; c.visible = true; return c; }
@@ -45,6 +47,8 @@ struct ControlSpec {
     constexpr ControlSpec bytes(int n) const { auto c = *this; c.maxBytes = n; return c; }
     constexpr ControlSpec on() const { auto c = *this; c.enabled = true; return c; }
     constexpr ControlSpec inertForNow() const { auto c = *this; c.inert = true; return c; }
+    constexpr ControlSpec enterPresses(const char* b) const { auto c = *this; c.enter = b; return c; }
+    constexpr ControlSpec repeats() const { auto c = *this; c.repeat = true; return c; }
 };
 
 constexpr ControlSpec button(const char* n, int l, int t, int w, int h, const char* cap) {

@@ -116,6 +116,24 @@ void Window::clear(std::string_view list) {
     c.lines.clear();
     c.selected = -1;
     if (listener_) listener_->linesChanged(id(list));
+    if (!c.lineTips.empty()) {
+        c.lineTips.clear();
+        if (listener_) listener_->tipChanged(id(list));
+    }
+}
+
+void Window::setTip(std::string_view name, std::string_view text) {
+    auto& c = control(id(name));
+    if (c.tip == text) return;
+    c.tip.assign(text);
+    if (listener_) listener_->tipChanged(id(name));
+}
+
+void Window::setLineTips(std::string_view list, std::vector<std::string> tips) {
+    auto& c = ofKind(list, Kind::ListBox);
+    if (c.lineTips == tips) return;
+    c.lineTips = std::move(tips);
+    if (listener_) listener_->tipChanged(id(list));
 }
 
 void Window::add(std::string_view list, std::string_view line) {
@@ -151,6 +169,10 @@ void Window::removeLine(std::string_view list, int index) {
     c.lines.erase(c.lines.begin() + index);
     c.selected = -1;
     if (listener_) listener_->linesChanged(id(list));
+    if (index < static_cast<int>(c.lineTips.size())) {
+        c.lineTips.erase(c.lineTips.begin() + index);
+        if (listener_) listener_->tipChanged(id(list));
+    }
 }
 
 void Window::select(std::string_view list, int index) {

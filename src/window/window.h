@@ -32,6 +32,8 @@ struct ControlState {
     bool timerOn = false;
     int interval = 0;
     bool chosen = false;             // button: marked as the choice of its group
+    std::string tip;                 // what the pointer resting on the control tells; "" none
+    std::vector<std::string> lineTips;  // list box: the same for each line, by index
     std::function<void()> onClick, onTimer, onChange;
 };
 
@@ -46,6 +48,7 @@ public:
     virtual void pictureChanged(ControlId) {}
     virtual void sentToBack(ControlId) {}
     virtual void chosenChanged(ControlId) {}
+    virtual void tipChanged(ControlId) {}
     // on: the timer runs; restart: its period starts anew (a new interval, or
     // it was off before).
     virtual void timerChanged(ControlId, bool on, bool restart) = 0;
@@ -106,6 +109,13 @@ public:
     // Buttons: marks one button of a group as the player's choice.
     void choose(std::string_view button, std::initializer_list<const char*> group);
     bool chosen(std::string_view button) const { return control(button).chosen; }
+
+    // Tooltips: a control's own, and a list's for each line (dropped with
+    // the lines when the list is cleared). They change no layout.
+    void setTip(std::string_view name, std::string_view text);
+    const std::string& tip(std::string_view name) const { return control(name).tip; }
+    void setLineTips(std::string_view list, std::vector<std::string> tips);
+    const std::vector<std::string>& lineTips(std::string_view list) const { return control(list).lineTips; }
 
     // Picture boxes.
     void loadPicture(std::string_view pic, std::string_view file);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QFont>
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include "screens/screens.h"
+#include "window/qt/keyboard.h"
 #include "window/qt/messagebox.h"
 
 namespace mv {
@@ -92,6 +94,7 @@ QtWindow::QtWindow(Window& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     setWindowTitle(QString::fromUtf8(kWindowCaption));
     setPalette(gamePalette());
     build();
+    focusFrame_ = new keys::FocusFrame(this);
     resize(ui_.width(), ui_.height());
     move(kWindowLeft, kWindowTop);
     ui_.setListener(this);
@@ -131,7 +134,10 @@ void QtWindow::build() {
             auto* l = new QLabel(q(c.caption), parent);
             l->setTextFormat(Qt::PlainText);
             l->setWordWrap(s.width > 0 && s.height > 30);
-            plate(l, 165);
+            // Dark enough to read over the lettering painted into a picture
+            // (the story and the duel's lines lie over the title of the
+            // main menu's picture).
+            plate(l, 225);
             plateIfSaid(l);
             w = l;
             break;
@@ -163,8 +169,13 @@ void QtWindow::build() {
             auto* l = new QListWidget(parent);
             l->setSelectionMode(QAbstractItemView::SingleSelection);
             l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // a long line is cut, as list boxes do
-            connect(l, &QListWidget::currentRowChanged, this, [this, name](int row) {
-                if (!syncing_) ui_.userSelect(name, row);
+            connect(l, &QListWidget::currentRowChanged, this, [this, l, i, name](int row) {
+                // A line the list only marks as current (the focus arriving
+                // from the keyboard), or no line where none was chosen, is
+                // no choice of the player.
+                if (syncing_) return;
+                if (row >= 0 ? !l->item(row)->isSelected() : ui_.control(i).selected < 0) return;
+                ui_.userSelect(name, row);
             });
             w = l;
             break;
@@ -185,6 +196,7 @@ void QtWindow::build() {
             w->adjustSize();
         }
         w->setVisible(c.visible);
+        keys::prepare(ui_, i, w);
         widgets_[static_cast<size_t>(i)] = w;
     }
 }
@@ -222,6 +234,18 @@ void QtWindow::linesChanged(ControlId i) {
     if (static_cast<size_t>(l->count()) > lines.size()) l->clear();
     for (auto k = static_cast<size_t>(l->count()); k < lines.size(); ++k) l->addItem(q(lines[k]));
     syncing_ = false;
+    if (!ui_.control(i).lineTips.empty()) keys::applyTips(ui_, i, l);
+}
+
+void QtWindow::tipChanged(ControlId i) {
+    if (auto* w = widget(i)) keys::applyTips(ui_, i, w);
+}
+
+bool QtWindow::focusNextPrevChild(bool next) {
+    QWidget* to = keys::next(ui_, widgets_, QApplication::focusWidget(), next);
+    if (!to) return false;
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void QtWindow::selectionChanged(ControlId i) {
@@ -339,6 +363,7 @@ void QtWindow::timeout(ControlId t) {
 }
 
 void QtWindow::messageBox(const std::string& text) {
+    keys::releaseHeld(this);
     MessageBox box(q(text), this);
     box.exec();
 }

@@ -15,6 +15,10 @@ class QTimer;
 
 namespace mv {
 
+namespace keys {
+class FocusFrame;
+}
+
 class QtWindow : public QWidget, public WindowListener {
 public:
     explicit QtWindow(Window& ui, QWidget* parent = nullptr);
@@ -27,6 +31,7 @@ public:
     void pictureChanged(ControlId) override;
     void sentToBack(ControlId) override;
     void chosenChanged(ControlId) override;
+    void tipChanged(ControlId) override;
     void timerChanged(ControlId, bool on, bool restart) override;
     void messageBox(const std::string& text) override;
     void windowSizeChanged() override;
@@ -41,8 +46,13 @@ public:
     QWidget* widget(ControlId i) const { return widgets_[static_cast<size_t>(i)]; }
     QWidget* widget(std::string_view name) const { return widget(ui_.id(name)); }
 
+    // The frame that shows which control has the keyboard's focus.
+    const keys::FocusFrame* focusFrame() const { return focusFrame_; }
+
 protected:
     void resizeEvent(QResizeEvent*) override;
+    // Tab and Shift+Tab: the shown controls in reading order (keyboard.h).
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void build();
@@ -66,6 +76,7 @@ private:
     bool syncing_ = false;       // the model is writing to a widget
     std::map<QString, Picture> pictures_;  // by path, as last read
     QString folder_;
+    keys::FocusFrame* focusFrame_ = nullptr;
 };
 
 }  // namespace mv
