@@ -98,6 +98,44 @@ std::string DiskFiles::writeAtomic(const std::string& name, const std::string& b
 
 bool DiskFiles::remove(const std::string& name) { return ::unlink(name.c_str()) == 0; }
 
+std::string DiskFiles::rename(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return std::strerror(errno);
+    return {};
+}
+
+std::string DiskFiles::makeFolder(const std::string& name) {
+    if (::mkdir(name.c_str(), 0755) == 0) return {};
+    const int err = errno;
+    struct stat st {};
+    if (err == EEXIST && ::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return {};
+    return std::strerror(err);
+}
+
+namespace {
+// The folder a name lies in, "" for the game's own folder.
+std::string folderOf(const std::string& name) {
+    const auto slash = name.find_last_of('/');
+    return slash == std::string::npos ? std::string{} : name.substr(0, slash);
+}
+}  // namespace
+
+std::string MemoryFiles::rename(const std::string& from, const std::string& to) {
+    auto it = files.find(from);
+    if (it == files.end()) return "No such file or directory";
+    const std::string folder = folderOf(to);
+    if (!folder.empty() && !folders.count(folder)) return "No such file or directory";
+    std::string bytes = std::move(it->second);
+    files.erase(it);
+    files[to] = std::move(bytes);
+    return {};
+}
+
+std::string MemoryFiles::makeFolder(const std::string& name) {
+    if (files.count(name) || others.count(name)) return "File exists";
+    folders.insert(name);
+    return {};
+}
+
 FileInfo MemoryFiles::info(const std::string& name) {
     if (others.count(name)) return {FileInfo::Kind::Other, 0};
     auto it = files.find(name);
@@ -122,6 +160,10 @@ std::optional<std::string> MemoryFiles::read(const std::string& name, std::size_
 
 std::string MemoryFiles::writeAtomic(const std::string& name, const std::string& bytes) {
     if (!failWrites.empty()) return failWrites;
+    if (writeFault)
+        if (std::string why = writeFault(name); !why.empty()) return why;
+    const std::string folder = folderOf(name);
+    if (!folder.empty() && !folders.count(folder)) return "No such file or directory";
     files[name] = bytes;
     return {};
 }

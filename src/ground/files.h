@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <map>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -35,6 +36,12 @@ public:
     // one is complete on disk. Returns an empty text, or what went wrong.
     virtual std::string writeAtomic(const std::string& name, const std::string& bytes) = 0;
     virtual bool remove(const std::string& name) = 0;
+    // Gives a file a new name, replacing a file of that name. Returns an
+    // empty text, or what went wrong (the file then keeps its old name).
+    virtual std::string rename(const std::string& from, const std::string& to) = 0;
+    // Makes a folder unless it is there already. Returns an empty text, or
+    // what went wrong.
+    virtual std::string makeFolder(const std::string& name) = 0;
 };
 
 // The real file system, relative to the working directory.
@@ -45,6 +52,8 @@ public:
     std::optional<std::string> read(const std::string& name, std::size_t maxBytes, bool* tooLarge = nullptr) override;
     std::string writeAtomic(const std::string& name, const std::string& bytes) override;
     bool remove(const std::string& name) override;
+    std::string rename(const std::string& from, const std::string& to) override;
+    std::string makeFolder(const std::string& name) override;
 };
 
 // Files held in memory; a write can be made to fail like a full disk, and a
@@ -56,9 +65,16 @@ public:
     std::optional<std::string> read(const std::string& name, std::size_t maxBytes, bool* tooLarge = nullptr) override;
     std::string writeAtomic(const std::string& name, const std::string& bytes) override;
     bool remove(const std::string& name) override { return files.erase(name) != 0; }
+    std::string rename(const std::string& from, const std::string& to) override;
+    // A file can be written into a folder only once the folder is made.
+    std::string makeFolder(const std::string& name) override;
 
     std::map<std::string, std::string> files;
+    std::set<std::string> folders;
     std::string failWrites;  // when not empty: every write fails with this reason
+    // When set: asked before each write; a text that is not empty makes that
+    // write fail with it (a disk that fills up at a chosen moment).
+    std::function<std::string(const std::string& name)> writeFault;
     // Names that stand for a pipe or a folder; opening one counts in
     // `othersOpened` (on a disk it could wait for ever) and reads nothing.
     std::set<std::string> others;

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ground/game.h"
 
@@ -16,6 +17,10 @@ inline constexpr std::size_t kMaxSaveBytes = 16u << 20;
 
 // The file's bytes for the hero in s.
 std::string encodeSave(const State& s);
+
+// The texts of the records 1 .. 547 for the hero in s, as the file holds
+// them (the first text is record 1).
+std::vector<std::string> recordTexts(const State& s);
 
 // Reads a save file's bytes into `into`, which should start as a copy of the
 // running state: fields that are not saved keep their values. Returns an

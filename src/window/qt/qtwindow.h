@@ -29,6 +29,7 @@ public:
     void chosenChanged(ControlId) override;
     void timerChanged(ControlId, bool on, bool restart) override;
     void messageBox(const std::string& text) override;
+    int question(const std::string& text, const std::vector<std::string>& answers, int cancel) override;
     void windowSizeChanged() override;
     // The client area as painted now, at its current size.
     std::optional<Pixels> capture() override;
@@ -38,9 +39,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override;
+    // Closing the window asks the game first; it may keep the window open.
+    void closeEvent(QCloseEvent*) override;
 
 private:
     void build();
+    // Escape: a shortcut of the whole window, apart from the keys the
+    // controls take; a box that is open takes it first.
+    void installEscape();
     void timeout(ControlId t);
     void newPeriod(size_t timer);
     QPixmap picture(const std::string& file);
