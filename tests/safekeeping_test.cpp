@@ -19,6 +19,7 @@ void generated(TestGame& g, const char* first = "Ann") {
     g.click("Button44");
     g.state().STADT = 4;
     INIT(g.game());
+    g.click("Button67");  // saved where he stands
 }
 
 std::string saved(TestGame& g) {
@@ -158,14 +159,16 @@ TEST(Backups, AFullDiskDropsTheOldestBackupAndNeverStopsTheSave) {
 TEST(Backups, AFolderThatCannotBeMadeLeavesTheSaveAsItWas) {
     TestGame g;
     generated(g);
+    g.files().folders.clear();
     g.files().others.insert("backups");  // a pipe or a file stands where the folder would be
+    const auto before = backupNames(g);
     g.state().GOLD = 12;
     g.click("Button67");
     EXPECT_EQ(g.messages().back(), "Saved!");
     State back = g.state();
     ASSERT_EQ(decodeSave(saved(g), back), "");
     EXPECT_EQ(back.GOLD, 12);
-    EXPECT_TRUE(backupNames(g).empty());
+    EXPECT_EQ(backupNames(g), before);
 }
 
 // ---- Closing the window ----

@@ -214,6 +214,31 @@ TEST(Escape, AChoiceOverAScreenIsAnsweredBeforeTheScreenIsLeft) {
     EXPECT_TRUE(g.messages().empty());
 }
 
+TEST(Escape, AnswersTheBagFullChoiceBeforeItEndsTheWalkBeneathIt) {
+    TestGame pressed, escaped;
+    for (TestGame* g : {&pressed, &escaped}) {
+        g->putHero();
+        State& s = g->state();
+        s.STADT = 1;
+        s.CUR = 400;  // a find every second
+        for (int i = 1; i <= 8; ++i) s.ITEMNAME[i] = "Stone " + std::to_string(i);
+        s.INDEX = 9;  // the bag is full
+        INIT(g->game());
+        g->click("Button46");
+        g->type("Edit7", "30");
+        g->click("Button50");
+        ASSERT_TRUE(g->runUntil(std::chrono::seconds(10), [g] { return g->shown("Button53"); }));
+        ASSERT_TRUE(g->shown("Button51"));  // the walk's own "Back" beneath the choice
+    }
+    pressed.click("Button53");
+    escaped.escape();
+    EXPECT_FALSE(escaped.shown("Button53"));
+    EXPECT_TRUE(escaped.shown("Button51"));
+    EXPECT_TRUE(escaped.ui().timerEnabled("Timer3"));  // still walking
+    EXPECT_EQ(shownNow(escaped), shownNow(pressed));
+    EXPECT_EQ(encodeSave(escaped.state()), encodeSave(pressed.state()));
+}
+
 TEST(Escape, WhereNothingLeadsOutWhileSomethingRunsItSaysWhatAndWhenItEnds) {
     struct Case {
         const char* name;

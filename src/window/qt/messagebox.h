@@ -39,11 +39,12 @@ public:
     const std::vector<QPushButton*>& buttons() const { return buttons_; }
     // The answer chosen; the cancelling one until another is pressed.
     int answer() const { return answer_; }
+    // Escape and closing the box: the cancelling answer.
+    void reject() override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;
-    void reject() override;
 
 private:
     QLabel* text_;
