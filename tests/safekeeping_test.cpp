@@ -107,16 +107,6 @@ TEST(Backups, EverySaveKeepsTheFileItReplacesTheLastFiveNewestFirst) {
     }
 }
 
-TEST(Backups, ASaveThatChangesNothingKeepsNoCopyOfItself) {
-    TestGame g;
-    generated(g);
-    g.state().GOLD = 5;
-    g.click("Button67");
-    const auto before = g.files().files;
-    g.click("Button67");
-    EXPECT_EQ(g.files().files, before);
-}
-
 TEST(Backups, AFullDiskDropsTheOldestBackupAndNeverStopsTheSave) {
     struct Case {
         const char* name;
@@ -217,6 +207,7 @@ TEST(Closing, ProgressNotSavedAsksSaveDontSaveOrCancel) {
         bool fullDisk;
         bool closes;
         bool savedGold;
+        bool noSaveHere = false;  // the game offers no "Save" now (the dungeon, a battle)
     };
     const Case cases[] = {
         {"save", "Save", false, true, true},
@@ -224,6 +215,8 @@ TEST(Closing, ProgressNotSavedAsksSaveDontSaveOrCancel) {
         {"cancel", "Cancel", false, false, false},
         {"escape", "Escape", false, false, false},
         {"save on a full disk", "Save", true, false, false},
+        {"save where the game saves nothing", "Save", false, false, false, true},
+        {"don't save where the game saves nothing", "Don't save", false, true, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,6 +224,7 @@ TEST(Closing, ProgressNotSavedAsksSaveDontSaveOrCancel) {
         generated(g);
         g.state().GOLD = 250;  // earned since the save
         if (c.fullDisk) g.files().failWrites = "No space left on device";
+        if (c.noSaveHere) g.ui().hide("Button67");
         g.answer({c.answer});
         EXPECT_EQ(g.close(), c.closes);
         ASSERT_EQ(g.questions().size(), 1u);
@@ -242,6 +236,10 @@ TEST(Closing, ProgressNotSavedAsksSaveDontSaveOrCancel) {
         if (c.fullDisk) {
             ASSERT_FALSE(g.messages().empty());
             EXPECT_NE(g.messages().back().find("could not be saved"), std::string::npos) << g.messages().back();
+        }
+        if (c.noSaveHere && !c.closes) {
+            ASSERT_FALSE(g.messages().empty());
+            EXPECT_NE(g.messages().back().find("cannot be saved here"), std::string::npos) << g.messages().back();
         }
     }
 }

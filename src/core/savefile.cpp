@@ -50,17 +50,16 @@ namespace {
 // place further on, the oldest dropped. A backup never stops the save: when
 // there is no room for it, the oldest backup goes to make room, and when
 // even that is not enough the save goes ahead without it.
-void keepBackup(Files& files, const std::string& next) {
-    auto old = files.read(kSaveFile, kMaxSaveBytes);
-    if (!old || *old == next) return;  // nothing to keep, or nothing replaced
+void keepBackup(Files& files) {
+    if (!files.exists(kSaveFile)) return;  // nothing is replaced
     if (!files.makeFolder(kBackupFolder).empty()) return;
     files.remove(backupName(kBackups));
     for (int n = kBackups - 1; n >= 1; --n)
         if (files.exists(backupName(n))) files.rename(backupName(n), backupName(n + 1));
-    if (files.writeAtomic(backupName(1), *old).empty()) return;
+    if (files.copy(kSaveFile, backupName(1)).empty()) return;
     for (int n = kBackups; n >= 2; --n)
         if (files.remove(backupName(n))) break;
-    files.writeAtomic(backupName(1), *old);
+    files.copy(kSaveFile, backupName(1));
 }
 
 // Record numbers of what changes by itself: the evasion, energy, hitpoints
@@ -91,7 +90,7 @@ bool unsavedProgress(const Game& g) { return g.savedProgress && *g.savedProgress
 
 std::string SPEICHERN(Game& g) {
     const std::string bytes = encodeSave(g.st);
-    keepBackup(g.files, bytes);
+    keepBackup(g.files);
     const std::string error = g.files.writeAtomic(kSaveFile, bytes);
     if (error.empty()) g.savedProgress = progressOf(g.st);
     else if (!g.savedProgress) g.savedProgress = std::string{};  // a hero that is nowhere saved
@@ -154,7 +153,14 @@ void Button67Click(Game& g) {
 bool mayClose(Game& g) {
     if (!unsavedProgress(g)) return true;
     switch (g.ui.ask("Save before you go?", {"Save", "Don't save", "Cancel"}, 2)) {
-    case 0: return saveAsAsked(g);
+    case 0:
+        // Where the game offers no "Save" (in the dungeon, while the army
+        // fights), closing saves no more than the button would.
+        if (!g.ui.visibleFlag("Button67")) {
+            g.ui.message("Your hero cannot be saved here: leave the dungeon or wait for the battle's end first.");
+            return false;
+        }
+        return saveAsAsked(g);
     case 1: return true;
     default: return false;
     }

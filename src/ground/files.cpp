@@ -111,6 +111,13 @@ std::string DiskFiles::makeFolder(const std::string& name) {
     return std::strerror(err);
 }
 
+std::string DiskFiles::copy(const std::string& from, const std::string& to) {
+    bool tooLarge = false;
+    auto bytes = DiskFiles::read(from, std::size_t{1} << 30, &tooLarge);
+    if (!bytes) return tooLarge ? "the file is too large" : "the file cannot be read";
+    return DiskFiles::writeAtomic(to, *bytes);
+}
+
 namespace {
 // The folder a name lies in, "" for the game's own folder.
 std::string folderOf(const std::string& name) {
@@ -128,6 +135,13 @@ std::string MemoryFiles::rename(const std::string& from, const std::string& to) 
     files.erase(it);
     files[to] = std::move(bytes);
     return {};
+}
+
+std::string MemoryFiles::copy(const std::string& from, const std::string& to) {
+    auto it = files.find(from);
+    if (it == files.end()) return "No such file or directory";
+    const std::string bytes = it->second;
+    return MemoryFiles::writeAtomic(to, bytes);
 }
 
 std::string MemoryFiles::makeFolder(const std::string& name) {

@@ -42,6 +42,9 @@ public:
     // Makes a folder unless it is there already. Returns an empty text, or
     // what went wrong.
     virtual std::string makeFolder(const std::string& name) = 0;
+    // Copies a regular file as a whole, the copy replacing a file of its
+    // name as writeAtomic does. Returns an empty text, or what went wrong.
+    virtual std::string copy(const std::string& from, const std::string& to) = 0;
 };
 
 // The real file system, relative to the working directory.
@@ -54,6 +57,7 @@ public:
     bool remove(const std::string& name) override;
     std::string rename(const std::string& from, const std::string& to) override;
     std::string makeFolder(const std::string& name) override;
+    std::string copy(const std::string& from, const std::string& to) override;
 };
 
 // Files held in memory; a write can be made to fail like a full disk, and a
@@ -68,6 +72,8 @@ public:
     std::string rename(const std::string& from, const std::string& to) override;
     // A file can be written into a folder only once the folder is made.
     std::string makeFolder(const std::string& name) override;
+    // A write like writeAtomic: the same faults make it fail.
+    std::string copy(const std::string& from, const std::string& to) override;
 
     std::map<std::string, std::string> files;
     std::set<std::string> folders;
