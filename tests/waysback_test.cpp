@@ -53,6 +53,24 @@ TEST(HotseatPreparation, BackLeadsToTheMainMenuWithOrWithoutASecondHero) {
     }
 }
 
+TEST(HotseatPreparation, AHeroReadForADuelThatNeverBeganLeavesNoFullBeltToANewGame) {
+    TestGame maker;
+    maker.click("Neuer");
+    maker.click("Button28");
+    State full = maker.state();
+    for (int i = 1; i <= 10; ++i) full.POTION[i] = "Potion " + std::to_string(i);
+    full.INDEX4 = 11;  // a full belt
+    TestGame g;
+    g.files().files[kSaveFile] = encodeSave(full);
+    g.click("Button32");
+    g.click("Button33");  // reads the hero, then misses the second one
+    ASSERT_EQ(g.state().INDEX4, 11);
+    g.click("Button221");
+    g.click("Neuer");  // the design screen empties the belt
+    EXPECT_EQ(g.state().POTION[1], kEmptySlot);
+    EXPECT_EQ(g.state().INDEX4, 1);
+}
+
 TEST(HotseatPreparation, BackGoesWithThePreparationOnceTheFightStarts) {
     TestGame g;
     const std::string hero = savedHero();

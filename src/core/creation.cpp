@@ -138,6 +138,9 @@ void SICHTBAR(Game& g) {
     g.ui.show("Panel20");
     g.ui.loadPicture("Image2", "avatar.bmp");
     g.st.POTION.fill(kEmptySlot);
+    // The belt is empty now, and its counter says so: a hero read for a duel
+    // that never began may have left it full.
+    g.st.INDEX4 = 1;
     for (auto* n : kDesignControls) g.ui.show(n);
 }
 
