@@ -70,6 +70,9 @@ public:
         boxes.push_back(text);
         w_.messageBox(text);
     }
+    int question(const std::string& text, const std::vector<std::string>& answers, int cancel) override {
+        return w_.question(text, answers, cancel);
+    }
     int nested = 0;                  // > 0 while the clock runs inside a message box
     std::vector<ControlId> switches;  // timers switched in this step, outside message boxes
     std::vector<std::string> boxes;   // message boxes of this step
