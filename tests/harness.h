@@ -94,6 +94,16 @@ public:
     bool shown(const std::string& name) { return ui().shown(name); }
     const std::vector<std::string>& messages() { return clock_.messages; }
 
+    // The answers the player gives to the next questions, by caption
+    // ("Escape" for the key); without one a question takes its first answer.
+    void answer(std::initializer_list<const char*> answers) {
+        for (const char* a : answers) clock_.scriptedAnswers.emplace_back(a);
+    }
+    const std::vector<HeadlessWindow::Question>& questions() { return clock_.questions; }
+    void escape() { ui().escapePressed(); }
+    // The player closes the window; returns whether it closes.
+    bool close() { return ui().closeRequested(); }
+
     // A hero as a generated character would hold it, for tests that need
     // one before the character design exists.
     void putHero(const char* style = "Sword") {

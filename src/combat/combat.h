@@ -58,6 +58,7 @@ inline constexpr std::size_t kMaxCharacterBytes = 1u << 20;
 void Button32Click(Game& g);  // "Hotseat"
 void HOTSEAT1(Game& g);       // the duel's preparation screen
 void Button33Click(Game& g);  // "Start Fight!"
+void Button221Click(Game& g); // "Back": from the preparation screen to the main menu
 // Reads Figure2.char into the second hero, all or nothing; on a missing,
 // refused or damaged file says why and returns false.
 bool LADEN2(Game& g);

@@ -146,7 +146,12 @@ void Button32Click(Game& g) {
 }
 
 void HOTSEAT1(Game& g) {
-    for (auto* n : {"Label27", "Label28", "Label29", "Button33"}) g.ui.show(n);
+    for (auto* n : {"Label27", "Label28", "Label29", "Button33", "Button221"}) g.ui.show(n);
+}
+
+void Button221Click(Game& g) {
+    for (auto* n : {"Label27", "Label28", "Label29", "Button33", "Button221"}) g.ui.hide(n);
+    for (auto* n : {"Label85", "Neuer", "Button31", "Button32"}) g.ui.show(n);
 }
 
 bool LADEN2(Game& g) {
@@ -177,6 +182,7 @@ void Button33Click(Game& g) {
     FILLBOX2(g);
     FILLBOX3(g);
     g.ui.hide("Button33");
+    g.ui.hide("Button221");
     g.sound.stop();
 }
 
@@ -240,6 +246,7 @@ std::span<const HandlerEntry> duelHandlers() {
     static constexpr HandlerEntry kTable[] = {
         {"Button32", Event::Click, "Button32Click", Button32Click},
         {"Button33", Event::Click, "Button33Click", Button33Click},
+        {"Button221", Event::Click, "Button221Click", Button221Click},
         {"Button42", Event::Click, "Button42Click", Button42Click},
     };
     return kTable;

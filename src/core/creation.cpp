@@ -158,6 +158,9 @@ void Button28Click(Game& g) {
     using namespace w32;
     State& s = g.st;
     auto r = [&g](int32_t n) { return g.random(n) + 1; };
+    // A new hero takes the one place in the folder: the one saved there is
+    // replaced only when the player says so.
+    if (g.files.exists(kSaveFile) && g.ui.ask("Replace the hero saved in your folder?", {"Yes", "No"}, 1) != 0) return;
 
     s.CHECKZEIGER = 1;                                                       // 1
     s.GAMEID = 0;                                                            // 2

@@ -42,7 +42,61 @@ void unwrapThresholds(State& s) {
 
 }  // namespace
 
-std::string SPEICHERN(Game& g) { return g.files.writeAtomic(kSaveFile, encodeSave(g.st)); }
+std::string backupName(int n) { return std::string(kBackupFolder) + "/" + kSaveFile + "." + std::to_string(n); }
+
+namespace {
+
+// Keeps the file a save is about to replace as backup 1, the older ones one
+// place further on, the oldest dropped. A backup never stops the save: when
+// there is no room for it, the oldest backup goes to make room, and when
+// even that is not enough the save goes ahead without it.
+void keepBackup(Files& files) {
+    if (!files.exists(kSaveFile)) return;  // nothing is replaced
+    if (!files.makeFolder(kBackupFolder).empty()) return;
+    files.remove(backupName(kBackups));
+    for (int n = kBackups - 1; n >= 1; --n)
+        if (files.exists(backupName(n))) files.rename(backupName(n), backupName(n + 1));
+    if (files.copy(kSaveFile, backupName(1)).empty()) return;
+    for (int n = kBackups; n >= 2; --n)
+        if (files.remove(backupName(n))) break;
+    files.copy(kSaveFile, backupName(1));
+}
+
+// Record numbers of what changes by itself: the evasion, energy, hitpoints
+// and damage the hub works out anew from the attributes each time it is
+// shown; and the clocks: the mining tools wearing out, the tax clock, the
+// castles' hostility and folk, the healers, the running potion and its
+// bonuses. None of it is progress of the player's. The records after the
+// 547th (soulstones, the folk, leadership, the pet's race) are all earned.
+bool runsByItself(int record) {
+    return record == 18 || (record >= 21 && record <= 23) || (record >= 102 && record <= 107) || (record >= 300 && record <= 301) ||
+           (record >= 307 && record <= 330) || (record >= 537 && record <= 547);
+}
+
+}  // namespace
+
+std::string progressOf(const State& s) {
+    const auto texts = recordTexts(s);
+    std::string out;
+    for (size_t k = 0; k < texts.size(); ++k) {
+        if (runsByItself(static_cast<int>(k) + 1)) continue;
+        out += std::to_string(texts[k].size());
+        out += ':';
+        out += texts[k];
+    }
+    return out;
+}
+
+bool unsavedProgress(const Game& g) { return g.savedProgress && *g.savedProgress != progressOf(g.st); }
+
+std::string SPEICHERN(Game& g) {
+    const std::string bytes = encodeSave(g.st);
+    keepBackup(g.files);
+    const std::string error = g.files.writeAtomic(kSaveFile, bytes);
+    if (error.empty()) g.savedProgress = progressOf(g.st);
+    else if (!g.savedProgress) g.savedProgress = std::string{};  // a hero that is nowhere saved
+    return error;
+}
 
 namespace {
 
@@ -69,19 +123,48 @@ bool LADEN(Game& g) {
     auto loaded = readHero(g);
     if (!loaded) return false;
     g.st = std::move(*loaded);
+    g.savedProgress = progressOf(g.st);
     return true;
 }
 
-void Button67Click(Game& g) {
+namespace {
+
+// "Save" as the player asks for it; says why when it cannot.
+bool saveAsAsked(Game& g) {
     // What lies packed at the harbor, or an import still waiting for an
     // answer, is not in the save file: saving now would lose it.
     if (importWaits(g) || somethingPacked(g.st)) {
         g.ui.message("Finish your package at the harbor first: what is packed is not saved with your hero.");
-        return;
+        return false;
     }
     const std::string error = SPEICHERN(g);
-    if (error.empty()) g.ui.message("Saved!");
-    else g.ui.message("Your character could not be saved (" + error + "). The last save is kept as it was.");
+    if (!error.empty()) {
+        g.ui.message("Your character could not be saved (" + error + "). The last save is kept as it was.");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Button67Click(Game& g) {
+    if (saveAsAsked(g)) g.ui.message("Saved!");
+}
+
+bool mayClose(Game& g) {
+    if (!unsavedProgress(g)) return true;
+    switch (g.ui.ask("Save before you go?", {"Save", "Don't save", "Cancel"}, 2)) {
+    case 0:
+        // Where the game offers no "Save" (in the dungeon, while the army
+        // fights), closing saves no more than the button would.
+        if (!g.ui.visibleFlag("Button67")) {
+            g.ui.message("Your hero cannot be saved here: leave the dungeon or wait for the battle's end first.");
+            return false;
+        }
+        return saveAsAsked(g);
+    case 1: return true;
+    default: return false;
+    }
 }
 
 void Button31Click(Game& g) {
@@ -95,6 +178,7 @@ void Button31Click(Game& g) {
     if (!loaded) return;
     g.ui.timerOff("Timer11");
     g.st = std::move(*loaded);
+    g.savedProgress = progressOf(g.st);
     BACK(g);
     INIT(g);
     ITEMINBOX(g);

@@ -6,8 +6,23 @@
 
 namespace mv {
 
-// Writes Figure1.char; returns an empty text or what went wrong.
+// Where the files a save replaces are kept, the newest as number 1.
+inline constexpr const char* kBackupFolder = "backups";
+inline constexpr int kBackups = 5;
+std::string backupName(int n);  // "backups/Figure1.char.<n>"
+
+// Writes Figure1.char, keeping the file it replaces among the backups;
+// returns an empty text or what went wrong.
 std::string SPEICHERN(Game& g);
+
+// The hero's progress as a text: his lasting records without the clocks that
+// run by themselves. Two equal texts mean nothing to save.
+std::string progressOf(const State& s);
+// Whether the hero holds progress that was not saved or loaded since.
+bool unsavedProgress(const Game& g);
+// Asks before the window closes with progress not saved: "Save" (closing
+// only when it saved), "Don't save" or "Cancel". Returns whether to close.
+bool mayClose(Game& g);
 // Reads Figure1.char into the hero; on a damaged file shows a message and
 // changes nothing. Returns whether the hero was loaded.
 bool LADEN(Game& g);

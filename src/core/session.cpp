@@ -2,6 +2,7 @@
 
 #include "core/binder.h"
 #include "core/core.h"
+#include "core/escape.h"
 #include "core/savefile.h"
 #include "screens/screens.h"
 
@@ -22,6 +23,8 @@ Session::Session(Random& rng, Sound& sound, Files& files)
     auto faults = checkBinding(allScreens(), allHandlerTables());
     if (!faults.empty()) throw BindingError(std::move(faults));
     bindHandlers(ui, game, allHandlerTables());
+    ui.onEscape = [this] { ESCAPE(game); };
+    ui.onCloseRequest = [this] { return mayClose(game); };
 }
 
 void Session::start() { FormCreate(game); }

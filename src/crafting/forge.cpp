@@ -278,9 +278,9 @@ void Button116Click(Game& g) {
 void Button117Click(Game& g) {
     State& s = g.st;
     const int64_t damage = newWeaponDamage(s);
-    takeNewWeapon(g, damage);
     const bool fits = damage >= INT32_MIN && damage <= kMost;
     if (damage > levelLimit(s) || !fits) {
+        takeNewWeapon(g, damage);
         g.ui.clear(kLog);
         log(g, "Could not create weapon:");
         log(g, "The damage of this weapon");
@@ -288,6 +288,14 @@ void Button117Click(Game& g) {
         log(g, "ingredients!");
         return;
     }
+    // The weapon in hand is lost to the new one: a weaker one is made only
+    // when the player says so.
+    if (damage < s.WEAPONDAMAGE &&
+        g.ui.ask("The new weapon \"" + g.ui.text("Edit13") + "\" (damage " + num(damage) + ") is weaker than your \"" +
+                     s.WEAPON.str() + "\" (damage " + num(s.WEAPONDAMAGE) + "), which would be lost. Create it anyway?",
+                 {"Yes", "No"}, 1) != 0)
+        return;
+    takeNewWeapon(g, damage);
     s.WEAPON = s.NEWWEAPON;
     s.WEAPONDAMAGE = s.NEWWEAPONDAMAGE;
     s.IRONNUMBER2 = 0;

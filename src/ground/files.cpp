@@ -102,6 +102,59 @@ std::string DiskFiles::writeAtomic(const std::string& file, const std::string& b
 
 bool DiskFiles::remove(const std::string& file) { return ::unlink(path(file).c_str()) == 0; }
 
+std::string DiskFiles::rename(const std::string& from, const std::string& to) {
+    if (::rename(path(from).c_str(), path(to).c_str()) != 0) return std::strerror(errno);
+    return {};
+}
+
+std::string DiskFiles::makeFolder(const std::string& name) {
+    const std::string where = path(name);
+    if (::mkdir(where.c_str(), 0755) == 0) return {};
+    const int err = errno;
+    struct stat st {};
+    if (err == EEXIST && ::stat(where.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return {};
+    return std::strerror(err);
+}
+
+std::string DiskFiles::copy(const std::string& from, const std::string& to) {
+    bool tooLarge = false;
+    auto bytes = DiskFiles::read(from, std::size_t{1} << 30, &tooLarge);
+    if (!bytes) return tooLarge ? "the file is too large" : "the file cannot be read";
+    return DiskFiles::writeAtomic(to, *bytes);
+}
+
+namespace {
+// The folder a name lies in, "" for the game's own folder.
+std::string folderOf(const std::string& name) {
+    const auto slash = name.find_last_of('/');
+    return slash == std::string::npos ? std::string{} : name.substr(0, slash);
+}
+}  // namespace
+
+std::string MemoryFiles::rename(const std::string& from, const std::string& to) {
+    auto it = files.find(from);
+    if (it == files.end()) return "No such file or directory";
+    const std::string folder = folderOf(to);
+    if (!folder.empty() && !folders.count(folder)) return "No such file or directory";
+    std::string bytes = std::move(it->second);
+    files.erase(it);
+    files[to] = std::move(bytes);
+    return {};
+}
+
+std::string MemoryFiles::copy(const std::string& from, const std::string& to) {
+    auto it = files.find(from);
+    if (it == files.end()) return "No such file or directory";
+    const std::string bytes = it->second;
+    return MemoryFiles::writeAtomic(to, bytes);
+}
+
+std::string MemoryFiles::makeFolder(const std::string& name) {
+    if (files.count(name) || others.count(name)) return "File exists";
+    folders.insert(name);
+    return {};
+}
+
 FileInfo MemoryFiles::info(const std::string& name) {
     if (others.count(name)) return {FileInfo::Kind::Other, 0};
     auto it = files.find(name);
@@ -127,6 +180,10 @@ std::optional<std::string> MemoryFiles::read(const std::string& name, std::size_
 std::string MemoryFiles::writeAtomic(const std::string& name, const std::string& bytes) {
     if (!failWrites.empty()) return failWrites;
     if (auto it = failWritesOf.find(name); it != failWritesOf.end()) return it->second;
+    if (writeFault)
+        if (std::string why = writeFault(name); !why.empty()) return why;
+    const std::string folder = folderOf(name);
+    if (!folder.empty() && !folders.count(folder)) return "No such file or directory";
     files[name] = bytes;
     return {};
 }

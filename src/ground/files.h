@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <map>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -36,6 +37,15 @@ public:
     // one is complete on disk. Returns an empty text, or what went wrong.
     virtual std::string writeAtomic(const std::string& name, const std::string& bytes) = 0;
     virtual bool remove(const std::string& name) = 0;
+    // Gives a file a new name, replacing a file of that name. Returns an
+    // empty text, or what went wrong (the file then keeps its old name).
+    virtual std::string rename(const std::string& from, const std::string& to) = 0;
+    // Makes a folder unless it is there already. Returns an empty text, or
+    // what went wrong.
+    virtual std::string makeFolder(const std::string& name) = 0;
+    // Copies a regular file as a whole, the copy replacing a file of its
+    // name as writeAtomic does. Returns an empty text, or what went wrong.
+    virtual std::string copy(const std::string& from, const std::string& to) = 0;
 };
 
 // The real file system: names are taken in the folder `root`, or in the
@@ -48,6 +58,9 @@ public:
     std::optional<std::string> read(const std::string& name, std::size_t maxBytes, bool* tooLarge = nullptr) override;
     std::string writeAtomic(const std::string& name, const std::string& bytes) override;
     bool remove(const std::string& name) override;
+    std::string rename(const std::string& from, const std::string& to) override;
+    std::string makeFolder(const std::string& name) override;
+    std::string copy(const std::string& from, const std::string& to) override;
 
 private:
     std::string path(const std::string& name) const { return root_.empty() ? name : root_ + "/" + name; }
@@ -63,10 +76,19 @@ public:
     std::optional<std::string> read(const std::string& name, std::size_t maxBytes, bool* tooLarge = nullptr) override;
     std::string writeAtomic(const std::string& name, const std::string& bytes) override;
     bool remove(const std::string& name) override { return files.erase(name) != 0; }
+    std::string rename(const std::string& from, const std::string& to) override;
+    // A file can be written into a folder only once the folder is made.
+    std::string makeFolder(const std::string& name) override;
+    // A write like writeAtomic: the same faults make it fail.
+    std::string copy(const std::string& from, const std::string& to) override;
 
     std::map<std::string, std::string> files;
+    std::set<std::string> folders;
     std::string failWrites;  // when not empty: every write fails with this reason
     std::map<std::string, std::string> failWritesOf;  // a file whose writes fail, and the reason
+    // When set: asked before each write; a text that is not empty makes that
+    // write fail with it (a disk that fills up at a chosen moment).
+    std::function<std::string(const std::string& name)> writeFault;
     // Names that stand for a pipe or a folder; opening one counts in
     // `othersOpened` (on a disk it could wait for ever) and reads nothing.
     std::set<std::string> others;

@@ -1,6 +1,7 @@
 // The running game: its one state, its window and the services it uses.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ground/files.h"
@@ -52,6 +53,9 @@ struct Game {
     // "Leave", set by whoever opened it; none for a walk's find.
     Handler bagChoiceEnds = nullptr;
     WaitingImport waiting{};
+    // The hero's progress as it stood at the last save or load: nothing
+    // while there is no hero, an empty text for a hero never saved.
+    std::optional<std::string> savedProgress{};
 
     int32_t random(int32_t n) { return rng.random(n); }
     int64_t random64(int64_t n) { return rng.random64(n); }

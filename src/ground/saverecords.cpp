@@ -99,6 +99,15 @@ struct Writer {
     void blank() { w.blank(); }
 };
 
+struct Collector {
+    std::vector<std::string> texts;
+    template <std::size_t N> void text(const Text<N>& t) { texts.emplace_back(t.str()); }
+    void integer(int32_t v) { texts.push_back(std::to_string(v)); }
+    void flag(bool f) { texts.emplace_back(f ? "-1" : "0"); }
+    void reserved() { texts.emplace_back("0"); }
+    void blank() { texts.emplace_back(); }
+};
+
 struct Reader {
     std::span<const std::string_view> records;
     int n = 0;
@@ -136,6 +145,13 @@ std::string encodeSave(const State& s) {
     visitRecords(s, w);
     visitLaterRecords(s, w);
     return std::move(w.w.out);
+}
+
+std::vector<std::string> recordTexts(const State& s) {
+    Collector c;
+    c.texts.reserve(kRecords);
+    visitRecords(s, c);
+    return std::move(c.texts);
 }
 
 std::string decodeSave(std::string_view bytes, State& into, SaveReading reading) {

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ground/game.h"
 
@@ -28,6 +29,10 @@ std::string encodeSave(const State& s);
 // (the duel's second hero has no field among the later ones, and accepts any
 // file an older game accepted).
 enum class SaveReading { Whole, OlderRecordsOnly };
+
+// The texts of the records for the hero in s, as the file holds
+// them (the first text is record 1).
+std::vector<std::string> recordTexts(const State& s);
 
 // Reads a save file's bytes into `into`, which should start as a copy of the
 // running state: fields that are not saved keep their values, and so do the

@@ -409,6 +409,9 @@ constexpr ControlSpec kCombat[] = {
     label("Label28", 120, 144, "in your Moravelle directory; one should be renamed to").withFont("Times New Roman", 19),
     label("Label29", 352, 174, "Figure2.char").withFont("Times New Roman", 19),
     button("Button33", 336, 214, 136, 65, "Start Fight!"),
+    // The way back to the main menu, in the column of "Start Fight!" below
+    // it, where the preparation screen shows nothing else.
+    button("Button221", 336, 292, 136, 33, "Back"),
     button("Button34", 20, 368, 89, 25, "Normal Attack"),
     button("Button35", 20, 400, 228, 25, ""),
     button("Button38", 170, 369, 78, 25, "Try Assault"),

@@ -1,6 +1,7 @@
 #include "window/headless.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string_view>
 
 namespace mv {
@@ -58,6 +59,25 @@ void HeadlessWindow::timerChanged(ControlId t, bool on, bool restart) {
 void HeadlessWindow::messageBox(const std::string& text) {
     messages.push_back(text);
     if (whileMessageOpen) whileMessageOpen(text);
+}
+
+int HeadlessWindow::question(const std::string& text, const std::vector<std::string>& answers, int cancel) {
+    int k = 0;
+    if (!scriptedAnswers.empty()) {
+        const std::string want = scriptedAnswers.front();
+        scriptedAnswers.pop_front();
+        if (want == "Escape") k = cancel;
+        else {
+            auto it = std::find(answers.begin(), answers.end(), want);
+            if (it == answers.end()) throw std::logic_error("the question \"" + text + "\" has no answer \"" + want + "\"");
+            k = static_cast<int>(it - answers.begin());
+        }
+    } else if (answerQuestion) {
+        k = answerQuestion(text, answers);
+        if (k < 0 || k >= static_cast<int>(answers.size())) k = cancel;
+    }
+    questions.push_back({text, answers, answers[static_cast<size_t>(k)]});
+    return k;
 }
 
 std::optional<Pixels> HeadlessWindow::capture() {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@ public:
 
     void timerChanged(ControlId t, bool on, bool restart) override;
     void messageBox(const std::string& text) override;
+    // Takes the next scripted answer (by its caption), else asks
+    // `answerQuestion`, else gives the first answer: the one that goes ahead,
+    // as the game did before it asked.
+    int question(const std::string& text, const std::vector<std::string>& answers, int cancel) override;
     // Renders the model: the pictures as flat colours of their file, then
     // each shown control's box and its caption and lines as character cells.
     std::optional<Pixels> capture() override;
@@ -35,6 +40,20 @@ public:
     // Runs while a message box is open, as the real window's nested event
     // loop would; it may advance the clock.
     std::function<void(const std::string&)> whileMessageOpen;
+
+    // Every question asked, with the answer it got.
+    struct Question {
+        std::string text;
+        std::vector<std::string> answers;
+        std::string answer;
+    };
+    std::vector<Question> questions;
+    // Answers a test gives, by caption, to the next questions in order; an
+    // answer the question does not offer is a fault of the test (it throws).
+    // "Escape" gives the question's cancelling answer.
+    std::deque<std::string> scriptedAnswers;
+    // Picks an answer's index when none is scripted.
+    std::function<int(const std::string& text, const std::vector<std::string>& answers)> answerQuestion;
 
 private:
     Window& ui_;

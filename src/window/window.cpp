@@ -228,6 +228,27 @@ void Window::message(const std::string& text) {
     if (listener_) listener_->messageBox(text);
 }
 
+int Window::ask(const std::string& text, const std::vector<std::string>& answers, int cancel) {
+    if (answers.empty()) throw std::logic_error("a question needs answers: " + text);
+    if (cancel < 0 || cancel >= static_cast<int>(answers.size())) throw std::logic_error("no such answer to cancel with");
+    if (!listener_) return cancel;
+    const int k = listener_->question(text, answers, cancel);
+    return k >= 0 && k < static_cast<int>(answers.size()) ? k : cancel;
+}
+
+void Window::escapePressed() {
+    if (onEscape) {
+        auto fn = onEscape;
+        fn();
+    }
+}
+
+bool Window::closeRequested() {
+    if (!onCloseRequest) return true;
+    auto fn = onCloseRequest;
+    return fn();
+}
+
 void Window::setSize(int w, int h) {
     if (w == width_ && h == height_) return;
     width_ = w;

@@ -53,6 +53,12 @@ public:
     // it was off before).
     virtual void timerChanged(ControlId, bool on, bool restart) = 0;
     virtual void messageBox(const std::string& text) = 0;  // modal; returns when closed
+    // A modal question with named answers; returns the index of the answer
+    // chosen. `cancel` is the answer that Escape or closing the box gives.
+    // A backend that cannot ask gives that answer.
+    virtual int question(const std::string& /*text*/, const std::vector<std::string>& /*answers*/, int cancel) {
+        return cancel;
+    }
     virtual void windowSizeChanged() {}
     // The client area as the player sees it now; nothing when the backend
     // cannot take a picture of it.
@@ -131,6 +137,16 @@ public:
 
     // The modal message box with one "OK".
     void message(const std::string& text);
+    // A modal question: returns the index of the answer chosen; Escape gives
+    // the answer at `cancel`.
+    int ask(const std::string& text, const std::vector<std::string>& answers, int cancel);
+
+    // Keys and requests of the player that belong to no control: the game
+    // sets what they do.
+    std::function<void()> onEscape;
+    std::function<bool()> onCloseRequest;  // whether the window may close now
+    void escapePressed();
+    bool closeRequested();  // true: close; no handler set closes at once
 
     // A picture of the client area as shown, from the backend.
     std::optional<Pixels> capture() const;

@@ -40,7 +40,12 @@ Stage::Stage() {
     settle();
 }
 
-Stage::~Stage() { answerBoxes(); }
+// The answerer stops with the walk: a test that runs after it answers its
+// own boxes.
+Stage::~Stage() {
+    answerBoxes();
+    boxAnswerer()->stop();
+}
 
 void Stage::press(const char* name) {
     if (!ui().shown(name) || !ui().click(name)) faults.push_back(std::string(name) + " could not be pressed");

@@ -12,6 +12,7 @@
 
 #include "combat/combat.h"
 #include "core/savefile.h"
+#include "core/escape.h"
 #include "core/session.h"
 #include "harbor/harbor.h"
 #include "ground/utf8.h"
@@ -69,6 +70,9 @@ public:
     void messageBox(const std::string& text) override {
         boxes.push_back(text);
         w_.messageBox(text);
+    }
+    int question(const std::string& text, const std::vector<std::string>& answers, int cancel) override {
+        return w_.question(text, answers, cancel);
     }
     int nested = 0;                  // > 0 while the clock runs inside a message box
     std::vector<ControlId> switches;  // timers switched in this step, outside message boxes
@@ -188,6 +192,14 @@ private:
         }
         prog_->rec.onStart = [this](ControlId t) { r_.timerStarted[static_cast<size_t>(t)] = true; };
         prog_->clock.whileMessageOpen = [this](const std::string&) { waitInBox(); };
+        // Every answer of every question, at random; the clock may run while
+        // the question is open, as under a message box.
+        prog_->clock.answerQuestion = [this](const std::string& text, const std::vector<std::string>& answers) {
+            waitInBox();
+            const int k = static_cast<int>(below(answers.size()));
+            ++r_.answers[text.substr(0, 40) + " -> " + answers[static_cast<size_t>(k)]];
+            return k;
+        };
         files_.onRead = [this](const std::string& name, const std::optional<std::string>& bytes, std::size_t max) {
             noteRead(name, bytes, max);
         };
@@ -244,6 +256,7 @@ private:
         if (roll < 590) click();
         else if (roll < 700) select();
         else if (roll < 800) type();
+        else if (roll < 815) escape();
         else if (roll < 988) wait(waitLength());
         else fileAction();
     }
@@ -395,6 +408,24 @@ private:
         return 6 * 3600000 + static_cast<int64_t>(below(int64_t{42} * 3600000));
     }
 
+    // The Escape key: it leaves the screen by its way back, or tells what
+    // runs, or does nothing.
+    void escape() {
+        const ControlId back = [this] {
+            const char* n = wayBackShown(ui());
+            return n ? ui().id(n) : -1;
+        }();
+        const size_t boxes = prog_->clock.messages.size();
+        what_ = back >= 0 ? "Escape (" + std::string(ui().control(back).spec->name) + ")" : "Escape";
+        ++r_.escapes;
+        if (back >= 0) {
+            ++r_.escapesLeft;
+            clickedNow_ = back;
+        }
+        ui().escapePressed();
+        if (back < 0 && prog_->clock.messages.size() > boxes) ++r_.escapesTold;
+    }
+
     // Time passes in pieces; the checks run after each.
     void wait(int64_t ms) {
         what_ = "wait " + duration(ms);
@@ -463,7 +494,15 @@ private:
             restart();
             break;
         default:
-            what_ = "restart the program";
+            // The player closes the window; a question about progress not
+            // saved may keep it open.
+            ++r_.closes;
+            if (!ui().closeRequested()) {
+                ++r_.closesRefused;
+                what_ = "close the window: it stays open";
+                break;
+            }
+            what_ = "close the window and start the program again";
             restart();
             break;
         }
@@ -851,6 +890,10 @@ void printReport(const Report& r, double wall) {
     for (int c = 1; c <= 20; ++c)
         if (r.cityReached[static_cast<size_t>(c)]) cities += " " + std::to_string(c);
     std::printf("  highest level %d; cities reached:%s\n", r.highestLevel, cities.empty() ? " none" : cities.c_str());
+
+    std::printf("  Escape pressed %ld times: left a screen %ld, told what runs %ld; closes %ld, kept open %ld\n",
+                r.escapes, r.escapesLeft, r.escapesTold, r.closes, r.closesRefused);
+    for (const auto& [answer, times] : r.answers) std::printf("    asked: %s: %ld\n", answer.c_str(), times);
 
     if (r.clicked.empty()) return;
     auto list = [&](const char* what, auto take, auto has) {

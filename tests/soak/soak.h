@@ -95,6 +95,10 @@ struct Report {
     int64_t virtualMs = 0;
     int32_t highestLevel = 0;
     std::vector<bool> cityReached = std::vector<bool>(21, false);
+    // Questions and the answers given, as "question -> answer"; Escape
+    // presses and what they did; closes asked for and refused.
+    std::map<std::string, long> answers;
+    long escapes = 0, escapesLeft = 0, escapesTold = 0, closes = 0, closesRefused = 0;
     int seedsRun = 0;
 };
 

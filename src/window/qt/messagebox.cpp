@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadialGradient>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace mv {
@@ -59,6 +60,34 @@ protected:
     }
 };
 
+// The text of a box: ink on the sheet, wrapped in a fair width.
+QLabel* sheetText(const QString& text, QWidget* parent, const char* name) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignCenter);
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPixelSize(17);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, kInk);
+    l->setPalette(pal);
+    l->setMinimumWidth(std::min(420, std::max(220, l->fontMetrics().horizontalAdvance(text) + 8)));
+    l->setMaximumWidth(460);
+    return l;
+}
+
+void centreOverParent(QWidget* box) {
+    if (auto* w = box->parentWidget()) {
+        const QRect g = w->window()->geometry();
+        box->move(g.center() - QPoint(box->width() / 2, box->height() / 2));
+    }
+}
+
+void paintSheet(QWidget* box);
+
 }  // namespace
 
 MessageBox::MessageBox(const QString& text, QWidget* parent)
@@ -108,10 +137,65 @@ void MessageBox::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
 }
 
-void MessageBox::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+void MessageBox::paintEvent(QPaintEvent*) { paintSheet(this); }
+
+QuestionBox::QuestionBox(const QString& text, const QStringList& answers, int cancel, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), cancel_(cancel), answer_(cancel) {
+    setObjectName(QStringLiteral("QuestionBox"));
+    setWindowTitle(QStringLiteral("Moravelle"));
+    setWindowModality(Qt::ApplicationModal);
+    text_ = sheetText(text, this, "QuestionText");
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(14);
+    row->addStretch();
+    for (int k = 0; k < answers.size(); ++k) {
+        auto* b = new WoodenButton(answers[k], this);
+        b->setObjectName(QStringLiteral("Answer%1").arg(k));
+        const int wide = b->fontMetrics().horizontalAdvance(answers[k]) + 28;
+        if (wide > b->width()) b->setFixedWidth(wide);
+        b->setAutoDefault(true);
+        connect(b, &QPushButton::clicked, this, [this, k] {
+            answer_ = k;
+            accept();
+        });
+        row->addWidget(b);
+        buttons_.push_back(b);
+    }
+    row->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kFrame + 26, kFrame + 24, kFrame + 26, kFrame + 18);
+    layout->setSpacing(18);
+    layout->addWidget(text_);
+    layout->addLayout(row);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (!buttons_.empty()) {
+        buttons_.front()->setDefault(true);
+        buttons_.front()->setFocus();
+    }
+}
+
+QString QuestionBox::text() const { return text_->text(); }
+
+void QuestionBox::showEvent(QShowEvent* e) {
+    centreOverParent(this);
+    QDialog::showEvent(e);
+}
+
+void QuestionBox::reject() {
+    answer_ = cancel_;
+    QDialog::reject();
+}
+
+void QuestionBox::paintEvent(QPaintEvent*) { paintSheet(this); }
+
+namespace {
+
+void paintSheet(QWidget* box) {
+    QPainter p(box);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF outer = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const QRectF outer = QRectF(box->rect()).adjusted(1, 1, -1, -1);
 
     // The wooden frame, edge to edge: a window without a compositor has no
     // transparent corners.
@@ -147,5 +231,7 @@ void MessageBox::paintEvent(QPaintEvent*) {
     p.setBrush(QColor(0x8a, 0x5a, 0x2a));
     p.drawEllipse(top + QPointF(0, 2), 2.5, 2.5);
 }
+
+}  // namespace
 
 }  // namespace mv

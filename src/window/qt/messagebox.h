@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -24,6 +26,30 @@ protected:
 private:
     QLabel* text_;
     QPushButton* ok_;
+};
+
+// The game's modal question: the same sheet with one wooden button per
+// answer. Escape, or closing the box, gives the cancelling answer; timers
+// keep ticking while it is open, as under the message box.
+class QuestionBox : public QDialog {
+public:
+    QuestionBox(const QString& text, const QStringList& answers, int cancel, QWidget* parent);
+
+    QString text() const;
+    const std::vector<QPushButton*>& buttons() const { return buttons_; }
+    // The answer chosen; the cancelling one until another is pressed.
+    int answer() const { return answer_; }
+    // Escape and closing the box: the cancelling answer.
+    void reject() override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
+
+private:
+    QLabel* text_;
+    std::vector<QPushButton*> buttons_;
+    int cancel_, answer_;
 };
 
 }  // namespace mv

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QImage>
 #include <QFont>
 #include <QLabel>
@@ -95,6 +97,7 @@ QtWindow::QtWindow(Window& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     setPalette(gamePalette());
     build();
     focusFrame_ = new keys::FocusFrame(this);
+    installEscape();
     resize(ui_.width(), ui_.height());
     move(kWindowLeft, kWindowTop);
     ui_.setListener(this);
@@ -366,6 +369,25 @@ void QtWindow::messageBox(const std::string& text) {
     keys::releaseHeld(this);
     MessageBox box(q(text), this);
     box.exec();
+}
+
+int QtWindow::question(const std::string& text, const std::vector<std::string>& answers, int cancel) {
+    QStringList names;
+    for (const auto& a : answers) names << q(a);
+    QuestionBox box(q(text), names, cancel, this);
+    box.exec();
+    return box.answer();
+}
+
+void QtWindow::installEscape() {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { ui_.escapePressed(); });
+}
+
+void QtWindow::closeEvent(QCloseEvent* e) {
+    if (ui_.closeRequested()) e->accept();
+    else e->ignore();
 }
 
 void QtWindow::windowSizeChanged() {

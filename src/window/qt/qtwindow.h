@@ -34,6 +34,7 @@ public:
     void tipChanged(ControlId) override;
     void timerChanged(ControlId, bool on, bool restart) override;
     void messageBox(const std::string& text) override;
+    int question(const std::string& text, const std::vector<std::string>& answers, int cancel) override;
     void windowSizeChanged() override;
     // The client area as painted now, at its current size.
     std::optional<Pixels> capture() override;
@@ -53,9 +54,14 @@ protected:
     void resizeEvent(QResizeEvent*) override;
     // Tab and Shift+Tab: the shown controls in reading order (keyboard.h).
     bool focusNextPrevChild(bool next) override;
+    // Closing the window asks the game first; it may keep the window open.
+    void closeEvent(QCloseEvent*) override;
 
 private:
     void build();
+    // Escape: a shortcut of the whole window, apart from the keys the
+    // controls take; a box that is open takes it first.
+    void installEscape();
     void timeout(ControlId t);
     void newPeriod(size_t timer);
     QPixmap picture(const std::string& file);

@@ -1,0 +1,315 @@
+// No dead ends: the duel's preparation screen leads back to the main menu,
+// and Escape leaves every screen as its own way back does, or says what runs
+// where a screen has none while something runs.
+#include <set>
+
+#include "core/escape.h"
+#include "ground/saverecords.h"
+#include "harness.h"
+#include "screens/screens.h"
+
+namespace mv::test {
+namespace {
+
+const char* const kPreparation[] = {"Label27", "Label28", "Label29", "Button33", "Button221"};
+const char* const kMainMenu[] = {"Neuer", "Button31", "Button32", "Label85"};
+
+// A hero saved in the folder, the program started afresh.
+std::string savedHero() {
+    TestGame g;
+    g.click("Neuer");
+    g.click("Button28");
+    return g.files().files[kSaveFile];
+}
+
+TEST(HotseatPreparation, BackLeadsToTheMainMenuWithOrWithoutASecondHero) {
+    struct Case {
+        const char* name;
+        bool secondFile;
+        bool pressStart;  // "Start Fight!" first; it fails without the second file
+    };
+    const Case cases[] = {{"no second hero", false, false},
+                          {"no second hero, start refused", false, true},
+                          {"both heroes there", true, false}};
+    const std::string hero = savedHero();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        g.files().files[kSaveFile] = hero;
+        if (c.secondFile) g.files().files["Figure2.char"] = hero;
+        g.click("Button32");
+        for (auto* n : kPreparation) EXPECT_TRUE(g.shown(n)) << n;
+        if (c.pressStart) {
+            g.click("Button33");
+            EXPECT_FALSE(g.messages().empty());
+            EXPECT_TRUE(g.shown("Button221"));
+        }
+        g.click("Button221");
+        for (auto* n : kPreparation) EXPECT_FALSE(g.shown(n)) << n;
+        for (auto* n : kMainMenu) EXPECT_TRUE(g.shown(n)) << n;
+        // And the way in works again.
+        g.click("Button32");
+        EXPECT_TRUE(g.shown("Button33"));
+    }
+}
+
+TEST(HotseatPreparation, AHeroReadForADuelThatNeverBeganLeavesNoFullBeltToANewGame) {
+    TestGame maker;
+    maker.click("Neuer");
+    maker.click("Button28");
+    State full = maker.state();
+    for (int i = 1; i <= 10; ++i) full.POTION[i] = "Potion " + std::to_string(i);
+    full.INDEX4 = 11;  // a full belt
+    TestGame g;
+    g.files().files[kSaveFile] = encodeSave(full);
+    g.click("Button32");
+    g.click("Button33");  // reads the hero, then misses the second one
+    ASSERT_EQ(g.state().INDEX4, 11);
+    g.click("Button221");
+    g.click("Neuer");  // the design screen empties the belt
+    EXPECT_EQ(g.state().POTION[1], kEmptySlot);
+    EXPECT_EQ(g.state().INDEX4, 1);
+}
+
+TEST(HotseatPreparation, BackGoesWithThePreparationOnceTheFightStarts) {
+    TestGame g;
+    const std::string hero = savedHero();
+    g.files().files[kSaveFile] = hero;
+    g.files().files["Figure2.char"] = hero;
+    g.click("Button32");
+    g.click("Button33");
+    ASSERT_TRUE(g.shown("Button40"));  // "Ready?"
+    EXPECT_FALSE(g.shown("Button221"));
+}
+
+TEST(HotseatPreparation, BackCoversNoOtherControlOfTheScreen) {
+    const Window ui(allScreens());
+    const auto& back = *ui.control("Button221").spec;
+    for (const char* other : {"Label27", "Label28", "Label29", "Button33", "Button159"}) {
+        SCOPED_TRACE(other);
+        const auto& o = *ui.control(other).spec;
+        const int ow = o.width > 0 ? o.width : 8 * static_cast<int>(std::string(o.caption).size());
+        const int oh = o.height > 0 ? o.height : 22;
+        const bool apart = back.left + back.width <= o.left || o.left + ow <= back.left ||
+                           back.top + back.height <= o.top || o.top + oh <= back.top;
+        EXPECT_TRUE(apart);
+    }
+}
+
+// ---- Escape ----
+
+bool meansBack(const std::string& caption) {
+    static const std::set<std::string> kCaptions = {"Back",  "Leave",  "Return", "Return Home",
+                                                    "Menue", "Back to the city", "Back to Character Design"};
+    return kCaptions.count(caption) != 0;
+}
+
+TEST(Escape, KnowsEveryButtonThatLeadsBackAndNoOther) {
+    const Window ui(allScreens());
+    std::set<std::string> listed;
+    for (const char* n : waysBack()) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(ui.has(n));
+        EXPECT_EQ(ui.control(n).spec->kind, Kind::Button);
+        EXPECT_TRUE(meansBack(ui.control(n).spec->caption)) << ui.control(n).spec->caption;
+        EXPECT_TRUE(listed.insert(n).second) << "listed twice";
+    }
+    for (ControlId i = 0; i < ui.count(); ++i) {
+        const auto& spec = *ui.control(i).spec;
+        if (spec.kind == Kind::Button && meansBack(spec.caption)) {
+            EXPECT_TRUE(listed.count(spec.name)) << spec.name << " \"" << spec.caption << "\" is not a way back for Escape";
+        }
+    }
+}
+
+// Every control shown, by name.
+std::vector<std::string> shownNow(TestGame& g) {
+    std::vector<std::string> names;
+    for (ControlId i = 0; i < g.ui().count(); ++i)
+        if (g.ui().control(i).spec->kind != Kind::Timer && g.ui().shown(i)) names.push_back(g.ui().names()[static_cast<size_t>(i)]);
+    return names;
+}
+
+TEST(Escape, OnTheMainMenuAndTheDesignScreenDoesNothing) {
+    TestGame g;
+    std::string before = encodeSave(g.state());
+    auto shownBefore = shownNow(g);
+    g.escape();
+    EXPECT_EQ(shownNow(g), shownBefore);
+    EXPECT_EQ(encodeSave(g.state()), before);
+    g.click("Neuer");
+    before = encodeSave(g.state());
+    shownBefore = shownNow(g);
+    g.escape();
+    EXPECT_EQ(shownNow(g), shownBefore);
+    EXPECT_EQ(encodeSave(g.state()), before);
+    EXPECT_TRUE(g.messages().empty());
+}
+
+// A hero at a city where every facility stands.
+void atAFullCity(TestGame& g) {
+    g.putHero();
+    State& s = g.state();
+    s.STADT = 1;
+    for (auto* flags : {&s.CITYSHOP, &s.CITYMINE, &s.CITYFORGE, &s.CITYHARBOR, &s.CITYPETSHOP, &s.CITYALCHEMIST,
+                        &s.CITYARCANIST, &s.CITYCOLLECT})
+        (*flags)[1] = true;
+    s.LEVEL = 5;
+    INIT(g.game());
+}
+
+TEST(Escape, LeavesEachScreenJustAsItsOwnWayBackDoes) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> way;  // clicks from the hub of a full city
+        const char* back;              // the screen's own way back
+    };
+    const Case cases[] = {
+        {"forge", {"Button106"}, "Button118"},
+        {"shop", {"Button48"}, "Button69"},
+        {"training", {"Button49"}, "Button98"},
+        {"guild of magic", {"Button143"}, "Button142"},
+        {"arcanist", {"Button150"}, "Button149"},
+        {"pet shop", {"Button137"}, "Button138"},
+        {"harbor", {"Button204"}, "Button214"},
+        {"mine", {"Button99"}, "Button105"},
+        {"herb collecting", {"Button123"}, "Button124"},
+        {"alchemist", {"Button125"}, "Button139"},
+        {"quest board", {"Button47"}, "Button58"},
+        {"city", {"Button154"}, "Button153"},
+        {"statistics", {"Button156"}, "Button158"},
+        {"travel", {"Button46"}, "Button51"},
+        {"base", {"Button175"}, "Button194"},
+        {"mercenaries", {"Button175", "Button178"}, "Button193"},
+        {"diplomacy", {"Button175", "Button179"}, "Button202"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame pressed, escaped;
+        for (TestGame* g : {&pressed, &escaped}) {
+            atAFullCity(*g);
+            for (const char* n : c.way) g->click(n);
+            ASSERT_TRUE(g->shown(c.back));
+        }
+        pressed.click(c.back);
+        escaped.escape();
+        EXPECT_FALSE(escaped.shown(c.back));
+        EXPECT_EQ(shownNow(escaped), shownNow(pressed));
+        EXPECT_EQ(encodeSave(escaped.state()), encodeSave(pressed.state()));
+        EXPECT_EQ(escaped.messages(), pressed.messages());
+    }
+}
+
+TEST(Escape, LeavesTheStoryAndTheDuelsPreparation) {
+    TestGame g;
+    g.click("Neuer");
+    g.type("Edit1", "Mara");
+    g.click("Button28");
+    ASSERT_TRUE(g.shown("Button45"));
+    g.escape();
+    EXPECT_TRUE(g.shown("Button28"));  // back on the design screen
+    EXPECT_FALSE(g.shown("Button44"));
+    EXPECT_EQ(g.ui().text("Edit1"), "Mara");
+
+    TestGame duel;
+    duel.click("Button32");
+    duel.escape();
+    for (auto* n : kPreparation) EXPECT_FALSE(duel.shown(n)) << n;
+    for (auto* n : kMainMenu) EXPECT_TRUE(duel.shown(n)) << n;
+}
+
+TEST(Escape, AChoiceOverAScreenIsAnsweredBeforeTheScreenIsLeft) {
+    TestGame g;
+    atAFullCity(g);
+    g.click("Button175");
+    g.click("Button178");  // the mercenaries, over the base
+    g.escape();
+    EXPECT_TRUE(g.shown("Button194"));  // the base again
+    g.escape();
+    EXPECT_TRUE(g.shown("Button46"));  // the hub
+    g.escape();                         // the hub has no way back
+    EXPECT_TRUE(g.shown("Button46"));
+    EXPECT_TRUE(g.messages().empty());
+}
+
+TEST(Escape, AnswersTheBagFullChoiceBeforeItEndsTheWalkBeneathIt) {
+    TestGame pressed, escaped;
+    for (TestGame* g : {&pressed, &escaped}) {
+        g->putHero();
+        State& s = g->state();
+        s.STADT = 1;
+        s.CUR = 400;  // a find every second
+        for (int i = 1; i <= 8; ++i) s.ITEMNAME[i] = "Stone " + std::to_string(i);
+        s.INDEX = 9;  // the bag is full
+        INIT(g->game());
+        g->click("Button46");
+        g->type("Edit7", "30");
+        g->click("Button50");
+        ASSERT_TRUE(g->runUntil(std::chrono::seconds(10), [g] { return g->shown("Button53"); }));
+        ASSERT_TRUE(g->shown("Button51"));  // the walk's own "Back" beneath the choice
+    }
+    pressed.click("Button53");
+    escaped.escape();
+    EXPECT_FALSE(escaped.shown("Button53"));
+    EXPECT_TRUE(escaped.shown("Button51"));
+    EXPECT_TRUE(escaped.ui().timerEnabled("Timer3"));  // still walking
+    EXPECT_EQ(shownNow(escaped), shownNow(pressed));
+    EXPECT_EQ(encodeSave(escaped.state()), encodeSave(pressed.state()));
+}
+
+TEST(Escape, WhereNothingLeadsOutWhileSomethingRunsItSaysWhatAndWhenItEnds) {
+    struct Case {
+        const char* name;
+        std::function<void(TestGame&)> start;
+        std::chrono::seconds wait;
+        const char* said;  // "" for the journey: its words name the city
+    };
+    const Case cases[] = {
+        {"a journey",
+         [](TestGame& g) {
+             g.click("Button46");
+             g.click("Button71");  // the second city
+         },
+         std::chrono::seconds(55), ""},
+        {"training",
+         [](TestGame& g) {
+             g.click("Button49");
+             g.click("Button90");  // strength
+         },
+         std::chrono::seconds(61), "You are training: "},
+        {"a quest",
+         [](TestGame& g) {
+             g.rng().script({0, 0, 0, 1, 1, 1, 2, 2, 2, 1, 1, 1, 19, 4, 19, 4, 19, 4, 0, 0, 0});
+             g.click("Button47");
+             g.click("Button54");
+         },
+         std::chrono::seconds(5), "Your quest is under way: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        atAFullCity(g);
+        c.start(g);
+        g.advance(c.wait);
+        const auto shownBefore = shownNow(g);
+        const std::string before = encodeSave(g.state());
+        const size_t boxes = g.messages().size();
+        g.escape();
+        ASSERT_EQ(g.messages().size(), boxes + 1);
+        // The time left is the one the countdown panel shows, its seconds
+        // in two digits.
+        const std::string panel = g.caption("Panel3");
+        const auto colon = panel.rfind(':'), blank = panel.rfind(' ', colon);
+        ASSERT_NE(colon, std::string::npos) << panel;
+        std::string seconds = panel.substr(colon + 1);
+        if (seconds.size() < 2) seconds = "0" + seconds;
+        const std::string left = panel.substr(blank + 1, colon - blank - 1) + ":" + seconds + " left.";
+        const std::string said = *c.said ? c.said : "You are on your way to " + g.state().CITYNAME[2].str() + ": ";
+        EXPECT_EQ(g.messages().back(), said + left);
+        EXPECT_EQ(shownNow(g), shownBefore);
+        EXPECT_EQ(encodeSave(g.state()), before);
+    }
+}
+
+}  // namespace
+}  // namespace mv::test
