@@ -366,6 +366,48 @@ TEST(Generate, KeepsWhatTheRunningGameHolds) {
     EXPECT_EQ(s.TAX, 2);
 }
 
+// A potion of the hero before (read with a duel's first hero, or drunk
+// before the duel's "Menue") was working when "New Game" was chosen: the new
+// hero starts without it, and its end never takes bonuses off his fresh
+// values, not even after a save and a load.
+TEST(Generate, APotionOfAnEarlierHeroDoesNotPassToTheNewOne) {
+    TestGame g;
+    State& s = g.state();
+    s.POTIONACTIVE = 1;
+    s.POTIONDURATION = 40;
+    s.HPBONUS = 3000;
+    s.DMGBONUS = 300;
+    s.STRBONUS = s.AGIBONUS = s.EMPBONUS = 30;
+    s.POTIONCARRIED = true;
+    g.ui().timerOn("Timer11");
+    g.ui().timerOn("Timer19");
+    design(g);
+    g.click("Button28");
+    EXPECT_EQ(s.POTIONACTIVE, 0);
+    EXPECT_EQ(s.POTIONDURATION, 0);
+    EXPECT_EQ(s.AGIBONUS, 0);
+    EXPECT_EQ(s.HPBONUS, 0);
+    EXPECT_FALSE(g.ui().timerEnabled("Timer11"));
+    EXPECT_FALSE(g.ui().timerEnabled("Timer19"));
+    g.click("Button44");
+    const State fresh = s;
+    g.advance(std::chrono::hours(2));
+    EXPECT_EQ(s.STR, fresh.STR);
+    EXPECT_EQ(s.AGI, fresh.AGI);
+    EXPECT_EQ(s.EMP, fresh.EMP);
+    EXPECT_EQ(s.HP, fresh.HP);
+    EXPECT_EQ(s.DAMAGE, fresh.DAMAGE);
+    // Saved and loaded again, he has no effect to resume.
+    g.click("Button67");
+    TestGame h;  // the program started again
+    h.files().files[kSaveFile] = g.files().files.at(kSaveFile);
+    h.click("Button31");
+    EXPECT_EQ(h.state().POTIONACTIVE, 0);
+    EXPECT_FALSE(h.ui().timerEnabled("Timer11"));
+    h.advance(std::chrono::hours(2));
+    EXPECT_EQ(h.state().AGI, fresh.AGI);
+}
+
 TEST(Generate, DrawsInItsOrder) {
     TestGame g;
     design(g);

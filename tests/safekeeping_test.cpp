@@ -142,7 +142,9 @@ TEST(Backups, AFullDiskDropsTheOldestBackupAndNeverStopsTheSave) {
         for (int n = 2; n <= 4; ++n) EXPECT_EQ(g.files().files[backupName(n)], versions[versions.size() - static_cast<size_t>(n)]) << n;
         EXPECT_EQ(g.files().files.count(backupName(5)), 0u);
         EXPECT_EQ(g.files().files.count(backupName(1)), c.newestKept ? 1u : 0u);
-        if (c.newestKept) EXPECT_EQ(g.files().files[backupName(1)], versions.back());
+        if (c.newestKept) {
+            EXPECT_EQ(g.files().files[backupName(1)], versions.back());
+        }
     }
 }
 

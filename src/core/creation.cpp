@@ -239,6 +239,18 @@ void Button28Click(Game& g) {
         s.ITEMBONUSTYPE[i] = "";
     }
     s.INDEX = 1;
+    // A potion at work on an earlier hero of this run (drunk before the
+    // duel's "Menue", or read with a duel's first hero) does not pass to the
+    // new one: its bonuses are not on his fresh values, and its end must
+    // never take them off.
+    g.ui.timerOff("Timer11");
+    g.ui.timerOff("Timer19");
+    s.POTIONACTIVE = 0;
+    s.POTIONDURATION = 0;
+    for (i32* b : {&s.HPBONUS, &s.DMGBONUS, &s.STRBONUS, &s.INTBONUS, &s.AGIBONUS, &s.ENDUBONUS, &s.WISBONUS,
+                   &s.CURBONUS, &s.EMPBONUS})
+        *b = 0;
+    s.POTIONCARRIED = false;
     s.EXP = 0;                                                               // 17
     s.LEVEL = 1;
     s.EXPNEED = s.LEVEL * 1000 - s.LEVEL * 100;

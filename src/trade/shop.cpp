@@ -130,7 +130,6 @@ void ITEMVALUES(Game& g) {
 }
 
 void SHOP(Game& g) {
-    const State& s = g.st;
     HIDEHUB(g);
     for (const auto& o : kOffers) g.ui.clear(o.box);
     for (const auto& o : kOffers) g.ui.show(o.button);
