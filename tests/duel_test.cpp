@@ -123,6 +123,14 @@ struct Hotseat {
         g.rng().script({99});
         g.click("Button34");
     }
+    // A duel begun, won by the hero a few seconds in, and left by "Menue".
+    void heroWinsAndLeaves() {
+        startFight();
+        g.click("Button40");
+        g.advance(std::chrono::seconds(3));
+        heroWins();
+        g.click("Button43");
+    }
     // Ends the duel in the second hero's turn.
     void secondHeroWins() {
         g.click("Button41");
@@ -706,11 +714,7 @@ TEST(DuelPotions, ANewGameAfterTheDuelHasAnEmptyBeltInStepWithItsCounter) {
     a.POTIONBONUSHP[2] = 1000;
     a.INDEX4 = 3;
     Hotseat h(a, bo());
-    h.startFight();
-    h.g.click("Button40");
-    h.g.advance(seconds(3));
-    h.heroWins();
-    h.g.click("Button43");
+    h.heroWinsAndLeaves();
     ASSERT_EQ(h.s.INDEX4, 3);
     h.g.click("Neuer");
     EXPECT_EQ(h.s.INDEX4, 1);
@@ -727,11 +731,7 @@ TEST(DuelPotions, AnEffectTheHerosFileCarriesIsKeptAsTheFileHasIt) {
     a.POTIONDURATION = 40;
     a.STRBONUS = 6;
     Hotseat h(a, bo());
-    h.startFight();
-    h.g.click("Button40");
-    h.g.advance(seconds(3));
-    h.heroWins();
-    h.g.click("Button43");
+    h.heroWinsAndLeaves();
     EXPECT_EQ(h.s.POTIONACTIVE, 1);
     EXPECT_EQ(h.s.POTIONDURATION, 40);
     EXPECT_EQ(h.s.STRBONUS, 6);
