@@ -1,7 +1,7 @@
 // moravelle_soak: plays the whole game headless with a random player and
 // checks after every step that nothing broke.
 //
-//   moravelle_soak [--seed N] [--seeds K] [--steps M] [--seconds S] [--trace] [--strict]
+//   moravelle_soak [--seed N] [--seeds K] [--steps M] [--seconds S] [--trace] [--strict] [--saves DIR]
 //
 // Seeds N, N+1, ... N+K-1 are played for M steps each (with --seconds S, as
 // many seeds as fit into S seconds of wall time). A failure ends its seed and
@@ -20,13 +20,14 @@ namespace {
 
 [[noreturn]] void usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s [--seed N] [--seeds K] [--steps M] [--seconds S] [--trace] [--strict]\n"
+                 "usage: %s [--seed N] [--seeds K] [--steps M] [--seconds S] [--trace] [--strict] [--saves DIR]\n"
                  "  --seed N     first seed (1)\n"
                  "  --seeds K    number of seeds played one after another (1)\n"
                  "  --steps M    steps per seed (20000)\n"
                  "  --seconds S  play seeds N, N+1, ... until S seconds have passed\n"
                  "  --trace      print every step\n"
-                 "  --strict     faults known to be mended fail the run too\n",
+                 "  --strict     faults known to be mended fail the run too\n"
+                 "  --saves DIR  write each seed's last save file to DIR/seed-N.char\n",
                  program);
     std::exit(2);
 }
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
             else if (a == "--seconds") o.seconds = std::stod(number());
             else if (a == "--trace") o.trace = true;
             else if (a == "--strict") o.strict = true;
+            else if (a == "--saves") o.saves = number();
             else usage(argv[0]);
         } catch (const std::exception&) {
             usage(argv[0]);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -163,7 +164,16 @@ public:
             ++r_.steps;
         }
         r_.virtualMs += prog_->clock.now().count();
+        keepLastSave();
         return true;
+    }
+
+    // The last save file of the seed, for comparing two builds of the game:
+    // the same seed must leave the same bytes.
+    void keepLastSave() const {
+        if (o_.saves.empty()) return;
+        std::ofstream out(o_.saves + "/seed-" + std::to_string(seed_) + ".char", std::ios::binary);
+        out << files_.lastSave;
     }
 
 private:

@@ -63,6 +63,7 @@ struct Options {
     double seconds = 0;   // > 0: go on through seeds until this much wall time has passed
     bool trace = false;   // print every step
     bool strict = false;  // known faults fail too
+    std::string saves;    // when set: the folder where each seed's last save file is written
     std::string program = "moravelle_soak";
 };
 
