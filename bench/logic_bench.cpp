@@ -36,18 +36,18 @@ void BM_StartUpHeadless(benchmark::State& st) {
 BENCHMARK(BM_StartUpHeadless);
 
 void generate(TestGame& g) {
-    g.ui().click("Neuer");
-    g.ui().typeText("Edit1", "Ann");
-    for (int i = 0; i < 40; ++i) g.ui().click("Button5");
-    g.ui().click("Button19");
-    g.ui().click("Button28");
+    g.ui().click(menu.newGame);
+    g.ui().typeText(design.firstName, "Ann");
+    for (int i = 0; i < 40; ++i) g.ui().click(design.strengthPlus);
+    g.ui().click(design.styleSword);
+    g.ui().click(design.generateCharacter);
 }
 
 // A generated hero brought into the world at this city's hub; `arrange` sets
 // what a benchmark needs before the hub is shown.
 void heroInCity(TestGame& g, int32_t city, const std::function<void(State&)>& arrange = {}) {
     generate(g);
-    g.ui().click("Button44");
+    g.ui().click(story.enterWorld);
     g.state().STADT = city;
     if (arrange) arrange(g.state());
     INIT(g.game());
@@ -107,11 +107,11 @@ void BM_TwoHourWalk(benchmark::State& st) {
         st, 11,
         [&st](TestGame& g) {
             generate(g);
-            g.ui().click("Button44");
+            g.ui().click(story.enterWorld);
             g.state().CUR = static_cast<int32_t>(st.range(0));
-            g.ui().click("Button46");
-            g.ui().typeText("Edit7", "120");
-            g.ui().click("Button50");
+            g.ui().click(hub.travel);
+            g.ui().typeText(travel.minutes, "120");
+            g.ui().click(travel.startWalk);
         },
         [](TestGame& g) {
             g.advance(std::chrono::hours(2));
@@ -131,13 +131,13 @@ void BM_EightHourTraining(benchmark::State& st) {
                 s.STR = 96;
                 s.LEVEL = 30;
             });
-            g.ui().click("Button49");
-            g.ui().click("Button90");
-            if (!g.ui().timerEnabled("Timer7")) st.SkipWithError("the training did not start");
+            g.ui().click(hub.training);
+            g.ui().click(training.trainStrength);
+            if (!g.ui().timerEnabled(timers.training)) st.SkipWithError("the training did not start");
         },
         [&st](TestGame& g) {
             g.advance(std::chrono::hours(8) + std::chrono::seconds(1));
-            if (g.ui().timerEnabled("Timer7")) st.SkipWithError("the training did not end");
+            if (g.ui().timerEnabled(timers.training)) st.SkipWithError("the training did not end");
             benchmark::DoNotOptimize(g.state().EXP);
         });
 }
@@ -153,10 +153,10 @@ void BM_EightHourDigging(benchmark::State& st) {
         st, 19,
         [&st](TestGame& g) {
             heroInCity(g, 4, [](State& s) { s.GOLD = 8 * 1000 + 1; });
-            g.ui().click("Button99");
-            for (int i = 0; i < 8; ++i) g.ui().click("Button103");
-            g.ui().click("Button100");
-            if (!g.ui().timerEnabled("Timer8") || g.state().DRILL != 8)
+            g.ui().click(hub.mine);
+            for (int i = 0; i < 8; ++i) g.ui().click(mine.buyDrill);
+            g.ui().click(mine.startDigging);
+            if (!g.ui().timerEnabled(timers.digging) || g.state().DRILL != 8)
                 st.SkipWithError("digging did not start with eight drills");
         },
         [&](TestGame& g) {
@@ -174,12 +174,12 @@ BENCHMARK(BM_EightHourDigging)->Unit(benchmark::kMillisecond);
 // From the hub of a city: the first quest made a fight, its two minutes
 // run, "Ready?".
 void fightFirstQuest(TestGame& g) {
-    g.ui().click("Button47");
+    g.ui().click(hub.quests);
     g.state().QUEST1TYPE = "Fight";
     g.state().ENEMY1 = "Raging  Ghoul";
-    g.ui().click("Button54");
+    g.ui().click(quests.doQuest1);
     g.advance(std::chrono::seconds(121));
-    g.ui().click("Button40");
+    g.ui().click(combat.ready);
 }
 
 void startFightQuest(TestGame& g) {
@@ -193,11 +193,11 @@ void BM_FightQuest(benchmark::State& st) {
         [](TestGame& g) {
             const auto start = g.clock().now();
             startFightQuest(g);
-            while (!g.ui().shown("Button57") && (g.clock().now() - start) < std::chrono::hours(2)) {
-                if (g.state().TURN == 1 && g.state().ATTACK == 1) g.ui().click("Button34");
+            while (!g.ui().shown(combat.returnFromQuestFight) && (g.clock().now() - start) < std::chrono::hours(2)) {
+                if (g.state().TURN == 1 && g.state().ATTACK == 1) g.ui().click(combat.heroAttack);
                 g.advance(std::chrono::seconds(1));
             }
-            g.ui().click("Button57");
+            g.ui().click(combat.returnFromQuestFight);
         });
 }
 BENCHMARK(BM_FightQuest)->Unit(benchmark::kMillisecond);
@@ -209,7 +209,7 @@ void BM_ActionAndAnswer(benchmark::State& st) {
     g.state().CURHP = INT32_MAX;
     g.state().ENEMYHP = INT32_MAX;
     for (auto _ : st) {
-        g.ui().click("Button34");
+        g.ui().click(combat.heroAttack);
         g.advance(std::chrono::seconds(1));
     }
 }
@@ -222,9 +222,9 @@ BENCHMARK(BM_ActionAndAnswer);
 // Drinks the belt's first potion in the fight and lets its effect run out.
 void drinkFirstPotion(benchmark::State& st, TestGame& g) {
     const State& s = g.state();
-    g.ui().click("Button126");
-    g.ui().userSelect("ListBox24", 0);
-    g.ui().click("Button130");
+    g.ui().click(combat.heroPotions);
+    g.ui().userSelect(combat.beltPotions, 0);
+    g.ui().click(combat.drinkSelectedPotion);
     if (s.POTIONACTIVE != 1) st.SkipWithError("a potion was not drunk");
     g.advance(std::chrono::milliseconds(potionMilliseconds(s.LEVEL, s.HERBOLOGY)));
     if (s.POTIONACTIVE != 0) st.SkipWithError("a potion's effect did not end");
@@ -260,7 +260,7 @@ BENCHMARK(BM_TenPotions)->Unit(benchmark::kMillisecond);
 void BM_BrewAndDrinkTenPotions(benchmark::State& st) {
     onVirtualClock(st, 23, [](TestGame& g) { heroInCity(g, 4); }, [&st](TestGame& g) {
         State& s = g.state();
-        g.ui().click("Button125");
+        g.ui().click(hub.alchemist);
         for (int potion = 1; potion <= 10; ++potion) {
             if (potion % 5 == 1) {  // a bag full of herbs, as collected
                 for (int k = 1; k <= 10; ++k) {
@@ -271,15 +271,15 @@ void BM_BrewAndDrinkTenPotions(benchmark::State& st) {
                 HERBBOX(g.game());
             }
             for (int herb = 0; herb < 2; ++herb) {
-                g.ui().userSelect("ListBox22", 0);
-                g.ui().click("Button128");
+                g.ui().userSelect(alchemist.herbBag, 0);
+                g.ui().click(alchemist.addIngredient);
             }
-            g.ui().typeText("Edit14", "Potion " + std::to_string(potion));
-            g.ui().click("Button127");
+            g.ui().typeText(alchemist.potionName, "Potion " + std::to_string(potion));
+            g.ui().click(alchemist.mixPotion);
         }
         if (s.INDEX4 != 11 || s.INDEX3 != 1 || s.POTIONBONUSHP[1] != 1000)
             st.SkipWithError("the ten potions were not brewed");
-        g.ui().click("Button139");
+        g.ui().click(alchemist.back);
         fightFirstQuest(g);
         s.CURHP = s.ENEMYHP = 1000000000;
         for (int i = 1; i <= 10; ++i) {
@@ -302,7 +302,7 @@ void toRealm(TestGame& g) {
         s.*t.count = 100000;
         s.*t.ready = 0;
     }
-    g.ui().click("Button175");
+    g.ui().click(hub.base);
 }
 
 // Twenty-four hours of the realm on the virtual clock, every running timer of
@@ -355,12 +355,12 @@ void putDuelFiles(TestGame& g) {
 // "End Round?", a second of the clock per turn, until one has won.
 void fightToTheEnd(TestGame& g) {
     State& s = g.state();
-    for (int turn = 0; turn < 10000 && !g.ui().shown("Button42"); ++turn) {
-        const char* attack = s.TURN == 1 ? "Button34" : "Button36";
-        for (int tries = 0; tries < 1000 && s.ATTACK == 1 && !g.ui().shown("Button42"); ++tries) g.ui().click(attack);
-        if (g.ui().shown("Button42")) break;
+    for (int turn = 0; turn < 10000 && !g.ui().shown(combat.rematch); ++turn) {
+        const char* attack = s.TURN == 1 ? combat.heroAttack : combat.secondHeroAttack;
+        for (int tries = 0; tries < 1000 && s.ATTACK == 1 && !g.ui().shown(combat.rematch); ++tries) g.ui().click(attack);
+        if (g.ui().shown(combat.rematch)) break;
         g.advance(std::chrono::seconds(1));
-        g.ui().click("Button41");
+        g.ui().click(combat.endRound);
     }
 }
 
@@ -371,26 +371,26 @@ void fightToTheEnd(TestGame& g) {
 // real time it runs.
 void BM_HotseatDuel(benchmark::State& st) {
     onVirtualClock(st, 31, putDuelFiles, [&st](TestGame& g) {
-        g.ui().click("Button32");
-        g.ui().click("Button33");
-        g.ui().click("Button40");
-        g.ui().click("Button126");
-        g.ui().userSelect("ListBox24", 0);
-        g.ui().click("Button130");
+        g.ui().click(menu.hotseat);
+        g.ui().click(combat.startDuel);
+        g.ui().click(combat.ready);
+        g.ui().click(combat.heroPotions);
+        g.ui().userSelect(combat.beltPotions, 0);
+        g.ui().click(combat.drinkSelectedPotion);
         for (int i = 0; i < 10; ++i) {
             if (i == 1) {  // the second hero's first turn: he drinks too
-                g.ui().click("Button129");
-                g.ui().userSelect("ListBox24", 0);
-                g.ui().click("Button130");
+                g.ui().click(combat.secondHeroPotions);
+                g.ui().userSelect(combat.beltPotions, 0);
+                g.ui().click(combat.drinkSelectedPotion);
             }
             g.advance(std::chrono::seconds(30));
         }
         if (g.state().TURN != 1 || g.state().POTIONACTIVE2 != 0) st.SkipWithError("the turns did not pass as they should");
         fightToTheEnd(g);
-        if (!g.ui().shown("Button42")) st.SkipWithError("the duel did not end");
-        g.ui().click("Button42");
+        if (!g.ui().shown(combat.rematch)) st.SkipWithError("the duel did not end");
+        g.ui().click(combat.rematch);
         fightToTheEnd(g);
-        if (!g.ui().shown("Button42")) st.SkipWithError("the rematch did not end");
+        if (!g.ui().shown(combat.rematch)) st.SkipWithError("the rematch did not end");
     });
 }
 BENCHMARK(BM_HotseatDuel)->Unit(benchmark::kMillisecond);
@@ -399,7 +399,7 @@ BENCHMARK(BM_HotseatDuel)->Unit(benchmark::kMillisecond);
 void BM_StartFight(benchmark::State& st) {
     TestGame g(37);
     putDuelFiles(g);
-    g.ui().click("Button32");
+    g.ui().click(menu.hotseat);
     for (auto _ : st) {
         Button33Click(g.game());
         if (g.state().NAME12 != "Bo") st.SkipWithError("the duel did not start");
@@ -418,7 +418,7 @@ void toTheCity(TestGame& g) {
     s.PET = 1;
     s.PETNAME = "Ember";
     s.PETDAMAGE = 15000;
-    g.ui().click("Button154");
+    g.ui().click(hub.city);
 }
 
 // A whole visit of the dungeon on the virtual clock, every running timer of
@@ -427,21 +427,21 @@ void toTheCity(TestGame& g) {
 // faster than real time it runs.
 void BM_DungeonVisit(benchmark::State& st) {
     const double seconds = onVirtualClock(st, 23, toTheCity, [&st](TestGame& g) {
-        g.ui().click("Button160");
-        g.ui().click("Button170");
+        g.ui().click(city.toDungeon);
+        g.ui().click(city.enterDungeon);
         int ticks = 0;
-        while (!g.ui().shown("Button172") && ticks < 100000) {
-            if (g.ui().shown("Button174")) {
-                g.ui().click("Button174");
+        while (!g.ui().shown(combat.returnFromDungeon) && ticks < 100000) {
+            if (g.ui().shown(combat.nextDungeonLayer)) {
+                g.ui().click(combat.nextDungeonLayer);
             } else if (g.state().TURN == 1 && g.state().ATTACK == 1) {
-                g.ui().click("Button34");
+                g.ui().click(combat.heroAttack);
             } else {
                 g.advance(std::chrono::seconds(1));
                 ++ticks;
             }
         }
-        g.ui().click("Button172");
-        g.ui().click("Button173");
+        g.ui().click(combat.returnFromDungeon);
+        g.ui().click(city.backFromDungeon);
         if (!g.state().SUCCESS || g.state().DUNGLVL != 10) {
             std::fprintf(stderr, "layer %d, hit points %d, ticks %d\n", int(g.state().DUNGLVL), int(g.state().CURHP), ticks);
             st.SkipWithError("the visit did not clear the dungeon");
@@ -456,8 +456,8 @@ BENCHMARK(BM_DungeonVisit)->Unit(benchmark::kMillisecond);
 void BM_GENERATEDUNGEON(benchmark::State& st) {
     TestGame g(29);
     toTheCity(g);
-    g.ui().click("Button160");
-    g.ui().click("Button170");
+    g.ui().click(city.toDungeon);
+    g.ui().click(city.enterDungeon);
     for (auto _ : st) {
         GENERATEDUNGEON(g.game());
         benchmark::DoNotOptimize(g.state().ENEMYHP);
@@ -473,18 +473,18 @@ BENCHMARK(BM_GENERATEDUNGEON);
 void BM_Campaign(benchmark::State& st) {
     const auto prepare = [](TestGame& g) {
         toRealm(g);
-        g.ui().click("Button179");
+        g.ui().click(base.openDiplomacy);
     };
     const double seconds = onVirtualClock(st, 31, prepare, [&st](TestGame& g) {
         int64_t waited = 0;
         const double command = g.state().LEADCOMMAND;
         for (int k = 0; k < 7; ++k) {
-            g.ui().click("Button" + std::to_string(195 + k));
-            while (!g.ui().shown("Button203") && waited < 100000) {
+            g.ui().click(kCastleAttacks[k]);
+            while (!g.ui().shown(battle.returnHome) && waited < 100000) {
                 g.advance(std::chrono::seconds(1));
                 ++waited;
             }
-            g.ui().click("Button203");
+            g.ui().click(battle.returnHome);
         }
         if (waited >= 100000 || g.state().LEADCOMMAND < command + 0.69) st.SkipWithError("a battle did not end");
         benchmark::DoNotOptimize(g.state().JEWELS);
@@ -498,7 +498,7 @@ void BM_AttackOrder(benchmark::State& st) {
     TestGame g(37);
     toRealm(g);
     g.state().CURUNITCOUNT1 = 500;
-    g.ui().click("Button179");
+    g.ui().click(base.openDiplomacy);
     for (auto _ : st) Button195Click(g.game());
     benchmark::DoNotOptimize(g.state().ENHP1);
 }
@@ -511,11 +511,11 @@ void BM_BattleStep(benchmark::State& st) {
     toRealm(g);
     State& s = g.state();
     for (const UnitType& t : kUnitTypes) s.*t.ready = 5000;
-    g.ui().click("Button179");
+    g.ui().click(base.openDiplomacy);
     Button195Click(g.game());
     int row = 1;
     for (auto _ : st) {
-        if (row == 1) g.ui().clear("ListBox48");
+        if (row == 1) g.ui().clear(battle.log);
         s.ROW = row;
         Timer16Timer(g.game());
         row = row == 10 ? 1 : row + 1;

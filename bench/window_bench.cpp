@@ -122,11 +122,11 @@ struct Bench {
         s.ITEMNAME[10] = " ";
         s.INDEX = 1;
         s.GOLD = 500;
-        for (auto* n : {"Neuer", "Button31", "Button32", "Label85"}) session.ui.hide(n);
+        for (auto* n : {mv::menu.newGame, mv::menu.loadCharacter, mv::menu.hotseat, mv::menu.version}) session.ui.hide(n);
         for (int city = 1; city <= 20; ++city) {
             s.STADT = city;
             mv::INIT(session.game);
-            if (session.ui.shown("Button48") && session.ui.shown("Button47")) break;
+            if (session.ui.shown(mv::hub.shop) && session.ui.shown(mv::hub.quests)) break;
         }
         settle();
     }
@@ -159,17 +159,17 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Result shop{"open the shop", {}, {}}, back{"Back to the hub", {}, {}}, attack{"normal attack in a fight", {}, {}};
+    Result shopOpened{"open the shop", {}, {}}, backToHub{"Back to the hub", {}, {}}, attack{"normal attack in a fight", {}, {}};
     {
         Bench b;
         b.hero();
         for (int i = 0; i < 5; ++i) {  // warm the caches of pictures and fonts
-            b.click("Button48");
-            b.click("Button69");
+            b.click(mv::hub.shop);
+            b.click(mv::shop.back);
         }
         for (int i = 0; i < clicks; ++i) {
-            shop.add(b.click("Button48"));
-            back.add(b.click("Button69"));
+            shopOpened.add(b.click(mv::hub.shop));
+            backToHub.add(b.click(mv::shop.back));
         }
     }
     {
@@ -177,35 +177,35 @@ int main(int argc, char** argv) {
         b.hero();
         mv::Game& g = b.session.game;
         mv::State& s = g.st;
-        b.click("Button47");  // the quest board
-        b.click("Button54");  // do the first quest ...
-        b.session.ui.timerOff("Timer5");
+        b.click(mv::hub.quests);  // the quest board
+        b.click(mv::quests.doQuest1);  // do the first quest ...
+        b.session.ui.timerOff(mv::timers.quest);
         mv::questFightStart(g);  // ... which comes to a fight at once
-        b.click("Button40");     // "Ready?"
+        b.click(mv::combat.ready);     // "Ready?"
         for (int i = 0; i < clicks + 5; ++i) {
             // Both fighters live on; the enemy's answer is given at once,
             // outside the measured time, and its clock starts anew with the
             // next action, so that no tick of it falls into a measurement.
             s.CURHP = s.HP = 1'000'000;
             s.ENEMYHP = 1'000'000;
-            const Cost c = b.click("Button34");
+            const Cost c = b.click(mv::combat.heroAttack);
             if (i >= 5) attack.add(c);
-            b.session.ui.timerOff("Timer1");
+            b.session.ui.timerOff(mv::timers.fightTurn);
             mv::ENEMYTURN(g);
             b.settle();
         }
     }
 
-    Result stats{"Show Statistic", {}, {}}, image{"Create Image", {}, {}}, statsBack{"Back from the statistics", {}, {}};
+    Result statsOpened{"Show Statistic", {}, {}}, image{"Create Image", {}, {}}, statsBack{"Back from the statistics", {}, {}};
     {
         Bench b;
         b.hero();
         for (int i = 0; i < clicks + 5; ++i) {
-            const Cost open = b.click("Button156");
-            const Cost picture = b.click("Button157", false);
-            const Cost leave = b.click("Button158");
+            const Cost open = b.click(mv::hub.showStatistics);
+            const Cost picture = b.click(mv::stats.saveImage, false);
+            const Cost leave = b.click(mv::stats.back);
             if (i < 5) continue;  // warming the caches
-            stats.add(open);
+            statsOpened.add(open);
             image.add(picture);
             statsBack.add(leave);
         }
@@ -218,7 +218,7 @@ int main(int argc, char** argv) {
     std::printf("clicks: %d each, platform: %s\n", clicks, qPrintable(QGuiApplication::platformName()));
     std::printf("%-26s %21s   %21s\n", "", "on the clock (ms)", "processor time (ms)");
     std::printf("%-26s %10s %10s   %10s %10s\n", "click", "p50", "p99", "p50", "p99");
-    for (const auto* r : {&back, &shop, &attack, &stats, &image, &statsBack})
+    for (const auto* r : {&backToHub, &shopOpened, &attack, &statsOpened, &image, &statsBack})
         std::printf("%-26s %10.2f %10.2f   %10.2f %10.2f\n", r->what, percentile(r->wall, 0.5), percentile(r->wall, 0.99),
                     percentile(r->cpu, 0.5), percentile(r->cpu, 0.99));
     return 0;

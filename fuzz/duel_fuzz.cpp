@@ -52,18 +52,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Back on the main menu of a game just started, whatever the last input
     // left on the screen.
     mv::Button43Click(g);
-    ui.hide("Button33");
+    ui.hide(combat.startDuel);
     g.st = d.atMenu;
     d.rng.seed(7);
     d.files.files[mv::kSecondFile] = std::string(reinterpret_cast<const char*>(data), size);
     d.boxes.shown = 0;
 
-    check(ui.click("Button32"));
-    check(ui.click("Button33"));
+    check(ui.click(menu.hotseat));
+    check(ui.click(combat.startDuel));
     mv::State& s = g.st;
     // The hero is his own file's, whatever the second file held.
     check(mv::encodeSave(s) == d.hero);
-    if (ui.shown("Button33")) {
+    if (ui.shown(combat.startDuel)) {
         check(d.boxes.shown == 1);
         check(s.NAME12.empty() && s.INDEX52 == 0 && s.INDEX2 == 0);
         return 0;
@@ -74,23 +74,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // "Ready?", the turn to the second hero, and each of his actions: his
     // skill, attacks, assaults, every line of his potion belt and his
     // healthstones.
-    ui.click("Button40");
-    ui.click("Button41");
+    ui.click(combat.ready);
+    ui.click(combat.endRound);
     for (int round = 0; round < 3; ++round) {
-        ui.click("Button37");
-        ui.click("Button36");
-        ui.click("Button39");
+        ui.click(combat.secondHeroSkill);
+        ui.click(combat.secondHeroAttack);
+        ui.click(combat.secondHeroAssault);
     }
     for (int line = 0; line < 10; ++line) {
-        ui.click("Button129");
-        ui.userSelect("ListBox24", line);
-        ui.click("Button130");
+        ui.click(combat.secondHeroPotions);
+        ui.userSelect(combat.beltPotions, line);
+        ui.click(combat.drinkSelectedPotion);
     }
-    for (auto* stone : {"Button165", "Button166", "Button167"}) {
-        ui.click("Button129");
-        ui.click("Button164");
+    for (auto* stone : {combat.useLesserStone, combat.useMediumStone, combat.useGreaterStone}) {
+        ui.click(combat.secondHeroPotions);
+        ui.click(combat.useHealthstone);
         ui.click(stone);
     }
-    if (ui.shown("Button42")) ui.click("Button42");
+    if (ui.shown(combat.rematch)) ui.click(combat.rematch);
     return 0;
 }

@@ -11,12 +11,12 @@ namespace mv::fuzz {
 
 // Generates the hero on a started game's main menu; Generate writes his file.
 inline void generateHero(Window& ui) {
-    ui.click("Neuer");
-    ui.typeText("Edit1", "Ann");
-    for (int i = 0; i < 30; ++i) ui.click("Button5");
-    ui.click("Button3");
-    ui.click("Button22");
-    ui.click("Button28");
+    ui.click(menu.newGame);
+    ui.typeText(design.firstName, "Ann");
+    for (int i = 0; i < 30; ++i) ui.click(design.strengthPlus);
+    ui.click(design.noble);
+    ui.click(design.styleArcaneMagic);
+    ui.click(design.generateCharacter);
 }
 
 inline std::string generatedHeroFile() {

@@ -33,14 +33,14 @@ int main(int argc, char** argv) {
     mv::MemoryFiles files2;
     mv::Session other(rng2, sound, files2);
     other.start();
-    other.ui.click("Neuer");
-    other.ui.typeText("Edit1", "Bo");
-    other.ui.typeText("Edit3", "Dwarf");
-    for (int i = 0; i < 20; ++i) other.ui.click("Button12");
-    for (int i = 0; i < 15; ++i) other.ui.click("Button15");
-    other.ui.click("Button1");
-    other.ui.click("Button21");
-    other.ui.click("Button28");
+    other.ui.click(menu.newGame);
+    other.ui.typeText(design.firstName, "Bo");
+    other.ui.typeText(design.race, "Dwarf");
+    for (int i = 0; i < 20; ++i) other.ui.click(design.intelligencePlus);
+    for (int i = 0; i < 15; ++i) other.ui.click(design.curiosityEmpathyPlus);
+    other.ui.click(design.evil);
+    other.ui.click(design.styleBow);
+    other.ui.click(design.generateCharacter);
 
     auto write = [&](const std::string& name, const std::string& bytes) {
         std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
@@ -103,11 +103,11 @@ int main(int argc, char** argv) {
     st.ITEMBONUS[1] = 7;
     st.INDEX = 2;
     mv::INIT(session.game);
-    ui.click("Button204");
-    ui.click("Button207");
-    ui.userSelect("ListBox50", 0);
-    ui.click("Button213");
-    ui.click("Button210");
+    ui.click(hub.harbor);
+    ui.click(harbor.packTenGold);
+    ui.userSelect(harbor.bag, 0);
+    ui.click(harbor.packSelectedItem);
+    ui.click(harbor.createPackage);
     const std::string exported = files.files.at(mv::kCustomPackage);
     writePackage("exported", exported);
 

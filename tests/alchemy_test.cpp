@@ -12,8 +12,8 @@ namespace {
 
 constexpr int kSteamcloud = 4;  // shop, mine, forge and an alchemist
 
-const char* const kAlchemist[] = {"Button127", "Button128", "Panel11",   "Panel12",   "Panel13",  "Edit14",
-                                  "ListBox21", "ListBox22", "ListBox23", "Button139", "Button220"};
+const char* const kAlchemist[] = {alchemist.mixPotion, alchemist.addIngredient, herbs.bagHeading,   alchemist.potionsHeading,   alchemist.mixtureInfoHeading,  alchemist.potionName,
+                                  herbs.log, alchemist.herbBag, alchemist.potionBelt, alchemist.back, alchemist.abortPotionEffect};
 
 // The catalogue's herbs by number.
 enum Herb {
@@ -126,12 +126,12 @@ void inSteamcloud(TestGame& g, int32_t herbology, const std::vector<Herb>& herbs
 
 void toAlchemist(TestGame& g, int32_t herbology, const std::vector<Herb>& herbs) {
     inSteamcloud(g, herbology, herbs);
-    g.click("Button125");
+    g.click(hub.alchemist);
 }
 
 void addHerb(TestGame& g, int row) {
-    g.select("ListBox22", row);
-    g.click("Button128");
+    g.select(alchemist.herbBag, row);
+    g.click(alchemist.addIngredient);
 }
 
 TEST(AlchemistScreen, TakesThePlaceOfTheHubWithTheBagTheBeltAndTheMixture) {
@@ -142,29 +142,29 @@ TEST(AlchemistScreen, TakesThePlaceOfTheHubWithTheBagTheBeltAndTheMixture) {
     s.INDEX4 = 2;
     putBonuses(s, 2, {.hp = 500, .emp = 4});
     putBonuses(s, 1, {.hp = 9000});  // the bottled potion is no mixture
-    ASSERT_TRUE(g.shown("Button125"));
-    EXPECT_EQ(g.caption("Button125"), "Alchemist");
-    g.ui().add("ListBox21", "a line of an earlier visit");
+    ASSERT_TRUE(g.shown(hub.alchemist));
+    EXPECT_EQ(g.caption(hub.alchemist), "Alchemist");
+    g.ui().add(herbs.log, "a line of an earlier visit");
     g.rng().ranges.clear();
-    g.click("Button125");
+    g.click(hub.alchemist);
 
     for (auto* n : kAlchemist) EXPECT_TRUE(g.shown(n)) << n;
     for (auto* n : kHubButtons) EXPECT_FALSE(g.shown(n)) << n;
-    for (auto* n : {"Panel21", "ListBox1", "ListBox4", "Button120", "Button121", "Button122", "Button124"})
+    for (auto* n : {hub.portraitFrame, hub.heroSummary, hub.bag, herbs.startCollecting, herbs.stopCollecting, herbs.dropSelected, herbs.back})
         EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_TRUE(g.lines("ListBox1").empty());
-    EXPECT_TRUE(g.lines("ListBox4").empty());
-    EXPECT_EQ(g.caption("Panel11"), "Your  herbs:");
-    EXPECT_EQ(g.caption("Panel12"), "Your potions:");
-    EXPECT_EQ(g.caption("Panel13"), "Mixture Info:");
-    EXPECT_EQ(g.caption("Button128"), "Add selected Ingredient");
-    EXPECT_EQ(g.caption("Button139"), "Back");
-    EXPECT_EQ(g.caption("Button127"), "Mix potion!");
-    EXPECT_EQ(g.caption("Button220"), "Abort potion effect");
-    EXPECT_EQ(g.ui().text("Edit14"), "Custom Potion Name");
-    EXPECT_EQ(g.lines("ListBox22"), slots({"Golden Branch", "Stinky Liquid"}));
-    EXPECT_EQ(g.lines("ListBox23"), slots({"Bear Tonic"}));
-    EXPECT_EQ(g.lines("ListBox21"), info({.hp = 500, .emp = 4}));
+    EXPECT_TRUE(g.lines(hub.heroSummary).empty());
+    EXPECT_TRUE(g.lines(hub.bag).empty());
+    EXPECT_EQ(g.caption(herbs.bagHeading), "Your  herbs:");
+    EXPECT_EQ(g.caption(alchemist.potionsHeading), "Your potions:");
+    EXPECT_EQ(g.caption(alchemist.mixtureInfoHeading), "Mixture Info:");
+    EXPECT_EQ(g.caption(alchemist.addIngredient), "Add selected Ingredient");
+    EXPECT_EQ(g.caption(alchemist.back), "Back");
+    EXPECT_EQ(g.caption(alchemist.mixPotion), "Mix potion!");
+    EXPECT_EQ(g.caption(alchemist.abortPotionEffect), "Abort potion effect");
+    EXPECT_EQ(g.ui().text(alchemist.potionName), "Custom Potion Name");
+    EXPECT_EQ(g.lines(alchemist.herbBag), slots({"Golden Branch", "Stinky Liquid"}));
+    EXPECT_EQ(g.lines(alchemist.potionBelt), slots({"Bear Tonic"}));
+    EXPECT_EQ(g.lines(herbs.log), info({.hp = 500, .emp = 4}));
     EXPECT_TRUE(g.rng().ranges.empty()) << "the alchemist draws nothing";
 }
 
@@ -172,24 +172,24 @@ TEST(AlchemistScreen, BackShowsTheHubAndComingBackShowsTheSameMixture) {
     TestGame g;
     inSteamcloud(g, 2, {GoldenBranch, ShimmeringWeed, FreshGarlic});
     g.rng().ranges.clear();
-    g.click("Button125");
+    g.click(hub.alchemist);
     addHerb(g, 0);
     addHerb(g, 2);  // the garlic moved into slot 1; slot 3 holds nothing now
     addHerb(g, 1);
-    g.type("Edit14", "Tonic");
-    g.click("Button127");
+    g.type(alchemist.potionName, "Tonic");
+    g.click(alchemist.mixPotion);
     addHerb(g, 0);
     EXPECT_TRUE(g.rng().ranges.empty()) << "the alchemist draws nothing";
 
-    g.click("Button139");
+    g.click(alchemist.back);
     for (auto* n : kAlchemist) EXPECT_FALSE(g.shown(n)) << n;
-    for (auto* n : {"Panel21", "ListBox1", "ListBox4", "Button46", "Button125", "Button48", "Button99"})
+    for (auto* n : {hub.portraitFrame, hub.heroSummary, hub.bag, hub.travel, hub.alchemist, hub.shop, hub.mine})
         EXPECT_TRUE(g.shown(n)) << n;
     EXPECT_EQ(g.rng().ranges, std::vector<int32_t>{6}) << "only the hub draws its picture";
 
-    g.click("Button125");
-    EXPECT_EQ(g.lines("ListBox21"), info({.intel = 4}));
-    EXPECT_EQ(g.lines("ListBox23"), slots({"Tonic"}));
+    g.click(hub.alchemist);
+    EXPECT_EQ(g.lines(herbs.log), info({.intel = 4}));
+    EXPECT_EQ(g.lines(alchemist.potionBelt), slots({"Tonic"}));
     EXPECT_EQ(slotBonuses(g.state(), 1), (Mix{.hp = 4000}));
 }
 
@@ -199,12 +199,12 @@ TEST(Ingredients, GoldenBranchAndStinkyLiquidAtHerbologyThreeGive3000And6) {
     toAlchemist(g, 3, {GoldenBranch, StinkyLiquid});
     State& s = g.state();
     addHerb(g, 0);
-    EXPECT_EQ(g.lines("ListBox21"), info({.hp = 3000}, {"Ingredient added!"}));
-    EXPECT_EQ(g.lines("ListBox22"), slots({"Stinky Liquid"}));
+    EXPECT_EQ(g.lines(herbs.log), info({.hp = 3000}, {"Ingredient added!"}));
+    EXPECT_EQ(g.lines(alchemist.herbBag), slots({"Stinky Liquid"}));
     addHerb(g, 0);
-    EXPECT_EQ(g.lines("ListBox21"), info({.hp = 3000, .str = 6}, {"Ingredient added!"}));
+    EXPECT_EQ(g.lines(herbs.log), info({.hp = 3000, .str = 6}, {"Ingredient added!"}));
     EXPECT_EQ(slotBonuses(s, 1), (Mix{.hp = 3000, .str = 6}));
-    EXPECT_EQ(g.lines("ListBox22"), slots({}));
+    EXPECT_EQ(g.lines(alchemist.herbBag), slots({}));
     EXPECT_EQ(bagNames(s), slots({}));
     EXPECT_EQ(s.INDEX3, 1);
     EXPECT_EQ(s.INDEX4, 1);
@@ -244,14 +244,14 @@ TEST(Ingredients, EachHerbRaisesItsOwnBonusByItsAmountTimesTheHerbology) {
         putBonuses(s, 2, {.str = 5});
         s.INDEX4 = 3;
         putBonuses(s, 3, ones);
-        g.click("Button125");
+        g.click(hub.alchemist);
         addHerb(g, 0);
 
         const Mix a = c.added;
         const Mix want{1 + a.hp, 1 + a.dmg, 1 + a.str, 1 + a.intel, 1 + a.agi, 1 + a.wis, 1 + a.endu, 1 + a.cur,
                        1 + a.emp};
         EXPECT_EQ(slotBonuses(s, 3), want);
-        EXPECT_EQ(g.lines("ListBox21"), info(want, {"Ingredient added!"}));
+        EXPECT_EQ(g.lines(herbs.log), info(want, {"Ingredient added!"}));
         EXPECT_EQ(slotBonuses(s, 1), (Mix{.hp = 100, .dmg = 10}));
         EXPECT_EQ(slotBonuses(s, 2), (Mix{.str = 5}));
         EXPECT_EQ(s.INDEX3, 1);
@@ -276,7 +276,7 @@ TEST(Ingredients, TheHerbOfSlotTwoOfFourLeavesTheLastHerbInItsPlaceAndAddsOnlyIt
     EXPECT_EQ(bagTypes(s)[1], "emp");
     EXPECT_EQ(bagTypes(s)[2], "str");
     EXPECT_EQ(s.INDEX3, 4);
-    EXPECT_EQ(g.lines("ListBox22"), bagNames(s));
+    EXPECT_EQ(g.lines(alchemist.herbBag), bagNames(s));
     EXPECT_EQ(slotBonuses(s, 1), (Mix{.hp = 1000}));
 }
 
@@ -297,7 +297,7 @@ TEST(Ingredients, MayLiftABonusExactlyToTheTop) {
         g.state().POTIONBONUSHP[1] = c.before;
         addHerb(g, 0);
         EXPECT_EQ(g.state().POTIONBONUSHP[1], INT32_MAX);
-        EXPECT_EQ(g.lines("ListBox21").back(), "Ingredient added!");
+        EXPECT_EQ(g.lines(herbs.log).back(), "Ingredient added!");
         EXPECT_EQ(g.state().INDEX3, 1);
     }
 }
@@ -349,23 +349,23 @@ TEST(Ingredients, ARefusedHerbStaysInTheBagAndTheMixtureAsItWas) {
         inSteamcloud(g, c.herbology, c.herbs);
         State& s = g.state();
         c.prepare(s);
-        g.click("Button125");
+        g.click(hub.alchemist);
         const Mix mixture = s.INDEX4 <= 10 ? slotBonuses(s, s.INDEX4) : Mix{};
         const std::string saved = encodeSave(s);
-        const std::vector<std::string> bag = g.lines("ListBox22");
-        g.ui().clear("ListBox5");
+        const std::vector<std::string> bag = g.lines(alchemist.herbBag);
+        g.ui().clear(travel.log);
         addHerb(g, c.row);
 
         EXPECT_EQ(encodeSave(s), saved);
-        EXPECT_EQ(g.lines("ListBox22"), bag);
+        EXPECT_EQ(g.lines(alchemist.herbBag), bag);
         if (c.said)
-            EXPECT_EQ(g.lines("ListBox21"), info(mixture, {c.said}));
+            EXPECT_EQ(g.lines(herbs.log), info(mixture, {c.said}));
         else
-            EXPECT_EQ(g.lines("ListBox21"), info(mixture));
+            EXPECT_EQ(g.lines(herbs.log), info(mixture));
         if (c.saidElsewhere)
-            EXPECT_EQ(g.lines("ListBox5"), std::vector<std::string>{c.saidElsewhere});
+            EXPECT_EQ(g.lines(travel.log), std::vector<std::string>{c.saidElsewhere});
         else
-            EXPECT_TRUE(g.lines("ListBox5").empty());
+            EXPECT_TRUE(g.lines(travel.log).empty());
     }
 }
 
@@ -375,17 +375,17 @@ TEST(Bottling, NamesTheMixtureAndStartsAFreshOne) {
     State& s = g.state();
     addHerb(g, 0);
     addHerb(g, 0);
-    g.type("Edit14", "Bear Tonic");
-    g.click("Button127");
+    g.type(alchemist.potionName, "Bear Tonic");
+    g.click(alchemist.mixPotion);
     EXPECT_EQ(beltNames(s), slots({"Bear Tonic"}));
     EXPECT_EQ(slotBonuses(s, 1), (Mix{.hp = 3000, .str = 6}));
     EXPECT_EQ(s.INDEX4, 2);
-    EXPECT_EQ(g.lines("ListBox23"), slots({"Bear Tonic"}));
-    EXPECT_EQ(g.lines("ListBox21"), info({}));
+    EXPECT_EQ(g.lines(alchemist.potionBelt), slots({"Bear Tonic"}));
+    EXPECT_EQ(g.lines(herbs.log), info({}));
 
     // Nothing in it and the name the box starts with: bottled all the same.
-    g.type("Edit14", "Custom Potion Name");
-    g.click("Button127");
+    g.type(alchemist.potionName, "Custom Potion Name");
+    g.click(alchemist.mixPotion);
     EXPECT_EQ(beltNames(s), slots({"Bear Tonic", "Custom Potion Name"}));
     EXPECT_EQ(slotBonuses(s, 2), Mix{});
     EXPECT_EQ(s.INDEX4, 3);
@@ -399,16 +399,16 @@ TEST(Bottling, TheEmptySlotsMarkIsNoNameForAPotion) {
     State& s = g.state();
     addHerb(g, 0);
     const std::vector<std::string> belt = beltNames(s);
-    g.type("Edit14", kEmptySlot);
-    g.click("Button127");
+    g.type(alchemist.potionName, kEmptySlot);
+    g.click(alchemist.mixPotion);
     EXPECT_EQ(beltNames(s), belt);
     EXPECT_EQ(s.INDEX4, 1);
     EXPECT_EQ(slotBonuses(s, 1), (Mix{.hp = 3000}));
-    EXPECT_EQ(g.lines("ListBox21"),
+    EXPECT_EQ(g.lines(herbs.log),
               info({.hp = 3000}, {"\"No Item in this Slot!\" marks an empty slot: give your potion another name."}));
     // The same mixture under a name of its own.
-    g.type("Edit14", "No Item in this Slot");
-    g.click("Button127");
+    g.type(alchemist.potionName, "No Item in this Slot");
+    g.click(alchemist.mixPotion);
     EXPECT_EQ(s.POTION[1], "No Item in this Slot");
     EXPECT_EQ(s.INDEX4, 2);
 }
@@ -420,27 +420,27 @@ TEST(Bottling, TheTenthFillsTheBeltAndThenNoHerbGoesInAndNothingIsBottled) {
     for (int i = 1; i <= 9; ++i) s.POTION[i] = "Potion " + std::to_string(i);
     s.INDEX4 = 10;
     putBonuses(s, 10, {.hp = 1000});
-    g.click("Button125");
-    EXPECT_EQ(g.lines("ListBox21"), info({.hp = 1000}));
-    g.type("Edit14", "Potion 10");
-    g.click("Button127");
+    g.click(hub.alchemist);
+    EXPECT_EQ(g.lines(herbs.log), info({.hp = 1000}));
+    g.type(alchemist.potionName, "Potion 10");
+    g.click(alchemist.mixPotion);
     EXPECT_EQ(s.INDEX4, 11);
     EXPECT_EQ(s.POTION[10], "Potion 10");
     EXPECT_EQ(slotBonuses(s, 10), (Mix{.hp = 1000}));
-    EXPECT_EQ(g.lines("ListBox23"), beltNames(s));
-    EXPECT_EQ(g.lines("ListBox21"), info({})) << "a full belt has no mixture";
+    EXPECT_EQ(g.lines(alchemist.potionBelt), beltNames(s));
+    EXPECT_EQ(g.lines(herbs.log), info({})) << "a full belt has no mixture";
 
     addHerb(g, 0);
-    EXPECT_EQ(g.lines("ListBox21"), info({}, {"Your potion belt is full! The herb stays in your bag."}));
+    EXPECT_EQ(g.lines(herbs.log), info({}, {"Your potion belt is full! The herb stays in your bag."}));
     EXPECT_EQ(bagNames(s), slots({"Stinky Liquid"}));
     EXPECT_EQ(slotBonuses(s, 10), (Mix{.hp = 1000}));
 
     const std::string saved = encodeSave(s);
-    g.type("Edit14", "Potion 11");
-    g.click("Button127");
-    EXPECT_EQ(g.lines("ListBox21"), info({}, {"Your potion belt is full!"}));
+    g.type(alchemist.potionName, "Potion 11");
+    g.click(alchemist.mixPotion);
+    EXPECT_EQ(g.lines(herbs.log), info({}, {"Your potion belt is full!"}));
     EXPECT_EQ(encodeSave(s), saved);
-    EXPECT_EQ(g.lines("ListBox23"), beltNames(s));
+    EXPECT_EQ(g.lines(alchemist.potionBelt), beltNames(s));
 }
 
 // Drinking takes the last potion into the gap and empties its slot, which
@@ -457,22 +457,22 @@ TEST(Bottling, AfterADrinkTheEmptyMixtureBottledBringsTheOldMixtureBack) {
     s.INDEX4 = 3;
     s.TURN = 1;
     Button126Click(g.game());
-    g.select("ListBox24", 0);
+    g.select(combat.beltPotions, 0);
     Button130Click(g.game());
     ASSERT_EQ(s.POTIONACTIVE, 1);
     EXPECT_EQ(s.INDEX4, 2);
     EXPECT_EQ(beltNames(s), slots({"Owl Draught"}));
 
     INIT(g.game());
-    g.click("Button125");
-    EXPECT_EQ(g.lines("ListBox21"), info({}));
-    EXPECT_EQ(g.lines("ListBox23"), slots({"Owl Draught"}));
-    g.type("Edit14", "Plain Water");
-    g.click("Button127");
+    g.click(hub.alchemist);
+    EXPECT_EQ(g.lines(herbs.log), info({}));
+    EXPECT_EQ(g.lines(alchemist.potionBelt), slots({"Owl Draught"}));
+    g.type(alchemist.potionName, "Plain Water");
+    g.click(alchemist.mixPotion);
     EXPECT_EQ(beltNames(s), slots({"Owl Draught", "Plain Water"}));
     EXPECT_EQ(slotBonuses(s, 2), Mix{});
     EXPECT_EQ(s.INDEX4, 3);
-    EXPECT_EQ(g.lines("ListBox21"), info({.hp = 1000}));
+    EXPECT_EQ(g.lines(herbs.log), info({.hp = 1000}));
 }
 
 // Saves the running game and loads it into a fresh one, which then stands
@@ -480,27 +480,27 @@ TEST(Bottling, AfterADrinkTheEmptyMixtureBottledBringsTheOldMixtureBack) {
 void saveAndLoad(TestGame& from, TestGame& to) {
     ASSERT_EQ(SPEICHERN(from.game()), "");
     to.files().files[kSaveFile] = from.files().files.at(kSaveFile);
-    to.click("Button31");
-    ASSERT_TRUE(to.shown("Button125"));
+    to.click(menu.loadCharacter);
+    ASSERT_TRUE(to.shown(hub.alchemist));
 }
 
 TEST(Mixture, SurvivesSavingAndLoading) {
     TestGame g;
     toAlchemist(g, 3, {GoldenBranch, StinkyLiquid, RottenEssence});
-    g.type("Edit14", "Bear Tonic");
-    g.click("Button127");
+    g.type(alchemist.potionName, "Bear Tonic");
+    g.click(alchemist.mixPotion);
     addHerb(g, 0);
     addHerb(g, 0);
 
     TestGame h;
     saveAndLoad(g, h);
-    h.click("Button125");
+    h.click(hub.alchemist);
     EXPECT_EQ(h.state().INDEX4, 2);
-    EXPECT_EQ(h.lines("ListBox21"), info({.hp = 3000, .agi = 6}));
-    EXPECT_EQ(h.lines("ListBox23"), slots({"Bear Tonic"}));
-    EXPECT_EQ(h.lines("ListBox22"), slots({"Stinky Liquid"}));
-    h.type("Edit14", "Ox Draught");
-    h.click("Button127");
+    EXPECT_EQ(h.lines(herbs.log), info({.hp = 3000, .agi = 6}));
+    EXPECT_EQ(h.lines(alchemist.potionBelt), slots({"Bear Tonic"}));
+    EXPECT_EQ(h.lines(alchemist.herbBag), slots({"Stinky Liquid"}));
+    h.type(alchemist.potionName, "Ox Draught");
+    h.click(alchemist.mixPotion);
     EXPECT_EQ(slotBonuses(h.state(), 2), (Mix{.hp = 3000, .agi = 6}));
 }
 
@@ -515,14 +515,14 @@ TEST(Mixture, AFullBeltFromASaveShowsNoMixtureAndTakesNoHerb) {
 
     TestGame h;
     saveAndLoad(g, h);
-    h.click("Button125");
-    EXPECT_EQ(h.lines("ListBox21"), info({}));
-    EXPECT_EQ(h.lines("ListBox23"), beltNames(g.state()));
+    h.click(hub.alchemist);
+    EXPECT_EQ(h.lines(herbs.log), info({}));
+    EXPECT_EQ(h.lines(alchemist.potionBelt), beltNames(g.state()));
     addHerb(h, 0);
-    EXPECT_EQ(h.lines("ListBox21").back(), "Your potion belt is full! The herb stays in your bag.");
+    EXPECT_EQ(h.lines(herbs.log).back(), "Your potion belt is full! The herb stays in your bag.");
     EXPECT_EQ(h.state().INDEX3, 2);
-    h.click("Button127");
-    EXPECT_EQ(h.lines("ListBox21").back(), "Your potion belt is full!");
+    h.click(alchemist.mixPotion);
+    EXPECT_EQ(h.lines(herbs.log).back(), "Your potion belt is full!");
     EXPECT_EQ(h.state().INDEX4, 11);
 }
 
@@ -551,11 +551,11 @@ TEST(PotionName, KeepsFortyBytesOfWholeCharacters) {
         SCOPED_TRACE(c.name);
         TestGame g;
         toAlchemist(g, 1, {});
-        g.type("Edit14", c.typed);
-        EXPECT_EQ(g.ui().text("Edit14"), c.kept);
-        g.click("Button127");
+        g.type(alchemist.potionName, c.typed);
+        EXPECT_EQ(g.ui().text(alchemist.potionName), c.kept);
+        g.click(alchemist.mixPotion);
         EXPECT_EQ(g.state().POTION[1], c.kept);
-        EXPECT_EQ(g.lines("ListBox23")[0], c.kept);
+        EXPECT_EQ(g.lines(alchemist.potionBelt)[0], c.kept);
     }
 }
 
@@ -569,11 +569,11 @@ TEST(AlchemistScreen, AbortPotionEffectEndsTheActivePotionFromHere) {
     s.TURN = 1;
     const int32_t str = s.STR;
     Button126Click(g.game());
-    g.select("ListBox24", 0);
+    g.select(combat.beltPotions, 0);
     Button130Click(g.game());
     ASSERT_EQ(s.STR, str + 6);
-    g.click("Button125");
-    g.click("Button220");
+    g.click(hub.alchemist);
+    g.click(alchemist.abortPotionEffect);
     EXPECT_EQ(g.messages(), std::vector<std::string>{"The effect of your active potion has been aborted!"});
     EXPECT_EQ(s.STR, str);
     EXPECT_EQ(s.POTIONACTIVE, 0);

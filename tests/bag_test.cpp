@@ -88,9 +88,9 @@ struct Walk {
         g.state().STADT = 1;
         g.state().CUR = 400;  // one find a second
         INIT(g.game());
-        g.click("Button46");
-        g.type("Edit7", std::to_string(minutes));
-        g.click("Button50");
+        g.click(hub.travel);
+        g.type(travel.minutes, std::to_string(minutes));
+        g.click(travel.startWalk);
     }
     // The next find, with the given draws.
     void find(ItemDraws d) {
@@ -108,28 +108,28 @@ TEST(ItemFinder, FillsSlotsOneToEightThenOffersTheNinthFind) {
     EXPECT_EQ(s.ITEMNAME[3], "Rusty Fork of Poverty");
     EXPECT_EQ(s.ITEMNAME[9], kEmptySlot);
     EXPECT_EQ(s.ITEMNAME[10], " ");
-    EXPECT_FALSE(w.g.shown("Button52"));
+    EXPECT_FALSE(w.g.shown(travel.dropSelectedItem));
 
     w.find({1, 6, 2, 0, 150});  // the ninth: "Rusty Sword of War", attack 150
     EXPECT_EQ(s.NEWITEM, "Rusty Sword of War");
     EXPECT_EQ(s.NEWITEMBONUS, 150);
     EXPECT_EQ(s.INDEX, 9);
-    EXPECT_FALSE(w.g.ui().timerEnabled("Timer4"));
-    EXPECT_TRUE(w.g.shown("Button52"));
-    EXPECT_TRUE(w.g.shown("Button53"));
-    EXPECT_TRUE(w.g.shown("ListBox4"));
-    const auto& log = w.g.lines("ListBox5");
+    EXPECT_FALSE(w.g.ui().timerEnabled(timers.walkFinds));
+    EXPECT_TRUE(w.g.shown(travel.dropSelectedItem));
+    EXPECT_TRUE(w.g.shown(travel.leaveFoundItem));
+    EXPECT_TRUE(w.g.shown(hub.bag));
+    const auto& log = w.g.lines(travel.log);
     ASSERT_GE(log.size(), 4u);
     EXPECT_EQ(log[log.size() - 4], "Attention: Your item bag is full! Drop one item or let the new one go!");
     EXPECT_EQ(log[log.size() - 3], "(Simply select the item you want to drop and choose \"drop\".");
     EXPECT_EQ(log[log.size() - 2], "You found the Item Rusty Sword of War lying on the ground.");
     EXPECT_EQ(log.back(), "It would grant you a +150 bonus  to your overall damage!");
-    EXPECT_EQ(w.g.ui().selected("ListBox5"), static_cast<int>(log.size()) - 1);
+    EXPECT_EQ(w.g.ui().selected(travel.log), static_cast<int>(log.size()) - 1);
 
     // Finding pauses until the choice is made.
     const auto lines = log.size();
     w.g.advance(seconds(5));
-    EXPECT_EQ(w.g.lines("ListBox5").size(), lines);
+    EXPECT_EQ(w.g.lines(travel.log).size(), lines);
 }
 
 TEST(ItemFinder, MessagesKeepTheirDoubleBlankAfterBonus) {
@@ -148,11 +148,11 @@ TEST(ItemFinder, MessagesKeepTheirDoubleBlankAfterBonus) {
         SCOPED_TRACE(c.text);
         Walk w;
         w.find({2, 0, 1, c.kindDraw, 5});
-        const auto& log = w.g.lines("ListBox5");
+        const auto& log = w.g.lines(travel.log);
         ASSERT_GE(log.size(), 2u);
         EXPECT_EQ(log[log.size() - 2], "You found the Item Rusty Blade of Love lying on the ground.");
         EXPECT_EQ(log.back(), c.text);
-        EXPECT_EQ(w.g.lines("ListBox4")[0], "Rusty Blade of Love");
+        EXPECT_EQ(w.g.lines(hub.bag)[0], "Rusty Blade of Love");
     }
 }
 
@@ -166,7 +166,7 @@ TEST(ItemFinder, BonusesGoOnWithTheItemAndAttackLastsUntilTheHub) {
     EXPECT_EQ(s.DAMAGE, damage + 40);
     EXPECT_EQ(s.HP, hp + 300);
     EXPECT_EQ(s.STR, 27);
-    w.g.click("Button51");  // back to the hub
+    w.g.click(travel.back);  // back to the hub
     EXPECT_EQ(s.STR, 27);
     EXPECT_EQ(s.DAMAGE, damage);
     EXPECT_EQ(s.HP, hp + 2 * s.TEMP * 7);  // only the strength shows in the hit points
@@ -186,8 +186,8 @@ TEST(BagFullChoice, AnySlotCanBeDroppedForTheOfferedItem) {
         w.find({0, 1, 1, 3, 9});                                // offered: agi 9
         State& s = w.g.state();
         const int32_t str = s.STR, agi = s.AGI;
-        w.g.select("ListBox4", c.line);
-        w.g.click("Button52");
+        w.g.select(hub.bag, c.line);
+        w.g.click(travel.dropSelectedItem);
         const int slot = c.line + 1;
         EXPECT_EQ(s.STELLE, slot);
         EXPECT_EQ(s.ITEMNAME[slot], "Rusty Cutter of Love");
@@ -196,14 +196,14 @@ TEST(BagFullChoice, AnySlotCanBeDroppedForTheOfferedItem) {
         EXPECT_EQ(s.STR, str - (slot <= 8 ? slot : 0));
         EXPECT_EQ(s.AGI, agi + 9);
         EXPECT_EQ(s.INDEX, 9);  // still full
-        EXPECT_EQ(w.g.lines("ListBox5").back(), "You dropped an Item!");
-        EXPECT_TRUE(w.g.ui().timerEnabled("Timer4"));
-        EXPECT_FALSE(w.g.shown("Button52"));
-        EXPECT_FALSE(w.g.shown("ListBox4"));
-        EXPECT_EQ(w.g.lines("ListBox4").size(), 10u);
+        EXPECT_EQ(w.g.lines(travel.log).back(), "You dropped an Item!");
+        EXPECT_TRUE(w.g.ui().timerEnabled(timers.walkFinds));
+        EXPECT_FALSE(w.g.shown(travel.dropSelectedItem));
+        EXPECT_FALSE(w.g.shown(hub.bag));
+        EXPECT_EQ(w.g.lines(hub.bag).size(), 10u);
         // The next find opens the choice again.
         w.find({0, 2, 2, 2, 1});
-        EXPECT_TRUE(w.g.shown("Button52"));
+        EXPECT_TRUE(w.g.shown(travel.dropSelectedItem));
     }
 }
 
@@ -211,24 +211,24 @@ TEST(BagFullChoice, DroppingWithoutASelectionChangesNothing) {
     Walk w;
     for (int i = 1; i <= 9; ++i) w.find({0, 0, 0, 2, 1});
     const State before = w.g.state();
-    const auto lines = w.g.lines("ListBox5").size();
-    w.g.click("Button52");
+    const auto lines = w.g.lines(travel.log).size();
+    w.g.click(travel.dropSelectedItem);
     EXPECT_EQ(w.g.state().ITEMNAME, before.ITEMNAME);
     EXPECT_EQ(w.g.state().STR, before.STR);
-    EXPECT_TRUE(w.g.shown("Button52"));
-    EXPECT_FALSE(w.g.ui().timerEnabled("Timer4"));
-    EXPECT_EQ(w.g.lines("ListBox5").size(), lines + 1);
-    EXPECT_NE(w.g.lines("ListBox5").back(), "You dropped an Item!");
+    EXPECT_TRUE(w.g.shown(travel.dropSelectedItem));
+    EXPECT_FALSE(w.g.ui().timerEnabled(timers.walkFinds));
+    EXPECT_EQ(w.g.lines(travel.log).size(), lines + 1);
+    EXPECT_NE(w.g.lines(travel.log).back(), "You dropped an Item!");
 }
 
 TEST(BagFullChoice, LeaveLetsTheItemGoAndTheFinderGoesOn) {
     Walk w;
     for (int i = 1; i <= 9; ++i) w.find({0, 0, 0, 2, 1});
     const auto names = w.g.state().ITEMNAME;
-    w.g.click("Button53");
+    w.g.click(travel.leaveFoundItem);
     EXPECT_EQ(w.g.state().ITEMNAME, names);
-    EXPECT_FALSE(w.g.shown("Button53"));
-    EXPECT_TRUE(w.g.ui().timerEnabled("Timer4"));
+    EXPECT_FALSE(w.g.shown(travel.leaveFoundItem));
+    EXPECT_TRUE(w.g.ui().timerEnabled(timers.walkFinds));
 }
 
 TEST(BagFullChoice, FromAPackageItReturnsToTheHarbor) {
@@ -240,17 +240,17 @@ TEST(BagFullChoice, FromAPackageItReturnsToTheHarbor) {
     g.state().NEWITEMBONUSTYPE = "emp";
     g.state().NEWITEMBONUS = 3;
     openBagFullChoice(g.game());
-    g.select("ListBox4", 0);
-    g.click("Button52");
+    g.select(hub.bag, 0);
+    g.click(travel.dropSelectedItem);
     EXPECT_EQ(g.state().ITEMNAME[1], "Epic Axe of Hate");
     EXPECT_EQ(g.state().EMP, 11);
-    for (auto* n : {"Button207", "Button214", "ListBox50", "ListBox51"}) EXPECT_TRUE(g.shown(n)) << n;
-    EXPECT_FALSE(g.ui().timerEnabled("Timer4"));
+    for (auto* n : {harbor.packTenGold, harbor.back, harbor.bag, harbor.exportPackage}) EXPECT_TRUE(g.shown(n)) << n;
+    EXPECT_FALSE(g.ui().timerEnabled(timers.walkFinds));
 
     openBagFullChoice(g.game());
-    g.click("Button53");
-    EXPECT_TRUE(g.shown("Button211"));
-    EXPECT_FALSE(g.shown("Button53"));
+    g.click(travel.leaveFoundItem);
+    EXPECT_TRUE(g.shown(harbor.importCustom));
+    EXPECT_FALSE(g.shown(travel.leaveFoundItem));
 }
 
 TEST(Bag, RemovingASlotMovesTheLastItemIntoTheGap) {

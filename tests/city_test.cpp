@@ -6,8 +6,8 @@ namespace mv::test {
 namespace {
 
 // The facility buttons of the hub, as each city offers them.
-const char* const kFacilityButtons[] = {"Button48", "Button99", "Button106", "Button204", "Button137",
-                                        "Button125", "Button143", "Button150", "Button123"};
+const char* const kFacilityButtons[] = {hub.shop, hub.mine, hub.forge, hub.harbor, hub.petShop,
+                                        hub.alchemist, hub.magicGuild, hub.arcanist, hub.collectHerbs};
 
 struct CityCase {
     int32_t city;
@@ -16,9 +16,9 @@ struct CityCase {
     int32_t minLevel;
 };
 
-const std::string Shop = "Button48", Mine = "Button99", Forge = "Button106", Harbor = "Button204",
-                  Pets = "Button137", Alchemist = "Button125", Guild = "Button143", Arcanist = "Button150",
-                  Herbs = "Button123";
+const std::string Shop = hub.shop, Mine = hub.mine, Forge = hub.forge, Harbor = hub.harbor,
+                  Pets = hub.petShop, Alchemist = hub.alchemist, Guild = hub.magicGuild, Arcanist = hub.arcanist,
+                  Herbs = hub.collectHerbs;
 
 TEST(CityHub, ShowsExactlyTheFacilitiesOfEachCity) {
     const CityCase cases[] = {
@@ -52,8 +52,8 @@ TEST(CityHub, ShowsExactlyTheFacilitiesOfEachCity) {
         EXPECT_EQ(g.state().CITYNAME[c.city], c.name);
         EXPECT_EQ(g.state().CITYMINLEVEL[c.city], c.minLevel);
         for (const std::string b : kFacilityButtons) EXPECT_EQ(g.shown(b), c.buttons.count(b) == 1) << b;
-        for (auto* b : {"Button46", "Button154", "Button47", "Button49", "Button175", "Button156", "ListBox1",
-                        "ListBox4", "Panel21"})
+        for (auto* b : {hub.travel, hub.city, hub.quests, hub.training, hub.base, hub.showStatistics, hub.heroSummary,
+                        hub.bag, hub.portraitFrame})
             EXPECT_TRUE(g.shown(b)) << b;
     }
 }
@@ -63,10 +63,10 @@ TEST(CityHub, BeforeTheFirstJourneyOnlyTheAlwaysShownControlsAppear) {
     g.putHero();
     g.state().STADT = 0;
     INIT(g.game());
-    for (auto* b : {"Button46", "Button156", "ListBox1", "ListBox4", "Panel21", "Button159"})
+    for (auto* b : {hub.travel, hub.showStatistics, hub.heroSummary, hub.bag, hub.portraitFrame, always.mute})
         EXPECT_TRUE(g.shown(b)) << b;
     for (const std::string b : kFacilityButtons) EXPECT_FALSE(g.shown(b)) << b;
-    for (auto* b : {"Button154", "Button47", "Button49", "Button175"}) EXPECT_FALSE(g.shown(b)) << b;
+    for (auto* b : {hub.city, hub.quests, hub.training, hub.base}) EXPECT_FALSE(g.shown(b)) << b;
 }
 
 TEST(CityHub, ACityNumberOutsideTheTableShowsNoFacilityAndReadsNothingPastIt) {
@@ -110,27 +110,27 @@ TEST(CityScreen, ShowsTheDescriptionAndOneLineThenBackReturnsToTheHub) {
     g.putHero();
     g.state().STADT = 3;
     INIT(g.game());
-    g.click("Button154");
-    EXPECT_TRUE(g.shown("Panel19"));
-    EXPECT_TRUE(g.shown("Label76"));
-    EXPECT_EQ(g.caption("Label76"), g.state().CITYDESCRIPTION[3].str());
-    EXPECT_EQ(g.lines("ListBox30"), std::vector<std::string>{"You find nothing to extraordinary."});
-    for (auto* b : {"Button46", "Button47", "Button49", "Button154", "Button175", "Button156", "Button204",
-                    "Panel21", "ListBox1", "ListBox4"})
+    g.click(hub.city);
+    EXPECT_TRUE(g.shown(city.overview));
+    EXPECT_TRUE(g.shown(city.description));
+    EXPECT_EQ(g.caption(city.description), g.state().CITYDESCRIPTION[3].str());
+    EXPECT_EQ(g.lines(city.finds), std::vector<std::string>{"You find nothing to extraordinary."});
+    for (auto* b : {hub.travel, hub.quests, hub.training, hub.city, hub.base, hub.showStatistics, hub.harbor,
+                    hub.portraitFrame, hub.heroSummary, hub.bag})
         EXPECT_FALSE(g.shown(b)) << b;
-    EXPECT_TRUE(g.lines("ListBox4").empty());
-    EXPECT_TRUE(g.shown("Button159"));
+    EXPECT_TRUE(g.lines(hub.bag).empty());
+    EXPECT_TRUE(g.shown(always.mute));
 
     // A second visit still lists exactly one line.
-    g.click("Button153");
-    g.click("Button154");
-    EXPECT_EQ(g.lines("ListBox30").size(), 1u);
+    g.click(city.back);
+    g.click(hub.city);
+    EXPECT_EQ(g.lines(city.finds).size(), 1u);
 
-    g.click("Button153");
-    EXPECT_FALSE(g.shown("Panel19"));
-    for (auto* b : {"Button46", "Button47", "Button154", "Button204", "ListBox1", "ListBox4"})
+    g.click(city.back);
+    EXPECT_FALSE(g.shown(city.overview));
+    for (auto* b : {hub.travel, hub.quests, hub.city, hub.harbor, hub.heroSummary, hub.bag})
         EXPECT_TRUE(g.shown(b)) << b;
-    EXPECT_EQ(g.lines("ListBox4").size(), 10u);
+    EXPECT_EQ(g.lines(hub.bag).size(), 10u);
 }
 
 }  // namespace

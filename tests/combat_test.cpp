@@ -26,7 +26,7 @@ struct QuestFight {
         s.ENEMYHP = 5000;
         s.ENEMYATK = 120;
         s.ENEMYAUSW = 10;
-        g.click("Button40");
+        g.click(combat.ready);
         g.sound().played.clear();
     }
     void roll(std::initializer_list<int32_t> draws) { g.rng().script(draws); }
@@ -36,40 +36,40 @@ TEST(QuestFightTest, ReadyStartsTheFirstTurn) {
     QuestFight f;
     EXPECT_EQ(f.s.TURN, 1);
     EXPECT_EQ(f.s.ATTACK, 1);
-    EXPECT_TRUE(f.g.ui().timerEnabled("Timer1"));
-    EXPECT_FALSE(f.g.shown("Button40"));
-    EXPECT_FALSE(f.g.shown("Button41"));
-    EXPECT_EQ(f.g.caption("Label38"), "\"It is time for Ann to choose his path!\"");
+    EXPECT_TRUE(f.g.ui().timerEnabled(timers.fightTurn));
+    EXPECT_FALSE(f.g.shown(combat.ready));
+    EXPECT_FALSE(f.g.shown(combat.endRound));
+    EXPECT_EQ(f.g.caption(combat.messageLine), "\"It is time for Ann to choose his path!\"");
 }
 
 TEST(QuestFightTest, AHitLogsItsDamageAndTheEnemyAnswersOnTheNextTick) {
     QuestFight f;
     f.g.advance(milliseconds(300));
     f.roll({11});  // evasion 10: 11 hits
-    f.g.click("Button34");
+    f.g.click(combat.heroAttack);
     const int32_t dealt = f.s.DAMAGE + 50;
-    EXPECT_EQ(f.g.lines("ListBox3"),
+    EXPECT_EQ(f.g.lines(combat.log),
               (std::vector<std::string>{"Ann attacks!",
                                         "Ann causes " + std::to_string(dealt) + " damage, based on a basic damage of " +
                                             std::to_string(f.s.DAMAGE) + " and a weapondamage of 50!",
                                         " "}));
     EXPECT_EQ(f.s.ENEMYHP, 5000 - dealt);
-    EXPECT_EQ(f.g.caption("Label37"), std::to_string(5000 - dealt));
+    EXPECT_EQ(f.g.caption(combat.opponentHitPoints), std::to_string(5000 - dealt));
     EXPECT_EQ(f.g.sound().played, std::vector<std::string>{"weapon1.wav"});
     EXPECT_EQ(f.s.TURN, 2);
     EXPECT_EQ(f.s.SEK, 1);
-    EXPECT_EQ(f.g.caption("Panel1"), "Time remaining: 1");
-    EXPECT_EQ(f.g.caption("Label38"), "This ist not Anns turn!");
+    EXPECT_EQ(f.g.caption(combat.turnTimeLeft), "Time remaining: 1");
+    EXPECT_EQ(f.g.caption(combat.messageLine), "This ist not Anns turn!");
 
     f.roll({99});  // the hero's evasion of 3 does not stop it
     f.g.advance(milliseconds(700));  // the clock's next regular tick, not a new period
     EXPECT_EQ(f.s.TURN, 1);
     EXPECT_EQ(f.s.ATTACK, 1);
     EXPECT_EQ(f.s.SEK, 30);
-    EXPECT_EQ(f.g.caption("Panel1"), "Time remaining: 30");
+    EXPECT_EQ(f.g.caption(combat.turnTimeLeft), "Time remaining: 30");
     EXPECT_EQ(f.s.CURHP, f.s.HP - 120);
-    EXPECT_EQ(f.g.caption("Label34"), std::to_string(f.s.HP - 120));
-    EXPECT_EQ(f.g.lines("ListBox3")[3], "Raging  Ghoul causes 120 damage, based on a basic damage of 120");
+    EXPECT_EQ(f.g.caption(combat.heroHitPoints), std::to_string(f.s.HP - 120));
+    EXPECT_EQ(f.g.lines(combat.log)[3], "Raging  Ghoul causes 120 damage, based on a basic damage of 120");
     EXPECT_EQ(f.g.sound().played.back(), "enemy.wav");
 }
 
@@ -85,10 +85,10 @@ TEST(QuestFightTest, AnAttackIsEvadedWhenTheRollIsAtMostTheEvasion) {
         QuestFight f;
         f.s.ENEMYAUSW = c.evasion;
         f.roll({c.roll});
-        f.g.click("Button34");
+        f.g.click(combat.heroAttack);
         EXPECT_EQ(f.s.ENEMYHP < 5000, c.hits);
         if (!c.hits) {
-            EXPECT_EQ(f.g.lines("ListBox3"), std::vector<std::string>{"Your enemy evaded the attack!"});
+            EXPECT_EQ(f.g.lines(combat.log), std::vector<std::string>{"Your enemy evaded the attack!"});
         }
         EXPECT_EQ(f.s.TURN, 2);  // either way the turn is over
         EXPECT_EQ(f.s.ATTACK, 0);
@@ -99,9 +99,9 @@ TEST(QuestFightTest, TheHerosEvasionAgainstTheEnemy) {
     QuestFight f;
     f.s.AUSWEICHEN = 25;
     f.roll({11, 25});  // the hero misses; the enemy's blow: 25 is evaded
-    f.g.click("Button34");
+    f.g.click(combat.heroAttack);
     f.g.advance(seconds(1));
-    EXPECT_EQ(f.g.lines("ListBox3"), std::vector<std::string>{"Ann evaded the hostile attack!"});
+    EXPECT_EQ(f.g.lines(combat.log), std::vector<std::string>{"Ann evaded the hostile attack!"});
     EXPECT_EQ(f.s.CURHP, f.s.HP);
 }
 
@@ -113,23 +113,23 @@ TEST(QuestFightTest, AssaultSucceedsUpToItsChanceValue) {
         QuestFight f;
         f.s.EMP = c.emp;
         f.roll({c.roll, 5});
-        f.g.click("Button38");
+        f.g.click(combat.heroAssault);
         const int32_t zufall = std::min(c.emp / 2 + 15, 40);
         EXPECT_EQ(f.s.ZUFALL, zufall);
         if (c.succeeds) {
             const int32_t dealt = c.emp * (zufall + 5) + f.s.DAMAGE + 50;
             EXPECT_EQ(f.s.ENEMYHP, 5000 - dealt);
-            EXPECT_EQ(f.g.lines("ListBox3").front(),
+            EXPECT_EQ(f.g.lines(combat.log).front(),
                       "Ann causes " + std::to_string(dealt) +
                           " damage with his malicious but successful assault, based on a his Empathy Bonus of " +
                           std::to_string(c.emp) + "!");
             EXPECT_EQ(f.g.sound().played, std::vector<std::string>{"assassin.wav"});
         } else {
-            EXPECT_EQ(f.g.lines("ListBox3"), std::vector<std::string>{"Anns assault failed!"});
+            EXPECT_EQ(f.g.lines(combat.log), std::vector<std::string>{"Anns assault failed!"});
             EXPECT_EQ(f.s.ENEMYHP, 5000);
         }
         EXPECT_EQ(f.s.TURN, 2);
-        EXPECT_EQ(f.g.caption("Label38"), "This ist not Anns turn!");
+        EXPECT_EQ(f.g.caption(combat.messageLine), "This ist not Anns turn!");
     }
 }
 
@@ -137,14 +137,14 @@ TEST(QuestFightTest, ASkillSpendsTheHerosEnergyAndNeverMisses) {
     QuestFight f;
     const int32_t energy = f.s.ENERGY;
     f.roll({99});
-    f.g.click("Button35");
-    EXPECT_EQ(f.g.lines("ListBox3"),
+    f.g.click(combat.heroSkill);
+    EXPECT_EQ(f.g.lines(combat.log),
               (std::vector<std::string>{"Ann uses his ability Firebolt at an energy cost of 50!",
                                         "Anns Firebolt causes 499 damage, based on a basic skill damage of 400 and "
                                         "the random factor 99!"}));
     EXPECT_EQ(f.s.ENEMYHP, 5000 - 499);
     EXPECT_EQ(f.s.ENERGY, energy - 50);
-    EXPECT_EQ(f.g.caption("Label35"), std::to_string(energy - 50));
+    EXPECT_EQ(f.g.caption(combat.heroEnergy), std::to_string(energy - 50));
     EXPECT_EQ(f.g.sound().played, std::vector<std::string>{"skill.wav"});
     EXPECT_EQ(f.s.TURN, 2);
 }
@@ -152,42 +152,42 @@ TEST(QuestFightTest, ASkillSpendsTheHerosEnergyAndNeverMisses) {
 TEST(QuestFightTest, ASkillCostingExactlyTheEnergyLeftFailsAndEndsTheTurn) {
     QuestFight f;
     f.s.ENERGYCOST[1] = f.s.ENERGY;
-    f.g.click("Button35");
-    EXPECT_TRUE(f.g.lines("ListBox3").empty());
+    f.g.click(combat.heroSkill);
+    EXPECT_TRUE(f.g.lines(combat.log).empty());
     EXPECT_TRUE(f.g.sound().played.empty());
     EXPECT_EQ(f.s.ENEMYHP, 5000);
     EXPECT_EQ(f.s.TURN, 2);
-    EXPECT_EQ(f.g.caption("Label38"), "This ist not Anns turn!");
+    EXPECT_EQ(f.g.caption(combat.messageLine), "This ist not Anns turn!");
 }
 
 TEST(QuestFightTest, ActionsOutOfTurnChangeOnlyTheMessageLine) {
     QuestFight f;
     f.roll({11});
-    f.g.click("Button34");  // the enemy's turn now
+    f.g.click(combat.heroAttack);  // the enemy's turn now
     const int32_t hp = f.s.ENEMYHP;
-    f.g.ui().setCaption("Label38", "");
-    f.g.click("Button34");
-    f.g.click("Button38");
-    EXPECT_EQ(f.g.caption("Label38"), "");
-    f.g.click("Button35");
-    EXPECT_EQ(f.g.caption("Label38"), "This ist not Anns turn!");
+    f.g.ui().setCaption(combat.messageLine, "");
+    f.g.click(combat.heroAttack);
+    f.g.click(combat.heroAssault);
+    EXPECT_EQ(f.g.caption(combat.messageLine), "");
+    f.g.click(combat.heroSkill);
+    EXPECT_EQ(f.g.caption(combat.messageLine), "This ist not Anns turn!");
     EXPECT_EQ(f.s.ENEMYHP, hp);
 }
 
 TEST(QuestFightTest, WithNoActionLeftTheRemindersSaySo) {
     QuestFight f;
     f.s.ATTACK = 0;  // as after a healthstone
-    f.g.click("Button34");
-    EXPECT_EQ(f.g.caption("Label38"), "You can only execute 1 action each turn.");
-    f.g.click("Button38");
-    EXPECT_EQ(f.g.caption("Label38"), "You can only execute 1 attack each turn.");
+    f.g.click(combat.heroAttack);
+    EXPECT_EQ(f.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
+    f.g.click(combat.heroAssault);
+    EXPECT_EQ(f.g.caption(combat.messageLine), "You can only execute 1 attack each turn.");
     EXPECT_EQ(f.s.TURN, 1);
 }
 
 TEST(QuestFightTest, AHeroWhoseTimeRunsOutJustStartsANewTurn) {
     QuestFight f;
     f.g.advance(seconds(29));
-    EXPECT_EQ(f.g.caption("Panel1"), "Time remaining: 1");
+    EXPECT_EQ(f.g.caption(combat.turnTimeLeft), "Time remaining: 1");
     f.g.advance(seconds(1));
     EXPECT_EQ(f.s.TURN, 1);
     EXPECT_EQ(f.s.ATTACK, 1);
@@ -203,7 +203,7 @@ TEST(QuestFightTest, AWeaponSoundFollowsTheStyleAndAnUnknownStylePlaysNone) {
         QuestFight f;
         f.s.STYLE = c.style;
         f.roll({50});
-        f.g.click("Button34");
+        f.g.click(combat.heroAttack);
         EXPECT_EQ(f.g.sound().played, c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
     }
 }
@@ -214,8 +214,8 @@ TEST(QuestFightTest, APetAddsItsDamageAndItsLine) {
     f.s.PETNAME = "Rex";
     f.s.PETDAMAGE = 33;
     f.roll({50});
-    f.g.click("Button34");
-    EXPECT_EQ(f.g.lines("ListBox3")[2], "Rex causes 33 damage!");
+    f.g.click(combat.heroAttack);
+    EXPECT_EQ(f.g.lines(combat.log)[2], "Rex causes 33 damage!");
     EXPECT_EQ(f.s.ENEMYHP, 5000 - (f.s.DAMAGE + 50 + 33));
 }
 
@@ -224,35 +224,35 @@ TEST(QuestFightTest, AKillingBlowWinsAndReturnPaysOnce) {
     f.s.ENEMYHP = 10;
     f.s.ENERGY = 5;
     f.roll({50});
-    f.g.click("Button34");
-    EXPECT_EQ(f.g.caption("Label38"), "Ann has finished the quest!");
+    f.g.click(combat.heroAttack);
+    EXPECT_EQ(f.g.caption(combat.messageLine), "Ann has finished the quest!");
     EXPECT_EQ(f.s.ENEMYHP, 0);
-    EXPECT_EQ(f.g.caption("Label37"), "0");
-    EXPECT_FALSE(f.g.ui().timerEnabled("Timer1"));
+    EXPECT_EQ(f.g.caption(combat.opponentHitPoints), "0");
+    EXPECT_FALSE(f.g.ui().timerEnabled(timers.fightTurn));
     EXPECT_TRUE(f.s.SUCCESS);
-    EXPECT_TRUE(f.g.shown("Button57"));
-    for (auto* n : {"Button34", "Button35", "Button38", "Button40", "Panel1"}) EXPECT_FALSE(f.g.shown(n)) << n;
-    for (auto* n : {"ListBox1", "ListBox2", "ListBox3"}) EXPECT_TRUE(f.g.shown(n)) << n;
+    EXPECT_TRUE(f.g.shown(combat.returnFromQuestFight));
+    for (auto* n : {combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.ready, combat.turnTimeLeft}) EXPECT_FALSE(f.g.shown(n)) << n;
+    for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log}) EXPECT_TRUE(f.g.shown(n)) << n;
     // An enemy has no energy to show.
-    for (auto* n : {"Label33", "Label36"}) EXPECT_FALSE(f.g.shown(n)) << n;
+    for (auto* n : {combat.opponentEnergyCaption, combat.opponentEnergy}) EXPECT_FALSE(f.g.shown(n)) << n;
     const int32_t gold = f.s.QUEST1REWARD, exp = f.s.QUEST1REWARD2;
     f.g.advance(seconds(5));
-    EXPECT_EQ(f.g.caption("Label38"), "Ann has finished the quest!");
-    f.g.click("Button57");
+    EXPECT_EQ(f.g.caption(combat.messageLine), "Ann has finished the quest!");
+    f.g.click(combat.returnFromQuestFight);
     EXPECT_EQ(f.s.GOLD, gold);
     EXPECT_EQ(f.s.EXP, exp);
     EXPECT_EQ(f.s.ENERGY, f.s.EMP + f.s.ENDU + 200);
     EXPECT_EQ(f.s.QUEST, 0);
     EXPECT_FALSE(f.s.QUESTCLICK);
-    EXPECT_FALSE(f.g.shown("Button57"));
-    EXPECT_TRUE(f.g.shown("Button58"));
-    EXPECT_TRUE(f.g.shown("Button54"));
-    EXPECT_EQ(f.g.lines("ListBox1").front(), "Questname:");
+    EXPECT_FALSE(f.g.shown(combat.returnFromQuestFight));
+    EXPECT_TRUE(f.g.shown(quests.back));
+    EXPECT_TRUE(f.g.shown(quests.doQuest1));
+    EXPECT_EQ(f.g.lines(hub.heroSummary).front(), "Questname:");
     // The board shows a new offer; the next visit from the hub rolls yet another.
-    const auto shown = f.g.lines("ListBox1");
-    f.g.click("Button58");
+    const auto shown = f.g.lines(hub.heroSummary);
+    f.g.click(quests.back);
     const int draws = f.g.rng().draws;
-    f.g.click("Button47");
+    f.g.click(hub.quests);
     EXPECT_GT(f.g.rng().draws, draws);
     EXPECT_TRUE(f.s.QUESTCLICK);
 }
@@ -261,17 +261,17 @@ TEST(QuestFightTest, ALostFightPaysNothingAndStillReplacesTheOffer) {
     QuestFight f;
     f.s.CURHP = 100;
     f.roll({11, 99});
-    f.g.click("Button34");
+    f.g.click(combat.heroAttack);
     f.g.advance(seconds(1));
     EXPECT_EQ(f.s.CURHP, 0);
-    EXPECT_EQ(f.g.caption("Label34"), "0");
-    EXPECT_EQ(f.g.caption("Label38"), "Ann failed to achieve victory.");
+    EXPECT_EQ(f.g.caption(combat.heroHitPoints), "0");
+    EXPECT_EQ(f.g.caption(combat.messageLine), "Ann failed to achieve victory.");
     EXPECT_FALSE(f.s.SUCCESS);
-    EXPECT_FALSE(f.g.ui().timerEnabled("Timer1"));
-    f.g.click("Button57");
+    EXPECT_FALSE(f.g.ui().timerEnabled(timers.fightTurn));
+    f.g.click(combat.returnFromQuestFight);
     EXPECT_EQ(f.s.GOLD, 0);
     EXPECT_EQ(f.s.EXP, 0);
-    EXPECT_TRUE(f.g.shown("Button54"));
+    EXPECT_TRUE(f.g.shown(quests.doQuest1));
 }
 
 // A boss of the dungeon, on state set directly: its turn comes on the next tick.
@@ -297,13 +297,13 @@ TEST(BossFight, UsesItsAbilityWhenTheRollAndItsEnergyAllow) {
     f.g.advance(seconds(1));
     EXPECT_EQ(f.s.CURHP, f.s.HP - 150);  // x < y: a normal blow
     EXPECT_EQ(f.g.sound().played.back(), "enemy.wav");
-    EXPECT_EQ(f.g.lines("ListBox3").front(), "Vorgath causes 150 damage, based on a basic damage of 150");
+    EXPECT_EQ(f.g.lines(combat.log).front(), "Vorgath causes 150 damage, based on a basic damage of 150");
 
     BossTurn h;
     h.s.ENEMYENERGY = 40;
     h.roll({99, 59, 60});  // x = 61 >= y = 61
     h.g.advance(seconds(1));
-    EXPECT_EQ(h.g.lines("ListBox3"), (std::vector<std::string>{
+    EXPECT_EQ(h.g.lines(combat.log), (std::vector<std::string>{
                                          "Vorgath uses his special ability \"Soul Rend\", dealing 700 direct damage",
                                          " at an energycost of 40"}));
     EXPECT_EQ(h.s.CURHP, h.s.HP - 700);
@@ -326,10 +326,10 @@ TEST(BossFight, WinningAndLosingShowTheDungeonsButtons) {
     f.s.ATTACK = 1;
     f.s.ENEMYHP = 1;
     f.roll({50});
-    f.g.click("Button34");
-    EXPECT_EQ(f.g.caption("Label38"), "You have cleaned the 3. level!");
-    EXPECT_TRUE(f.g.shown("Button174"));
-    EXPECT_FALSE(f.g.shown("Button34"));
+    f.g.click(combat.heroAttack);
+    EXPECT_EQ(f.g.caption(combat.messageLine), "You have cleaned the 3. level!");
+    EXPECT_TRUE(f.g.shown(combat.nextDungeonLayer));
+    EXPECT_FALSE(f.g.shown(combat.heroAttack));
     EXPECT_EQ(f.s.ATTACK, 0);
 
     BossTurn h;
@@ -337,9 +337,9 @@ TEST(BossFight, WinningAndLosingShowTheDungeonsButtons) {
     h.s.ENEMYENERGY = 0;
     h.roll({99, 0, 0});
     h.g.advance(seconds(1));
-    EXPECT_EQ(h.g.caption("Label38"), "Ann failed to clean the dungeon.");
-    EXPECT_TRUE(h.g.shown("Button172"));
-    EXPECT_FALSE(h.g.shown("Button57"));
+    EXPECT_EQ(h.g.caption(combat.messageLine), "Ann failed to clean the dungeon.");
+    EXPECT_TRUE(h.g.shown(combat.returnFromDungeon));
+    EXPECT_FALSE(h.g.shown(combat.returnFromQuestFight));
 }
 
 // Two heroes at one screen, on state set directly.
@@ -359,32 +359,32 @@ struct Duel {
         s.LEVEL = 4; s.LEVEL2 = 4;
         s.SKILL[1] = "Shadow"; s.SKILLDAMAGE[1] = 500; s.ENERGYCOST[1] = 50; s.SKILLATT[1] = "dark"; s.INDEX5 = 1;
         s.SKILL2[1] = "Dawn"; s.SKILLDAMAGE2[1] = 500; s.ENERGYCOST2[1] = 50; s.SKILLATT2[1] = "light"; s.INDEX52 = 1;
-        for (auto* n : {"Button34", "Button35", "Button36", "Button37", "Button38", "Button39", "Button40", "ListBox3"})
+        for (auto* n : {combat.heroAttack, combat.heroSkill, combat.secondHeroAttack, combat.secondHeroSkill, combat.heroAssault, combat.secondHeroAssault, combat.ready, combat.log})
             g.ui().show(n);
-        g.click("Button40");
+        g.click(combat.ready);
     }
 };
 
 TEST(DuelFight, ReadyShowsEndRoundAndAMissKeepsTheAction) {
     Duel d;
-    EXPECT_TRUE(d.g.shown("Button41"));
+    EXPECT_TRUE(d.g.shown(combat.endRound));
     d.g.rng().script({10});
-    d.g.click("Button34");
-    EXPECT_EQ(d.g.lines("ListBox3"), std::vector<std::string>{"Bo evaded the attack!"});
+    d.g.click(combat.heroAttack);
+    EXPECT_EQ(d.g.lines(combat.log), std::vector<std::string>{"Bo evaded the attack!"});
     EXPECT_EQ(d.s.ATTACK, 1);
     d.g.rng().script({11});
-    d.g.click("Button34");
+    d.g.click(combat.heroAttack);
     EXPECT_EQ(d.s.CURHP2, 3000 - 350);
     EXPECT_EQ(d.s.ATTACK, 0);
-    d.g.click("Button34");
-    EXPECT_EQ(d.g.caption("Label38"), "You can only execute 1 action each turn.");
-    d.g.click("Button36");  // not hero 2's turn: nothing
+    d.g.click(combat.heroAttack);
+    EXPECT_EQ(d.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
+    d.g.click(combat.secondHeroAttack);  // not hero 2's turn: nothing
     EXPECT_EQ(d.s.CURHP, 4000);
-    d.g.click("Button41");
+    d.g.click(combat.endRound);
     EXPECT_EQ(d.s.TURN, 2);
-    EXPECT_EQ(d.g.caption("Label38"), "\"It is time for Bo to choose his path!\"");
-    d.g.click("Button34");
-    EXPECT_EQ(d.g.caption("Label38"), "This ist not Anns turn!");
+    EXPECT_EQ(d.g.caption(combat.messageLine), "\"It is time for Bo to choose his path!\"");
+    d.g.click(combat.heroAttack);
+    EXPECT_EQ(d.g.caption(combat.messageLine), "This ist not Anns turn!");
 }
 
 TEST(DuelFight, AssaultChancesDifferForTheTwoHeroes) {
@@ -392,14 +392,14 @@ TEST(DuelFight, AssaultChancesDifferForTheTwoHeroes) {
     d.s.EMP = 50;
     d.s.EMP2 = 50;
     d.g.rng().script({99});
-    d.g.click("Button38");
+    d.g.click(combat.heroAssault);
     EXPECT_EQ(d.s.ZUFALL, 31);  // 50 div 3 + 15
     EXPECT_EQ(d.s.ATTACK, 1);   // a failed duel assault keeps the action
-    d.g.click("Button41");
+    d.g.click(combat.endRound);
     d.g.rng().script({99});
-    d.g.click("Button39");
+    d.g.click(combat.secondHeroAssault);
     EXPECT_EQ(d.s.ZUFALL, 40);  // 50 div 2 + 15, capped
-    EXPECT_EQ(d.g.caption("Label38"), "This ist not Anns turn!");
+    EXPECT_EQ(d.g.caption(combat.messageLine), "This ist not Anns turn!");
 }
 
 TEST(DuelFight, SkillsGainOrLoseByTheOpponentsAttitude) {
@@ -419,12 +419,12 @@ TEST(DuelFight, SkillsGainOrLoseByTheOpponentsAttitude) {
         d.s.SKILLATT[1] = c.skillAtt;
         d.s.ATT2 = c.oppAtt;
         d.g.rng().script({0});  // random factor 1
-        d.g.click("Button35");
+        d.g.click(combat.heroSkill);
         EXPECT_EQ(d.s.BONUS, c.bonus);
         EXPECT_EQ(d.s.CURHP2, 3000 - (500 + 1 + c.bonus));
         EXPECT_EQ(d.s.CURENERGY, 150);
-        EXPECT_EQ(d.g.caption("Label35"), "150");
-        const auto& log = d.g.lines("ListBox3");
+        EXPECT_EQ(d.g.caption(combat.heroEnergy), "150");
+        const auto& log = d.g.lines(combat.log);
         ASSERT_EQ(log.size(), c.second ? 3u : 2u);
         EXPECT_EQ(log[1], "Anns Shadow causes " + std::to_string(501 + c.bonus) +
                               " damage, based on a basic skill damage of 500 and the random factor 1!");
@@ -438,13 +438,13 @@ TEST(DuelFight, SkillsGainOrLoseByTheOpponentsAttitude) {
 TEST(DuelFight, ASkillWithoutEnoughEnergyDoesNothingAndOneOfNoAttitudeDealsNoDamage) {
     Duel d;
     d.s.CURENERGY = 49;
-    d.g.click("Button35");
-    EXPECT_TRUE(d.g.lines("ListBox3").empty());
+    d.g.click(combat.heroSkill);
+    EXPECT_TRUE(d.g.lines(combat.log).empty());
     d.s.CURENERGY = 200;
     d.s.SKILLATT[1] = "none";
     d.s.ATT2 = 25;
-    d.g.click("Button35");
-    EXPECT_EQ(d.g.lines("ListBox3").size(), 1u);
+    d.g.click(combat.heroSkill);
+    EXPECT_EQ(d.g.lines(combat.log).size(), 1u);
     EXPECT_EQ(d.s.CURHP2, 3000);
     EXPECT_EQ(d.s.CURENERGY, 200);
 }
@@ -453,19 +453,19 @@ TEST(DuelFight, TheWinnerIsNamedAndTheClockRunsOnUnseen) {
     Duel d;
     d.s.CURHP2 = 100;
     d.g.rng().script({50});
-    d.g.click("Button34");
+    d.g.click(combat.heroAttack);
     EXPECT_EQ(d.s.CURHP2, 0);
-    EXPECT_EQ(d.g.caption("Label37"), "0");
-    EXPECT_EQ(d.g.caption("Label38"), "Annhas won the duel!");
-    for (auto* n : {"Label33", "Label36"}) EXPECT_TRUE(d.g.shown(n)) << n << ": the second hero's energy stays";
-    EXPECT_TRUE(d.g.shown("Button42"));
-    EXPECT_TRUE(d.g.shown("Button43"));
-    EXPECT_FALSE(d.g.shown("Button41"));
-    EXPECT_TRUE(d.g.ui().timerEnabled("Timer1"));
-    d.g.click("Button43");
-    EXPECT_TRUE(d.g.shown("Neuer"));
-    EXPECT_FALSE(d.g.shown("Button43"));
-    EXPECT_FALSE(d.g.ui().timerEnabled("Timer1"));
+    EXPECT_EQ(d.g.caption(combat.opponentHitPoints), "0");
+    EXPECT_EQ(d.g.caption(combat.messageLine), "Annhas won the duel!");
+    for (auto* n : {combat.opponentEnergyCaption, combat.opponentEnergy}) EXPECT_TRUE(d.g.shown(n)) << n << ": the second hero's energy stays";
+    EXPECT_TRUE(d.g.shown(combat.rematch));
+    EXPECT_TRUE(d.g.shown(combat.backToMenu));
+    EXPECT_FALSE(d.g.shown(combat.endRound));
+    EXPECT_TRUE(d.g.ui().timerEnabled(timers.fightTurn));
+    d.g.click(combat.backToMenu);
+    EXPECT_TRUE(d.g.shown(menu.newGame));
+    EXPECT_FALSE(d.g.shown(combat.backToMenu));
+    EXPECT_FALSE(d.g.ui().timerEnabled(timers.fightTurn));
 }
 
 TEST(DuelFight, TheTurnPassesWhenTheClockRunsOut) {
@@ -481,14 +481,14 @@ TEST(DuelFight, TheTurnPassesWhenTheClockRunsOut) {
 TEST(FightArithmetic, HugeFiguresNeverWrapOrHeal) {
     struct Case { const char* name; std::function<void(QuestFight&)> setup; const char* button; };
     const Case cases[] = {
-        {"assault at empathy 50 000", [](QuestFight& f) { f.s.EMP = 50000; f.roll({0, 49999}); }, "Button38"},
+        {"assault at empathy 50 000", [](QuestFight& f) { f.s.EMP = 50000; f.roll({0, 49999}); }, combat.heroAssault},
         {"assault at the top empathy", [](QuestFight& f) { f.s.EMP = INT32_MAX; f.roll({0, INT32_MAX - 1}); },
-         "Button38"},
-        {"assault at the lowest empathy", [](QuestFight& f) { f.s.EMP = INT32_MIN; f.roll({0}); }, "Button38"},
+         combat.heroAssault},
+        {"assault at the lowest empathy", [](QuestFight& f) { f.s.EMP = INT32_MIN; f.roll({0}); }, combat.heroAssault},
         {"damage and weapon at the top", [](QuestFight& f) { f.s.DAMAGE = f.s.WEAPONDAMAGE = INT32_MAX; f.roll({50}); },
-         "Button34"},
-        {"negative damage", [](QuestFight& f) { f.s.DAMAGE = -100000; f.roll({50}); }, "Button34"},
-        {"negative skill damage", [](QuestFight& f) { f.s.SKILLDAMAGE[1] = INT32_MIN; f.roll({0}); }, "Button35"},
+         combat.heroAttack},
+        {"negative damage", [](QuestFight& f) { f.s.DAMAGE = -100000; f.roll({50}); }, combat.heroAttack},
+        {"negative skill damage", [](QuestFight& f) { f.s.SKILLDAMAGE[1] = INT32_MIN; f.roll({0}); }, combat.heroSkill},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -501,7 +501,7 @@ TEST(FightArithmetic, HugeFiguresNeverWrapOrHeal) {
     QuestFight f;
     f.s.EMP = 50000;
     f.roll({0, 49999});
-    f.g.click("Button38");
+    f.g.click(combat.heroAssault);
     EXPECT_EQ(f.s.DAMAGECAUSED, INT32_MAX);
 }
 
@@ -509,10 +509,10 @@ TEST(QuestFightTest, ASkillNumberNamingNoSlotShowsNoNameAndDoesNothing) {
     for (int32_t bad : {0, 11, -1, INT32_MIN, INT32_MAX}) {
         SCOPED_TRACE(bad);
         QuestFight f(bad);
-        EXPECT_EQ(f.g.caption("Button35"), "");
+        EXPECT_EQ(f.g.caption(combat.heroSkill), "");
         const int32_t energy = f.s.ENERGY;
         const int draws = f.g.rng().draws;
-        f.g.click("Button35");
+        f.g.click(combat.heroSkill);
         EXPECT_EQ(f.s.ENEMYHP, 5000);
         EXPECT_EQ(f.s.ENERGY, energy);
         EXPECT_EQ(f.s.TURN, 1);
@@ -525,10 +525,10 @@ TEST(FightArithmetic, ReturnRestoresEnergyStoppingAtTheTop) {
     QuestFight f;
     f.s.ENEMYHP = 10;
     f.roll({50});
-    f.g.click("Button34");
+    f.g.click(combat.heroAttack);
     f.s.EMP = INT32_MAX;
     f.s.ENDU = INT32_MAX;
-    f.g.click("Button57");
+    f.g.click(combat.returnFromQuestFight);
     EXPECT_EQ(f.s.ENERGY, INT32_MAX);
 }
 
@@ -537,7 +537,7 @@ TEST(DuelFight, ASecondHerosSkillNumberNamingNoSlotDoesNothing) {
     d.s.INDEX52 = 11;
     d.s.TURN = 2;
     const int32_t hp = d.s.CURHP, energy = d.s.CURENERGY2;
-    d.g.click("Button37");
+    d.g.click(combat.secondHeroSkill);
     EXPECT_EQ(d.s.CURHP, hp);
     EXPECT_EQ(d.s.CURENERGY2, energy);
     EXPECT_EQ(d.s.TURN, 2);
@@ -548,7 +548,7 @@ TEST(FightArithmetic, ANegativeSkillCostCannotWrapTheEnergy) {
     f.s.ENERGYCOST[1] = INT32_MIN;
     f.s.ENERGY = 100;
     f.roll({0});
-    f.g.click("Button35");
+    f.g.click(combat.heroSkill);
     EXPECT_EQ(f.s.ENERGY, INT32_MAX);
 }
 
@@ -558,7 +558,7 @@ TEST(FightArithmetic, TheDuelBonusOfTheLowestAttitude) {
     d.s.ATT2 = INT32_MIN;
     d.s.LEVEL2 = 1;
     d.g.rng().script({0});
-    d.g.click("Button35");
+    d.g.click(combat.heroSkill);
     EXPECT_EQ(d.s.BONUS, INT32_MAX);
     EXPECT_EQ(d.s.CURHP2, 0);
 }
@@ -648,13 +648,13 @@ TEST(EnemyMaking, FollowsTheHerosLevelTheCityAndTheHerosOwnStrength) {
         EXPECT_EQ(s.ENEMYAUSW, c.evasion);
         EXPECT_EQ(s.ENEMYATK, c.attack);
         EXPECT_EQ(s.ENEMYHP, c.hitPoints);
-        const auto& box = g.lines("ListBox2");
+        const auto& box = g.lines(combat.opponentDetails);
         ASSERT_EQ(box.size(), 8u);
         EXPECT_EQ(box[0], "Enemy: Rock  Golem");
         EXPECT_EQ(box[1], "Level: " + std::to_string(c.enemyLevel));
         EXPECT_EQ(box[5], "Max. Hitpoints: " + std::to_string(c.hitPoints));
         EXPECT_EQ(box[7], "Damage: " + std::to_string(c.attack));
-        EXPECT_EQ(g.caption("Label37"), std::to_string(c.hitPoints));
+        EXPECT_EQ(g.caption(combat.opponentHitPoints), std::to_string(c.hitPoints));
     }
 }
 
@@ -686,19 +686,19 @@ TEST(DuelFight, AnAssaultLeavesItsReminderOnTheMessageLine) {
         Duel d;
         d.s.EMP = 30;
         d.s.EMP2 = 40;
-        if (c.heroTwo) d.g.click("Button41");
+        if (c.heroTwo) d.g.click(combat.endRound);
         int32_t& defender = c.heroTwo ? d.s.CURHP : d.s.CURHP2;
         defender = c.defenderHp;
-        d.g.ui().setCaption("Label38", "before");
+        d.g.ui().setCaption(combat.messageLine, "before");
         for (int32_t v : c.draws) d.g.rng().script({v});
-        d.g.click(c.heroTwo ? "Button39" : "Button38");
+        d.g.click(c.heroTwo ? combat.secondHeroAssault : combat.heroAssault);
         EXPECT_TRUE(d.g.rng().scriptDone());
         EXPECT_EQ(defender, c.hpAfter);
         if (c.hpAfter != c.defenderHp) {
-            EXPECT_EQ(d.g.caption(c.heroTwo ? "Label34" : "Label37"), std::to_string(c.hpAfter));
+            EXPECT_EQ(d.g.caption(c.heroTwo ? combat.heroHitPoints : combat.opponentHitPoints), std::to_string(c.hpAfter));
         }
         EXPECT_EQ(d.s.ATTACK, c.attackAfter);
-        EXPECT_EQ(d.g.caption("Label38"), c.message ? c.message : "before");
+        EXPECT_EQ(d.g.caption(combat.messageLine), c.message ? c.message : "before");
     }
 }
 

@@ -11,40 +11,40 @@ struct RowButtons {
     const char* plus;
     const char* value;
 };
-constexpr RowButtons kStr{"Button4", "Button5", "Label17"}, kInt{"Button6", "Button12", "Label18"},
-    kAgi{"Button7", "Button13", "Label19"}, kWis{"Button8", "Button14", "Label20"},
-    kCurEmp{"Button9", "Button15", "Label21"}, kEndu{"Button11", "Button17", "Label23"},
-    kTemper{"Button10", "Button16", "Label22"};
+constexpr RowButtons kStr{design.strengthMinus, design.strengthPlus, design.strength}, kInt{design.intelligenceMinus, design.intelligencePlus, design.intelligence},
+    kAgi{design.agilityMinus, design.agilityPlus, design.agility}, kWis{design.wisdomMinus, design.wisdomPlus, design.wisdom},
+    kCurEmp{design.curiosityEmpathyMinus, design.curiosityEmpathyPlus, design.curiosityEmpathy}, kEndu{design.enduranceMinus, design.endurancePlus, design.endurance},
+    kTemper{design.temperMinus, design.temperPlus, design.temper};
 
 void press(TestGame& g, const char* button, int times) {
     for (int i = 0; i < times; ++i) g.click(button);
 }
 
 // Opens the design screen and names the hero.
-void design(TestGame& g) {
-    g.click("Neuer");
-    g.type("Edit1", "Ann");
-    g.type("Edit2", "Lee");
-    g.type("Edit3", "Elf");
-    g.type("Edit5", "Firebolt");
-    g.type("Edit6", "Luck");
+void fillDesign(TestGame& g) {
+    g.click(menu.newGame);
+    g.type(design.firstName, "Ann");
+    g.type(design.lastName, "Lee");
+    g.type(design.race, "Elf");
+    g.type(design.firstSkillName, "Firebolt");
+    g.type(design.customAttributeName, "Luck");
 }
 
 TEST(DesignScreen, NewGameOpensItWithItsDefaultsAndHidesTheMenu) {
     TestGame g;
     g.state().POTION[3] = "Old potion";
-    g.click("Neuer");
-    for (auto* n : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Button28", "Label25", "Panel20",
-                    "Image2", "Button5", "Button16", "Button1", "Button22", "Button29"})
+    g.click(menu.newGame);
+    for (auto* n : {design.firstName, design.lastName, design.race, design.backgroundStory, design.firstSkillName, design.customAttributeName, design.generateCharacter, design.pointsLeft, design.avatarFrame,
+                    design.avatar, design.strengthPlus, design.temperPlus, design.evil, design.styleArcaneMagic, design.physicalSkill})
         EXPECT_TRUE(g.shown(n)) << n;
-    for (auto* n : {"Neuer", "Button31", "Button32", "Label85"}) EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_EQ(g.ui().text("Edit1"), "First");
-    EXPECT_EQ(g.ui().text("Edit2"), "Last");
-    EXPECT_EQ(g.ui().text("Edit4"), "'A mysterious wanderer...'");
-    EXPECT_EQ(g.ui().text("Edit6"), "Custom Attribute");
-    EXPECT_EQ(g.caption("Label25"), "100");
-    EXPECT_EQ(g.caption("Label17"), "0");
-    EXPECT_EQ(g.ui().picture("Image2"), "avatar.bmp");
+    for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_EQ(g.ui().text(design.firstName), "First");
+    EXPECT_EQ(g.ui().text(design.lastName), "Last");
+    EXPECT_EQ(g.ui().text(design.backgroundStory), "'A mysterious wanderer...'");
+    EXPECT_EQ(g.ui().text(design.customAttributeName), "Custom Attribute");
+    EXPECT_EQ(g.caption(design.pointsLeft), "100");
+    EXPECT_EQ(g.caption(design.strength), "0");
+    EXPECT_EQ(g.ui().picture(design.avatar), "avatar.bmp");
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(g.state().POTION[i], kEmptySlot);
 }
 
@@ -63,19 +63,19 @@ std::string times(int n, const std::string& s) {
 
 TEST(DesignScreen, NameBoxesKeepTwentyCharactersAndTheStory255NeverHalfOfOne) {
     const BoxCase cases[] = {
-        {"21 letters", "Edit1", std::string(21, 'a'), std::string(20, 'a')},
-        {"13 accented letters all fit", "Edit1", times(13, "é"), times(13, "é")},
-        {"25 accented letters keep 20", "Edit2", times(25, "é"), times(20, "é")},
-        {"19 letters and an accent", "Edit1", std::string(19, 'a') + "é" + "b", std::string(19, 'a') + "é"},
-        {"characters of three and four bytes", "Edit3", times(21, "漢") + "𝄞", times(20, "漢")},
-        {"a lone byte is read as its letter", "Edit1", "Jos\xE9", "José"},
-        {"the story keeps 255", "Edit4", std::string(300, 's'), std::string(255, 's')},
-        {"the story holds what its 255 bytes keep", "Edit4", times(300, "ü"), times(127, "ü")},
+        {"21 letters", design.firstName, std::string(21, 'a'), std::string(20, 'a')},
+        {"13 accented letters all fit", design.firstName, times(13, "é"), times(13, "é")},
+        {"25 accented letters keep 20", design.lastName, times(25, "é"), times(20, "é")},
+        {"19 letters and an accent", design.firstName, std::string(19, 'a') + "é" + "b", std::string(19, 'a') + "é"},
+        {"characters of three and four bytes", design.race, times(21, "漢") + "𝄞", times(20, "漢")},
+        {"a lone byte is read as its letter", design.firstName, "Jos\xE9", "José"},
+        {"the story keeps 255", design.backgroundStory, std::string(300, 's'), std::string(255, 's')},
+        {"the story holds what its 255 bytes keep", design.backgroundStory, times(300, "ü"), times(127, "ü")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestGame g;
-        g.click("Neuer");
+        g.click(menu.newGame);
         g.type(c.edit, c.typed);
         EXPECT_EQ(g.ui().text(c.edit), c.kept);
     }
@@ -84,32 +84,32 @@ TEST(DesignScreen, NameBoxesKeepTwentyCharactersAndTheStory255NeverHalfOfOne) {
 TEST(Generate, ANameOfTwentyAccentedLettersSurvivesSaveAndLoad) {
     const std::string first = times(20, "É"), last = times(10, "ø") + times(10, "ß");
     TestGame g;
-    g.click("Neuer");
-    g.type("Edit1", first);
-    g.type("Edit2", last);
-    g.type("Edit4", times(255, "ä"));
-    g.click("Button28");
+    g.click(menu.newGame);
+    g.type(design.firstName, first);
+    g.type(design.lastName, last);
+    g.type(design.backgroundStory, times(255, "ä"));
+    g.click(design.generateCharacter);
     EXPECT_EQ(g.state().NAME1, first);
     EXPECT_EQ(g.state().BACKGROUND.str(), times(127, "ä"));  // 255 bytes hold 127 of them
     TestGame h;
     h.files().files = g.files().files;
-    h.click("Button31");
+    h.click(menu.loadCharacter);
     EXPECT_EQ(h.state().NAME1, first);
     EXPECT_EQ(h.state().NAME2, last);
-    EXPECT_EQ(h.lines("ListBox1").front(), first + " " + last);
+    EXPECT_EQ(h.lines(hub.heroSummary).front(), first + " " + last);
 }
 
 TEST(Generate, ASecondHeroOfTheRunStartsWithNoBonusInTheBag) {
     TestGame g;
-    design(g);
-    g.click("Button28");
+    fillDesign(g);
+    g.click(design.generateCharacter);
     State& s = g.state();
     for (int i = 1; i <= 10; ++i) {
         s.ITEMBONUS[i] = 100 + i;
         s.ITEMBONUSTYPE[i] = "str";
     }
-    g.click("Button45");  // back to the design, and a new hero
-    g.click("Button28");
+    g.click(story.backToDesign);  // back to the design, and a new hero
+    g.click(design.generateCharacter);
     for (int i = 1; i <= 10; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(s.ITEMBONUS[i], 0);
@@ -119,25 +119,25 @@ TEST(Generate, ASecondHeroOfTheRunStartsWithNoBonusInTheBag) {
 
 TEST(DesignScreen, EachChoiceIsMarkedOnItsButtonAlone) {
     TestGame g;
-    g.click("Neuer");
-    g.click("Button21");
-    g.click("Button22");
-    g.click("Button27");
-    g.click("Button1");
-    g.click("Button30");
+    g.click(menu.newGame);
+    g.click(design.styleBow);
+    g.click(design.styleArcaneMagic);
+    g.click(design.brutal);
+    g.click(design.evil);
+    g.click(design.magicalSkill);
     EXPECT_EQ(g.state().STYLE, "Arcane Magic");
-    EXPECT_TRUE(g.ui().chosen("Button22"));
-    EXPECT_FALSE(g.ui().chosen("Button21"));
-    EXPECT_TRUE(g.ui().chosen("Button27"));
-    EXPECT_TRUE(g.ui().chosen("Button1"));
-    EXPECT_TRUE(g.ui().chosen("Button30"));
-    EXPECT_FALSE(g.ui().chosen("Button29"));
+    EXPECT_TRUE(g.ui().chosen(design.styleArcaneMagic));
+    EXPECT_FALSE(g.ui().chosen(design.styleBow));
+    EXPECT_TRUE(g.ui().chosen(design.brutal));
+    EXPECT_TRUE(g.ui().chosen(design.evil));
+    EXPECT_TRUE(g.ui().chosen(design.magicalSkill));
+    EXPECT_FALSE(g.ui().chosen(design.physicalSkill));
     EXPECT_EQ(g.state().CHAR, "Brutal");
 }
 
 TEST(DesignScreen, PlusStopsWhenNoPointIsLeftAndMinusAtZero) {
     TestGame g;
-    g.click("Neuer");
+    g.click(menu.newGame);
     press(g, kStr.minus, 3);  // nothing to take back
     EXPECT_EQ(g.caption(kStr.value), "0");
     EXPECT_EQ(g.state().ATLEFT, 100);
@@ -146,11 +146,11 @@ TEST(DesignScreen, PlusStopsWhenNoPointIsLeftAndMinusAtZero) {
     EXPECT_EQ(g.caption(kStr.value), "60");
     EXPECT_EQ(g.caption(kAgi.value), "40");
     EXPECT_EQ(g.state().ATLEFT, 0);
-    EXPECT_EQ(g.caption("Label25"), "0");
+    EXPECT_EQ(g.caption(design.pointsLeft), "0");
     press(g, kAgi.minus, 41);
     EXPECT_EQ(g.caption(kAgi.value), "0");
     EXPECT_EQ(g.state().ATLEFT, 40);
-    EXPECT_EQ(g.caption("Label25"), "40");
+    EXPECT_EQ(g.caption(design.pointsLeft), "40");
 }
 
 struct StyleCase {
@@ -165,20 +165,20 @@ struct StyleCase {
 TEST(Generate, AllPointsOnStrengthGiveTheStylesBaseHitpoints) {
     // STR 100, TEMP 0: 2 x 0 x 100 + base.
     const StyleCase cases[] = {
-        {"Button19", "Sword", "Basic Sword", 50, "Light Talar", 2800},
-        {"Button21", "Bow", "Basic Shortbow", 75, "Leather Shirt", 1900},
-        {"Button23", "Spear", "Wooden Spear", 100, "Chain Armour", 1750},
-        {"Button20", "Martial Arts", "Iron Fists", 75, "Common Skirt", 2200},
-        {"Button18", "Fairy Magic", "Wooden Staff", 90, "Elvish Silk", 1900},
-        {"Button22", "Arcane Magic", "Mana Hands", 100, "Magic Hat", 1950},
+        {design.styleSword, "Sword", "Basic Sword", 50, "Light Talar", 2800},
+        {design.styleBow, "Bow", "Basic Shortbow", 75, "Leather Shirt", 1900},
+        {design.styleSpear, "Spear", "Wooden Spear", 100, "Chain Armour", 1750},
+        {design.styleMartialArts, "Martial Arts", "Iron Fists", 75, "Common Skirt", 2200},
+        {design.styleFairyMagic, "Fairy Magic", "Wooden Staff", 90, "Elvish Silk", 1900},
+        {design.styleArcaneMagic, "Arcane Magic", "Mana Hands", 100, "Magic Hat", 1950},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);
         TestGame g;
-        design(g);
+        fillDesign(g);
         press(g, kStr.plus, 100);
         g.click(c.button);
-        g.click("Button28");
+        g.click(design.generateCharacter);
         const State& s = g.state();
         EXPECT_EQ(s.STYLE, c.style);
         EXPECT_EQ(s.WEAPON, c.weapon);
@@ -192,39 +192,39 @@ TEST(Generate, AllPointsOnStrengthGiveTheStylesBaseHitpoints) {
 
 TEST(Generate, SwordDamageAndTheHubsOwnConstants) {
     TestGame g;
-    design(g);
+    fillDesign(g);
     press(g, kAgi.plus, 20);
     press(g, kCurEmp.plus, 10);
     press(g, kStr.plus, 10);
     press(g, kTemper.plus, 3);
-    g.click("Button19");
-    g.click("Button28");
+    g.click(design.styleSword);
+    g.click(design.generateCharacter);
     EXPECT_EQ(g.state().DAMAGE, (20 + 10) * 5 + 100);
     EXPECT_EQ(g.state().HP, 2 * 3 * 10 + 2800);
-    g.click("Button44");
+    g.click(story.enterWorld);
     EXPECT_EQ(g.state().HP, 2 * 3 * 10 + 4800);  // the hub recomputes
 }
 
 TEST(Generate, CuriosityAndEmpathyAreOneRowAndCaringRaisesBoth) {
     TestGame g;
-    design(g);
+    fillDesign(g);
     press(g, kCurEmp.plus, 30);
-    g.click("Button28");
+    g.click(design.generateCharacter);
     EXPECT_EQ(g.state().CUR, 30);
     EXPECT_EQ(g.state().EMP, 30);
 
     TestGame h;
-    design(h);
+    fillDesign(h);
     press(h, kCurEmp.plus, 30);
     press(h, kEndu.plus, 5);
-    h.click("Button25");  // Caring
-    h.click("Button28");
+    h.click(design.caring);  // Caring
+    h.click(design.generateCharacter);
     EXPECT_EQ(h.state().CUR, 45);
     EXPECT_EQ(h.state().EMP, 45);
     EXPECT_EQ(h.state().ENERGY, 45 + 5 + 200);
     // Caring counts once: generating again reads the rows anew.
-    h.click("Button45");
-    h.click("Button28");
+    h.click(story.backToDesign);
+    h.click(design.generateCharacter);
     EXPECT_EQ(h.state().CUR, 45);
 }
 
@@ -238,21 +238,21 @@ struct AttitudeCase {
 
 TEST(Generate, AttitudeAndTemperDecideTheFirstSkillsAttitude) {
     const AttitudeCase cases[] = {
-        {"Noble then Brutal", {"Button3", "Button27"}, 1, 0, "none"},
-        {"Noble then Brutal, generated twice", {"Button3", "Button27"}, 2, -25, "dark"},
-        {"Evil then Friendly", {"Button1", "Button26"}, 1, -10, "dark"},
-        {"Neutral and Friendly", {"Button2", "Button26"}, 1, 15, "light"},
-        {"Stubborn leaves the attitude", {"Button3", "Button24"}, 2, 25, "light"},
+        {"Noble then Brutal", {design.noble, design.brutal}, 1, 0, "none"},
+        {"Noble then Brutal, generated twice", {design.noble, design.brutal}, 2, -25, "dark"},
+        {"Evil then Friendly", {design.evil, design.friendly}, 1, -10, "dark"},
+        {"Neutral and Friendly", {design.neutral, design.friendly}, 1, 15, "light"},
+        {"Stubborn leaves the attitude", {design.noble, design.stubborn}, 2, 25, "light"},
         {"nothing chosen", {}, 1, 0, "none"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestGame g;
-        design(g);
+        fillDesign(g);
         for (auto* b : c.clicks) g.click(b);
         for (int i = 0; i < c.generations; ++i) {
-            if (i > 0) g.click("Button45");
-            g.click("Button28");
+            if (i > 0) g.click(story.backToDesign);
+            g.click(design.generateCharacter);
         }
         EXPECT_EQ(g.state().ATT, c.att);
         EXPECT_EQ(g.state().SKILLATT[1], c.skillAtt);
@@ -262,30 +262,30 @@ TEST(Generate, AttitudeAndTemperDecideTheFirstSkillsAttitude) {
 
 TEST(Generate, StubbornAddsFifteenEnduranceOnce) {
     TestGame g;
-    design(g);
+    fillDesign(g);
     press(g, kEndu.plus, 10);
-    g.click("Button24");
-    g.click("Button28");
+    g.click(design.stubborn);
+    g.click(design.generateCharacter);
     EXPECT_EQ(g.state().ENDU, 25);
-    g.click("Button45");
-    g.click("Button28");
+    g.click(story.backToDesign);
+    g.click(design.generateCharacter);
     EXPECT_EQ(g.state().ENDU, 25);
 }
 
 TEST(Generate, TheFirstSkillsDamageFollowsItsType) {
     struct Case { const char* name; const char* button; const char* type; int32_t damage; };
     // STR 20, INT 30, TEMP 7.
-    for (auto c : {Case{"magical", "Button30", "Magical", 30 * 30 + 100},
-                   Case{"physical", "Button29", "Physical", 20 * 30 + 100},
+    for (auto c : {Case{"magical", design.magicalSkill, "Magical", 30 * 30 + 100},
+                   Case{"physical", design.physicalSkill, "Physical", 20 * 30 + 100},
                    Case{"no type chosen", nullptr, "", 7 * 30 + 100}}) {
         SCOPED_TRACE(c.name);
         TestGame g;
-        design(g);
+        fillDesign(g);
         press(g, kStr.plus, 20);
         press(g, kInt.plus, 30);
         press(g, kTemper.plus, 7);
         if (c.button) g.click(c.button);
-        g.click("Button28");
+        g.click(design.generateCharacter);
         EXPECT_EQ(g.state().SKILLTYPE[1], c.type);
         EXPECT_EQ(g.state().SKILLDAMAGE[1], c.damage);
         EXPECT_EQ(g.state().SKILL[1], "Firebolt");
@@ -295,9 +295,9 @@ TEST(Generate, TheFirstSkillsDamageFollowsItsType) {
 
 TEST(Generate, FillsTheNewGameValues) {
     TestGame g;
-    design(g);
+    fillDesign(g);
     press(g, kAgi.plus, 100);
-    g.click("Button28");
+    g.click(design.generateCharacter);
     const State& s = g.state();
     EXPECT_EQ(s.NAME1, "Ann");
     EXPECT_EQ(s.NAME2, "Lee");
@@ -340,8 +340,8 @@ TEST(Generate, FillsTheNewGameValues) {
         EXPECT_GE(v, 40);
         EXPECT_LE(v, 59);
     }
-    EXPECT_TRUE(g.ui().timerEnabled("Timer6"));
-    EXPECT_TRUE(g.ui().timerEnabled("Timer13"));
+    EXPECT_TRUE(g.ui().timerEnabled(timers.levelWatch));
+    EXPECT_TRUE(g.ui().timerEnabled(timers.income));
 }
 
 TEST(Generate, KeepsWhatTheRunningGameHolds) {
@@ -355,8 +355,8 @@ TEST(Generate, KeepsWhatTheRunningGameHolds) {
     s.POTIONBONUSHP[2] = 9;
     s.STADT = 4;
     s.TAX = 2;
-    design(g);
-    g.click("Button28");
+    fillDesign(g);
+    g.click(design.generateCharacter);
     EXPECT_EQ(s.GOLD, 1234);
     EXPECT_EQ(s.JEWELS, 56);
     EXPECT_EQ(s.IRONORE, 7);
@@ -379,17 +379,17 @@ TEST(Generate, APotionOfAnEarlierHeroDoesNotPassToTheNewOne) {
     s.DMGBONUS = 300;
     s.STRBONUS = s.AGIBONUS = s.EMPBONUS = 30;
     s.POTIONCARRIED = true;
-    g.ui().timerOn("Timer11");
-    g.ui().timerOn("Timer19");
-    design(g);
-    g.click("Button28");
+    g.ui().timerOn(timers.heroPotionEnd);
+    g.ui().timerOn(timers.heroPotionClock);
+    fillDesign(g);
+    g.click(design.generateCharacter);
     EXPECT_EQ(s.POTIONACTIVE, 0);
     EXPECT_EQ(s.POTIONDURATION, 0);
     EXPECT_EQ(s.AGIBONUS, 0);
     EXPECT_EQ(s.HPBONUS, 0);
-    EXPECT_FALSE(g.ui().timerEnabled("Timer11"));
-    EXPECT_FALSE(g.ui().timerEnabled("Timer19"));
-    g.click("Button44");
+    EXPECT_FALSE(g.ui().timerEnabled(timers.heroPotionEnd));
+    EXPECT_FALSE(g.ui().timerEnabled(timers.heroPotionClock));
+    g.click(story.enterWorld);
     const State fresh = s;
     g.advance(std::chrono::hours(2));
     EXPECT_EQ(s.STR, fresh.STR);
@@ -398,25 +398,25 @@ TEST(Generate, APotionOfAnEarlierHeroDoesNotPassToTheNewOne) {
     EXPECT_EQ(s.HP, fresh.HP);
     EXPECT_EQ(s.DAMAGE, fresh.DAMAGE);
     // Saved and loaded again, he has no effect to resume.
-    g.click("Button67");
+    g.click(always.save);
     TestGame h;  // the program started again
     h.files().files[kSaveFile] = g.files().files.at(kSaveFile);
-    h.click("Button31");
+    h.click(menu.loadCharacter);
     EXPECT_EQ(h.state().POTIONACTIVE, 0);
-    EXPECT_FALSE(h.ui().timerEnabled("Timer11"));
+    EXPECT_FALSE(h.ui().timerEnabled(timers.heroPotionEnd));
     h.advance(std::chrono::hours(2));
     EXPECT_EQ(h.state().AGI, fresh.AGI);
 }
 
 TEST(Generate, DrawsInItsOrder) {
     TestGame g;
-    design(g);
+    fillDesign(g);
     g.rng().draws = 0;
     g.rng().ranges.clear();
     // GAMEID digits, then the eight unit-name words, then castle 1's syllables:
     // entry 4 of the first list is empty, then "lan" and " Castle".
     g.rng().script({0, 8, 2, 4, 6, /*units*/ 0, 1, 2, 3, 4, 5, 6, 9, /*castle 1*/ 3, 3, 1});
-    g.click("Button28");
+    g.click(design.generateCharacter);
     const State& s = g.state();
     EXPECT_EQ(s.GAMEID, 19357);
     EXPECT_EQ(s.UNITNAME1, "Furious Battlemages");
@@ -434,52 +434,52 @@ TEST(Generate, DrawsInItsOrder) {
 
 TEST(Generate, SavesAtOnceAndShowsTheStory) {
     TestGame g;
-    design(g);
-    g.click("Button28");
+    fillDesign(g);
+    g.click(design.generateCharacter);
     ASSERT_TRUE(g.files().exists(kSaveFile));
     EXPECT_EQ(g.files().files[kSaveFile], encodeSave(g.state()));
-    for (int i = 39; i <= 48; ++i) EXPECT_TRUE(g.shown("Label" + std::to_string(i)));
-    EXPECT_TRUE(g.shown("Button44"));
-    EXPECT_TRUE(g.shown("Button45"));
-    for (auto* n : {"Edit1", "Button28", "Panel20", "Label25", "Button16"}) EXPECT_FALSE(g.shown(n)) << n;
+    for (auto* n : kStoryLines) EXPECT_TRUE(g.shown(n)) << n;
+    EXPECT_TRUE(g.shown(story.enterWorld));
+    EXPECT_TRUE(g.shown(story.backToDesign));
+    for (auto* n : {design.firstName, design.generateCharacter, design.avatarFrame, design.pointsLeft, design.temperPlus}) EXPECT_FALSE(g.shown(n)) << n;
 }
 
 TEST(Generate, AFailedSaveIsReportedAndTheStoryStillFollows) {
     TestGame g;
-    design(g);
+    fillDesign(g);
     g.files().failWrites = "No space left on device";
-    g.click("Button28");
+    g.click(design.generateCharacter);
     ASSERT_FALSE(g.messages().empty());
     EXPECT_NE(g.messages().back().find("No space left on device"), std::string::npos);
-    EXPECT_TRUE(g.shown("Button44"));
+    EXPECT_TRUE(g.shown(story.enterWorld));
 }
 
 TEST(StoryScreen, BackToDesignKeepsEveryChoice) {
     TestGame g;
-    design(g);
+    fillDesign(g);
     press(g, kWis.plus, 12);
-    g.click("Button21");
-    g.click("Button28");
-    g.click("Button45");
-    EXPECT_TRUE(g.shown("Button28"));
-    EXPECT_FALSE(g.shown("Button44"));
-    EXPECT_FALSE(g.shown("Label39"));
+    g.click(design.styleBow);
+    g.click(design.generateCharacter);
+    g.click(story.backToDesign);
+    EXPECT_TRUE(g.shown(design.generateCharacter));
+    EXPECT_FALSE(g.shown(story.enterWorld));
+    EXPECT_FALSE(g.shown(story.line1));
     EXPECT_EQ(g.caption(kWis.value), "12");
-    EXPECT_EQ(g.caption("Label25"), "88");
-    EXPECT_EQ(g.ui().text("Edit1"), "Ann");
+    EXPECT_EQ(g.caption(design.pointsLeft), "88");
+    EXPECT_EQ(g.ui().text(design.firstName), "Ann");
     EXPECT_EQ(g.state().STYLE, "Bow");
 }
 
 TEST(StoryScreen, EnterTheWorldShowsTheHubAndSave) {
     TestGame g;
-    design(g);
-    g.click("Button28");
-    g.click("Button44");
-    for (auto* n : {"ListBox1", "ListBox4", "Panel21", "Button46", "Button67", "Button159"})
+    fillDesign(g);
+    g.click(design.generateCharacter);
+    g.click(story.enterWorld);
+    for (auto* n : {hub.heroSummary, hub.bag, hub.portraitFrame, hub.travel, always.save, always.mute})
         EXPECT_TRUE(g.shown(n)) << n;
-    for (auto* n : {"Label39", "Button44", "Button45", "Neuer"}) EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_EQ(g.lines("ListBox1").front(), "Ann Lee");
-    EXPECT_EQ(g.lines("ListBox4").size(), 10u);
+    for (auto* n : {story.line1, story.enterWorld, story.backToDesign, menu.newGame}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_EQ(g.lines(hub.heroSummary).front(), "Ann Lee");
+    EXPECT_EQ(g.lines(hub.bag).size(), 10u);
 }
 
 }  // namespace

@@ -16,11 +16,11 @@ using Lines = std::vector<std::string>;
 constexpr int32_t kTop = INT32_MAX;
 constexpr int32_t kBottom = INT32_MIN;
 
-const char* const kMap[] = {"ListBox41", "ListBox42", "ListBox43", "ListBox44", "ListBox45", "ListBox46",
-                            "ListBox47", "Button195", "Button196", "Button197", "Button198", "Button199",
-                            "Button200", "Button201", "Button202"};
-const char* const kBaseControls[] = {"ListBox49", "Button205", "Panel28",   "Panel27",   "Panel29",  "ListBox39",
-                                     "ListBox40", "Button178", "Button179", "Button194", "Panel30"};
+const char* const kMap[] = {diplomacy.castle1Details, diplomacy.castle2Details, diplomacy.castle3Details, diplomacy.castle4Details, diplomacy.castle5Details, diplomacy.castle6Details,
+                            diplomacy.castle7Details, diplomacy.castle1Attack, diplomacy.castle2Attack, diplomacy.castle3Attack, diplomacy.castle4Attack, diplomacy.castle5Attack,
+                            diplomacy.castle6Attack, diplomacy.castle7Attack, diplomacy.back};
+const char* const kBaseControls[] = {base.armyStatus, base.upgrade, base.armyHeading,   base.status,   base.leadershipHeading,  base.army,
+                                     base.leadership, base.openMercenaries, base.openDiplomacy, base.back, base.taxes};
 
 // A new hero of the first city with named unit types and word lists, on the
 // Diplomacy screen. The clock has not moved yet.
@@ -32,8 +32,8 @@ void toDiplomacy(TestGame& g) {
         s.HOST1 = 4;
     });
     State& s = g.state();
-    g.click("Button175");
-    g.click("Button179");
+    g.click(hub.base);
+    g.click(base.openDiplomacy);
     for (int i = 1; i <= 10; ++i) {
         const std::string n = std::to_string(i);
         s.GROUNDUNIT1[i] = "ga" + n;
@@ -63,11 +63,11 @@ TEST(DiplomacyScreen, ShowsTheSevenCastlesAndBackReturnsToTheBase) {
     State& s = g.state();
     for (auto* n : kMap) EXPECT_TRUE(g.shown(n)) << n;
     for (auto* n : kBaseControls) EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_FALSE(g.shown("ListBox48"));
-    EXPECT_FALSE(g.shown("Button203"));
-    EXPECT_EQ(g.ui().picture("Image1"), "world.bmp");
-    EXPECT_EQ(g.lines("ListBox41"), (Lines{"Bastion: Eastwatch", "Inhabitants: 600", "", "Hostility: 4"}));
-    EXPECT_EQ(g.caption("Button201"), "Run Attack");
+    EXPECT_FALSE(g.shown(battle.log));
+    EXPECT_FALSE(g.shown(battle.returnHome));
+    EXPECT_EQ(g.ui().picture(menu.background), "world.bmp");
+    EXPECT_EQ(g.lines(diplomacy.castle1Details), (Lines{"Bastion: Eastwatch", "Inhabitants: 600", "", "Hostility: 4"}));
+    EXPECT_EQ(g.caption(diplomacy.castle7Attack), "Run Attack");
     // Each castle's button stands directly below its list.
     for (int k = 0; k < 7; ++k) {
         const ControlSpec& list = *g.ui().control(kMap[k]).spec;
@@ -77,12 +77,12 @@ TEST(DiplomacyScreen, ShowsTheSevenCastlesAndBackReturnsToTheBase) {
     }
 
     s.JEWELS = 77;
-    g.click("Button202");
+    g.click(diplomacy.back);
     for (auto* n : kMap) EXPECT_FALSE(g.shown(n)) << n;
     for (auto* n : kBaseControls) EXPECT_TRUE(g.shown(n)) << n;
-    EXPECT_EQ(g.caption("Button205"), "Upgrade to base to level: 2 for 10 jewels");
-    EXPECT_EQ(g.caption("Panel27"), "Your Base:  Level: 1  Your Folk: 0  Jewels: 77");
-    EXPECT_EQ(g.ui().picture("Image1"), "world.bmp");
+    EXPECT_EQ(g.caption(base.upgrade), "Upgrade to base to level: 2 for 10 jewels");
+    EXPECT_EQ(g.caption(base.status), "Your Base:  Level: 1  Your Folk: 0  Jewels: 77");
+    EXPECT_EQ(g.ui().picture(menu.background), "world.bmp");
 }
 
 TEST(AttackOrder, DrawsSizeAndNameTheEnemyInOrderAndLeavesOnlyMute) {
@@ -113,7 +113,7 @@ TEST(AttackOrder, DrawsSizeAndNameTheEnemyInOrderAndLeavesOnlyMute) {
         g.rng().script({4, 0, 3, 2,                      // enemy counts
                         0, 9, 1, 2, 3, 4, 5, 6,          // names
                         3, 1, 0, 2, 4, 0, 5, 2, 0, 9, 7, 0});
-        g.click("Button195");
+        g.click(diplomacy.castle1Attack);
         EXPECT_TRUE(g.rng().scriptDone());
         EXPECT_EQ(g.rng().ranges, (std::vector<int32_t>{5, 5, 5, 5, 10, 10, 10, 10, 10, 10, 10, 10, 10, 3, 1, 8, 5, 0,
                                                           11, 5, 1, 10, 8, 1}));
@@ -134,14 +134,14 @@ TEST(AttackOrder, DrawsSizeAndNameTheEnemyInOrderAndLeavesOnlyMute) {
         EXPECT_DOUBLE_EQ(s.RANGEBONUS, 1.0);
         EXPECT_DOUBLE_EQ(s.AIRBONUS, 1.25);
         EXPECT_EQ(s.ATTACKACTIVE, 1);
-        EXPECT_EQ(g.caption("Panel27"), "Starting attack in: 9:01");
-        EXPECT_TRUE(g.shown("Panel27"));
-        EXPECT_EQ(g.ui().picture("Image1"), "battle.bmp");
-        EXPECT_TRUE(g.ui().timerEnabled("Timer15"));
+        EXPECT_EQ(g.caption(base.status), "Starting attack in: 9:01");
+        EXPECT_TRUE(g.shown(base.status));
+        EXPECT_EQ(g.ui().picture(menu.background), "battle.bmp");
+        EXPECT_TRUE(g.ui().timerEnabled(timers.battleCountdown));
         for (int i = 0; i < g.ui().count(); ++i) {
             const auto& ctl = g.ui().control(i);
             if (ctl.spec->kind == Kind::Button && g.ui().shown(i)) {
-                EXPECT_STREQ(ctl.spec->name, "Button159") << "only Mute is left";
+                EXPECT_STREQ(ctl.spec->name, always.mute) << "only Mute is left";
             }
         }
     }
@@ -166,32 +166,32 @@ TEST(Countdown, RunsOnePlusSixtyTimesHostilityDivFiveSecondsAndNeverShowsSixty) 
         State& s = g.state();
         army(s, 3);
         s.HOST1 = c.hostility;
-        g.click("Button195");
-        EXPECT_EQ(g.caption("Panel27"), c.first);
+        g.click(diplomacy.castle1Attack);
+        EXPECT_EQ(g.caption(base.status), c.first);
         std::vector<std::string> shown;
         int tick = 0;
-        while (g.ui().timerEnabled("Timer15") && tick < 1000) {
+        while (g.ui().timerEnabled(timers.battleCountdown) && tick < 1000) {
             g.advance(1s);
             ++tick;
-            if (g.ui().timerEnabled("Timer15")) shown.push_back(g.caption("Panel27"));
+            if (g.ui().timerEnabled(timers.battleCountdown)) shown.push_back(g.caption(base.status));
             if (tick < c.ticks) {
-                EXPECT_TRUE(g.lines("ListBox48").empty()) << tick;
+                EXPECT_TRUE(g.lines(battle.log).empty()) << tick;
             }
         }
         EXPECT_EQ(tick, c.ticks);
-        EXPECT_FALSE(g.shown("Panel27"));
-        EXPECT_TRUE(g.shown("ListBox48"));
-        EXPECT_TRUE(g.ui().timerEnabled("Timer16"));
-        EXPECT_EQ(g.caption("Panel27"), "Starting attack in: 0:00");
+        EXPECT_FALSE(g.shown(base.status));
+        EXPECT_TRUE(g.shown(battle.log));
+        EXPECT_TRUE(g.ui().timerEnabled(timers.battleSteps));
+        EXPECT_EQ(g.caption(base.status), "Starting attack in: 0:00");
         if (c.hostility == 49) {
             EXPECT_EQ(shown.front(), "Starting attack in: 9:00");
             EXPECT_EQ(shown[1], "Starting attack in: 8:59");
             for (const auto& line : shown) EXPECT_EQ(line.find(":60"), std::string::npos) << line;
         }
-        EXPECT_TRUE(g.lines("ListBox48").empty());
+        EXPECT_TRUE(g.lines(battle.log).empty());
         g.advance(1s);
-        ASSERT_FALSE(g.lines("ListBox48").empty()) << "step 1 on the next tick";
-        EXPECT_EQ(g.lines("ListBox48")[0], "Your heroic troups are starting the attack");
+        ASSERT_FALSE(g.lines(battle.log).empty()) << "step 1 on the next tick";
+        EXPECT_EQ(g.lines(battle.log)[0], "Your heroic troups are starting the attack");
     }
 }
 
@@ -222,12 +222,12 @@ TEST(BattleStep, OwnDamageIsScaledAndRoundedHalfToEvenEnemyDamageIsNot) {
         s.ENUNITNAME1 = "ga1 gn1";
         s.ENEMYHP1 = 50;
         s.ENHP1 = 500;
-        g.ui().clear("ListBox48");
+        g.ui().clear(battle.log);
         step(g, 4);
         EXPECT_EQ(s.TOTAL1, c.dealt);
         EXPECT_EQ(s.ENHP1, 500 - c.dealt);
         EXPECT_EQ(s.ENEMYTROUPS1, (500 - c.dealt) / 50);
-        EXPECT_EQ(g.lines("ListBox48"),
+        EXPECT_EQ(g.lines(battle.log),
                   (Lines{"Armed Axemen deal " + std::to_string(c.dealt) + " damage to the hostile ga1 gn1",
                          "There are " + std::to_string((500 - c.dealt) / 50) + " ga1 gn1 left on the battlefield"}));
     }
@@ -248,7 +248,7 @@ TEST(BattleStep, OwnDamageIsScaledAndRoundedHalfToEvenEnemyDamageIsNot) {
     EXPECT_EQ(s.ENTOTAL2, 37);
     EXPECT_EQ(s.ALLHP1, 163);
     EXPECT_EQ(s.CURUNITCOUNT1, 1);
-    EXPECT_EQ(g.lines("ListBox48"), (Lines{"ra1 rn1 deal 37 damage to your Armed Axemen",
+    EXPECT_EQ(g.lines(battle.log), (Lines{"ra1 rn1 deal 37 damage to your Armed Axemen",
                                            "There are 1 Armed Axemen left on the battlefield"}));
 }
 
@@ -277,7 +277,7 @@ TEST(BattleStep, EachStepPitsItsGroupsAndEmptyGroupsAddNothing) {
         s.UNITDEF1 = s.UNITDEF2 = s.UNITDEF3 = s.UNITDEF4 = 0;
         s.GROUNDBONUS = s.RANGEBONUS = s.MOUNTBONUS = s.AIRBONUS = 1;
         step(g, c.row);
-        const auto& log = g.lines("ListBox48");
+        const auto& log = g.lines(battle.log);
         ASSERT_EQ(log.size(), 2u);
         const std::string own = s.*kUnitTypes[(c.own ? c.attacker : c.defender) - 1].name;
         const std::string foe = "e" + std::to_string(c.own ? c.defender : c.attacker);
@@ -289,7 +289,7 @@ TEST(BattleStep, EachStepPitsItsGroupsAndEmptyGroupsAddNothing) {
         EXPECT_EQ(log[1], "There are " + std::to_string(left) + " " + (c.own ? foe : own) + " left on the battlefield");
 
         // An empty attacking group: no lines, nothing changes.
-        g.ui().clear("ListBox48");
+        g.ui().clear(battle.log);
         const int a = c.attacker - 1;
         if (c.own) s.*kUnitTypes[a].ready = 0;
         else *(std::array{&s.ENEMYTROUPS1, &s.ENEMYTROUPS2, &s.ENEMYTROUPS3, &s.ENEMYTROUPS4}[static_cast<size_t>(a)]) = 0;
@@ -298,7 +298,7 @@ TEST(BattleStep, EachStepPitsItsGroupsAndEmptyGroupsAddNothing) {
         };
         const auto before = pools();
         step(g, c.row);
-        EXPECT_TRUE(g.lines("ListBox48").empty());
+        EXPECT_TRUE(g.lines(battle.log).empty());
         EXPECT_EQ(pools(), before);
     }
 }
@@ -318,11 +318,11 @@ TEST(BattleStep, AnEnemyGroupWhosePoolIsSpentIsReportedAtZeroAndNoLongerAttacks)
     s.ENEMYDMG1 = 50;
     step(g, 4);
     EXPECT_EQ(s.ENHP1, -10);
-    EXPECT_EQ(g.lines("ListBox48").back(), "There are 0 ga1 gn1 left on the battlefield");
+    EXPECT_EQ(g.lines(battle.log).back(), "There are 0 ga1 gn1 left on the battlefield");
     const int32_t pool = s.ALLHP1;
     step(g, 5);
     EXPECT_EQ(s.ALLHP1, pool);
-    EXPECT_EQ(g.lines("ListBox48").size(), 2u);
+    EXPECT_EQ(g.lines(battle.log).size(), 2u);
 }
 
 struct Outcome {
@@ -361,7 +361,7 @@ TEST(BattleOutcome, PaysJewelsAndBonusAndAVictoryTakesPartOfTheCastle) {
         s.PEOPLE = 0;
         s.CURUNITCOUNT1 = c.own[0]; s.CURUNITCOUNT2 = c.own[1]; s.CURUNITCOUNT3 = c.own[2]; s.CURUNITCOUNT4 = c.own[3];
         s.ENEMYTROUPS1 = c.enemy[0]; s.ENEMYTROUPS2 = c.enemy[1]; s.ENEMYTROUPS3 = c.enemy[2]; s.ENEMYTROUPS4 = c.enemy[3];
-        g.ui().hide("Button67");
+        g.ui().hide(always.save);
         step(g, 12);
         const int32_t sum = c.own[0] + c.own[1] + c.own[2] + c.own[3];
         EXPECT_EQ(s.JEWELS, 5 + sum);
@@ -369,10 +369,10 @@ TEST(BattleOutcome, PaysJewelsAndBonusAndAVictoryTakesPartOfTheCastle) {
         EXPECT_EQ(s.PEOPLE, c.folk);
         EXPECT_EQ(s.INHAB3, c.castle);
         EXPECT_EQ(s.HOST3, c.victory ? 50 : 30);
-        EXPECT_TRUE(g.shown("Button67"));
-        EXPECT_TRUE(g.shown("Button203"));
+        EXPECT_TRUE(g.shown(always.save));
+        EXPECT_TRUE(g.shown(battle.returnHome));
         auto n = [](int32_t v) { return std::to_string(v); };
-        EXPECT_EQ(g.lines("ListBox48"),
+        EXPECT_EQ(g.lines(battle.log),
                   (Lines{" ", "The armies seperate!",
                          "You return with:  " + n(c.own[0]) + " Armed Axemen, " + n(c.own[1]) + " Elvish Bowmen",
                          n(c.own[2]) + " Armed Knights, " + n(c.own[3]) + " Fire Dragons",
@@ -382,7 +382,7 @@ TEST(BattleOutcome, PaysJewelsAndBonusAndAVictoryTakesPartOfTheCastle) {
         g.state().ROW = 13;
         Timer16Timer(g.game());
         EXPECT_EQ(s.ROW, 13) << "the step counter stops";
-        EXPECT_EQ(g.lines("ListBox48").size(), 6u);
+        EXPECT_EQ(g.lines(battle.log).size(), 6u);
     }
 }
 
@@ -399,16 +399,16 @@ TEST(Battle, RunsOnTheClockWithTheHealersBetweenTheSteps) {
     s.UNITHP1 = 1000; s.UNITHP2 = 1000; s.UNITHP3 = 1000; s.UNITHP4 = 100;  // a flyer healed after 10 seconds
     s.JEWELS = 0;
     s.LEADCOMMAND = 0;
-    g.click("Button195");
+    g.click(diplomacy.castle1Attack);
     EXPECT_EQ((std::array{s.ENEMYTROUPS1, s.ENEMYTROUPS2, s.ENEMYTROUPS3, s.ENEMYTROUPS4}),
               (std::array<int32_t, 4>{2, 1, 0, 0}));
-    for (int second = 0; second < 30 && !g.shown("Button203"); ++second) {
-        EXPECT_FALSE(g.shown("Button67")) << second;
+    for (int second = 0; second < 30 && !g.shown(battle.returnHome); ++second) {
+        EXPECT_FALSE(g.shown(always.save)) << second;
         g.advance(1s);
     }
-    ASSERT_TRUE(g.shown("Button203"));
-    EXPECT_TRUE(g.shown("Button67"));
-    const Lines& log = g.lines("ListBox48");
+    ASSERT_TRUE(g.shown(battle.returnHome));
+    EXPECT_TRUE(g.shown(always.save));
+    const Lines& log = g.lines(battle.log);
     ASSERT_GE(log.size(), 5u);
     EXPECT_EQ(log[1], "The enemy has 2 " + s.ENUNITNAME1 + ", 1 " + s.ENUNITNAME2 + ", 0 " + s.ENUNITNAME3 +
                           " and 0 " + s.ENUNITNAME4);
@@ -420,24 +420,24 @@ TEST(Battle, RunsOnTheClockWithTheHealersBetweenTheSteps) {
     EXPECT_EQ(s.JEWELS, 1);
     EXPECT_EQ(s.UNITCOUNT1, 6) << "a battle never changes the owned counts";
 
-    g.click("Button203");
-    EXPECT_FALSE(g.shown("ListBox48"));
-    EXPECT_TRUE(g.lines("ListBox48").empty());
-    EXPECT_FALSE(g.shown("Button203"));
+    g.click(battle.returnHome);
+    EXPECT_FALSE(g.shown(battle.log));
+    EXPECT_TRUE(g.lines(battle.log).empty());
+    EXPECT_FALSE(g.shown(battle.returnHome));
     for (auto* n : kMap) EXPECT_TRUE(g.shown(n)) << n;
-    EXPECT_EQ(g.ui().picture("Image1"), "battle.bmp");
+    EXPECT_EQ(g.ui().picture(menu.background), "battle.bmp");
     g.advance(5s);
-    EXPECT_TRUE(g.lines("ListBox48").empty()) << "the running step timer does nothing after the battle";
+    EXPECT_TRUE(g.lines(battle.log).empty()) << "the running step timer does nothing after the battle";
 
     // A later battle: its step 1 comes on the step timer's running tick,
     // within a second of the countdown's end.
-    g.click("Button195");
+    g.click(diplomacy.castle1Attack);
     g.advance(1s);
-    EXPECT_FALSE(g.ui().timerEnabled("Timer15"));
+    EXPECT_FALSE(g.ui().timerEnabled(timers.battleCountdown));
     g.advance(1s);
-    ASSERT_FALSE(g.lines("ListBox48").empty());
-    EXPECT_EQ(g.lines("ListBox48")[0], "Your heroic troups are starting the attack");
-    EXPECT_FALSE(g.shown("Button67"));
+    ASSERT_FALSE(g.lines(battle.log).empty());
+    EXPECT_EQ(g.lines(battle.log)[0], "Your heroic troups are starting the attack");
+    EXPECT_FALSE(g.shown(always.save));
 }
 
 TEST(BattleLimits, NoDivisionByZeroNoTrapAndSaturatedSums) {
@@ -480,7 +480,7 @@ TEST(BattleLimits, NoDivisionByZeroNoTrapAndSaturatedSums) {
         s.UNITDMG2 = kTop;
         s.LEADCOMMAND = -1;
         g.rng().script({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 715827881});
-        g.click("Button195");
+        g.click(diplomacy.castle1Attack);
         EXPECT_EQ(s.SUM, (268435456 + 3 * int64_t{kTop}) / 4);
         EXPECT_EQ(s.ALLHP1, kTop);
         EXPECT_EQ(s.ALLHP2, kTop);
@@ -525,7 +525,7 @@ TEST(BattleLimits, NoDivisionByZeroNoTrapAndSaturatedSums) {
         EXPECT_EQ(s.INHAB1, 100);
         EXPECT_EQ(s.HOST1, kTop);
         EXPECT_EQ(s.JEWELS, kTop);
-        const Lines& log = g.lines("ListBox48");
+        const Lines& log = g.lines(battle.log);
         ASSERT_GE(log.size(), 2u);
         EXPECT_EQ(log[log.size() - 2], "You gain:  1 jewels and 0.2 Leadership bonus");
         // The verdict names what really changed: the folk and the hostility

@@ -111,40 +111,40 @@ struct Hotseat {
         put(kSecondFile, second);
     }
     void put(const char* file, const State& h) { files.files[file] = encodeSave(h); }
-    void hotseat() { g.click("Button32"); }
+    void hotseat() { g.click(menu.hotseat); }
     void startFight() {
         hotseat();
-        g.click("Button33");
+        g.click(combat.startDuel);
     }
     // Ready, and the hero's first blow at a second hero with 1 hit point
     // left ends the duel in the hero's turn.
     void heroWins() {
         s.CURHP2 = 1;
         g.rng().script({99});
-        g.click("Button34");
+        g.click(combat.heroAttack);
     }
     // A duel begun, won by the hero a few seconds in, and left by "Menue".
     void heroWinsAndLeaves() {
         startFight();
-        g.click("Button40");
+        g.click(combat.ready);
         g.advance(std::chrono::seconds(3));
         heroWins();
-        g.click("Button43");
+        g.click(combat.backToMenu);
     }
     // Ends the duel in the second hero's turn.
     void secondHeroWins() {
-        g.click("Button41");
+        g.click(combat.endRound);
         s.CURHP = 1;
         g.rng().script({99});
-        g.click("Button36");
+        g.click(combat.secondHeroAttack);
     }
     void drink(const char* potions, int line) {
         g.click(potions);
-        g.select("ListBox24", line);
-        g.click("Button130");
+        g.select(combat.beltPotions, line);
+        g.click(combat.drinkSelectedPotion);
     }
     bool preparationShown() {
-        for (auto* n : {"Label27", "Label28", "Label29", "Button33"})
+        for (auto* n : {combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName, combat.startDuel})
             if (!g.shown(n)) return false;
         return true;
     }
@@ -154,10 +154,10 @@ TEST(Hotseat, TheMenuLeadsToThePreparationScreen) {
     Hotseat h;
     h.hotseat();
     EXPECT_TRUE(h.preparationShown());
-    for (auto* n : {"Label85", "Neuer", "Button31", "Button32", "Button40", "ListBox2"}) EXPECT_FALSE(h.g.shown(n)) << n;
-    EXPECT_EQ(h.g.caption("Label27"),
+    for (auto* n : {menu.version, menu.newGame, menu.loadCharacter, menu.hotseat, combat.ready, combat.opponentDetails}) EXPECT_FALSE(h.g.shown(n)) << n;
+    EXPECT_EQ(h.g.caption(combat.duelHowTo),
               "To start a skirmish against a friend, you'll need to put the two .char  files");
-    EXPECT_EQ(h.g.caption("Label29"), "Figure2.char");
+    EXPECT_EQ(h.g.caption(combat.duelSecondFileName), "Figure2.char");
     EXPECT_TRUE(h.g.messages().empty());
 }
 
@@ -225,14 +225,14 @@ TEST(StartFight, OneTableOfFiles) {
             EXPECT_TRUE(h.g.messages().empty());
         }
         EXPECT_EQ(h.preparationShown(), !c.fights);
-        for (auto* n : {"ListBox1", "ListBox2", "Button34", "Button37", "Button40", "Button129", "Panel1"})
+        for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.heroAttack, combat.secondHeroSkill, combat.ready, combat.secondHeroPotions, combat.turnTimeLeft})
             EXPECT_EQ(h.g.shown(n), c.fights) << n;
         EXPECT_EQ(h.s.NAME1, c.hero);
         EXPECT_EQ(h.s.NAME12, c.second);
         EXPECT_EQ(h.files.othersOpened, 0);
         if (c.fights) {
-            EXPECT_EQ(h.g.lines("ListBox2").at(0), std::string(c.second) + (c.second == std::string("Ann") ? " Lee" : " Stone"));
-            EXPECT_EQ(h.g.caption("Button37"), c.second == std::string("Ann") ? "Shadow Blade" : "Dawn");
+            EXPECT_EQ(h.g.lines(combat.opponentDetails).at(0), std::string(c.second) + (c.second == std::string("Ann") ? " Lee" : " Stone"));
+            EXPECT_EQ(h.g.caption(combat.secondHeroSkill), c.second == std::string("Ann") ? "Shadow Blade" : "Dawn");
         } else {
             // Nothing is left loaded that the fight could use: no second
             // hero, and without the hero's file not the hero either.
@@ -252,11 +252,11 @@ TEST(StartFight, TheScreenWaitsForTheSecondFileAndThenFights) {
     EXPECT_TRUE(h.preparationShown());
     EXPECT_EQ(h.s.NAME1, "Ann");  // the hero stays loaded
     h.put(kSecondFile, bo());
-    h.g.click("Button33");
+    h.g.click(combat.startDuel);
     EXPECT_EQ(h.g.messages().size(), 1u);
     EXPECT_FALSE(h.preparationShown());
     EXPECT_EQ(h.s.NAME12, "Bo");
-    EXPECT_TRUE(h.g.shown("Button40"));
+    EXPECT_TRUE(h.g.shown(combat.ready));
 }
 
 // A save file's first n records, under a count of n.
@@ -293,14 +293,14 @@ TEST(StartFight, ASecondFileCutAtAnyByteIsRefusedWhole) {
     for (size_t cut = 0; cut < olderRecords; ++cut) {
         h.files.files[kSecondFile] = whole.substr(0, cut);
         const size_t before = h.g.messages().size();
-        h.g.click("Button33");
+        h.g.click(combat.startDuel);
         ASSERT_EQ(h.g.messages().size(), before + 1) << "cut at " << cut;
         ASSERT_TRUE(h.preparationShown()) << "cut at " << cut;
         ASSERT_EQ(h.s.NAME12, "") << "cut at " << cut;
         ASSERT_EQ(h.s.INDEX52, 0) << "cut at " << cut;
     }
     h.files.files[kSecondFile] = whole;
-    h.g.click("Button33");
+    h.g.click(combat.startDuel);
     EXPECT_EQ(h.s.NAME12, "Bo");
 }
 
@@ -319,24 +319,24 @@ TEST(StartFight, ShowsBothHeroesWithTheirStoredValues) {
         "Fighting Style: Bow", "Weapon: Short Bow", "Max. Hitpoints: 4200", "Max. Energy: 260", " ",
         "Strength: 24", "Intelligence: 10", "Agility: 15", "Wisdom: 12", "Curiosity: 8", "Empathy: 40",
         "Endurance: 20", "Current Experience: 2000", "Experience needed for next Level: 2400", "Luck: 5"};
-    EXPECT_EQ(h.g.lines("ListBox2"), second);
-    EXPECT_EQ(h.g.lines("ListBox1").back(), "Luck: 5");
-    EXPECT_EQ(h.g.lines("ListBox1")[4], "Clothing: Light Talar");
-    EXPECT_EQ(h.g.lines("ListBox7")[0], "Rusty Ring");
-    EXPECT_TRUE(h.g.shown("ListBox6"));
-    EXPECT_TRUE(h.g.shown("ListBox7"));
+    EXPECT_EQ(h.g.lines(combat.opponentDetails), second);
+    EXPECT_EQ(h.g.lines(hub.heroSummary).back(), "Luck: 5");
+    EXPECT_EQ(h.g.lines(hub.heroSummary)[4], "Clothing: Light Talar");
+    EXPECT_EQ(h.g.lines(combat.secondHeroItems)[0], "Rusty Ring");
+    EXPECT_TRUE(h.g.shown(combat.heroItems));
+    EXPECT_TRUE(h.g.shown(combat.secondHeroItems));
     EXPECT_EQ(h.s.CURENERGY, 999);
-    EXPECT_EQ(h.g.caption("Label35"), "999");
-    EXPECT_EQ(h.g.caption("Label34"), "5000");
-    EXPECT_EQ(h.g.caption("Label37"), "4200");
-    EXPECT_EQ(h.g.caption("Label36"), "260");
-    EXPECT_EQ(h.g.caption("Button35"), "Shadow Blade");
-    EXPECT_EQ(h.g.caption("Button37"), "Dawn");
-    EXPECT_EQ(h.g.caption("Panel1"), "Time remaining: 17");
-    EXPECT_FALSE(h.g.shown("Button41"));
-    h.g.click("Button40");
+    EXPECT_EQ(h.g.caption(combat.heroEnergy), "999");
+    EXPECT_EQ(h.g.caption(combat.heroHitPoints), "5000");
+    EXPECT_EQ(h.g.caption(combat.opponentHitPoints), "4200");
+    EXPECT_EQ(h.g.caption(combat.opponentEnergy), "260");
+    EXPECT_EQ(h.g.caption(combat.heroSkill), "Shadow Blade");
+    EXPECT_EQ(h.g.caption(combat.secondHeroSkill), "Dawn");
+    EXPECT_EQ(h.g.caption(combat.turnTimeLeft), "Time remaining: 17");
+    EXPECT_FALSE(h.g.shown(combat.endRound));
+    h.g.click(combat.ready);
     EXPECT_EQ(h.s.TURN, 1);
-    EXPECT_TRUE(h.g.shown("Button41"));
+    EXPECT_TRUE(h.g.shown(combat.endRound));
 }
 
 // The second hero's file fills the second hero's fields record by record
@@ -430,14 +430,14 @@ TEST(SecondHeroFile, HisWeaponAndPetStrikeInTheDuel) {
         a.PETDAMAGE = 33;
         Hotseat h(a, b);
         h.startFight();
-        h.g.click("Button40");
+        h.g.click(combat.ready);
         h.g.rng().script({99});
-        h.g.click("Button34");
+        h.g.click(combat.heroAttack);
         EXPECT_EQ(h.s.CURHP2, 4200 - (300 + 50 + 33)) << "the hero's blow with his weapon and pet";
-        h.g.click("Button41");
+        h.g.click(combat.endRound);
         h.g.rng().script({99});
-        h.g.click("Button36");
-        const auto& log = h.g.lines("ListBox3");
+        h.g.click(combat.secondHeroAttack);
+        const auto& log = h.g.lines(combat.log);
         ASSERT_GE(log.size(), 2u);
         EXPECT_EQ(log[1], "Bo causes " + std::to_string(250 + c.weapon) +
                               " damage, based on a basic damage of 250 and a weapondamage of " +
@@ -446,7 +446,7 @@ TEST(SecondHeroFile, HisWeaponAndPetStrikeInTheDuel) {
                              log.end();
         EXPECT_EQ(petLine, c.pet > 0);
         EXPECT_EQ(h.s.CURHP, 5000 - (250 + c.weapon + c.pet));
-        EXPECT_EQ(h.g.caption("Label34"), std::to_string(h.s.CURHP));
+        EXPECT_EQ(h.g.caption(combat.heroHitPoints), std::to_string(h.s.CURHP));
     }
 }
 
@@ -487,7 +487,7 @@ TEST(SecondHeroFile, ReadsTheFirst547RecordsOfAnyFileAsBefore) {
         EXPECT_TRUE(h.g.messages().empty());
         EXPECT_EQ(h.s.NAME12, "Bo");
         EXPECT_EQ(h.s.INDEX52, bo().INDEX5);
-        EXPECT_TRUE(h.g.shown("Button34"));
+        EXPECT_TRUE(h.g.shown(combat.heroAttack));
     }
 }
 
@@ -495,20 +495,20 @@ TEST(DuelTurns, NothingActsBeforeReadyAfterADuelEndedInTheSecondHerosTurn) {
     const State b = boWithAStrengthPotion();
     Hotseat h(ann(), b);
     h.startFight();
-    h.g.click("Button40");
+    h.g.click(combat.ready);
     h.secondHeroWins();
-    ASSERT_EQ(h.g.caption("Label38"), "Bohas won the duel!");
+    ASSERT_EQ(h.g.caption(combat.messageLine), "Bohas won the duel!");
     ASSERT_EQ(h.s.TURN, 2);
-    h.g.click("Button43");
+    h.g.click(combat.backToMenu);
     h.startFight();
     const int draws = h.g.rng().draws;
-    h.g.click("Button37");  // the second hero's skill
-    h.g.click("Button36");
-    h.g.click("Button39");
-    h.drink("Button129", 0);
-    h.g.click("Button129");
-    h.g.click("Button164");
-    h.g.click("Button165");  // a lesser healthstone
+    h.g.click(combat.secondHeroSkill);  // the second hero's skill
+    h.g.click(combat.secondHeroAttack);
+    h.g.click(combat.secondHeroAssault);
+    h.drink(combat.secondHeroPotions, 0);
+    h.g.click(combat.secondHeroPotions);
+    h.g.click(combat.useHealthstone);
+    h.g.click(combat.useLesserStone);  // a lesser healthstone
     EXPECT_EQ(h.s.CURHP, 5000);
     EXPECT_EQ(h.s.CURENERGY2, 260);
     EXPECT_EQ(h.s.STR2, 24);
@@ -516,40 +516,40 @@ TEST(DuelTurns, NothingActsBeforeReadyAfterADuelEndedInTheSecondHerosTurn) {
     EXPECT_EQ(h.s.LHEALTH2, 2);
     EXPECT_EQ(h.s.CURHP2, 4200);
     EXPECT_EQ(h.g.rng().draws, draws);
-    EXPECT_FALSE(h.g.ui().timerEnabled("Timer12"));
+    EXPECT_FALSE(h.g.ui().timerEnabled(timers.secondHeroPotionEnd));
     EXPECT_EQ(h.s.TURN, 0);
 }
 
 TEST(Rematch, TheSecondHeroBeginsWithoutReady) {
     Hotseat h;
     h.startFight();
-    h.g.click("Button40");
+    h.g.click(combat.ready);
     h.s.CURENERGY = 10;
     h.heroWins();
-    ASSERT_TRUE(h.g.shown("Button42"));
+    ASSERT_TRUE(h.g.shown(combat.rematch));
     h.g.advance(seconds(7));  // the clock runs on unseen
-    h.g.click("Button42");
+    h.g.click(combat.rematch);
     EXPECT_TRUE(h.g.messages().empty());
     EXPECT_EQ(h.s.TURN, 2);
     EXPECT_EQ(h.s.ATTACK, 1);
     EXPECT_EQ(h.s.SEK, 30);
-    EXPECT_TRUE(h.g.ui().timerEnabled("Timer1"));
-    EXPECT_EQ(h.g.caption("Label38"), "\"It is time for Bo to choose his path!\"");
-    EXPECT_TRUE(h.g.shown("Button41"));
-    for (auto* n : {"Button40", "Button42", "Button43"}) EXPECT_FALSE(h.g.shown(n)) << n;
-    for (auto* n : {"Button34", "Button39", "Button126", "Button129", "Panel1", "ListBox2"})
+    EXPECT_TRUE(h.g.ui().timerEnabled(timers.fightTurn));
+    EXPECT_EQ(h.g.caption(combat.messageLine), "\"It is time for Bo to choose his path!\"");
+    EXPECT_TRUE(h.g.shown(combat.endRound));
+    for (auto* n : {combat.ready, combat.rematch, combat.backToMenu}) EXPECT_FALSE(h.g.shown(n)) << n;
+    for (auto* n : {combat.heroAttack, combat.secondHeroAssault, combat.heroPotions, combat.secondHeroPotions, combat.turnTimeLeft, combat.opponentDetails})
         EXPECT_TRUE(h.g.shown(n)) << n;
     EXPECT_EQ(h.s.CURHP, 5000);
     EXPECT_EQ(h.s.CURHP2, 4200);
-    EXPECT_EQ(h.g.caption("Label34"), "5000");
-    EXPECT_EQ(h.g.caption("Label37"), "4200");
+    EXPECT_EQ(h.g.caption(combat.heroHitPoints), "5000");
+    EXPECT_EQ(h.g.caption(combat.opponentHitPoints), "4200");
     EXPECT_EQ(h.s.CURENERGY, 244);
     // The second hero acts at once; the hero does not.
     h.g.rng().script({99});
-    h.g.click("Button36");
+    h.g.click(combat.secondHeroAttack);
     EXPECT_EQ(h.s.CURHP, 5000 - (250 + 50));  // his blow and his weapon
-    h.g.click("Button34");
-    EXPECT_EQ(h.g.caption("Label38"), "This ist not Anns turn!");
+    h.g.click(combat.heroAttack);
+    EXPECT_EQ(h.g.caption(combat.messageLine), "This ist not Anns turn!");
 }
 
 TEST(Rematch, RecomputesTheEnergiesThatTheFirstDuelTookAsStored) {
@@ -572,14 +572,14 @@ TEST(Rematch, RecomputesTheEnergiesThatTheFirstDuelTookAsStored) {
         h.startFight();
         EXPECT_EQ(h.s.CURENERGY, c.hero.stored);
         EXPECT_EQ(h.s.CURENERGY2, c.second.stored);
-        h.g.click("Button40");
+        h.g.click(combat.ready);
         h.heroWins();
-        h.g.click("Button42");
+        h.g.click(combat.rematch);
         EXPECT_EQ(h.s.ENERGY, c.hero.rematch);
         EXPECT_EQ(h.s.ENERGY2, c.second.rematch);
         EXPECT_EQ(h.s.CURENERGY, c.hero.rematch);
         EXPECT_EQ(h.s.CURENERGY2, c.second.rematch);
-        EXPECT_EQ(h.g.caption("Label36"), std::to_string(c.second.rematch));
+        EXPECT_EQ(h.g.caption(combat.opponentEnergy), std::to_string(c.second.rematch));
     }
 }
 
@@ -600,7 +600,7 @@ TEST(Rematch, AFileGoneOrDamagedSinceLeavesTheFinishedDuelAsItIs) {
         SCOPED_TRACE(c.name);
         Hotseat h;
         h.startFight();
-        h.g.click("Button40");
+        h.g.click(combat.ready);
         h.heroWins();
         // The other file now holds someone else: he must not come in alone.
         State cy = hero("Cy", "Spear");
@@ -608,18 +608,18 @@ TEST(Rematch, AFileGoneOrDamagedSinceLeavesTheFinishedDuelAsItIs) {
         h.put(kSecondFile, cy);
         c.change(h);
         const std::string saved = encodeSave(h.s);
-        h.g.click("Button42");
+        h.g.click(combat.rematch);
         ASSERT_EQ(h.g.messages().size(), 1u);
         EXPECT_NE(h.g.messages()[0].find(c.message), std::string::npos) << h.g.messages()[0];
         EXPECT_EQ(h.s.NAME1, "Ann");
         EXPECT_EQ(h.s.NAME12, "Bo");
         EXPECT_EQ(encodeSave(h.s), saved);
         EXPECT_EQ(h.s.CURHP2, 0);
-        EXPECT_EQ(h.g.caption("Label38"), "Annhas won the duel!");
-        EXPECT_TRUE(h.g.shown("Button42"));
-        EXPECT_TRUE(h.g.shown("Button43"));
-        EXPECT_FALSE(h.g.shown("Button41"));
-        EXPECT_FALSE(h.g.shown("Button34"));
+        EXPECT_EQ(h.g.caption(combat.messageLine), "Annhas won the duel!");
+        EXPECT_TRUE(h.g.shown(combat.rematch));
+        EXPECT_TRUE(h.g.shown(combat.backToMenu));
+        EXPECT_FALSE(h.g.shown(combat.endRound));
+        EXPECT_FALSE(h.g.shown(combat.heroAttack));
     }
 }
 
@@ -627,24 +627,24 @@ TEST(DuelPotions, TheSecondHerosPotionEndsWithTheDuelHeDrankItIn) {
     const State b = boWithAStrengthPotion();
     Hotseat h(ann(), b);
     h.startFight();
-    h.g.click("Button40");
-    h.g.click("Button41");
-    h.drink("Button129", 0);
+    h.g.click(combat.ready);
+    h.g.click(combat.endRound);
+    h.drink(combat.secondHeroPotions, 0);
     ASSERT_EQ(h.s.STR2, 34);
-    ASSERT_TRUE(h.g.ui().timerEnabled("Timer12"));
+    ASSERT_TRUE(h.g.ui().timerEnabled(timers.secondHeroPotionEnd));
     h.s.CURHP = 1;
     h.g.rng().script({99});
-    h.g.click("Button36");
+    h.g.click(combat.secondHeroAttack);
     h.g.advance(seconds(5));
-    h.g.click("Button42");
+    h.g.click(combat.rematch);
     EXPECT_EQ(h.s.STR2, 24);
     EXPECT_EQ(h.s.POTIONACTIVE2, 0);
-    EXPECT_FALSE(h.g.ui().timerEnabled("Timer12"));
+    EXPECT_FALSE(h.g.ui().timerEnabled(timers.secondHeroPotionEnd));
     h.g.advance(seconds(20));
     EXPECT_EQ(h.s.STR2, 24);  // no effect of the last duel comes off him
     // His belt is his file's again, and he may drink in the rematch.
     EXPECT_EQ(h.s.POTION2[1], "Strength Potion");
-    h.drink("Button129", 0);
+    h.drink(combat.secondHeroPotions, 0);
     EXPECT_EQ(h.s.STR2, 34);
     h.g.advance(seconds(10));
     EXPECT_EQ(h.s.STR2, 24);
@@ -652,12 +652,12 @@ TEST(DuelPotions, TheSecondHerosPotionEndsWithTheDuelHeDrankItIn) {
 
 // A new hero generated at the design screen; he is saved at once.
 void generate(TestGame& g) {
-    g.click("Neuer");
-    g.type("Edit1", "Dee");
-    for (int i = 0; i < 25; ++i) g.click("Button5");
-    g.click("Button3");
-    g.click("Button19");
-    g.click("Button28");
+    g.click(menu.newGame);
+    g.type(design.firstName, "Dee");
+    for (int i = 0; i < 25; ++i) g.click(design.strengthPlus);
+    g.click(design.noble);
+    g.click(design.styleSword);
+    g.click(design.generateCharacter);
 }
 
 TEST(DuelPotions, TheHerosPotionEndsWhenTheDuelIsLeft) {
@@ -669,19 +669,19 @@ TEST(DuelPotions, TheHerosPotionEndsWhenTheDuelIsLeft) {
     a.LHEALTH = 1;
     Hotseat h(a, bo());
     h.startFight();
-    h.g.click("Button40");
-    h.drink("Button126", 0);
+    h.g.click(combat.ready);
+    h.drink(combat.heroPotions, 0);
     ASSERT_EQ(h.s.STR, 30);
     ASSERT_EQ(h.s.POTIONACTIVE, 1);
-    ASSERT_TRUE(h.g.ui().timerEnabled("Timer11"));
-    h.g.click("Button126");
-    h.g.click("Button164");
-    h.g.click("Button165");
+    ASSERT_TRUE(h.g.ui().timerEnabled(timers.heroPotionEnd));
+    h.g.click(combat.heroPotions);
+    h.g.click(combat.useHealthstone);
+    h.g.click(combat.useLesserStone);
     ASSERT_EQ(h.s.LHEALTH, 0);
     h.g.advance(seconds(3));
     h.secondHeroWins();
-    h.g.click("Button43");
-    for (auto* t : {"Timer11", "Timer19", "Timer12"}) EXPECT_FALSE(h.g.ui().timerEnabled(t)) << t;
+    h.g.click(combat.backToMenu);
+    for (auto* t : {timers.heroPotionEnd, timers.heroPotionClock, timers.secondHeroPotionEnd}) EXPECT_FALSE(h.g.ui().timerEnabled(t)) << t;
     // The belt, the effect and the values are as his file gave them.
     EXPECT_EQ(h.s.POTIONACTIVE, 0);
     EXPECT_EQ(h.s.POTIONDURATION, 0);
@@ -716,11 +716,11 @@ TEST(DuelPotions, ANewGameAfterTheDuelHasAnEmptyBeltInStepWithItsCounter) {
     Hotseat h(a, bo());
     h.heroWinsAndLeaves();
     ASSERT_EQ(h.s.INDEX4, 3);
-    h.g.click("Neuer");
+    h.g.click(menu.newGame);
     EXPECT_EQ(h.s.INDEX4, 1);
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(h.s.POTION[i], kEmptySlot) << "slot " << i;
-    h.g.type("Edit1", "Dee");
-    h.g.click("Button28");
+    h.g.type(design.firstName, "Dee");
+    h.g.click(design.generateCharacter);
     EXPECT_EQ(h.s.INDEX4, 1);
     EXPECT_EQ(h.s.POTION[1], kEmptySlot);
 }
@@ -746,40 +746,40 @@ TEST(DuelPlay, FromHotseatToTheMenu) {
     b.INDEX4 = 2;
     Hotseat h(ann(), b);
     h.startFight();
-    h.g.click("Button40");
+    h.g.click(combat.ready);
     h.g.rng().script({99});
-    h.g.click("Button34");  // Ann hits: 300 + 50
+    h.g.click(combat.heroAttack);  // Ann hits: 300 + 50
     EXPECT_EQ(h.s.CURHP2, 4200 - 350);
     h.g.rng().script({0});
-    h.g.click("Button35");  // a dark skill against an evil hero: 500 + 1 - 30
+    h.g.click(combat.heroSkill);  // a dark skill against an evil hero: 500 + 1 - 30
     EXPECT_EQ(h.s.CURHP2, 4200 - 350 - 471);
-    EXPECT_EQ(h.g.caption("Label35"), "194");
-    h.g.click("Button41");
-    h.drink("Button129", 0);
+    EXPECT_EQ(h.g.caption(combat.heroEnergy), "194");
+    h.g.click(combat.endRound);
+    h.drink(combat.secondHeroPotions, 0);
     EXPECT_EQ(h.s.CURHP2, 4200 - 821 + 1000);
     h.g.rng().script({0, 3});  // 40 div 2 + 15 = 35 against 0: success, then random(40) = 3
-    h.g.click("Button39");
+    h.g.click(combat.secondHeroAssault);
     EXPECT_EQ(h.s.CURHP, 5000 - (40 * 38 + 250 + 50));  // with his file's weapon of 50
-    EXPECT_EQ(h.g.caption("Label38"), "You can only execute 1 action each turn.");
+    EXPECT_EQ(h.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
     h.g.advance(seconds(30));  // his time runs out
     EXPECT_EQ(h.s.TURN, 1);
     h.s.CURHP2 = 100;
     h.g.rng().script({0, 0});  // 30 div 3 + 15 = 25 against 0, random(30) = 0
-    h.g.click("Button38");
-    EXPECT_EQ(h.g.caption("Label38"), "Annhas won the duel!");
-    EXPECT_EQ(h.g.caption("Label37"), "0");
-    h.g.click("Button42");
+    h.g.click(combat.heroAssault);
+    EXPECT_EQ(h.g.caption(combat.messageLine), "Annhas won the duel!");
+    EXPECT_EQ(h.g.caption(combat.opponentHitPoints), "0");
+    h.g.click(combat.rematch);
     EXPECT_EQ(h.s.TURN, 2);
     EXPECT_EQ(h.s.CURHP2, 4200);
     h.s.CURHP = 1;
     h.g.rng().script({99});
-    h.g.click("Button36");
-    EXPECT_EQ(h.g.caption("Label38"), "Bohas won the duel!");
-    h.g.click("Button43");
-    for (auto* n : {"Neuer", "Button31", "Button32"}) EXPECT_TRUE(h.g.shown(n)) << n;
-    for (auto* n : {"Button41", "Button42", "Button43", "ListBox2", "Label38", "Button33"})
+    h.g.click(combat.secondHeroAttack);
+    EXPECT_EQ(h.g.caption(combat.messageLine), "Bohas won the duel!");
+    h.g.click(combat.backToMenu);
+    for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat}) EXPECT_TRUE(h.g.shown(n)) << n;
+    for (auto* n : {combat.endRound, combat.rematch, combat.backToMenu, combat.opponentDetails, combat.messageLine, combat.startDuel})
         EXPECT_FALSE(h.g.shown(n)) << n;
-    EXPECT_FALSE(h.g.ui().timerEnabled("Timer1"));
+    EXPECT_FALSE(h.g.ui().timerEnabled(timers.fightTurn));
 }
 
 // On the real disk a pipe under a character file's name is told apart

@@ -29,35 +29,35 @@ struct Dungeon {
         s.SKILLDAMAGE[1] = 200;
         s.ENERGYCOST[1] = 50;
         s.INDEX5 = 1;
-        g.click("Button154");
+        g.click(hub.city);
     }
     // "Enter the Dungeon", then "Enter" with the boss of layer 1 drawn at its lowest.
     void enter() {
-        g.click("Button160");
+        g.click(city.toDungeon);
         g.rng().script({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-        g.click("Button170");
+        g.click(city.enterDungeon);
     }
     // The hero strikes the last hit point off the boss.
     void winLayer() {
         s.ENEMYHP = 1;
         g.rng().script({99});
-        g.click("Button34");
-        ASSERT_TRUE(g.shown("Button174"));
+        g.click(combat.heroAttack);
+        ASSERT_TRUE(g.shown(combat.nextDungeonLayer));
     }
     // "Continue" with the draws of the layer's three chances.
     void next(std::initializer_list<int32_t> chances) {
         g.rng().script(chances);
-        g.click("Button174");
+        g.click(combat.nextDungeonLayer);
     }
     // The boss's next blow fells the hero.
     void fall() {
         s.ENEMYHP = 1000000;
         s.CURHP = 1;
         g.rng().script({99});  // the hero's blow lands
-        g.click("Button34");
+        g.click(combat.heroAttack);
         g.rng().script({99, 0, 99});  // no evasion; a normal blow
         g.advance(seconds(1));
-        ASSERT_TRUE(g.shown("Button172"));
+        ASSERT_TRUE(g.shown(combat.returnFromDungeon));
     }
 };
 
@@ -116,22 +116,22 @@ TEST(DungeonBoss, ValuesFromScriptedDraws) {
         const std::vector<std::string> lines{"Dungeonboss: " + std::string(c.boss), "Level: " + std::to_string(c.level),
                                              " ", c.back, " ", "Max. Hitpoints: " + std::to_string(c.hp), " ",
                                              "Damage: " + std::to_string(c.blow)};
-        EXPECT_EQ(f.g.lines("ListBox2"), lines);
-        EXPECT_EQ(f.g.caption("Label37"), std::to_string(c.hp));
-        EXPECT_EQ(f.g.caption("Label36"), std::to_string(c.energy));
-        EXPECT_FALSE(f.g.ui().visibleFlag("Label36"));
-        EXPECT_EQ(f.g.caption("Button35"), "Firebolt");
+        EXPECT_EQ(f.g.lines(combat.opponentDetails), lines);
+        EXPECT_EQ(f.g.caption(combat.opponentHitPoints), std::to_string(c.hp));
+        EXPECT_EQ(f.g.caption(combat.opponentEnergy), std::to_string(c.energy));
+        EXPECT_FALSE(f.g.ui().visibleFlag(combat.opponentEnergy));
+        EXPECT_EQ(f.g.caption(combat.heroSkill), "Firebolt");
     }
 }
 
 TEST(DungeonEntry, WarningThenEnterStartsLayerOne) {
     Dungeon f;
-    f.g.click("Button160");
-    EXPECT_FALSE(f.g.shown("Panel19"));
-    EXPECT_EQ(f.g.caption("Label92"), "enter you'll have to clean all layers before you can ");
-    f.g.click("Button171");
-    EXPECT_TRUE(f.g.shown("Panel19"));
-    EXPECT_FALSE(f.g.shown("Panel24"));
+    f.g.click(city.toDungeon);
+    EXPECT_FALSE(f.g.shown(city.overview));
+    EXPECT_EQ(f.g.caption(city.dungeonRulesClearAll), "enter you'll have to clean all layers before you can ");
+    f.g.click(city.leaveDungeonEntry);
+    EXPECT_TRUE(f.g.shown(city.overview));
+    EXPECT_FALSE(f.g.shown(city.dungeonEntry));
     f.s.CURJEWELS = 77;
     f.enter();
     EXPECT_EQ(f.s.QUEST, 1);
@@ -140,19 +140,19 @@ TEST(DungeonEntry, WarningThenEnterStartsLayerOne) {
     EXPECT_EQ(f.s.CURJEWELS, 0);
     EXPECT_EQ(f.s.CURHP, f.s.HP);
     EXPECT_EQ(f.s.CURENERGY, 300);
-    EXPECT_EQ(f.g.caption("Panel25"), "Steamcloud dungeon   Level: 1");
-    EXPECT_TRUE(f.g.shown("Panel25"));
-    for (auto* n : {"Button67", "Button46", "Button47", "Button154", "Panel21", "ListBox4", "Panel24", "Button40",
-                    "Panel1"})
+    EXPECT_EQ(f.g.caption(city.dungeonLayer), "Steamcloud dungeon   Level: 1");
+    EXPECT_TRUE(f.g.shown(city.dungeonLayer));
+    for (auto* n : {always.save, hub.travel, hub.quests, hub.city, hub.portraitFrame, hub.bag, city.dungeonEntry, combat.ready,
+                    combat.turnTimeLeft})
         EXPECT_FALSE(f.g.shown(n)) << n;
-    for (auto* n : {"Button34", "Button35", "Button38", "Button126", "ListBox1", "ListBox2", "Label37"})
+    for (auto* n : {combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.heroPotions, hub.heroSummary, combat.opponentDetails, combat.opponentHitPoints})
         EXPECT_TRUE(f.g.shown(n)) << n;
     // No "Ready?": the first action starts the clock, and the boss answers on its tick.
-    EXPECT_FALSE(f.g.ui().timerEnabled("Timer1"));
+    EXPECT_FALSE(f.g.ui().timerEnabled(timers.fightTurn));
     f.g.rng().script({99});
-    f.g.click("Button34");
+    f.g.click(combat.heroAttack);
     EXPECT_EQ(f.s.ENEMYHP, 8520 - 120);
-    EXPECT_TRUE(f.g.ui().timerEnabled("Timer1"));
+    EXPECT_TRUE(f.g.ui().timerEnabled(timers.fightTurn));
     f.g.rng().script({99, 0, 99});
     f.g.advance(seconds(1));
     EXPECT_EQ(f.s.CURHP, 4000 - 14);
@@ -209,39 +209,39 @@ TEST(DungeonLoot, HaulAndPayOut) {
             f.winLayer();
             f.s.ENEMYLVL = l.bossLevel;
             for (int32_t d : l.chances) f.g.rng().script({d});
-            f.g.click("Button174");
+            f.g.click(combat.nextDungeonLayer);
         }
         if (c.fallAfter) {
             f.fall();
             EXPECT_FALSE(f.s.SUCCESS);
             // The boss's energy is never shown, not even once the hero fell.
-            EXPECT_FALSE(f.g.shown("Label36"));
-            EXPECT_FALSE(f.g.shown("Label33"));
+            EXPECT_FALSE(f.g.shown(combat.opponentEnergy));
+            EXPECT_FALSE(f.g.shown(combat.opponentEnergyCaption));
         } else {
             EXPECT_TRUE(f.s.SUCCESS);
             EXPECT_EQ(f.g.messages().back(), "You cleaned the dungeon! Bonus rewards!");
             EXPECT_EQ(f.g.messages().front(), "You successfully cleaned level 1");
-            EXPECT_TRUE(f.g.shown("Button172"));
-            EXPECT_FALSE(f.g.shown("Button174"));
+            EXPECT_TRUE(f.g.shown(combat.returnFromDungeon));
+            EXPECT_FALSE(f.g.shown(combat.nextDungeonLayer));
         }
-        EXPECT_FALSE(f.g.shown("Button67"));
-        f.g.click("Button172");
-        EXPECT_TRUE(f.g.shown("Panel26"));
-        EXPECT_TRUE(f.g.shown("Button67"));
+        EXPECT_FALSE(f.g.shown(always.save));
+        f.g.click(combat.returnFromDungeon);
+        EXPECT_TRUE(f.g.shown(city.dungeonReward));
+        EXPECT_TRUE(f.g.shown(always.save));
         EXPECT_FALSE(f.s.BOSS);
         EXPECT_EQ(f.s.QUEST, 0);
-        EXPECT_EQ(f.g.caption("Label95"), c.title);
-        EXPECT_EQ(f.g.caption("Label96"), std::to_string(c.gotJewels) + " Jewels");
-        EXPECT_EQ(f.g.caption("Label97"), std::to_string(c.gotIron) + " Ironore");
-        EXPECT_EQ(f.g.caption("Label98"), std::to_string(c.gotCoal) + " Coal");
-        EXPECT_EQ(f.g.caption("Label99"), std::to_string(c.gotGems) + " Gems");
+        EXPECT_EQ(f.g.caption(city.rewardHeading), c.title);
+        EXPECT_EQ(f.g.caption(city.rewardJewels), std::to_string(c.gotJewels) + " Jewels");
+        EXPECT_EQ(f.g.caption(city.rewardIronOre), std::to_string(c.gotIron) + " Ironore");
+        EXPECT_EQ(f.g.caption(city.rewardCoal), std::to_string(c.gotCoal) + " Coal");
+        EXPECT_EQ(f.g.caption(city.rewardGems), std::to_string(c.gotGems) + " Gems");
         EXPECT_EQ(f.s.JEWELS, std::min<int64_t>(int64_t{c.jewels} + c.gotJewels, INT32_MAX));
         EXPECT_EQ(f.s.IRONORE, 3 + c.gotIron);
         EXPECT_EQ(f.s.COAL, 4 + c.gotCoal);
         EXPECT_EQ(f.s.GEMPOWDER, 5 + c.gotGems);
-        f.g.click("Button173");
-        EXPECT_FALSE(f.g.shown("Panel26"));
-        EXPECT_TRUE(f.g.shown("Button154"));
+        f.g.click(city.backFromDungeon);
+        EXPECT_FALSE(f.g.shown(city.dungeonReward));
+        EXPECT_TRUE(f.g.shown(hub.city));
     }
 }
 
@@ -267,36 +267,36 @@ TEST(DungeonFlow, WoundsAndLogCarryOverAndASecondVisitStartsAfresh) {
     f.s.CURHP = 100;
     f.s.CURENERGY = 50;
     f.s.ENERGY = 120;  // what the skills of layer 1 left
-    const auto log = f.g.lines("ListBox3");
+    const auto log = f.g.lines(combat.log);
     ASSERT_FALSE(log.empty());
     f.next({0, 99, 0, 99, 0, 99});
     EXPECT_EQ(f.g.messages().back(), "You successfully cleaned level 1");
     EXPECT_EQ(f.s.DUNGLVL, 2);
-    EXPECT_EQ(f.g.caption("Panel25"), "Steamcloud dungeon   Level: 2");
+    EXPECT_EQ(f.g.caption(city.dungeonLayer), "Steamcloud dungeon   Level: 2");
     EXPECT_EQ(f.s.CURHP, 100);
     EXPECT_EQ(f.s.CURENERGY, 50);
     EXPECT_EQ(f.s.BOSSSKILLCOST, 60);
     EXPECT_EQ(f.s.ENEMYENERGY, 2 * 2 * 4);
-    EXPECT_EQ(f.g.lines("ListBox3"), log);
-    const auto& hero = f.g.lines("ListBox1");
+    EXPECT_EQ(f.g.lines(combat.log), log);
+    const auto& hero = f.g.lines(hub.heroSummary);
     ASSERT_EQ(hero.size(), 20u);
     EXPECT_EQ(hero[0], "Ann Lee");
     EXPECT_EQ(hero[4], " ");
     EXPECT_EQ(hero[5], "Fighting Style: Sword");
-    EXPECT_FALSE(f.g.shown("Button174"));
-    EXPECT_FALSE(f.g.shown("Button67"));
-    for (auto* n : {"Button34", "Button35", "Button38", "Button126"}) EXPECT_TRUE(f.g.shown(n)) << n;
+    EXPECT_FALSE(f.g.shown(combat.nextDungeonLayer));
+    EXPECT_FALSE(f.g.shown(always.save));
+    for (auto* n : {combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.heroPotions}) EXPECT_TRUE(f.g.shown(n)) << n;
     f.fall();
-    f.g.click("Button172");
+    f.g.click(combat.returnFromDungeon);
     const int32_t jewels = f.s.JEWELS;
     EXPECT_GT(jewels, 0);
-    f.g.click("Button173");
-    f.g.click("Button154");
+    f.g.click(city.backFromDungeon);
+    f.g.click(hub.city);
     f.enter();
     EXPECT_EQ(f.s.CURJEWELS, 0);
     EXPECT_EQ(f.s.CURHP, f.s.HP);
     f.fall();
-    f.g.click("Button172");
+    f.g.click(combat.returnFromDungeon);
     EXPECT_EQ(f.s.JEWELS, jewels);
 }
 
@@ -307,20 +307,20 @@ TEST(DungeonFlow, AHealthstoneBeforeTheFirstActionLeavesOnlyTheSkillToEndTheTurn
     f.winLayer();
     f.next({0, 99, 0, 99, 0, 99});
     ASSERT_EQ(f.s.DUNGLVL, 2);
-    ASSERT_FALSE(f.g.ui().timerEnabled("Timer1")) << "a new layer waits for the hero's first action";
+    ASSERT_FALSE(f.g.ui().timerEnabled(timers.fightTurn)) << "a new layer waits for the hero's first action";
     f.s.CURHP = 1000;
-    f.g.click("Button126");
-    f.g.click("Button164");
-    f.g.click("Button167");
+    f.g.click(combat.heroPotions);
+    f.g.click(combat.useHealthstone);
+    f.g.click(combat.useGreaterStone);
     EXPECT_EQ(f.s.CURHP, 1000 + 4000 / 2 + 4000 / 4);
-    EXPECT_EQ(f.g.caption("Label34"), "4000");
+    EXPECT_EQ(f.g.caption(combat.heroHitPoints), "4000");
     EXPECT_EQ(f.s.GHEALTH, 0);
-    EXPECT_EQ(f.g.lines("ListBox3"), std::vector<std::string>{"Ann uses a healthstone, healing 3000"});
-    EXPECT_FALSE(f.g.shown("Panel14"));
+    EXPECT_EQ(f.g.lines(combat.log), std::vector<std::string>{"Ann uses a healthstone, healing 3000"});
+    EXPECT_FALSE(f.g.shown(combat.potionBelt));
     // The stone was the turn's action: a blow is refused and the clock stays still.
     const int32_t bossHp = f.s.ENEMYHP;
-    f.g.click("Button34");
-    EXPECT_EQ(f.g.caption("Label38"), "You can only execute 1 action each turn.");
+    f.g.click(combat.heroAttack);
+    EXPECT_EQ(f.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
     EXPECT_EQ(f.s.ENEMYHP, bossHp);
     f.g.advance(seconds(40));
     EXPECT_EQ(f.s.TURN, 1);
@@ -328,10 +328,10 @@ TEST(DungeonFlow, AHealthstoneBeforeTheFirstActionLeavesOnlyTheSkillToEndTheTurn
     // The skill does not ask for the action: it strikes, ends the turn, and
     // the boss answers on the next tick.
     f.g.rng().script({5});
-    f.g.click("Button35");
+    f.g.click(combat.heroSkill);
     EXPECT_EQ(f.s.ENEMYHP, bossHp - 205);
     EXPECT_EQ(f.s.TURN, 2);
-    EXPECT_TRUE(f.g.ui().timerEnabled("Timer1"));
+    EXPECT_TRUE(f.g.ui().timerEnabled(timers.fightTurn));
     f.g.rng().script({99, 0, 99});
     f.g.advance(seconds(1));
     EXPECT_EQ(f.s.CURHP, 4000 - f.s.ENEMYATK);
@@ -348,21 +348,21 @@ TEST(DungeonFlow, APotionDrunkInTheDungeonIsNoActionAndOutlastsTheVisit) {
     f.s.INDEX4 = 2;
     f.enter();
     const int32_t hp = f.s.HP, str = f.s.STR;
-    f.g.click("Button126");
-    f.g.select("ListBox24", 0);
-    f.g.click("Button130");
-    EXPECT_EQ(f.g.lines("ListBox3").back(), "Potion used!");
+    f.g.click(combat.heroPotions);
+    f.g.select(combat.beltPotions, 0);
+    f.g.click(combat.drinkSelectedPotion);
+    EXPECT_EQ(f.g.lines(combat.log).back(), "Potion used!");
     EXPECT_EQ(f.s.HP, hp + 2000);
     EXPECT_EQ(f.s.CURHP, hp + 2000);
     EXPECT_EQ(f.s.STR, str + 50);
-    EXPECT_EQ(f.g.lines("ListBox1")[7], "Max. Hitpoints: " + std::to_string(hp + 2000));
+    EXPECT_EQ(f.g.lines(hub.heroSummary)[7], "Max. Hitpoints: " + std::to_string(hp + 2000));
     EXPECT_EQ(f.s.INDEX4, 1);
     // The drink was no action: the hero still strikes, and that starts the clock.
-    EXPECT_FALSE(f.g.ui().timerEnabled("Timer1"));
+    EXPECT_FALSE(f.g.ui().timerEnabled(timers.fightTurn));
     f.g.rng().script({99});
-    f.g.click("Button34");
+    f.g.click(combat.heroAttack);
     EXPECT_EQ(f.s.TURN, 2);
-    EXPECT_TRUE(f.g.ui().timerEnabled("Timer1"));
+    EXPECT_TRUE(f.g.ui().timerEnabled(timers.fightTurn));
     f.g.rng().script({99, 0, 99});
     f.g.advance(seconds(1));
     // The effect goes down to the next layer and out of the dungeon.
@@ -370,10 +370,10 @@ TEST(DungeonFlow, APotionDrunkInTheDungeonIsNoActionAndOutlastsTheVisit) {
     f.next({0, 99, 0, 99, 0, 99});
     EXPECT_EQ(f.s.POTIONACTIVE, 1);
     EXPECT_EQ(f.s.STR, str + 50);
-    EXPECT_EQ(f.g.lines("ListBox1")[10], "Strength: " + std::to_string(str + 50));
+    EXPECT_EQ(f.g.lines(hub.heroSummary)[10], "Strength: " + std::to_string(str + 50));
     f.fall();
-    f.g.click("Button172");
-    f.g.click("Button173");
+    f.g.click(combat.returnFromDungeon);
+    f.g.click(city.backFromDungeon);
     EXPECT_EQ(f.s.POTIONACTIVE, 1);
     EXPECT_EQ(f.s.STR, str + 50);
     f.g.advance(std::chrono::milliseconds(potionMilliseconds(f.s.LEVEL, f.s.HERBOLOGY)));
@@ -408,7 +408,7 @@ TEST(DungeonFlow, TheBossAbilityOnTheFirstAndLastLayer) {
         const int32_t energy = f.s.ENEMYENERGY;
         f.s.ENEMYHP = 1000000;
         f.g.rng().script({99});
-        f.g.click("Button34");
+        f.g.click(combat.heroAttack);
         f.g.rng().script({99, c.roll, c.percent});
         f.g.advance(seconds(1));
         if (c.special) {
@@ -460,7 +460,7 @@ TEST(DungeonOverflow, ExtremeHeroesNeverWrap) {
         // The ability, if the boss can pay for it, then the haul and its payment.
         f.s.ENEMYHP = 1000000;
         f.g.rng().script({99});
-        f.g.click("Button34");
+        f.g.click(combat.heroAttack);
         f.g.rng().script({99, 0, 1});
         f.g.advance(seconds(1));
         EXPECT_GE(f.s.ENEMYENERGY, 0);
@@ -469,13 +469,13 @@ TEST(DungeonOverflow, ExtremeHeroesNeverWrap) {
         const bool alive = f.s.CURHP > 0;
         if (alive) {
             f.g.rng().script({99});
-            f.g.click("Button34");
+            f.g.click(combat.heroAttack);
         }
         if (alive) {
             f.g.rng().script({0, 0, 0, 0, 0, 0});
-            f.g.click("Button174");
+            f.g.click(combat.nextDungeonLayer);
         }
-        f.g.click("Button172");
+        f.g.click(combat.returnFromDungeon);
         EXPECT_GE(f.s.CURJEWELS, 0);
         EXPECT_EQ(f.s.JEWELS, alive ? INT32_MAX : INT32_MAX - 1);
     }
@@ -494,7 +494,7 @@ TEST(DungeonOverflow, ANegativeLevelTakesNothing) {
     f.winLayer();
     f.next({0, 0, 0, 99, 0, 99});
     EXPECT_EQ(f.s.CURJEWELS, 0);
-    f.g.click("Button172");
+    f.g.click(combat.returnFromDungeon);
     EXPECT_EQ(f.s.CURJEWELS, 200);
     EXPECT_EQ(f.s.JEWELS, 250);
     EXPECT_EQ(f.s.IRONORE, 7 + 11 + 5);
@@ -504,18 +504,18 @@ TEST(DungeonFlow, AQuestFightAfterAVisitIsAnOrdinaryOne) {
     Dungeon f;
     f.enter();
     f.fall();
-    f.g.click("Button172");
-    f.g.click("Button173");
+    f.g.click(combat.returnFromDungeon);
+    f.g.click(city.backFromDungeon);
     EXPECT_FALSE(f.s.BOSS);
     f.s.ENEMYHP = 1;
     f.s.QUEST = 1;
-    f.g.ui().show("Button34");
+    f.g.ui().show(combat.heroAttack);
     f.s.TURN = 1;
     f.s.ATTACK = 1;
     f.g.rng().script({99});
-    f.g.click("Button34");
-    EXPECT_TRUE(f.g.shown("Button57"));
-    EXPECT_FALSE(f.g.shown("Button174"));
+    f.g.click(combat.heroAttack);
+    EXPECT_TRUE(f.g.shown(combat.returnFromQuestFight));
+    EXPECT_FALSE(f.g.shown(combat.nextDungeonLayer));
 }
 
 }  // namespace

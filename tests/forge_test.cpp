@@ -11,10 +11,10 @@ namespace {
 constexpr int32_t kTop = INT32_MAX;
 
 const char* const kForgeControls[] = {
-    "Button107", "Button108", "Button109", "Button110", "Button111", "Button112", "Button113",
-    "Button114", "Button115", "Button116", "Button117", "Button118", "Button119", "Button217",
-    "Button218", "Button219", "Edit10",    "Edit11",    "Edit12",    "Edit13",    "Panel6",
-    "Panel7",    "Panel8",    "Panel9",    "Panel10",   "ListBox20"};
+    forge.addIronMantle, forge.refineIron, forge.refineSteel, forge.refineGem, forge.addSteelMantle, forge.addGemMantle, forge.layAsideIron,
+    forge.layAsideSteel, forge.layAsideGems, forge.showValue, forge.create, forge.back, forge.resetIngredients, forge.sellIron,
+    forge.sellSteel, forge.sellGem, forge.ironAmount,    forge.steelAmount,    forge.gemAmount,    forge.newWeaponName,    forge.weaponToImprove,
+    forge.mantlesHeading,    forge.ores,    forge.newWeaponHeading,    forge.status,   forge.log};
 
 using Lines = std::vector<std::string>;
 
@@ -73,7 +73,7 @@ void toForge(TestGame& g, int32_t level, int32_t damage, const Stocks& k = {}) {
     s.STADT = 4;
     put(s, k);
     INIT(g.game());
-    g.click("Button106");
+    g.click(hub.forge);
 }
 
 // An amount typed into a box and laid aside with its button.
@@ -99,27 +99,27 @@ TEST(ForgeScreen, ReplacesTheHubOverTheForgesPictureAndBackRestoresIt) {
     toForge(g, 8, 70, {5, 4, 3, 2, 1, 6});
     for (auto* n : kForgeControls) EXPECT_TRUE(g.shown(n)) << n;
     for (auto* n : kHubButtons) EXPECT_FALSE(g.shown(n)) << n;
-    for (auto* n : {"Panel21", "ListBox1", "ListBox4"}) EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_TRUE(g.lines("ListBox1").empty());
-    EXPECT_TRUE(g.lines("ListBox4").empty());
-    EXPECT_EQ(g.ui().picture("Image1"), "forge.bmp");
-    EXPECT_EQ(g.caption("Panel10"), "Your weapon: Basic Sword  Iron: 2  Steel: 1  Gems: 6");
-    EXPECT_EQ(g.caption("Panel6"), "Improve: Basic Sword");
-    EXPECT_EQ(g.caption("Panel8"), "Iron ore: 5  Coal: 4  Gempowder: 3");
-    EXPECT_EQ(g.lines("ListBox20"), opening(70));
-    for (auto* e : {"Edit10", "Edit11", "Edit12"}) EXPECT_EQ(g.ui().text(e), "1") << e;
-    EXPECT_EQ(g.ui().text("Edit13"), "Enter new weaponname!");
+    for (auto* n : {hub.portraitFrame, hub.heroSummary, hub.bag}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_TRUE(g.lines(hub.heroSummary).empty());
+    EXPECT_TRUE(g.lines(hub.bag).empty());
+    EXPECT_EQ(g.ui().picture(menu.background), "forge.bmp");
+    EXPECT_EQ(g.caption(forge.status), "Your weapon: Basic Sword  Iron: 2  Steel: 1  Gems: 6");
+    EXPECT_EQ(g.caption(forge.weaponToImprove), "Improve: Basic Sword");
+    EXPECT_EQ(g.caption(forge.ores), "Iron ore: 5  Coal: 4  Gempowder: 3");
+    EXPECT_EQ(g.lines(forge.log), opening(70));
+    for (auto* e : {forge.ironAmount, forge.steelAmount, forge.gemAmount}) EXPECT_EQ(g.ui().text(e), "1") << e;
+    EXPECT_EQ(g.ui().text(forge.newWeaponName), "Enter new weaponname!");
 
-    g.click("Button118");
+    g.click(forge.back);
     for (auto* n : kForgeControls) EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_TRUE(g.lines("ListBox20").empty());
-    for (auto* n : {"Button46", "Button48", "Button99", "Button106", "Panel21", "ListBox1", "ListBox4"})
+    EXPECT_TRUE(g.lines(forge.log).empty());
+    for (auto* n : {hub.travel, hub.shop, hub.mine, hub.forge, hub.portraitFrame, hub.heroSummary, hub.bag})
         EXPECT_TRUE(g.shown(n)) << n;
-    EXPECT_NE(g.ui().picture("Image1"), "forge.bmp");
+    EXPECT_NE(g.ui().picture(menu.background), "forge.bmp");
 
     // A second visit starts with a fresh log.
-    g.click("Button106");
-    EXPECT_EQ(g.lines("ListBox20"), opening(70));
+    g.click(hub.forge);
+    EXPECT_EQ(g.lines(forge.log), opening(70));
 }
 
 // The boxes for the amounts lie over the middle of their "Add" buttons, in
@@ -130,7 +130,7 @@ TEST(ForgeScreen, EachAmountBoxLiesOverItsButton) {
         const char* box;
         const char* button;
     };
-    for (auto [box, button] : {Pair{"Edit10", "Button113"}, Pair{"Edit11", "Button114"}, Pair{"Edit12", "Button115"}}) {
+    for (auto [box, button] : {Pair{forge.ironAmount, forge.layAsideIron}, Pair{forge.steelAmount, forge.layAsideSteel}, Pair{forge.gemAmount, forge.layAsideGems}}) {
         SCOPED_TRACE(box);
         TestGame g;
         const ControlSpec& e = *g.ui().control(box).spec;
@@ -152,7 +152,7 @@ TEST(ForgeScreen, EachAmountBoxLiesOverItsButton) {
 TEST(ForgeScreen, LeavesMuteAndSaveOnTop) {
     TestGame g;
     const Window& ui = g.ui();
-    for (auto* top : {"Button159", "Button67"}) {
+    for (auto* top : {always.mute, always.save}) {
         SCOPED_TRACE(top);
         const ControlSpec& t = *ui.control(top).spec;
         for (ControlId i = 0; i < ui.count(); ++i) {
@@ -183,30 +183,30 @@ TEST(Mantles, AddToTheWeaponWithinTheLevelsLimitLevelFirst) {
     const Lines steelMade = {"New steel mantle created", "Damage increased by 150"};
     const Lines gemMade = {"New gem mantle created", "Damage increased by 350"};
     const MantleCase cases[] = {
-        {"iron at level 1 with damage 50", 1, 50, one, "Button107", 50, one, plus(opening(50), kLevelTooLow)},
-        {"the level message comes before the mineral one", 1, 50, {}, "Button107", 50, {},
+        {"iron at level 1 with damage 50", 1, 50, one, forge.addIronMantle, 50, one, plus(opening(50), kLevelTooLow)},
+        {"the level message comes before the mineral one", 1, 50, {}, forge.addIronMantle, 50, {},
          plus(opening(50), kLevelTooLow)},
-        {"iron at level 3 with damage 50", 3, 50, {0, 0, 0, 2, 0, 0}, "Button107", 110, {0, 0, 0, 1, 0, 0},
+        {"iron at level 3 with damage 50", 3, 50, {0, 0, 0, 2, 0, 0}, forge.addIronMantle, 110, {0, 0, 0, 1, 0, 0},
          ironMade},
-        {"a second iron at level 3", 3, 110, one, "Button107", 110, one, plus(opening(110), kLevelTooLow)},
-        {"iron up to the limit exactly", 3, 90, one, "Button107", 150, {0, 0, 0, 0, 1, 1}, ironMade},
-        {"iron allowed but none owned", 3, 50, {0, 0, 0, 0, 4, 4}, "Button107", 50, {0, 0, 0, 0, 4, 4},
+        {"a second iron at level 3", 3, 110, one, forge.addIronMantle, 110, one, plus(opening(110), kLevelTooLow)},
+        {"iron up to the limit exactly", 3, 90, one, forge.addIronMantle, 150, {0, 0, 0, 0, 1, 1}, ironMade},
+        {"iron allowed but none owned", 3, 50, {0, 0, 0, 0, 4, 4}, forge.addIronMantle, 50, {0, 0, 0, 0, 4, 4},
          plus(opening(50), {"Not enough resources"})},
-        {"steel at level 3 with damage 50", 3, 50, one, "Button111", 200, {0, 0, 0, 1, 0, 1}, steelMade},
-        {"steel at level 2 with damage 50", 2, 50, one, "Button111", 50, one, plus(opening(50), kLevelTooLow)},
-        {"steel up to the limit exactly", 4, 150, one, "Button111", 300, {0, 0, 0, 1, 0, 1}, steelMade},
-        {"steel allowed but none owned", 3, 50, {}, "Button111", 50, {}, plus(opening(50), {"Not enough resources"})},
-        {"a gem up to the limit exactly", 4, 50, one, "Button112", 400, {0, 0, 0, 1, 1, 0}, gemMade},
-        {"a gem one past the limit", 4, 51, one, "Button112", 51, one, plus(opening(51), kLevelTooLow)},
-        {"a gem allowed but none owned", 9, 50, {}, "Button112", 50, {}, plus(opening(50), {"Not enough resources"})},
-        {"iron at the top level near the top damage", kTop, kTop - 100, one, "Button107", kTop - 40,
+        {"steel at level 3 with damage 50", 3, 50, one, forge.addSteelMantle, 200, {0, 0, 0, 1, 0, 1}, steelMade},
+        {"steel at level 2 with damage 50", 2, 50, one, forge.addSteelMantle, 50, one, plus(opening(50), kLevelTooLow)},
+        {"steel up to the limit exactly", 4, 150, one, forge.addSteelMantle, 300, {0, 0, 0, 1, 0, 1}, steelMade},
+        {"steel allowed but none owned", 3, 50, {}, forge.addSteelMantle, 50, {}, plus(opening(50), {"Not enough resources"})},
+        {"a gem up to the limit exactly", 4, 50, one, forge.addGemMantle, 400, {0, 0, 0, 1, 1, 0}, gemMade},
+        {"a gem one past the limit", 4, 51, one, forge.addGemMantle, 51, one, plus(opening(51), kLevelTooLow)},
+        {"a gem allowed but none owned", 9, 50, {}, forge.addGemMantle, 50, {}, plus(opening(50), {"Not enough resources"})},
+        {"iron at the top level near the top damage", kTop, kTop - 100, one, forge.addIronMantle, kTop - 40,
          {0, 0, 0, 0, 1, 1}, ironMade},
-        {"iron up to the top damage exactly", kTop, kTop - 60, one, "Button107", kTop, {0, 0, 0, 0, 1, 1}, ironMade},
-        {"steel past the top damage", kTop, kTop - 100, one, "Button111", kTop - 100, one,
+        {"iron up to the top damage exactly", kTop, kTop - 60, one, forge.addIronMantle, kTop, {0, 0, 0, 0, 1, 1}, ironMade},
+        {"steel past the top damage", kTop, kTop - 100, one, forge.addSteelMantle, kTop - 100, one,
          plus(opening(kTop - 100), kLevelTooLow)},
-        {"a gem past the top damage", kTop, kTop - 100, one, "Button112", kTop - 100, one,
+        {"a gem past the top damage", kTop, kTop - 100, one, forge.addGemMantle, kTop - 100, one,
          plus(opening(kTop - 100), kLevelTooLow)},
-        {"iron on a weapon a save left below zero", 1, -2'000'000'000, one, "Button107", -1'999'999'940,
+        {"iron on a weapon a save left below zero", 1, -2'000'000'000, one, forge.addIronMantle, -1'999'999'940,
          {0, 0, 0, 0, 1, 1}, ironMade},
     };
     for (const auto& c : cases) {
@@ -217,8 +217,8 @@ TEST(Mantles, AddToTheWeaponWithinTheLevelsLimitLevelFirst) {
         const State& s = g.state();
         EXPECT_EQ(s.WEAPONDAMAGE, c.damageAfter);
         EXPECT_EQ(stocksOf(s), c.after);
-        EXPECT_EQ(g.lines("ListBox20"), c.log);
-        EXPECT_EQ(g.caption("Panel10"), status("Basic Sword", c.after));
+        EXPECT_EQ(g.lines(forge.log), c.log);
+        EXPECT_EQ(g.caption(forge.status), status("Basic Sword", c.after));
         EXPECT_EQ(s.WEAPON, "Basic Sword");
         EXPECT_TRUE(g.messages().empty());
     }
@@ -233,19 +233,19 @@ struct RefineCase {
 
 TEST(Refining, TakesExactlyTheRecipesNeedsOrNothing) {
     const RefineCase cases[] = {
-        {"iron from two ores", "Button108", {2, 1, 2, 0, 0, 0}, {0, 1, 2, 1, 0, 0}, {}},
-        {"iron from one ore", "Button108", {1, 1, 2, 0, 0, 0}, {1, 1, 2, 0, 0, 0}, {"Not enough resources!"}},
-        {"steel from two ores and a coal", "Button109", {2, 1, 2, 0, 0, 0}, {0, 0, 2, 0, 1, 0}, {}},
-        {"steel without coal", "Button109", {5, 0, 2, 0, 0, 0}, {5, 0, 2, 0, 0, 0}, {"Not enough resources!"}},
-        {"steel from one ore", "Button109", {1, 5, 2, 0, 0, 0}, {1, 5, 2, 0, 0, 0}, {"Not enough resources!"}},
-        {"a gem from two gempowders", "Button110", {2, 1, 2, 0, 0, 3}, {2, 1, 0, 0, 0, 4}, {}},
-        {"a gem from one gempowder", "Button110", {2, 1, 1, 0, 0, 0}, {2, 1, 1, 0, 0, 0}, {"Not enough resources!"}},
-        {"iron to the top exactly", "Button108", {3, 0, 0, kTop - 1, 0, 0}, {1, 0, 0, kTop, 0, 0}, {}},
-        {"iron past the top", "Button108", {3, 0, 0, kTop, 0, 0}, {3, 0, 0, kTop, 0, 0},
+        {"iron from two ores", forge.refineIron, {2, 1, 2, 0, 0, 0}, {0, 1, 2, 1, 0, 0}, {}},
+        {"iron from one ore", forge.refineIron, {1, 1, 2, 0, 0, 0}, {1, 1, 2, 0, 0, 0}, {"Not enough resources!"}},
+        {"steel from two ores and a coal", forge.refineSteel, {2, 1, 2, 0, 0, 0}, {0, 0, 2, 0, 1, 0}, {}},
+        {"steel without coal", forge.refineSteel, {5, 0, 2, 0, 0, 0}, {5, 0, 2, 0, 0, 0}, {"Not enough resources!"}},
+        {"steel from one ore", forge.refineSteel, {1, 5, 2, 0, 0, 0}, {1, 5, 2, 0, 0, 0}, {"Not enough resources!"}},
+        {"a gem from two gempowders", forge.refineGem, {2, 1, 2, 0, 0, 3}, {2, 1, 0, 0, 0, 4}, {}},
+        {"a gem from one gempowder", forge.refineGem, {2, 1, 1, 0, 0, 0}, {2, 1, 1, 0, 0, 0}, {"Not enough resources!"}},
+        {"iron to the top exactly", forge.refineIron, {3, 0, 0, kTop - 1, 0, 0}, {1, 0, 0, kTop, 0, 0}, {}},
+        {"iron past the top", forge.refineIron, {3, 0, 0, kTop, 0, 0}, {3, 0, 0, kTop, 0, 0},
          {"You cannot keep more than 2147483647 iron."}},
-        {"steel past the top", "Button109", {3, 1, 0, 0, kTop, 0}, {3, 1, 0, 0, kTop, 0},
+        {"steel past the top", forge.refineSteel, {3, 1, 0, 0, kTop, 0}, {3, 1, 0, 0, kTop, 0},
          {"You cannot keep more than 2147483647 steel."}},
-        {"a gem past the top", "Button110", {0, 0, 2, 0, 0, kTop}, {0, 0, 2, 0, 0, kTop},
+        {"a gem past the top", forge.refineGem, {0, 0, 2, 0, 0, kTop}, {0, 0, 2, 0, 0, kTop},
          {"You cannot keep more than 2147483647 gems."}},
     };
     for (const auto& c : cases) {
@@ -254,9 +254,9 @@ TEST(Refining, TakesExactlyTheRecipesNeedsOrNothing) {
         toForge(g, 5, 50, c.before);
         g.click(c.button);
         EXPECT_EQ(stocksOf(g.state()), c.after);
-        EXPECT_EQ(g.lines("ListBox20"), plus(opening(50), c.added));
-        EXPECT_EQ(g.caption("Panel8"), ores(c.after));
-        EXPECT_EQ(g.caption("Panel10"), status("Basic Sword", c.after));
+        EXPECT_EQ(g.lines(forge.log), plus(opening(50), c.added));
+        EXPECT_EQ(g.caption(forge.ores), ores(c.after));
+        EXPECT_EQ(g.caption(forge.status), status("Basic Sword", c.after));
     }
 }
 
@@ -275,19 +275,19 @@ TEST(ForgeSales, PayForOneRefinedMineralAndNeverPastAFullPurse) {
     const Stocks none{7, 7, 7, 0, 0, 0};
     const std::string full = "Your purse cannot hold more than 2147483647 gold: the ";
     const SaleCase cases[] = {
-        {"iron", "Button217", some, 10, {0, 0, 0, 1, 2, 2}, 40, {"1 iron sold for 30 gold!"}},
-        {"steel", "Button218", some, 10, {0, 0, 0, 2, 1, 2}, 70, {"1 steel sold for 60 gold!"}},
-        {"a gem", "Button219", some, 10, {0, 0, 0, 2, 2, 1}, 160, {"1 gem sold for 150 gold!"}},
-        {"iron with none", "Button217", none, 10, none, 10, opening(50)},
-        {"steel with none", "Button218", none, 10, none, 10, opening(50)},
-        {"a gem with none", "Button219", none, 10, none, 10, opening(50)},
-        {"iron at 2^31 - 100 gold", "Button217", some, kTop - 99, {0, 0, 0, 1, 2, 2}, kTop - 69,
+        {"iron", forge.sellIron, some, 10, {0, 0, 0, 1, 2, 2}, 40, {"1 iron sold for 30 gold!"}},
+        {"steel", forge.sellSteel, some, 10, {0, 0, 0, 2, 1, 2}, 70, {"1 steel sold for 60 gold!"}},
+        {"a gem", forge.sellGem, some, 10, {0, 0, 0, 2, 2, 1}, 160, {"1 gem sold for 150 gold!"}},
+        {"iron with none", forge.sellIron, none, 10, none, 10, opening(50)},
+        {"steel with none", forge.sellSteel, none, 10, none, 10, opening(50)},
+        {"a gem with none", forge.sellGem, none, 10, none, 10, opening(50)},
+        {"iron at 2^31 - 100 gold", forge.sellIron, some, kTop - 99, {0, 0, 0, 1, 2, 2}, kTop - 69,
          {"1 iron sold for 30 gold!"}},
-        {"a gem at 2^31 - 100 gold", "Button219", some, kTop - 99, some, kTop - 99,
+        {"a gem at 2^31 - 100 gold", forge.sellGem, some, kTop - 99, some, kTop - 99,
          plus(opening(50), {full + "gem stays with you."})},
-        {"steel up to the top exactly", "Button218", some, kTop - 60, {0, 0, 0, 2, 1, 2}, kTop,
+        {"steel up to the top exactly", forge.sellSteel, some, kTop - 60, {0, 0, 0, 2, 1, 2}, kTop,
          {"1 steel sold for 60 gold!"}},
-        {"iron at the top", "Button217", some, kTop, some, kTop, plus(opening(50), {full + "iron stays with you."})},
+        {"iron at the top", forge.sellIron, some, kTop, some, kTop, plus(opening(50), {full + "iron stays with you."})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,8 +297,8 @@ TEST(ForgeSales, PayForOneRefinedMineralAndNeverPastAFullPurse) {
         g.click(c.button);
         EXPECT_EQ(g.state().GOLD, c.goldAfter);
         EXPECT_EQ(stocksOf(g.state()), c.after);
-        EXPECT_EQ(g.lines("ListBox20"), c.log);
-        EXPECT_EQ(g.caption("Panel10"), status("Basic Sword", c.after));
+        EXPECT_EQ(g.lines(forge.log), c.log);
+        EXPECT_EQ(g.caption(forge.status), status("Basic Sword", c.after));
     }
 }
 
@@ -316,28 +316,28 @@ struct LayAsideCase {
 TEST(LayingAside, TakesAWholeAmountOfOneOrMoreThatIsOwned) {
     const std::string tooLarge = "\" is too large: you can lay aside at most 2147483647.";
     const LayAsideCase cases[] = {
-        {"letters", "Edit10", "Button113", "abc", 0, 2, 0, {}, {"\"abc\" is not a whole number."}},
-        {"an empty box", "Edit10", "Button113", "", 0, 2, 0, {}, {"\"\" is not a whole number."}},
-        {"a fraction", "Edit10", "Button113", "1.5", 0, 2, 0, {}, {"\"1.5\" is not a whole number."}},
-        {"a negative amount", "Edit10", "Button113", "-1", 0, 2, 0, {},
+        {"letters", forge.ironAmount, forge.layAsideIron, "abc", 0, 2, 0, {}, {"\"abc\" is not a whole number."}},
+        {"an empty box", forge.ironAmount, forge.layAsideIron, "", 0, 2, 0, {}, {"\"\" is not a whole number."}},
+        {"a fraction", forge.ironAmount, forge.layAsideIron, "1.5", 0, 2, 0, {}, {"\"1.5\" is not a whole number."}},
+        {"a negative amount", forge.ironAmount, forge.layAsideIron, "-1", 0, 2, 0, {},
          {"\"-1\" is no amount to lay aside: type 1 or more."}},
-        {"nothing", "Edit10", "Button113", "0", 0, 2, 0, {}, {"\"0\" is no amount to lay aside: type 1 or more."}},
-        {"beyond 32 bits", "Edit10", "Button113", "99999999999", 0, 2, 0, {}, {"\"99999999999" + tooLarge}},
-        {"far below zero", "Edit10", "Button113", "-99999999999", 0, 2, 0, {},
+        {"nothing", forge.ironAmount, forge.layAsideIron, "0", 0, 2, 0, {}, {"\"0\" is no amount to lay aside: type 1 or more."}},
+        {"beyond 32 bits", forge.ironAmount, forge.layAsideIron, "99999999999", 0, 2, 0, {}, {"\"99999999999" + tooLarge}},
+        {"far below zero", forge.ironAmount, forge.layAsideIron, "-99999999999", 0, 2, 0, {},
          {"\"-99999999999\" is no amount to lay aside: type 1 or more."}},
-        {"3 of 2 owned", "Edit10", "Button113", "3", 0, 2, 0, {"Not enough resources"}, {}},
-        {"all owned", "Edit10", "Button113", "2", 0, 0, 2, {"Iron added as an ingredient"}, {}},
-        {"one with blanks around it", "Edit10", "Button113", " 1 ", 0, 1, 1, {"Iron added as an ingredient"}, {}},
-        {"one more to those already laid aside", "Edit10", "Button113", "1", 5, 1, 6,
+        {"3 of 2 owned", forge.ironAmount, forge.layAsideIron, "3", 0, 2, 0, {"Not enough resources"}, {}},
+        {"all owned", forge.ironAmount, forge.layAsideIron, "2", 0, 0, 2, {"Iron added as an ingredient"}, {}},
+        {"one with blanks around it", forge.ironAmount, forge.layAsideIron, " 1 ", 0, 1, 1, {"Iron added as an ingredient"}, {}},
+        {"one more to those already laid aside", forge.ironAmount, forge.layAsideIron, "1", 5, 1, 6,
          {"Iron added as an ingredient"}, {}},
-        {"past the most that can be laid aside", "Edit10", "Button113", "2", kTop - 1, 2, kTop - 1,
+        {"past the most that can be laid aside", forge.ironAmount, forge.layAsideIron, "2", kTop - 1, 2, kTop - 1,
          {"You cannot lay aside more than 2147483647 iron."}, {}},
-        {"steel", "Edit11", "Button114", "2", 0, 0, 2, {"Steel added as an ingredient"}, {}},
-        {"3 of 2 steel owned", "Edit11", "Button114", "3", 0, 2, 0, {"Not enough resources"}, {}},
-        {"letters for steel", "Edit11", "Button114", "x", 0, 2, 0, {}, {"\"x\" is not a whole number."}},
-        {"gems", "Edit12", "Button115", "1", 0, 1, 1, {"Gems added as an ingredient"}, {}},
-        {"3 of 2 gems owned", "Edit12", "Button115", "3", 0, 2, 0, {"Not enough resources"}, {}},
-        {"no gems", "Edit12", "Button115", "0", 0, 2, 0, {}, {"\"0\" is no amount to lay aside: type 1 or more."}},
+        {"steel", forge.steelAmount, forge.layAsideSteel, "2", 0, 0, 2, {"Steel added as an ingredient"}, {}},
+        {"3 of 2 steel owned", forge.steelAmount, forge.layAsideSteel, "3", 0, 2, 0, {"Not enough resources"}, {}},
+        {"letters for steel", forge.steelAmount, forge.layAsideSteel, "x", 0, 2, 0, {}, {"\"x\" is not a whole number."}},
+        {"gems", forge.gemAmount, forge.layAsideGems, "1", 0, 1, 1, {"Gems added as an ingredient"}, {}},
+        {"3 of 2 gems owned", forge.gemAmount, forge.layAsideGems, "3", 0, 2, 0, {"Not enough resources"}, {}},
+        {"no gems", forge.gemAmount, forge.layAsideGems, "0", 0, 2, 0, {}, {"\"0\" is no amount to lay aside: type 1 or more."}},
     };
     struct Mineral {
         int32_t State::*stock;
@@ -347,8 +347,8 @@ TEST(LayingAside, TakesAWholeAmountOfOneOrMoreThatIsOwned) {
         SCOPED_TRACE(c.name);
         TestGame g;
         toForge(g, 5, 50, {0, 0, 0, 2, 2, 2});
-        const Mineral m = std::string(c.button) == "Button113"   ? Mineral{&State::IRONS, &State::IRONNUMBER2}
-                          : std::string(c.button) == "Button114" ? Mineral{&State::STEEL, &State::STEELNUMBER2}
+        const Mineral m = std::string(c.button) == forge.layAsideIron   ? Mineral{&State::IRONS, &State::IRONNUMBER2}
+                          : std::string(c.button) == forge.layAsideSteel ? Mineral{&State::STEEL, &State::STEELNUMBER2}
                                                                  : Mineral{&State::GEMS, &State::GEMNUMBER2};
         State& s = g.state();
         s.*m.laid = c.laidBefore;
@@ -357,7 +357,7 @@ TEST(LayingAside, TakesAWholeAmountOfOneOrMoreThatIsOwned) {
         g.click(c.button);
         EXPECT_EQ(s.*m.stock, c.stockAfter);
         EXPECT_EQ(s.*m.laid, c.laidAfter);
-        EXPECT_EQ(g.lines("ListBox20"), plus(opening(50), c.added));
+        EXPECT_EQ(g.lines(forge.log), plus(opening(50), c.added));
         EXPECT_EQ(g.messages(), c.messages);
         // The other minerals and their counters stay as they were.
         for (auto [stock, laid] : {Mineral{&State::IRONS, &State::IRONNUMBER2},
@@ -367,7 +367,7 @@ TEST(LayingAside, TakesAWholeAmountOfOneOrMoreThatIsOwned) {
                 EXPECT_EQ(s.*stock, old.*stock);
                 EXPECT_EQ(s.*laid, old.*laid);
             }
-        EXPECT_EQ(g.caption("Panel10"), status("Basic Sword", stocksOf(s)));
+        EXPECT_EQ(g.caption(forge.status), status("Basic Sword", stocksOf(s)));
     }
 }
 
@@ -399,40 +399,40 @@ TEST(NewWeapon, IsAsStrongAsItsIngredientsWithinTheLevelsLimit) {
         TestGame g;
         toForge(g, c.level, 80, {0, 0, 0, c.iron + 1, c.steel + 1, c.gems + 1});
         State& s = g.state();
-        layAside(g, {{"Edit10", "Button113", c.iron}, {"Edit11", "Button114", c.steel}, {"Edit12", "Button115", c.gems}});
+        layAside(g, {{forge.ironAmount, forge.layAsideIron, c.iron}, {forge.steelAmount, forge.layAsideSteel, c.steel}, {forge.gemAmount, forge.layAsideGems, c.gems}});
         ASSERT_EQ(s.IRONNUMBER2, c.iron);
         ASSERT_EQ(s.STEELNUMBER2, c.steel);
         ASSERT_EQ(s.GEMNUMBER2, c.gems);
-        g.type("Edit13", "Moonfang");
+        g.type(forge.newWeaponName, "Moonfang");
 
-        g.click("Button116");
-        EXPECT_EQ(g.lines("ListBox20"), (Lines{"Weapon: Basic Sword", "Damage: 80", "New weapon: Moonfang",
+        g.click(forge.showValue);
+        EXPECT_EQ(g.lines(forge.log), (Lines{"Weapon: Basic Sword", "Damage: 80", "New weapon: Moonfang",
                                                "New weapon damage: " + c.damage,
                                                "Max. damage for your level: " + c.limit}));
         EXPECT_EQ(s.NEWWEAPON, "Moonfang");
         EXPECT_EQ(s.WEAPON, "Basic Sword") << "showing the value forges nothing";
 
-        g.click("Button117");
+        g.click(forge.create);
         if (c.made) {
             EXPECT_EQ(s.WEAPON, "Moonfang");
             EXPECT_EQ(std::to_string(s.WEAPONDAMAGE), c.damage);
             EXPECT_EQ(s.IRONNUMBER2, 0);
             EXPECT_EQ(s.STEELNUMBER2, 0);
             EXPECT_EQ(s.GEMNUMBER2, 0);
-            EXPECT_EQ(g.lines("ListBox20"), (Lines{"Weapon: Moonfang", "Damage: " + c.damage}));
-            EXPECT_EQ(g.caption("Panel6"), "Improve: Moonfang");
+            EXPECT_EQ(g.lines(forge.log), (Lines{"Weapon: Moonfang", "Damage: " + c.damage}));
+            EXPECT_EQ(g.caption(forge.weaponToImprove), "Improve: Moonfang");
         } else {
             EXPECT_EQ(s.WEAPON, "Basic Sword");
             EXPECT_EQ(s.WEAPONDAMAGE, 80);
             EXPECT_EQ(s.IRONNUMBER2, c.iron) << "still laid aside";
             EXPECT_EQ(s.STEELNUMBER2, c.steel);
             EXPECT_EQ(s.GEMNUMBER2, c.gems);
-            EXPECT_EQ(g.lines("ListBox20"), kTooStrong);
-            EXPECT_EQ(g.caption("Panel6"), "Improve: Basic Sword");
+            EXPECT_EQ(g.lines(forge.log), kTooStrong);
+            EXPECT_EQ(g.caption(forge.weaponToImprove), "Improve: Basic Sword");
         }
         // What was not laid aside stays in the stock either way.
         EXPECT_EQ(stocksOf(s), (Stocks{0, 0, 0, 1, 1, 1}));
-        EXPECT_EQ(g.caption("Panel10"), status(s.WEAPON, stocksOf(s)));
+        EXPECT_EQ(g.caption(forge.status), status(s.WEAPON, stocksOf(s)));
         EXPECT_TRUE(g.messages().empty());
     }
 }
@@ -441,28 +441,28 @@ TEST(NewWeapon, AtLevelTwoIsForgedFromTwoIronAndShownOnTheHub) {
     TestGame g;
     toForge(g, 2, 80, {0, 0, 0, 2, 1, 0});
     State& s = g.state();
-    g.type("Edit10", "2");
-    g.click("Button113");
-    g.type("Edit13", "Moonfang");
-    g.click("Button117");
+    g.type(forge.ironAmount, "2");
+    g.click(forge.layAsideIron);
+    g.type(forge.newWeaponName, "Moonfang");
+    g.click(forge.create);
     ASSERT_EQ(s.WEAPONDAMAGE, 100);
 
     // One steel makes 150, past the 120 of level 2: refused, and it stays
     // laid aside until "Back" returns it.
-    g.type("Edit11", "1");
-    g.click("Button114");
-    g.type("Edit13", "Sunspike");
-    g.click("Button117");
-    EXPECT_EQ(g.lines("ListBox20"), kTooStrong);
+    g.type(forge.steelAmount, "1");
+    g.click(forge.layAsideSteel);
+    g.type(forge.newWeaponName, "Sunspike");
+    g.click(forge.create);
+    EXPECT_EQ(g.lines(forge.log), kTooStrong);
     EXPECT_EQ(s.STEELNUMBER2, 1);
     EXPECT_EQ(s.STEEL, 0);
     EXPECT_EQ(s.WEAPON, "Moonfang");
 
-    g.click("Button118");
+    g.click(forge.back);
     EXPECT_EQ(s.STEEL, 1);
     EXPECT_EQ(s.STEELNUMBER2, 0);
     EXPECT_EQ(s.IRONS, 0) << "the forged iron is used up";
-    const auto& summary = g.lines("ListBox1");
+    const auto& summary = g.lines(hub.heroSummary);
     EXPECT_NE(std::find(summary.begin(), summary.end(), "Weapon: Moonfang"), summary.end());
     EXPECT_EQ(s.WEAPONDAMAGE, 100) << "the hub keeps the weapon's damage";
 }
@@ -470,12 +470,12 @@ TEST(NewWeapon, AtLevelTwoIsForgedFromTwoIronAndShownOnTheHub) {
 TEST(NewWeapon, CreatedWithNothingLaidAsideHasNoDamageAndTheOldWeaponIsGone) {
     TestGame g;
     toForge(g, 10, 300, {0, 0, 0, 4, 4, 4});
-    g.type("Edit13", "Twig");
-    g.click("Button117");
+    g.type(forge.newWeaponName, "Twig");
+    g.click(forge.create);
     EXPECT_EQ(g.state().WEAPON, "Twig");
     EXPECT_EQ(g.state().WEAPONDAMAGE, 0);
     EXPECT_EQ(stocksOf(g.state()), (Stocks{0, 0, 0, 4, 4, 4}));
-    EXPECT_EQ(g.lines("ListBox20"), (Lines{"Weapon: Twig", "Damage: 0"}));
+    EXPECT_EQ(g.lines(forge.log), (Lines{"Weapon: Twig", "Damage: 0"}));
 }
 
 struct ReturnCase {
@@ -486,14 +486,14 @@ struct ReturnCase {
 
 TEST(LaidAsideMinerals, ReturnToTheStockOnResetAndOnBack) {
     const ReturnCase cases[] = {
-        {"Reset", [](TestGame& g) { g.click("Button119"); }, false},
-        {"Back", [](TestGame& g) { g.click("Button118"); }, true},
+        {"Reset", [](TestGame& g) { g.click(forge.resetIngredients); }, false},
+        {"Back", [](TestGame& g) { g.click(forge.back); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestGame g;
         toForge(g, 5, 50, {0, 0, 0, 3, 4, 5});
-        layAside(g, {{"Edit10", "Button113", 2}, {"Edit11", "Button114", 4}, {"Edit12", "Button115", 1}});
+        layAside(g, {{forge.ironAmount, forge.layAsideIron, 2}, {forge.steelAmount, forge.layAsideSteel, 4}, {forge.gemAmount, forge.layAsideGems, 1}});
         ASSERT_EQ(stocksOf(g.state()), (Stocks{0, 0, 0, 1, 0, 4}));
         c.leave(g);
         const State& s = g.state();
@@ -501,19 +501,19 @@ TEST(LaidAsideMinerals, ReturnToTheStockOnResetAndOnBack) {
         EXPECT_EQ(s.IRONNUMBER2, 0);
         EXPECT_EQ(s.STEELNUMBER2, 0);
         EXPECT_EQ(s.GEMNUMBER2, 0);
-        EXPECT_EQ(g.caption("Panel10"), status("Basic Sword", stocksOf(s)));
-        EXPECT_EQ(g.shown("Button46"), c.onHub);
-        EXPECT_EQ(g.shown("Button119"), !c.onHub);
+        EXPECT_EQ(g.caption(forge.status), status("Basic Sword", stocksOf(s)));
+        EXPECT_EQ(g.shown(hub.travel), c.onHub);
+        EXPECT_EQ(g.shown(forge.resetIngredients), !c.onHub);
     }
 }
 
 TEST(LaidAsideMinerals, ThatTheStockCannotHoldStayLaidAside) {
     TestGame g;
     toForge(g, 5, 50, {0, 0, 0, 5, 0, 0});
-    g.type("Edit10", "5");
-    g.click("Button113");
+    g.type(forge.ironAmount, "5");
+    g.click(forge.layAsideIron);
     g.state().IRONS = kTop - 2;  // refined up to near the top meanwhile
-    g.click("Button119");
+    g.click(forge.resetIngredients);
     EXPECT_EQ(g.state().IRONS, kTop);
     EXPECT_EQ(g.state().IRONNUMBER2, 3);
 }

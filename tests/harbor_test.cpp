@@ -12,8 +12,8 @@
 namespace mv::test {
 namespace {
 
-const char* const kHarborControls[] = {"Button207", "Button208", "Button209", "Button210", "Button211",
-                                       "Button212", "Button213", "Button214", "ListBox50", "ListBox51"};
+const char* const kHarborControls[] = {harbor.packTenGold, harbor.packTenJewels, harbor.packPet, harbor.createPackage, harbor.importCustom,
+                                       harbor.importReward, harbor.packSelectedItem, harbor.back, harbor.bag, harbor.exportPackage};
 const std::string kExported =
     "Package exportet into your Moravelle directory! (You may now share the \"CustomPackage.imp\" with your friends)";
 const std::string kImported = "Package successfully imported :)";
@@ -93,7 +93,7 @@ void heroInDownwater(TestGame& g, int32_t gameId = 12345) {
 void atHarbor(TestGame& g, int32_t gameId = 12345) {
     heroInDownwater(g, gameId);
     INIT(g.game());
-    g.click("Button204");
+    g.click(hub.harbor);
 }
 
 void givePet(State& s) {
@@ -137,10 +137,10 @@ TEST(HarborExport, TenGoldWriteTheFileByteForByteAndEmptyThePackage) {
     TestGame g;
     atHarbor(g);
     g.state().GOLD = 10;
-    g.click("Button207");
+    g.click(harbor.packTenGold);
     scriptChecks(g, 1234567, 9876543);
     g.rng().ranges.clear();
-    g.click("Button210");
+    g.click(harbor.createPackage);
     EXPECT_EQ(g.rng().ranges, std::vector<int32_t>(14, 9));
 
     Pkg p;
@@ -152,7 +152,7 @@ TEST(HarborExport, TenGoldWriteTheFileByteForByteAndEmptyThePackage) {
     EXPECT_NE(file.find(std::string("\x05\0\0\0\x02\0\0\0" "10", 10)), std::string::npos);
     EXPECT_EQ(g.messages(), std::vector<std::string>{kExported});
     // The list still shows what went out; the package is empty again.
-    EXPECT_EQ(g.lines("ListBox51")[2], "Gold: 10");
+    EXPECT_EQ(g.lines(harbor.exportPackage)[2], "Gold: 10");
     EXPECT_EQ(packageOf(g.state()), Parcel{});
     EXPECT_EQ(g.state().GOLD, 0);
 }
@@ -161,7 +161,7 @@ TEST(HarborExport, AnEmptyPackageIsAValidFileWithOneUseAndFreshCheckNumbers) {
     TestGame g;
     atHarbor(g);
     scriptChecks(g, 9999999, 1111111);
-    g.click("Button210");
+    g.click(harbor.createPackage);
     Pkg p;
     p.check1 = 9999999;
     p.check2 = 1111111;
@@ -190,9 +190,9 @@ TEST(HarborExport, SeedsFromTheClockThenDrawsFourteenDigitsOneToNine) {
     session.start();
     session.game.st.STADT = 3;
     INIT(session.game);
-    session.ui.click("Button204");
+    session.ui.click(hub.harbor);
     rng.log.clear();
-    ASSERT_TRUE(session.ui.click("Button210"));
+    ASSERT_TRUE(session.ui.click(harbor.createPackage));
     ASSERT_EQ(rng.log.size(), 15u);
     EXPECT_EQ(rng.log[0], -1);
     for (size_t i = 1; i < 15; ++i) EXPECT_TRUE(rng.log[i] >= 1 && rng.log[i] <= 9) << rng.log[i];
@@ -217,14 +217,14 @@ struct PackCase {
 
 TEST(HarborExport, PacksTenAtATimeAndThePetOnlyWhenThereIsOneWithAName) {
     const PackCase cases[] = {
-        {"25 gold, three clicks", 25, 0, 0, false, "", {"Button207", "Button207", "Button207"}, 5, 0, 20, 0, ""},
-        {"9 jewels pack nothing", 0, 9, 0, false, "", {"Button208"}, 0, 9, 0, 0, ""},
-        {"jewels twice", 0, 30, 0, false, "", {"Button208", "Button208"}, 0, 10, 0, 20, ""},
-        {"the package stops at 2147483647 gold", 100, 0, INT32_MAX - 5, false, "", {"Button207"}, 100, 0,
+        {"25 gold, three clicks", 25, 0, 0, false, "", {harbor.packTenGold, harbor.packTenGold, harbor.packTenGold}, 5, 0, 20, 0, ""},
+        {"9 jewels pack nothing", 0, 9, 0, false, "", {harbor.packTenJewels}, 0, 9, 0, 0, ""},
+        {"jewels twice", 0, 30, 0, false, "", {harbor.packTenJewels, harbor.packTenJewels}, 0, 10, 0, 20, ""},
+        {"the package stops at 2147483647 gold", 100, 0, INT32_MAX - 5, false, "", {harbor.packTenGold}, 100, 0,
          INT32_MAX - 5, 0, ""},
-        {"a pet", 0, 0, 0, true, "Rex", {"Button209"}, 0, 0, 0, 0, "Rex"},
-        {"a nameless pet stays", 0, 0, 0, true, "", {"Button209"}, 0, 0, 0, 0, ""},
-        {"no pet", 0, 0, 0, false, "", {"Button209"}, 0, 0, 0, 0, ""},
+        {"a pet", 0, 0, 0, true, "Rex", {harbor.packPet}, 0, 0, 0, 0, "Rex"},
+        {"a nameless pet stays", 0, 0, 0, true, "", {harbor.packPet}, 0, 0, 0, 0, ""},
+        {"no pet", 0, 0, 0, false, "", {harbor.packPet}, 0, 0, 0, 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -254,7 +254,7 @@ TEST(HarborExport, PacksTenAtATimeAndThePetOnlyWhenThereIsOneWithAName) {
             EXPECT_EQ(s.PETDAMAGE, 0);
             EXPECT_EQ(s.PETRACE, "Wolf");  // the race is left as it was
         }
-        EXPECT_EQ(g.lines("ListBox51"),
+        EXPECT_EQ(g.lines(harbor.exportPackage),
                   (std::vector<std::string>{"Your export package:", "", "Gold: " + std::to_string(c.impGold),
                                             "Jewels: " + std::to_string(c.impJewels), std::string("Pet: ") + c.impPet,
                                             "Petdamage: " + std::string(packedPet ? "40" : "0"), "Item: ",
@@ -269,10 +269,10 @@ TEST(HarborExport, PackingSlotTwoOfFourMovesTheLastItemIntoTheGapOnceAVisit) {
     const int32_t str = g.state().STR;
     g.state().STADT = 3;
     INIT(g.game());
-    g.click("Button204");
+    g.click(hub.harbor);
     State& s = g.state();
-    g.select("ListBox50", 1);
-    g.click("Button213");
+    g.select(harbor.bag, 1);
+    g.click(harbor.packSelectedItem);
     EXPECT_EQ(s.IMPITEMNAME, "Item 2");
     EXPECT_EQ(s.IMPITEMBONUSTYPE, "str");
     EXPECT_EQ(s.IMPITEMBONUS, 2);
@@ -281,12 +281,12 @@ TEST(HarborExport, PackingSlotTwoOfFourMovesTheLastItemIntoTheGapOnceAVisit) {
     EXPECT_EQ(s.ITEMBONUS[2], 4);
     EXPECT_EQ(s.ITEMNAME[4], kEmptySlot);
     EXPECT_EQ(s.INDEX, 4);
-    EXPECT_EQ(g.lines("ListBox50")[1], "Item 4");
-    EXPECT_EQ(g.lines("ListBox51")[6], "Item: Item 2");
+    EXPECT_EQ(g.lines(harbor.bag)[1], "Item 4");
+    EXPECT_EQ(g.lines(harbor.exportPackage)[6], "Item: Item 2");
     EXPECT_TRUE(s.ITEMEXPORT);
 
-    g.select("ListBox50", 0);  // a second item in the same visit: nothing
-    g.click("Button213");
+    g.select(harbor.bag, 0);  // a second item in the same visit: nothing
+    g.click(harbor.packSelectedItem);
     EXPECT_EQ(s.IMPITEMNAME, "Item 2");
     EXPECT_EQ(s.ITEMNAME[1], "Item 1");
 }
@@ -299,10 +299,10 @@ TEST(HarborExport, EmptyAndBlankSlotsAndNoSelectionPackNothing) {
         fillBag(g.state(), 3);
         g.state().STADT = 3;
         INIT(g.game());
-        g.click("Button204");
+        g.click(hub.harbor);
         const Snapshot before = snapshot(g);
-        g.select("ListBox50", row);
-        g.click("Button213");
+        g.select(harbor.bag, row);
+        g.click(harbor.packSelectedItem);
         EXPECT_EQ(snapshot(g), before);
         EXPECT_FALSE(g.state().ITEMEXPORT);
     }
@@ -318,13 +318,13 @@ TEST(HarborExport, BackGivesEverythingPackedBackAndShowsTheHub) {
     s.JEWELS = 20;
     INIT(g.game());
     const int32_t str = s.STR;
-    g.click("Button204");
-    for (auto* b : {"Button207", "Button207", "Button208", "Button209"}) g.click(b);
-    g.select("ListBox50", 0);
-    g.click("Button213");
+    g.click(hub.harbor);
+    for (auto* b : {harbor.packTenGold, harbor.packTenGold, harbor.packTenJewels, harbor.packPet}) g.click(b);
+    g.select(harbor.bag, 0);
+    g.click(harbor.packSelectedItem);
     ASSERT_EQ(s.GOLD, 15);
     ASSERT_EQ(s.PET, 0);
-    g.click("Button214");
+    g.click(harbor.back);
     EXPECT_EQ(s.GOLD, 35);
     EXPECT_EQ(s.JEWELS, 20);
     EXPECT_EQ(s.PET, 1);
@@ -337,18 +337,18 @@ TEST(HarborExport, BackGivesEverythingPackedBackAndShowsTheHub) {
     EXPECT_FALSE(s.ITEMEXPORT);
     EXPECT_EQ(packageOf(s), Parcel{});
     EXPECT_TRUE(shownAll(g, false));
-    EXPECT_TRUE(g.shown("Button204"));
-    EXPECT_TRUE(g.shown("ListBox1"));
+    EXPECT_TRUE(g.shown(hub.harbor));
+    EXPECT_TRUE(g.shown(hub.heroSummary));
 }
 
 TEST(HarborExport, AnExistingPackageFileIsNeverReplaced) {
     TestGame g;
     atHarbor(g);
     g.state().GOLD = 10;
-    g.click("Button207");
+    g.click(harbor.packTenGold);
     g.files().files["CustomPackage.imp"] = "a friend's package, not yet imported";
     g.rng().ranges.clear();
-    g.click("Button210");
+    g.click(harbor.createPackage);
     EXPECT_EQ(g.files().files.at("CustomPackage.imp"), "a friend's package, not yet imported");
     ASSERT_EQ(g.messages().size(), 1u);
     EXPECT_NE(g.messages()[0].find("already a \"CustomPackage.imp\""), std::string::npos) << g.messages()[0];
@@ -360,9 +360,9 @@ TEST(HarborExport, AFailedWriteSaysSoAndKeepsThePackage) {
     TestGame g;
     atHarbor(g);
     g.state().GOLD = 10;
-    g.click("Button207");
+    g.click(harbor.packTenGold);
     g.files().failWrites = "No space left on device";
-    g.click("Button210");
+    g.click(harbor.createPackage);
     ASSERT_EQ(g.messages().size(), 1u);
     EXPECT_NE(g.messages()[0].find("No space left on device"), std::string::npos);
     EXPECT_EQ(g.files().files.count("CustomPackage.imp"), 0u);
@@ -374,8 +374,8 @@ TEST(HarborExport, SavesTheHeroAtOnceWithThePackage) {
     atHarbor(g);
     g.state().GOLD = 25;
     g.files().files[kSaveFile] = "the last save, with 25 gold";
-    g.click("Button207");
-    g.click("Button210");
+    g.click(harbor.packTenGold);
+    g.click(harbor.createPackage);
     EXPECT_EQ(g.messages(), std::vector<std::string>{kExported});
     ASSERT_EQ(g.files().files.count("CustomPackage.imp"), 1u);
     State saved;
@@ -400,10 +400,10 @@ TEST(HarborExport, WhenEitherFileCannotBeWrittenNeitherIsAndTheGoodsStayPacked) 
         atHarbor(g);
         g.state().GOLD = 25;
         g.files().files[kSaveFile] = "the last save, with 25 gold";
-        g.click("Button207");
+        g.click(harbor.packTenGold);
         const std::string hero = encodeSave(g.state());
         g.files().failWritesOf[c.failing] = "No space left on device";
-        g.click("Button210");
+        g.click(harbor.createPackage);
         ASSERT_EQ(g.messages().size(), 1u);
         EXPECT_NE(g.messages()[0].find("No space left on device"), std::string::npos) << g.messages()[0];
         EXPECT_NE(g.messages()[0].find("Everything stays packed."), std::string::npos) << g.messages()[0];
@@ -411,10 +411,10 @@ TEST(HarborExport, WhenEitherFileCannotBeWrittenNeitherIsAndTheGoodsStayPacked) 
         EXPECT_EQ(g.files().files.at(kSaveFile), "the last save, with 25 gold");
         EXPECT_EQ(g.state().IMPGOLD, 10);
         EXPECT_EQ(encodeSave(g.state()), hero);
-        EXPECT_EQ(g.lines("ListBox51")[2], "Gold: 10");
+        EXPECT_EQ(g.lines(harbor.exportPackage)[2], "Gold: 10");
         // Once the disk has room the same goods go out.
         g.files().failWritesOf.clear();
-        g.click("Button210");
+        g.click(harbor.createPackage);
         EXPECT_EQ(g.messages().back(), kExported);
         EXPECT_EQ(g.files().files.count("CustomPackage.imp"), 1u);
     }
@@ -443,26 +443,26 @@ TEST(HarborExport, QuittingWithoutSavingAfterAnExportNeverDoublesTheGoods) {
     {
         TestGame g(disk);
         g.enterWorld(3, [](State& s) { s.GOLD = 100; });
-        g.click("Button67");
+        g.click(always.save);
         ASSERT_EQ(g.messages().back(), "Saved!");
         goldBefore = g.state().GOLD;
-        g.click("Button204");
-        g.click("Button207");
-        g.click("Button210");
+        g.click(hub.harbor);
+        g.click(harbor.packTenGold);
+        g.click(harbor.createPackage);
         ASSERT_EQ(g.messages().back(), kExported);
         ASSERT_TRUE(disk.exists("CustomPackage.imp"));
     }  // the window closed without "Save"
     TestGame h(disk);
-    h.click("Button31");
+    h.click(menu.loadCharacter);
     ASSERT_TRUE(h.messages().empty()) << h.messages().front();
-    h.click("Button204");
-    h.click("Button211");
+    h.click(hub.harbor);
+    h.click(harbor.importCustom);
     EXPECT_EQ(h.messages().back(), kImported);
     EXPECT_EQ(h.state().GOLD, goldBefore);
     EXPECT_FALSE(disk.exists("CustomPackage.imp"));
     // The import saved the hero: loaded again, he has the same gold.
     TestGame k(disk);
-    k.click("Button31");
+    k.click(menu.loadCharacter);
     EXPECT_EQ(k.state().GOLD, goldBefore);
 }
 
@@ -472,7 +472,7 @@ TEST(PackageReader, ReadsTheRecordsByTheirPlaceAndPassesOverTheRest) {
     TestGame g;
     atHarbor(g);
     g.files().files["CustomPackage.imp"] = fixture("custom-odd-ids-and-a-24th-record.imp");
-    g.click("Button211");
+    g.click(harbor.importCustom);
     const State& s = g.state();
     EXPECT_EQ(g.messages().back(), kImported);
     EXPECT_EQ(s.GOLD, 10);
@@ -514,7 +514,7 @@ TEST(PackageReader, ADamagedFileIsRefusedWithAMessageAndChangesNothing) {
             givePet(g.state());
             g.files().files[file] = fixture(c.file);
             const Snapshot before = snapshot(g);
-            g.click(std::string(file) == "Present.imp" ? "Button212" : "Button211");
+            g.click(std::string(file) == "Present.imp" ? harbor.importReward : harbor.importCustom);
             ASSERT_EQ(g.messages().size(), 1u);
             EXPECT_EQ(g.messages()[0].rfind(std::string("The package in ") + file + " is damaged", 0), 0u)
                 << g.messages()[0];
@@ -558,7 +558,7 @@ TEST(PackageReader, AValueBelowZeroThatNoGameWritesIsRefusedAndTheHeroKeepsHisOw
             c.make(pkg);
             g.files().files[file] = pkg.bytes();
             const Snapshot before = snapshot(g);
-            g.click(std::string(file) == "Present.imp" ? "Button212" : "Button211");
+            g.click(std::string(file) == "Present.imp" ? harbor.importReward : harbor.importCustom);
             ASSERT_EQ(g.messages().size(), 1u);
             if (*c.why == '\0') {
                 EXPECT_EQ(g.messages()[0], kImported);
@@ -662,7 +662,7 @@ TEST(HarborImport, ACustomPackageIsGrantedSavedRemovedAndRecordedInThatOrder) {
         savedBeforeMessage = g.files().files.count(kSaveFile) == 1;
         fileGoneBeforeMessage = g.files().files.count("CustomPackage.imp") == 0;
     };
-    g.click("Button211");
+    g.click(harbor.importCustom);
     EXPECT_EQ(g.messages(), std::vector<std::string>{kImported});
     EXPECT_TRUE(savedBeforeMessage);
     EXPECT_TRUE(fileGoneBeforeMessage);
@@ -679,8 +679,8 @@ TEST(HarborImport, ACustomPackageIsGrantedSavedRemovedAndRecordedInThatOrder) {
     EXPECT_EQ(s.IMPCHECKER1[7], 1234567);
     EXPECT_EQ(s.IMPCHECKER2[7], 7654321);
     EXPECT_EQ(s.CHECKZEIGER, 8);
-    EXPECT_EQ(g.lines("ListBox51")[2], "Gold: 10");
-    EXPECT_EQ(g.lines("ListBox50")[0], "Epic Axe of Hate");
+    EXPECT_EQ(g.lines(harbor.exportPackage)[2], "Gold: 10");
+    EXPECT_EQ(g.lines(harbor.bag)[0], "Epic Axe of Hate");
     EXPECT_EQ(packageOf(s), Parcel{});
     EXPECT_TRUE(shownAll(g, true));
     // The save holds the grant and the ring.
@@ -694,7 +694,7 @@ TEST(HarborImport, ACustomPackageIsGrantedSavedRemovedAndRecordedInThatOrder) {
     // A copy of the file put back is refused and grants nothing.
     putCustom(g, friendsPackage());
     const Snapshot before = snapshot(g);
-    g.click("Button211");
+    g.click(harbor.importCustom);
     EXPECT_EQ(g.messages().back(), kUsed);
     EXPECT_EQ(snapshot(g), before);
 }
@@ -704,19 +704,19 @@ TEST(HarborImport, ImportingFirstGivesBackWhatWasPacked) {
     atHarbor(g);
     g.state().GOLD = 30;
     givePet(g.state());
-    g.click("Button207");
-    g.click("Button209");
-    g.click("Button211");  // no file
+    g.click(harbor.packTenGold);
+    g.click(harbor.packPet);
+    g.click(harbor.importCustom);  // no file
     EXPECT_EQ(g.messages(), std::vector<std::string>{"No Custom Package found!"});
     EXPECT_EQ(g.state().GOLD, 30);
     EXPECT_EQ(g.state().PETNAME, "Rex");
-    EXPECT_EQ(g.lines("ListBox51")[2], "Gold: 0");
+    EXPECT_EQ(g.lines(harbor.exportPackage)[2], "Gold: 0");
 
-    g.click("Button207");
+    g.click(harbor.packTenGold);
     Pkg tenGold;
     tenGold.gold = 10;
     putCustom(g, tenGold);
-    g.click("Button211");  // the packed 10 come back before the friend's 10 arrive
+    g.click(harbor.importCustom);  // the packed 10 come back before the friend's 10 arrive
     EXPECT_EQ(g.state().GOLD, 40);
 }
 
@@ -744,7 +744,7 @@ TEST(HarborImport, ThePackageCountsAsUsedWhenARecordedPairHasTheSameSumIn64Bits)
         p.check1 = c.check1;
         p.check2 = c.check2;
         putCustom(g, p);
-        g.click("Button211");
+        g.click(harbor.importCustom);
         EXPECT_EQ(g.messages().back(), c.used ? kUsed : kImported);
         EXPECT_EQ(g.state().GOLD, c.used ? 0 : 5);
         EXPECT_EQ(g.state().CHECKCOUNTER, c.used ? 99 : 100);
@@ -758,7 +758,7 @@ TEST(HarborImport, TheRingRemembersTheLastHundredImports) {
     first.gold = 1;
     auto importOne = [&](const Pkg& p) {
         putCustom(g, p);
-        g.click("Button211");
+        g.click(harbor.importCustom);
         return g.messages().back();
     };
     ASSERT_EQ(importOne(first), kImported);
@@ -779,7 +779,7 @@ TEST(HarborImport, ARewardPackageServesTwoGamesOnceEach) {
     TestGame a;
     atHarbor(a, 12345);
     a.files().files["Present.imp"] = fixture("reward-two-uses.imp");
-    a.click("Button212");
+    a.click(harbor.importReward);
     EXPECT_EQ(a.messages().back(), kImported);
     const State& s = a.state();
     EXPECT_EQ(s.GOLD, 100);
@@ -806,7 +806,7 @@ TEST(HarborImport, ARewardPackageServesTwoGamesOnceEach) {
     EXPECT_EQ(left.IMPCHECK1, 2345678);
 
     // The same game cannot use it again.
-    a.click("Button212");
+    a.click(harbor.importReward);
     EXPECT_EQ(a.messages().back(), kUsed);
     EXPECT_EQ(a.state().GOLD, 100);
 
@@ -814,7 +814,7 @@ TEST(HarborImport, ARewardPackageServesTwoGamesOnceEach) {
     TestGame b;
     atHarbor(b, 54321);
     b.files().files["Present.imp"] = a.files().files.at("Present.imp");
-    b.click("Button212");
+    b.click(harbor.importReward);
     EXPECT_EQ(b.messages().back(), kImported);
     EXPECT_EQ(b.state().GOLD, 100);
     EXPECT_EQ(b.files().files.count("Present.imp"), 0u);
@@ -842,7 +842,7 @@ TEST(HarborImport, ARewardPackageWithNoUsesIsRemovedAndOtherCountsDoNothing) {
         p.uses = c.uses;
         g.files().files["Present.imp"] = p.bytes();
         const std::string hero = encodeSave(g.state());
-        g.click("Button212");
+        g.click(harbor.importReward);
         EXPECT_EQ(g.messages(), c.messages);
         EXPECT_EQ(g.files().files.count("Present.imp"), c.fileStays ? 1u : 0u);
         EXPECT_EQ(encodeSave(g.state()), hero);
@@ -857,29 +857,29 @@ TEST(HarborImport, SaveIsRefusedWhilePackedGoodsOrAnOpenImportWouldBeLost) {
     givePet(s);
     s.GOLD = 35;
     INIT(g.game());
-    g.ui().show("Button67");
-    g.click("Button67");
+    g.ui().show(always.save);
+    g.click(always.save);
     ASSERT_EQ(g.messages().back(), "Saved!");
     const std::string before = g.files().files.at(kSaveFile);
-    g.click("Button204");
-    for (const char* pack : {"Button207", "Button209"}) {
+    g.click(hub.harbor);
+    for (const char* pack : {harbor.packTenGold, harbor.packPet}) {
         SCOPED_TRACE(pack);
         g.click(pack);
-        g.click("Button67");
+        g.click(always.save);
         EXPECT_EQ(g.messages().back(),
                   "Finish your package at the harbor first: what is packed is not saved with your hero.");
         EXPECT_EQ(g.files().files.at(kSaveFile), before);
-        g.click("Button214");  // "Back" gives it back, and saving works again
-        g.click("Button67");
+        g.click(harbor.back);  // "Back" gives it back, and saving works again
+        g.click(always.save);
         EXPECT_EQ(g.messages().back(), "Saved!");
-        g.click("Button204");
+        g.click(hub.harbor);
     }
     // An import that waits for the pet question is not saved either.
     putCustom(g, friendsPackage());
-    g.click("Button211");
-    ASSERT_TRUE(g.shown("Panel33"));
+    g.click(harbor.importCustom);
+    ASSERT_TRUE(g.shown(harbor.petQuestion));
     const std::string waiting = g.files().files.at(kSaveFile);
-    g.click("Button67");
+    g.click(always.save);
     EXPECT_EQ(g.files().files.at(kSaveFile), waiting);
     EXPECT_EQ(g.messages().back(),
               "Finish your package at the harbor first: what is packed is not saved with your hero.");
@@ -892,19 +892,19 @@ TEST(HarborImport, AHeroWithAPetIsAskedAndTheImportEndsWithTheAnswer) {
         atHarbor(g);
         givePet(g.state());
         putCustom(g, friendsPackage());
-        g.click("Button211");
+        g.click(harbor.importCustom);
         // Nothing is saved, removed or said while the question is open, and
         // the harbor waits behind it.
-        EXPECT_TRUE(g.shown("Panel33"));
-        EXPECT_TRUE(g.shown("Button215"));
+        EXPECT_TRUE(g.shown(harbor.petQuestion));
+        EXPECT_TRUE(g.shown(harbor.takeNewPet));
         EXPECT_TRUE(g.messages().empty());
         EXPECT_EQ(g.files().files.count(kSaveFile), 0u);
         EXPECT_EQ(g.files().files.count("CustomPackage.imp"), 1u);
         EXPECT_TRUE(shownAll(g, false));
 
-        g.click(take ? "Button215" : "Button216");
+        g.click(take ? harbor.takeNewPet : harbor.keepOldPet);
         const State& s = g.state();
-        EXPECT_FALSE(g.shown("Panel33"));
+        EXPECT_FALSE(g.shown(harbor.petQuestion));
         EXPECT_EQ(g.messages(), std::vector<std::string>{kImported});
         EXPECT_EQ(s.PET, 1);
         EXPECT_EQ(s.PETNAME, take ? "Fang" : "Rex");
@@ -927,8 +927,8 @@ TEST(HarborImport, APackageWithoutAPetNeverAsks) {
     Pkg p = friendsPackage();
     p.pet = "";
     putCustom(g, p);
-    g.click("Button211");
-    EXPECT_FALSE(g.shown("Panel33"));
+    g.click(harbor.importCustom);
+    EXPECT_FALSE(g.shown(harbor.petQuestion));
     EXPECT_EQ(g.state().PETNAME, "Rex");
     EXPECT_EQ(g.messages().back(), kImported);
 }
@@ -939,12 +939,12 @@ void afterAWalk(TestGame& g) {
     heroInDownwater(g);
     fillBag(g.state(), 8);
     INIT(g.game());
-    g.click("Button46");
-    g.type("Edit7", "5");
-    g.click("Button50");
-    g.click("Button51");
+    g.click(hub.travel);
+    g.type(travel.minutes, "5");
+    g.click(travel.startWalk);
+    g.click(travel.back);
     ASSERT_EQ(g.state().TRAVELING, 1);
-    g.click("Button204");
+    g.click(hub.harbor);
 }
 
 TEST(HarborImport, AFullBagOffersTheItemAndReturnsToTheHarborAfterAWalksBack) {
@@ -954,29 +954,29 @@ TEST(HarborImport, AFullBagOffersTheItemAndReturnsToTheHarborAfterAWalksBack) {
         afterAWalk(g);
         const int32_t str = g.state().STR, emp = g.state().EMP;
         putCustom(g, friendsPackage());
-        g.click("Button211");
-        EXPECT_TRUE(g.shown("Button52"));
-        EXPECT_TRUE(g.shown("ListBox4"));
-        EXPECT_TRUE(g.shown("ListBox5"));
-        EXPECT_EQ(g.lines("ListBox5").front(), "Attention: Your item bag is full! Drop one item or let the new one go!");
+        g.click(harbor.importCustom);
+        EXPECT_TRUE(g.shown(travel.dropSelectedItem));
+        EXPECT_TRUE(g.shown(hub.bag));
+        EXPECT_TRUE(g.shown(travel.log));
+        EXPECT_EQ(g.lines(travel.log).front(), "Attention: Your item bag is full! Drop one item or let the new one go!");
         EXPECT_TRUE(shownAll(g, false));
         EXPECT_TRUE(g.messages().empty());
         EXPECT_EQ(g.files().files.count(kSaveFile), 0u);
 
         if (drop) {
-            g.select("ListBox4", 1);
-            g.click("Button52");
+            g.select(hub.bag, 1);
+            g.click(travel.dropSelectedItem);
         } else {
-            g.click("Button53");
+            g.click(travel.leaveFoundItem);
         }
         const State& s = g.state();
-        EXPECT_FALSE(g.ui().timerEnabled("Timer4"));
-        EXPECT_FALSE(g.shown("Button52"));
-        EXPECT_FALSE(g.shown("ListBox5"));
+        EXPECT_FALSE(g.ui().timerEnabled(timers.walkFinds));
+        EXPECT_FALSE(g.shown(travel.dropSelectedItem));
+        EXPECT_FALSE(g.shown(travel.log));
         EXPECT_TRUE(shownAll(g, true));
         EXPECT_EQ(g.messages(), std::vector<std::string>{kImported});
         EXPECT_EQ(s.ITEMNAME[2], drop ? "Epic Axe of Hate" : "Item 2");
-        EXPECT_EQ(g.lines("ListBox50")[1], s.ITEMNAME[2].str());
+        EXPECT_EQ(g.lines(harbor.bag)[1], s.ITEMNAME[2].str());
         EXPECT_EQ(s.STR, drop ? str - 2 : str);
         EXPECT_EQ(s.EMP, drop ? emp + 3 : emp);
         EXPECT_EQ(s.GOLD, 10);
@@ -992,13 +992,13 @@ TEST(HarborImport, BothQuestionsOpenTheImportEndsWithTheLastAnswer) {
     afterAWalk(g);
     givePet(g.state());
     putCustom(g, friendsPackage());
-    g.click("Button211");
-    ASSERT_TRUE(g.shown("Panel33"));
-    ASSERT_TRUE(g.shown("Button53"));
-    g.click("Button216");
+    g.click(harbor.importCustom);
+    ASSERT_TRUE(g.shown(harbor.petQuestion));
+    ASSERT_TRUE(g.shown(travel.leaveFoundItem));
+    g.click(harbor.keepOldPet);
     EXPECT_TRUE(g.messages().empty());
     EXPECT_TRUE(shownAll(g, false));
-    g.click("Button53");
+    g.click(travel.leaveFoundItem);
     EXPECT_EQ(g.messages(), std::vector<std::string>{kImported});
     EXPECT_TRUE(shownAll(g, true));
     EXPECT_EQ(g.state().PETNAME, "Rex");
@@ -1032,7 +1032,7 @@ TEST(HarborImport, GoldAndJewelsStopAt2147483647AndLeadershipStaysFinite) {
         p.lead = c.packageLead;
         putCustom(g, p);
         const Snapshot before = snapshot(g);
-        g.click("Button211");
+        g.click(harbor.importCustom);
         ASSERT_EQ(g.messages().size(), 1u);
         if (c.refused) {
             EXPECT_NE(g.messages()[0].find("stays unopened"), std::string::npos) << g.messages()[0];
@@ -1055,21 +1055,21 @@ TEST(HarborImport, AFailedSaveLeavesTheGameAsItWasAndTheFileWhereItLies) {
         putCustom(g, friendsPackage());
         g.files().failWrites = "No space left on device";
         const Snapshot before = snapshot(g);
-        g.click("Button211");
+        g.click(harbor.importCustom);
         if (fullBag) {
-            g.select("ListBox4", 0);
-            g.click("Button52");
+            g.select(hub.bag, 0);
+            g.click(travel.dropSelectedItem);
         }
         ASSERT_EQ(g.messages().size(), 1u);
         EXPECT_NE(g.messages()[0].find("could not be saved (No space left on device)"), std::string::npos)
             << g.messages()[0];
         EXPECT_EQ(snapshot(g), before);
         EXPECT_TRUE(shownAll(g, true));
-        EXPECT_EQ(g.lines("ListBox50")[0], fullBag ? "Item 1" : kEmptySlot);
+        EXPECT_EQ(g.lines(harbor.bag)[0], fullBag ? "Item 1" : kEmptySlot);
 
         g.files().failWrites.clear();  // the disk has room again: the same file imports
-        g.click("Button211");
-        if (fullBag) g.click("Button53");
+        g.click(harbor.importCustom);
+        if (fullBag) g.click(travel.leaveFoundItem);
         EXPECT_EQ(g.messages().back(), kImported);
         EXPECT_EQ(g.state().GOLD, 10);
     }

@@ -50,9 +50,9 @@ private:
 };
 
 // The hub's fifteen facility buttons, which every facility hides.
-inline constexpr const char* kHubButtons[] = {"Button46",  "Button47",  "Button48",  "Button49",  "Button99",
-                                              "Button106", "Button123", "Button125", "Button137", "Button143",
-                                              "Button150", "Button154", "Button156", "Button175", "Button204"};
+inline constexpr const char* kHubButtons[] = {hub.travel,  hub.quests,  hub.shop,  hub.training,  hub.mine,
+                                              hub.forge, hub.collectHerbs, hub.alchemist, hub.petShop, hub.magicGuild,
+                                              hub.arcanist, hub.city, hub.showStatistics, hub.base, hub.harbor};
 
 class TestGame {
 public:
@@ -127,9 +127,9 @@ public:
     // into the world at this city's hub; `arrange` sets what a test needs
     // before the hub is shown. The clock has not moved yet.
     void enterWorld(int32_t city, const std::function<void(State&)>& arrange = {}) {
-        click("Neuer");
-        click("Button28");
-        click("Button44");
+        click(menu.newGame);
+        click(design.generateCharacter);
+        click(story.enterWorld);
         state().STADT = city;
         if (arrange) arrange(state());
         game().wiring.INIT(game());
@@ -140,8 +140,8 @@ public:
     // waited out. "Ready?" is not pressed yet.
     void takeFightQuest() {
         rng().script({0, 0, 0, 1, 1, 1, 2, 2, 2, 1, 1, 1, 19, 4, 19, 4, 19, 4, 0, 0, 0});
-        click("Button47");
-        click("Button54");
+        click(hub.quests);
+        click(quests.doQuest1);
         advance(std::chrono::seconds(121));
     }
 

@@ -7,7 +7,7 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
-const char* const kHerbScreen[] = {"ListBox21", "ListBox22", "Panel11", "Button120", "Button122", "Button124"};
+const char* const kHerbScreen[] = {herbs.log, alchemist.herbBag, herbs.bagHeading, herbs.startCollecting, herbs.dropSelected, herbs.back};
 
 constexpr int kPlaneValley = 2;  // herbs and a pet shop
 
@@ -38,7 +38,7 @@ void toHerbs(TestGame& g, int32_t herbology = 1, int herbs = 0) {
     g.state().STADT = kPlaneValley;
     fillBag(g.state(), herbs);
     INIT(g.game());
-    g.click("Button123");
+    g.click(hub.collectHerbs);
 }
 
 TEST(HerbScreen, TakesThePlaceOfTheHubAndShowsTheBagAsItIsNow) {
@@ -46,35 +46,35 @@ TEST(HerbScreen, TakesThePlaceOfTheHubAndShowsTheBagAsItIsNow) {
     g.putHero();
     g.state().STADT = kPlaneValley;
     INIT(g.game());
-    ASSERT_TRUE(g.shown("Button123"));
-    EXPECT_EQ(g.caption("Button123"), "Collect Herbs");
+    ASSERT_TRUE(g.shown(hub.collectHerbs));
+    EXPECT_EQ(g.caption(hub.collectHerbs), "Collect Herbs");
     fillBag(g.state(), 3);  // as after a load: the list still shows the old bag
-    g.ui().add("ListBox21", "a line of an earlier visit");
-    g.click("Button123");
+    g.ui().add(herbs.log, "a line of an earlier visit");
+    g.click(hub.collectHerbs);
 
     for (auto* n : kHerbScreen) EXPECT_TRUE(g.shown(n)) << n;
-    EXPECT_FALSE(g.shown("Button121"));
+    EXPECT_FALSE(g.shown(herbs.stopCollecting));
     for (auto* n : kHubButtons) EXPECT_FALSE(g.shown(n)) << n;
-    for (auto* n : {"Panel21", "ListBox1", "ListBox4"}) EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_TRUE(g.lines("ListBox1").empty());
-    EXPECT_TRUE(g.lines("ListBox4").empty());
-    EXPECT_EQ(g.caption("Panel11"), "Your  herbs:");
-    EXPECT_EQ(g.lines("ListBox22"), bagNames(g.state()));
-    EXPECT_EQ(g.lines("ListBox22")[2], "Stinky Liquid");
-    EXPECT_TRUE(g.lines("ListBox21").empty());
+    for (auto* n : {hub.portraitFrame, hub.heroSummary, hub.bag}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_TRUE(g.lines(hub.heroSummary).empty());
+    EXPECT_TRUE(g.lines(hub.bag).empty());
+    EXPECT_EQ(g.caption(herbs.bagHeading), "Your  herbs:");
+    EXPECT_EQ(g.lines(alchemist.herbBag), bagNames(g.state()));
+    EXPECT_EQ(g.lines(alchemist.herbBag)[2], "Stinky Liquid");
+    EXPECT_TRUE(g.lines(herbs.log).empty());
 }
 
 TEST(HerbScreen, BackStopsCollectingHidesTheScreenAndShowsTheHub) {
     TestGame g;
     toHerbs(g);
-    g.click("Button120");
-    g.click("Button121");
+    g.click(herbs.startCollecting);
+    g.click(herbs.stopCollecting);
     g.rng().ranges.clear();
-    g.click("Button124");
+    g.click(herbs.back);
     for (auto* n : kHerbScreen) EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_FALSE(g.shown("Button121"));
-    EXPECT_FALSE(g.ui().timerEnabled("Timer10"));
-    for (auto* n : {"Panel21", "ListBox1", "ListBox4", "Button46", "Button123", "Button137"})
+    EXPECT_FALSE(g.shown(herbs.stopCollecting));
+    EXPECT_FALSE(g.ui().timerEnabled(timers.herbCollecting));
+    for (auto* n : {hub.portraitFrame, hub.heroSummary, hub.bag, hub.travel, hub.collectHerbs, hub.petShop})
         EXPECT_TRUE(g.shown(n)) << n;
     EXPECT_EQ(g.rng().ranges, std::vector<int32_t>{6}) << "the hub draws its picture";
 }
@@ -82,21 +82,21 @@ TEST(HerbScreen, BackStopsCollectingHidesTheScreenAndShowsTheHub) {
 TEST(Collecting, StartAndStopSwapTheButtonsAndTheTimer) {
     TestGame g;
     toHerbs(g);
-    g.click("Button120");
-    EXPECT_EQ(g.lines("ListBox21"), std::vector<std::string>{"You started collecting!"});
-    EXPECT_TRUE(g.ui().timerEnabled("Timer10"));
-    EXPECT_EQ(g.ui().interval("Timer10"), 9900);
-    EXPECT_TRUE(g.shown("Button121"));
-    EXPECT_FALSE(g.shown("Button120"));
-    EXPECT_FALSE(g.shown("Button124")) << "the screen is left only after stopping";
+    g.click(herbs.startCollecting);
+    EXPECT_EQ(g.lines(herbs.log), std::vector<std::string>{"You started collecting!"});
+    EXPECT_TRUE(g.ui().timerEnabled(timers.herbCollecting));
+    EXPECT_EQ(g.ui().interval(timers.herbCollecting), 9900);
+    EXPECT_TRUE(g.shown(herbs.stopCollecting));
+    EXPECT_FALSE(g.shown(herbs.startCollecting));
+    EXPECT_FALSE(g.shown(herbs.back)) << "the screen is left only after stopping";
 
     g.advance(seconds(5));
-    g.click("Button121");
-    EXPECT_EQ(g.lines("ListBox21"), std::vector<std::string>{"You started collecting!"}) << "stopping says nothing";
-    EXPECT_FALSE(g.ui().timerEnabled("Timer10"));
-    EXPECT_FALSE(g.shown("Button121"));
-    EXPECT_TRUE(g.shown("Button120"));
-    EXPECT_TRUE(g.shown("Button124"));
+    g.click(herbs.stopCollecting);
+    EXPECT_EQ(g.lines(herbs.log), std::vector<std::string>{"You started collecting!"}) << "stopping says nothing";
+    EXPECT_FALSE(g.ui().timerEnabled(timers.herbCollecting));
+    EXPECT_FALSE(g.shown(herbs.stopCollecting));
+    EXPECT_TRUE(g.shown(herbs.startCollecting));
+    EXPECT_TRUE(g.shown(herbs.back));
     const int draws = g.rng().draws;
     g.advance(seconds(30));
     EXPECT_EQ(g.rng().draws, draws) << "no tick after stopping";
@@ -135,8 +135,8 @@ TEST(Collecting, TheIntervalShrinksWithHerbologyDownToATenthOfASecond) {
         toHerbs(g, c.herbology);
         State& s = g.state();
         s.HERBEXP = 50;
-        g.click("Button120");
-        EXPECT_EQ(g.ui().interval("Timer10"), c.interval);
+        g.click(herbs.startCollecting);
+        EXPECT_EQ(g.ui().interval(timers.herbCollecting), c.interval);
         EXPECT_EQ(collectingInterval(c.herbology), c.interval);
         if (c.interval > 20000) continue;
         g.rng().ranges.clear();
@@ -185,7 +185,7 @@ TEST(Collecting, OneTickRollsThePowerTheHerbThenTheFind) {
         State& s = g.state();
         s.HERBEXP = c.experienceBefore;
         const std::vector<std::string> before = bagNames(s);
-        g.click("Button120");
+        g.click(herbs.startCollecting);
         g.rng().ranges.clear();
         for (int32_t d : c.draws) g.rng().script({d});
         g.advance(milliseconds(collectingInterval(c.herbology)));
@@ -203,9 +203,9 @@ TEST(Collecting, OneTickRollsThePowerTheHerbThenTheFind) {
         }
         EXPECT_EQ(s.INDEX3, c.herbs + (c.found ? 2 : 1));
         EXPECT_EQ(bagNames(s), bag);
-        EXPECT_EQ(g.lines("ListBox22"), bag);
-        EXPECT_EQ(g.lines("ListBox21"), log);
-        EXPECT_TRUE(g.ui().timerEnabled("Timer10")) << "collecting goes on";
+        EXPECT_EQ(g.lines(alchemist.herbBag), bag);
+        EXPECT_EQ(g.lines(herbs.log), log);
+        EXPECT_TRUE(g.ui().timerEnabled(timers.herbCollecting)) << "collecting goes on";
     }
 }
 
@@ -213,7 +213,7 @@ TEST(Collecting, AFullBagStopsTheNextTickWhichStillPaysAndDrawsTwice) {
     TestGame g;
     toHerbs(g, 1, 9);
     State& s = g.state();
-    g.click("Button120");
+    g.click(herbs.startCollecting);
     g.rng().script({20, 5, 0});  // "Rotten Essence" into slot 10
     g.advance(milliseconds(9900));
     ASSERT_EQ(s.INDEX3, 11);
@@ -225,21 +225,21 @@ TEST(Collecting, AFullBagStopsTheNextTickWhichStillPaysAndDrawsTwice) {
     EXPECT_EQ(g.rng().ranges, (std::vector<int32_t>{21, 10}));
     EXPECT_EQ(s.HERBEXP, 18);
     EXPECT_EQ(s.INDEX3, 11);
-    EXPECT_EQ(g.lines("ListBox21"),
+    EXPECT_EQ(g.lines(herbs.log),
               (std::vector<std::string>{"You started collecting!", "You found: Rotten Essence", "Your Bag is full!"}));
-    EXPECT_FALSE(g.ui().timerEnabled("Timer10"));
-    EXPECT_FALSE(g.shown("Button121"));
-    EXPECT_TRUE(g.shown("Button120"));
-    EXPECT_TRUE(g.shown("Button124"));
+    EXPECT_FALSE(g.ui().timerEnabled(timers.herbCollecting));
+    EXPECT_FALSE(g.shown(herbs.stopCollecting));
+    EXPECT_TRUE(g.shown(herbs.startCollecting));
+    EXPECT_TRUE(g.shown(herbs.back));
 
     // Starting again with the full bag is refused.
-    g.click("Button120");
-    EXPECT_EQ(g.lines("ListBox21").back(), "Your Bag is full!");
-    EXPECT_EQ(g.lines("ListBox21").size(), 4u);
-    EXPECT_FALSE(g.ui().timerEnabled("Timer10"));
-    EXPECT_TRUE(g.shown("Button120"));
-    EXPECT_TRUE(g.shown("Button124"));
-    EXPECT_FALSE(g.shown("Button121"));
+    g.click(herbs.startCollecting);
+    EXPECT_EQ(g.lines(herbs.log).back(), "Your Bag is full!");
+    EXPECT_EQ(g.lines(herbs.log).size(), 4u);
+    EXPECT_FALSE(g.ui().timerEnabled(timers.herbCollecting));
+    EXPECT_TRUE(g.shown(herbs.startCollecting));
+    EXPECT_TRUE(g.shown(herbs.back));
+    EXPECT_FALSE(g.shown(herbs.stopCollecting));
 }
 
 TEST(Collecting, EnoughExperienceBringsAHerbologyLevelAndAShorterTickFromTheNextStart) {
@@ -247,17 +247,17 @@ TEST(Collecting, EnoughExperienceBringsAHerbologyLevelAndAShorterTickFromTheNext
     toHerbs(g, 10);
     State& s = g.state();
     s.HERBEXP = 95;
-    g.ui().timerOn("Timer6");  // the level watcher, as after Generate or Load
-    g.click("Button120");
+    g.ui().timerOn(timers.levelWatch);  // the level watcher, as after Generate or Load
+    g.click(herbs.startCollecting);
     ASSERT_TRUE(g.runUntil(seconds(12), [&] { return s.HERBOLOGY == 11; }));
     EXPECT_EQ(g.messages(), std::vector<std::string>{"Congratulations, you reached Herbologylevel 11"});
     EXPECT_EQ(s.HERBEXPNEED, 3100);
-    EXPECT_EQ(g.ui().interval("Timer10"), 9000) << "the running tick keeps its interval";
+    EXPECT_EQ(g.ui().interval(timers.herbCollecting), 9000) << "the running tick keeps its interval";
     g.advance(milliseconds(9000));
     EXPECT_EQ(s.HERBEXP, 95 + 9 + 9);
-    g.click("Button121");
-    g.click("Button120");
-    EXPECT_EQ(g.ui().interval("Timer10"), 8900);
+    g.click(herbs.stopCollecting);
+    g.click(herbs.startCollecting);
+    EXPECT_EQ(g.ui().interval(timers.herbCollecting), 8900);
     g.advance(milliseconds(8900));
     EXPECT_EQ(s.HERBEXP, 95 + 9 + 9 + 8);
 }
@@ -298,15 +298,15 @@ TEST(Dropping, TheLastHerbMovesIntoTheGapWithItsType) {
         TestGame g;
         toHerbs(g, 1, c.herbs);
         State& s = g.state();
-        g.ui().add("ListBox21", "an earlier line");
-        if (c.row >= 0) g.select("ListBox22", c.row);
-        g.click("Button122");
+        g.ui().add(herbs.log, "an earlier line");
+        if (c.row >= 0) g.select(alchemist.herbBag, c.row);
+        g.click(herbs.dropSelected);
         EXPECT_EQ(bagNames(s), c.bagAfter);
         for (size_t i = 0; i < c.typesAfter.size(); ++i) EXPECT_EQ(s.HERBBONUSTYPEBAG[static_cast<int>(i) + 1], c.typesAfter[i]);
         EXPECT_EQ(s.INDEX3, c.indexAfter);
-        EXPECT_EQ(g.lines("ListBox21"), c.log);
-        EXPECT_EQ(g.lines("ListBox22"), c.bagAfter);
-        EXPECT_EQ(g.ui().selected("ListBox22"), -1);
+        EXPECT_EQ(g.lines(herbs.log), c.log);
+        EXPECT_EQ(g.lines(alchemist.herbBag), c.bagAfter);
+        EXPECT_EQ(g.ui().selected(alchemist.herbBag), -1);
     }
 }
 
@@ -317,9 +317,9 @@ TEST(Dropping, ABagCountedEmptyGivesUpNothing) {
     toHerbs(g, 1, 2);
     State& s = g.state();
     s.INDEX3 = 1;
-    g.select("ListBox22", 1);
-    g.click("Button122");
-    EXPECT_EQ(g.lines("ListBox21"), std::vector<std::string>{"You Bag is empty."});
+    g.select(alchemist.herbBag, 1);
+    g.click(herbs.dropSelected);
+    EXPECT_EQ(g.lines(herbs.log), std::vector<std::string>{"You Bag is empty."});
     EXPECT_EQ(s.HERBBAG[1], "Colorish Leaves");
     EXPECT_EQ(s.HERBBAG[2], "Golden Branch");
     EXPECT_EQ(s.INDEX3, 1);
@@ -341,9 +341,9 @@ TEST(Dropping, ANamedSlotPastTheCounterIsEmptyAndTheRealHerbsStay) {
         State& s = g.state();
         s.INDEX3 = 3;  // two herbs, by the counter
         const auto before = bagNames(s);
-        g.select("ListBox22", c.row);
-        g.click("Button122");
-        EXPECT_EQ(g.lines("ListBox21"), std::vector<std::string>{"This Slot is empty!"});
+        g.select(alchemist.herbBag, c.row);
+        g.click(herbs.dropSelected);
+        EXPECT_EQ(g.lines(herbs.log), std::vector<std::string>{"This Slot is empty!"});
         EXPECT_EQ(bagNames(s), before);
         EXPECT_EQ(s.INDEX3, 3);
     }
@@ -353,9 +353,9 @@ TEST(Dropping, WhileCollectingTheNextFindTakesTheFreedSlot) {
     TestGame g;
     toHerbs(g, 1, 3);
     State& s = g.state();
-    g.click("Button120");
-    g.select("ListBox22", 0);
-    g.click("Button122");
+    g.click(herbs.startCollecting);
+    g.select(alchemist.herbBag, 0);
+    g.click(herbs.dropSelected);
     ASSERT_EQ(s.INDEX3, 3);
     g.rng().script({20, 8, 0});  // "Mysterious Grass"
     g.advance(milliseconds(9900));

@@ -7,9 +7,9 @@ namespace {
 
 TEST(HubStatus, NamesTheCityAndThePurseAndFollowsThemWhileTheHubIsUp) {
     TestGame g;
-    EXPECT_FALSE(g.shown("Label230")) << "nothing to tell on the main menu";
+    EXPECT_FALSE(g.shown(hub.status)) << "nothing to tell on the main menu";
     g.advance(std::chrono::seconds(2));
-    EXPECT_FALSE(g.shown("Label230"));
+    EXPECT_FALSE(g.shown(hub.status));
     g.putHero();
     State& s = g.state();
     s.STADT = 4;
@@ -19,26 +19,26 @@ TEST(HubStatus, NamesTheCityAndThePurseAndFollowsThemWhileTheHubIsUp) {
     s.DSTONES = 11;
     INIT(g.game());
     const std::string city = s.CITYNAME[4].str();
-    EXPECT_TRUE(g.shown("Label230"));
-    EXPECT_EQ(g.caption("Label230"), city + "     Gold: 120     Jewels: 7     Soulstones: 3 light, 11 dark");
+    EXPECT_TRUE(g.shown(hub.status));
+    EXPECT_EQ(g.caption(hub.status), city + "     Gold: 120     Jewels: 7     Soulstones: 3 light, 11 dark");
     // Gold that comes in while the hub is up shows within a tick.
     s.GOLD = 2147483647;
     s.JEWELS = -5;
     g.advance(std::chrono::milliseconds(500));
-    EXPECT_EQ(g.caption("Label230"), city + "     Gold: 2147483647     Jewels: -5     Soulstones: 3 light, 11 dark");
+    EXPECT_EQ(g.caption(hub.status), city + "     Gold: 2147483647     Jewels: -5     Soulstones: 3 light, 11 dark");
     // A facility takes the hub's place, and the line goes with it.
-    g.click("Button48");
-    EXPECT_FALSE(g.shown("Label230"));
+    g.click(hub.shop);
+    EXPECT_FALSE(g.shown(hub.status));
     g.advance(std::chrono::seconds(1));
-    EXPECT_FALSE(g.shown("Label230"));
+    EXPECT_FALSE(g.shown(hub.status));
     s.GOLD = 99;
-    g.click("Button69");
-    EXPECT_TRUE(g.shown("Label230"));
-    EXPECT_EQ(g.caption("Label230"), city + "     Gold: 99     Jewels: -5     Soulstones: 3 light, 11 dark");
+    g.click(shop.back);
+    EXPECT_TRUE(g.shown(hub.status));
+    EXPECT_EQ(g.caption(hub.status), city + "     Gold: 99     Jewels: -5     Soulstones: 3 light, 11 dark");
     // Before the first journey the hero is in no city.
     s.STADT = 0;
     INIT(g.game());
-    EXPECT_EQ(g.caption("Label230").rfind("On the road     Gold: 99", 0), 0u) << g.caption("Label230");
+    EXPECT_EQ(g.caption(hub.status).rfind("On the road     Gold: 99", 0), 0u) << g.caption(hub.status);
 }
 
 struct StyleCase {
@@ -132,7 +132,7 @@ TEST(Hub, SummaryListsTheHeroLineByLine) {
         "Strength: 20", "Intelligence: 10", "Agility: 15", "Wisdom: 12", "Curiosity: 8", "Empathy: 8",
         "Endurance: 14", "Current Experience: 45", "Experience needed for next Level: 900", "Luck: 5",
     };
-    EXPECT_EQ(g.lines("ListBox1"), want);
+    EXPECT_EQ(g.lines(hub.heroSummary), want);
 }
 
 TEST(Hub, NegativeNumbersAreShownWithTheirSign) {
@@ -140,7 +140,7 @@ TEST(Hub, NegativeNumbersAreShownWithTheirSign) {
     g.putHero();
     g.state().TEMP = -25;
     INIT(g.game());
-    EXPECT_EQ(g.lines("ListBox1").back(), "Luck: -25");
+    EXPECT_EQ(g.lines(hub.heroSummary).back(), "Luck: -25");
 }
 
 TEST(Hub, BagListShowsAllTenSlotsEvenWhenEmpty) {
@@ -149,15 +149,15 @@ TEST(Hub, BagListShowsAllTenSlotsEvenWhenEmpty) {
     g.state().ITEMNAME[1] = "Rusty Blade of War";
     g.state().INDEX = 2;
     INIT(g.game());
-    const auto& bag = g.lines("ListBox4");
+    const auto& bag = g.lines(hub.bag);
     ASSERT_EQ(bag.size(), 10u);
     EXPECT_EQ(bag[0], "Rusty Blade of War");
     EXPECT_EQ(bag[1], kEmptySlot);
     EXPECT_EQ(bag[9], " ");
     // Showing the hub twice does not double the lists.
     INIT(g.game());
-    EXPECT_EQ(g.lines("ListBox4").size(), 10u);
-    EXPECT_EQ(g.lines("ListBox1").size(), 20u);
+    EXPECT_EQ(g.lines(hub.bag).size(), 10u);
+    EXPECT_EQ(g.lines(hub.heroSummary).size(), 20u);
 }
 
 TEST(Hub, ShowsPortraitAndOneOfTheSixBackgrounds) {
@@ -166,11 +166,11 @@ TEST(Hub, ShowsPortraitAndOneOfTheSixBackgrounds) {
     std::set<std::string> seen;
     for (int i = 0; i < 200; ++i) {
         INIT(g.game());
-        seen.insert(g.ui().picture("Image1"));
+        seen.insert(g.ui().picture(menu.background));
     }
     EXPECT_EQ(seen, (std::set<std::string>{"pic1.bmp", "pic2.bmp", "pic3.bmp", "pic4.bmp", "pic5.bmp", "pic6.bmp"}));
-    EXPECT_EQ(g.ui().picture("Image3"), "avatar.bmp");
-    EXPECT_TRUE(g.shown("Image3"));
+    EXPECT_EQ(g.ui().picture(hub.portrait), "avatar.bmp");
+    EXPECT_TRUE(g.shown(hub.portrait));
 }
 
 TEST(Hub, FillsTheUnitWordLists) {

@@ -17,7 +17,7 @@ struct Watcher {
         s.MININGEXPNEED = 500;
         s.HERBOLOGY = 1;
         s.HERBEXPNEED = 100;
-        g.ui().timerOn("Timer6");
+        g.ui().timerOn(timers.levelWatch);
     }
 };
 

@@ -39,7 +39,7 @@ void toHub(TestGame& g, int32_t att) {
 
 void toGuild(TestGame& g, int32_t att) {
     toHub(g, att);
-    g.click("Button143");
+    g.click(hub.magicGuild);
 }
 
 Lines stonesList(const char* attitude, int32_t light, int32_t dark) {
@@ -51,38 +51,38 @@ TEST(GuildScreen, ReplacesTheHubOverTheMagicPictureAndBackOffersTheChoiceAgain) 
     g.state().LSTONES = 12;
     g.state().DSTONES = -3;
     toGuild(g, 25);
-    for (auto* n : {"Panel17", "Label64", "Label65", "Label66", "Label67", "ListBox27", "Edit9", "Button68", "Button140",
-                    "Button142"})
+    for (auto* n : {guild.magicLessons, guild.magicWords, guild.greetingLine1, guild.greetingLine2, guild.reply, guild.soulstones, guild.typedWords, guild.collectLight, guild.collectDark,
+                    guild.back})
         EXPECT_TRUE(g.shown(n)) << n;
-    EXPECT_FALSE(g.shown("Button141"));
+    EXPECT_FALSE(g.shown(guild.speakWords));
     for (auto* n : kHubButtons) EXPECT_FALSE(g.shown(n)) << n;
-    for (auto* n : {"Panel21", "ListBox1", "ListBox4"}) EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_TRUE(g.lines("ListBox1").empty());
-    EXPECT_TRUE(g.lines("ListBox4").empty());
-    EXPECT_EQ(g.ui().picture("Image1"), "magic.bmp");
-    EXPECT_EQ(g.lines("ListBox27"), stonesList("Noble", 12, -3));
-    EXPECT_EQ(g.caption("Label64"), "............................................");
-    EXPECT_EQ(g.caption("Label67"), std::string(20, ' '));
-    EXPECT_EQ(g.ui().text("Edit9"), "Enter the arcane words here");
+    for (auto* n : {hub.portraitFrame, hub.heroSummary, hub.bag}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_TRUE(g.lines(hub.heroSummary).empty());
+    EXPECT_TRUE(g.lines(hub.bag).empty());
+    EXPECT_EQ(g.ui().picture(menu.background), "magic.bmp");
+    EXPECT_EQ(g.lines(guild.soulstones), stonesList("Noble", 12, -3));
+    EXPECT_EQ(g.caption(guild.magicWords), "............................................");
+    EXPECT_EQ(g.caption(guild.reply), std::string(20, ' '));
+    EXPECT_EQ(g.ui().text(guild.typedWords), "Enter the arcane words here");
     for (int i = 1; i <= 20; ++i) EXPECT_EQ(g.state().SPELL[i], kWords[i]) << i;
 
     g.rng().script({0, 1, 2});
-    g.click("Button140");
+    g.click(guild.collectDark);
     EXPECT_TRUE(g.state().DARK);
     EXPECT_FALSE(g.state().LIGHT);
-    g.click("Button142");
+    g.click(guild.back);
     EXPECT_FALSE(g.state().DARK);
-    EXPECT_FALSE(g.shown("Panel17"));
-    for (auto* n : {"Button143", "Button150", "Button46", "Panel21", "ListBox1", "ListBox4"}) EXPECT_TRUE(g.shown(n)) << n;
-    EXPECT_NE(g.ui().picture("Image1"), "magic.bmp");
+    EXPECT_FALSE(g.shown(guild.magicLessons));
+    for (auto* n : {hub.magicGuild, hub.arcanist, hub.travel, hub.portraitFrame, hub.heroSummary, hub.bag}) EXPECT_TRUE(g.shown(n)) << n;
+    EXPECT_NE(g.ui().picture(menu.background), "magic.bmp");
 
     // Entering again offers the choice again, over a fresh stones list.
     g.state().ATT = 0;
-    g.click("Button143");
-    EXPECT_TRUE(g.shown("Button68"));
-    EXPECT_TRUE(g.shown("Button140"));
-    EXPECT_FALSE(g.shown("Button141"));
-    EXPECT_EQ(g.lines("ListBox27"), stonesList("Neutral", 12, -3));
+    g.click(hub.magicGuild);
+    EXPECT_TRUE(g.shown(guild.collectLight));
+    EXPECT_TRUE(g.shown(guild.collectDark));
+    EXPECT_FALSE(g.shown(guild.speakWords));
+    EXPECT_EQ(g.lines(guild.soulstones), stonesList("Neutral", 12, -3));
 }
 
 TEST(GuildWords, ChoosingDrawsThreeWordsLeftToRightAndOffersToSpeakThem) {
@@ -93,8 +93,8 @@ TEST(GuildWords, ChoosingDrawsThreeWordsLeftToRightAndOffersToSpeakThem) {
         bool light;
     };
     const Case cases[] = {
-        {"light", "Button68", {4, 6, 14}, true},   // Carpe Diem Trust
-        {"dark, a word twice", "Button140", {19, 0, 19}, false},
+        {"light", guild.collectLight, {4, 6, 14}, true},   // Carpe Diem Trust
+        {"dark, a word twice", guild.collectDark, {19, 0, 19}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,12 +105,12 @@ TEST(GuildWords, ChoosingDrawsThreeWordsLeftToRightAndOffersToSpeakThem) {
         g.click(c.button);
         EXPECT_TRUE(g.rng().scriptDone());
         EXPECT_EQ(g.rng().ranges, (std::vector<int32_t>{20, 20, 20}));
-        EXPECT_EQ(g.caption("Label64"), words(c.draws[0], c.draws[1], c.draws[2]));
+        EXPECT_EQ(g.caption(guild.magicWords), words(c.draws[0], c.draws[1], c.draws[2]));
         EXPECT_EQ(g.state().LIGHT, c.light);
         EXPECT_EQ(g.state().DARK, !c.light);
-        EXPECT_FALSE(g.shown("Button68"));
-        EXPECT_FALSE(g.shown("Button140"));
-        EXPECT_TRUE(g.shown("Button141"));
+        EXPECT_FALSE(g.shown(guild.collectLight));
+        EXPECT_FALSE(g.shown(guild.collectDark));
+        EXPECT_TRUE(g.shown(guild.speakWords));
     }
 }
 
@@ -150,21 +150,21 @@ TEST(GuildWords, ACorrectAnswerDrawsTheMultiplierFirstThenPaysByAttitudeThenGive
         g.state().DSTONES = c.darkBefore;
         toGuild(g, c.att);
         g.rng().script({1, 2, 3});
-        g.click(c.light ? "Button68" : "Button140");
-        g.type("Edit9", "Vivande Darkatio Ratio");
+        g.click(c.light ? guild.collectLight : guild.collectDark);
+        g.type(guild.typedWords, "Vivande Darkatio Ratio");
         g.rng().script({c.m - 1, 7, 8, 9});
         g.rng().ranges.clear();
-        g.click("Button141");
+        g.click(guild.speakWords);
         EXPECT_TRUE(g.rng().scriptDone());
         EXPECT_EQ(g.rng().ranges, (std::vector<int32_t>{3, 20, 20, 20}));
-        EXPECT_EQ(g.caption("Label67"), "You feel a twist of magic...");
+        EXPECT_EQ(g.caption(guild.reply), "You feel a twist of magic...");
         EXPECT_EQ(g.state().LSTONES, c.lightAfter);
         EXPECT_EQ(g.state().DSTONES, c.darkAfter);
         const char* attitude = c.att > 0 ? "Noble" : c.att < 0 ? "Evil" : "Neutral";
-        EXPECT_EQ(g.lines("ListBox27"), stonesList(attitude, c.lightAfter, c.darkAfter));
-        EXPECT_EQ(g.caption("Label64"), words(7, 8, 9));
-        EXPECT_EQ(g.ui().text("Edit9"), "Vivande Darkatio Ratio");  // not cleared
-        EXPECT_TRUE(g.shown("Button141"));
+        EXPECT_EQ(g.lines(guild.soulstones), stonesList(attitude, c.lightAfter, c.darkAfter));
+        EXPECT_EQ(g.caption(guild.magicWords), words(7, 8, 9));
+        EXPECT_EQ(g.ui().text(guild.typedWords), "Vivande Darkatio Ratio");  // not cleared
+        EXPECT_TRUE(g.shown(guild.speakWords));
     }
 }
 
@@ -187,16 +187,16 @@ TEST(GuildWords, AnyOtherTextIsToldToTryAgainAndChangesNothing) {
         g.state().LSTONES = 5;
         toGuild(g, 25);
         g.rng().script({4, 6, 14});
-        g.click("Button68");
-        g.type("Edit9", c.typed);
+        g.click(guild.collectLight);
+        g.type(guild.typedWords, c.typed);
         const int draws = g.rng().draws;
-        g.click("Button141");
-        EXPECT_EQ(g.caption("Label67"), "\"No, not these words, try again!\"");
+        g.click(guild.speakWords);
+        EXPECT_EQ(g.caption(guild.reply), "\"No, not these words, try again!\"");
         EXPECT_EQ(g.rng().draws, draws);
         EXPECT_EQ(g.state().LSTONES, 5);
-        EXPECT_EQ(g.lines("ListBox27"), stonesList("Noble", 5, 0));
-        EXPECT_EQ(g.caption("Label64"), "Carpe Diem Trust");
-        EXPECT_EQ(g.ui().text("Edit9"), c.typed);
+        EXPECT_EQ(g.lines(guild.soulstones), stonesList("Noble", 5, 0));
+        EXPECT_EQ(g.caption(guild.magicWords), "Carpe Diem Trust");
+        EXPECT_EQ(g.ui().text(guild.typedWords), c.typed);
     }
 }
 
@@ -204,19 +204,19 @@ TEST(GuildWords, TheOldWordsAreWrongOnceNewOnesAreShown) {
     TestGame g;
     toGuild(g, 25);
     g.rng().script({4, 6, 14});
-    g.click("Button68");
-    g.type("Edit9", "Carpe Diem Trust");
+    g.click(guild.collectLight);
+    g.type(guild.typedWords, "Carpe Diem Trust");
     g.rng().script({0, 0, 1, 2});
-    g.click("Button141");
+    g.click(guild.speakWords);
     EXPECT_EQ(g.state().LSTONES, 35);
-    g.click("Button141");
-    EXPECT_EQ(g.caption("Label67"), "\"No, not these words, try again!\"");
+    g.click(guild.speakWords);
+    EXPECT_EQ(g.caption(guild.reply), "\"No, not these words, try again!\"");
     EXPECT_EQ(g.state().LSTONES, 35);
-    g.type("Edit9", "Arcanum Vivande Darkatio");
+    g.type(guild.typedWords, "Arcanum Vivande Darkatio");
     g.rng().script({2, 0, 0, 0});
-    g.click("Button141");
+    g.click(guild.speakWords);
     EXPECT_EQ(g.state().LSTONES, 35 + 85);
-    EXPECT_EQ(g.caption("Label64"), "Arcanum Arcanum Arcanum");
+    EXPECT_EQ(g.caption(guild.magicWords), "Arcanum Arcanum Arcanum");
 }
 
 // --- The arcanist ---
@@ -273,7 +273,7 @@ void toArcanist(TestGame& g, const Hero& h) {
     s.DSTONES = h.dark;
     s.LSTONES = h.light;
     putSlots(s, h.skills);
-    g.click("Button150");
+    g.click(hub.arcanist);
 }
 
 Lines namesOf(const State& s) {
@@ -298,37 +298,37 @@ Lines plus(Lines a, const Lines& b) {
 }
 
 void typeStones(TestGame& g, const std::string& dark, const std::string& light) {
-    g.type("Edit18", dark);
-    g.type("Edit19", light);
+    g.type(arcanist.darkStones, dark);
+    g.type(arcanist.lightStones, light);
 }
 
 TEST(ArcanistScreen, ReplacesTheHubWithTheSlotsAndAPreviewAndBackRestoresIt) {
     TestGame g;
     toArcanist(g, {.att = 25, .level = 3, .dark = 7, .light = 9, .skills = 2});
-    for (auto* n : {"Panel18", "ListBox28", "ListBox29", "Button144", "Button151", "Button152", "Label72", "Label73",
-                    "Label74", "Label68", "Edit17", "Label69", "Button145", "Button146", "Label70", "Edit18", "Label71",
-                    "Edit19", "Button147", "Button148", "Button149"})
+    for (auto* n : {arcanist.skillWorkshop, arcanist.skillSlots, arcanist.skillPreview, arcanist.forgetSkill, arcanist.showSkillValues, arcanist.enableSkill, arcanist.introLine1, arcanist.introLine2,
+                    arcanist.introLine3, arcanist.spellNameCaption, arcanist.spellName, arcanist.spellTypeCaption, arcanist.chooseMagical, arcanist.choosePhysical, arcanist.darkStonesCaption, arcanist.darkStones, arcanist.lightStonesCaption,
+                    arcanist.lightStones, arcanist.previewSkill, arcanist.generateSkill, arcanist.back})
         EXPECT_TRUE(g.shown(n)) << n;
     for (auto* n : kHubButtons) EXPECT_FALSE(g.shown(n)) << n;
-    for (auto* n : {"Panel21", "ListBox1", "ListBox4"}) EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_EQ(g.ui().picture("Image1"), "magic.bmp");
-    EXPECT_EQ(g.ui().text("Edit17"), "Your Name");
-    EXPECT_EQ(g.ui().text("Edit18"), "0");
-    EXPECT_EQ(g.ui().text("Edit19"), "0");
-    EXPECT_EQ(g.lines("ListBox28"), namesOf(g.state()));
-    EXPECT_EQ(g.lines("ListBox29"), preview(7, 9, "Your Name", 0, -30, true));
+    for (auto* n : {hub.portraitFrame, hub.heroSummary, hub.bag}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_EQ(g.ui().picture(menu.background), "magic.bmp");
+    EXPECT_EQ(g.ui().text(arcanist.spellName), "Your Name");
+    EXPECT_EQ(g.ui().text(arcanist.darkStones), "0");
+    EXPECT_EQ(g.ui().text(arcanist.lightStones), "0");
+    EXPECT_EQ(g.lines(arcanist.skillSlots), namesOf(g.state()));
+    EXPECT_EQ(g.lines(arcanist.skillPreview), preview(7, 9, "Your Name", 0, -30, true));
 
-    g.click("Button149");
-    EXPECT_FALSE(g.shown("Panel18"));
-    for (auto* n : {"Button143", "Button150", "Button46", "Panel21", "ListBox1", "ListBox4"}) EXPECT_TRUE(g.shown(n)) << n;
-    EXPECT_NE(g.ui().picture("Image1"), "magic.bmp");
+    g.click(arcanist.back);
+    EXPECT_FALSE(g.shown(arcanist.skillWorkshop));
+    for (auto* n : {hub.magicGuild, hub.arcanist, hub.travel, hub.portraitFrame, hub.heroSummary, hub.bag}) EXPECT_TRUE(g.shown(n)) << n;
+    EXPECT_NE(g.ui().picture(menu.background), "magic.bmp");
 }
 
 // Every control with a size lies wholly inside its panel.
 TEST(ArcanistScreen, GuildAndArcanistControlsLieInsideTheirPanels) {
     TestGame g;
     const Window& ui = g.ui();
-    for (auto* p : {"Panel17", "Panel18"}) {
+    for (auto* p : {guild.magicLessons, arcanist.skillWorkshop}) {
         const ControlSpec& panel = *ui.control(p).spec;
         int children = 0;
         for (ControlId i = 0; i < ui.count(); ++i) {
@@ -360,53 +360,53 @@ TEST(GenerateSkill, WritesTheNextSlotAsTheAttitudeWeighsTheStonesWithinWhatIsOwn
     const Lines notEnough = {" ", "Not enough arcane stones!"};
     const Lines outOfRange = {" ", "Damage or energy cost out of range!"};
     const MakeCase cases[] = {
-        {"noble, 30 dark and 50 light at level 3", {25, 3, 100, 100}, "30", "50", "Button145",
+        {"noble, 30 dark and 50 light at level 3", {25, 3, 100, 100}, "30", "50", arcanist.chooseMagical,
          preview(100, 100, "Nova", 65, 50, true), Slot{"Nova", "Magical", 65, 32, "light"}},
-        {"neutral, 40 and 40: a tie is dark", {0, 1, 40, 40}, "40", "40", "Button146",
+        {"neutral, 40 and 40: a tie is dark", {0, 1, 40, 40}, "40", "40", arcanist.choosePhysical,
          preview(40, 40, "Nova", 80, 70, false), Slot{"Nova", "Physical", 80, 60, "dark"}},
         {"evil, 30 dark and 50 light, no type chosen", {-25, 2, 30, 50}, "30", "50", nullptr,
          preview(30, 50, "Nova", 55, 60, true), Slot{"Nova", "", 55, 27, "light"}},
-        {"evil, a tie is dark", {-5, 1, 40, 40}, "40", "40", "Button145", preview(40, 40, "Nova", 60, 70, false),
+        {"evil, a tie is dark", {-5, 1, 40, 40}, "40", "40", arcanist.chooseMagical, preview(40, 40, "Nova", 60, 70, false),
          Slot{"Nova", "Magical", 60, 30, "dark"}},
-        {"noble, a tie is light", {5, 1, 40, 40}, "40", "40", "Button145", preview(40, 40, "Nova", 60, 70, true),
+        {"noble, a tie is light", {5, 1, 40, 40}, "40", "40", arcanist.chooseMagical, preview(40, 40, "Nova", 60, 70, true),
          Slot{"Nova", "Magical", 60, 30, "light"}},
-        {"noble, more dark than light, odd", {25, 1, 51, 50}, "51", "50", "Button145",
+        {"noble, more dark than light, odd", {25, 1, 51, 50}, "51", "50", arcanist.chooseMagical,
          preview(51, 50, "Nova", 75, 91, false), Slot{"Nova", "Magical", 75, 37, "dark"}},
-        {"neutral, odd dark stones", {0, 1, 41, 40}, "41", "40", "Button145", preview(41, 40, "Nova", 81, 71, false),
+        {"neutral, odd dark stones", {0, 1, 41, 40}, "41", "40", arcanist.chooseMagical, preview(41, 40, "Nova", 81, 71, false),
          Slot{"Nova", "Magical", 81, 60, "dark"}},
-        {"exactly the stones owned", {25, 3, 30, 50}, "30", "50", "Button145", preview(30, 50, "Nova", 65, 50, true),
+        {"exactly the stones owned", {25, 3, 30, 50}, "30", "50", arcanist.chooseMagical, preview(30, 50, "Nova", 65, 50, true),
          Slot{"Nova", "Magical", 65, 32, "light"}},
-        {"one dark stone more than owned", {25, 3, 29, 100}, "30", "50", "Button145",
+        {"one dark stone more than owned", {25, 3, 29, 100}, "30", "50", arcanist.chooseMagical,
          plus(preview(29, 100, "Nova", 65, 50, true), notEnough), std::nullopt},
-        {"one light stone more than owned", {25, 3, 100, 49}, "30", "50", "Button145",
+        {"one light stone more than owned", {25, 3, 100, 49}, "30", "50", arcanist.chooseMagical,
          plus(preview(100, 49, "Nova", 65, 50, true), notEnough), std::nullopt},
-        {"the tenth skill fills the last slot", {25, 1, 100, 100, 9}, "30", "50", "Button145",
+        {"the tenth skill fills the last slot", {25, 1, 100, 100, 9}, "30", "50", arcanist.chooseMagical,
          preview(100, 100, "Nova", 65, 70, true), Slot{"Nova", "Magical", 65, 32, "light"}},
-        {"the eleventh skill, also without the stones", {25, 1, 0, 0, 10}, "30", "50", "Button145",
+        {"the eleventh skill, also without the stones", {25, 1, 0, 0, 10}, "30", "50", arcanist.chooseMagical,
          plus(preview(0, 0, "Nova", 65, 70, true), maximum), std::nullopt},
-        {"all the stones there are, neutral: the most that fits", {0, 1, kTop, 0}, "2147483647", "0", "Button145",
+        {"all the stones there are, neutral: the most that fits", {0, 1, kTop, 0}, "2147483647", "0", arcanist.chooseMagical,
          preview(kTop, 0, "Nova", kTop, int64_t{kTop} - 10, false), Slot{"Nova", "Magical", kTop, kTop / 2, "dark"}},
         {"all the stones there are, noble: past 32 bits", {25, 1, kTop, kTop}, "2147483647", "2147483647",
-         "Button145", plus(preview(kTop, kTop, "Nova", 3221225470, 4294967284, true), outOfRange), std::nullopt},
-        {"no stones at all: a skill of no damage and no cost", {25, 1, 0, 0}, "0", "0", "Button145",
+         arcanist.chooseMagical, plus(preview(kTop, kTop, "Nova", 3221225470, 4294967284, true), outOfRange), std::nullopt},
+        {"no stones at all: a skill of no damage and no cost", {25, 1, 0, 0}, "0", "0", arcanist.chooseMagical,
          preview(0, 0, "Nova", 0, -10, true), Slot{"Nova", "Magical", 0, 0, "light"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestGame g;
         toArcanist(g, c.hero);
-        g.type("Edit17", "Nova");
+        g.type(arcanist.spellName, "Nova");
         typeStones(g, c.dark, c.light);
         if (c.typeButton) g.click(c.typeButton);
         std::vector<Slot> expected = slotsOf(g.state());
         const int k = c.hero.skills + 1;
         if (c.made) expected[static_cast<size_t>(k - 1)] = *c.made;
-        g.click("Button148");
+        g.click(arcanist.generateSkill);
         EXPECT_TRUE(g.messages().empty());
-        EXPECT_EQ(g.lines("ListBox29"), c.after);
+        EXPECT_EQ(g.lines(arcanist.skillPreview), c.after);
         EXPECT_EQ(slotsOf(g.state()), expected);
         EXPECT_EQ(g.state().INDEX6, c.made ? k + 1 : k);
-        EXPECT_EQ(g.lines("ListBox28"), namesOf(g.state()));
+        EXPECT_EQ(g.lines(arcanist.skillSlots), namesOf(g.state()));
         EXPECT_EQ(g.state().DSTONES, c.hero.dark);  // the stones are not spent
         EXPECT_EQ(g.state().LSTONES, c.hero.light);
         EXPECT_EQ(g.state().INDEX5, 1);
@@ -435,17 +435,17 @@ TEST(GenerateSkill, StonesBelowZeroAreRefusedWithAMessageAndNothingIsMade) {
         SCOPED_TRACE(c.name);
         TestGame g;
         toArcanist(g, c.hero);
-        g.type("Edit17", "Nova");
+        g.type(arcanist.spellName, "Nova");
         typeStones(g, c.dark, c.light);
-        g.click("Button145");
+        g.click(arcanist.chooseMagical);
         const std::vector<Slot> slots = slotsOf(g.state());
-        const Lines shown = g.lines("ListBox29");
-        g.click("Button148");
+        const Lines shown = g.lines(arcanist.skillPreview);
+        g.click(arcanist.generateSkill);
         ASSERT_EQ(g.messages().size(), 1u);
         EXPECT_EQ(g.messages()[0], "\"" + std::string(c.refused) + "\" is no number of soulstones to put in: type 0 or more.");
         EXPECT_EQ(slotsOf(g.state()), slots);
         EXPECT_EQ(g.state().INDEX6, c.hero.skills + 1);
-        EXPECT_EQ(g.lines("ListBox29"), shown);
+        EXPECT_EQ(g.lines(arcanist.skillPreview), shown);
     }
 }
 
@@ -453,18 +453,18 @@ TEST(GenerateSkill, TheTypeButtonsSetTheTypeAndShowThePreview) {
     TestGame g;
     toArcanist(g, {.att = 0, .level = 2, .dark = 5, .light = 6});
     typeStones(g, "3", "4");
-    g.click("Button146");
+    g.click(arcanist.choosePhysical);
     EXPECT_EQ(g.state().NEWSKILLTYPE, "Physical");
-    EXPECT_EQ(g.lines("ListBox29"), preview(5, 6, "Your Name", 7, -13, true));
+    EXPECT_EQ(g.lines(arcanist.skillPreview), preview(5, 6, "Your Name", 7, -13, true));
     typeStones(g, "4", "3");
-    g.click("Button145");
+    g.click(arcanist.chooseMagical);
     EXPECT_EQ(g.state().NEWSKILLTYPE, "Magical");
-    EXPECT_EQ(g.lines("ListBox29"), preview(5, 6, "Your Name", 7, -13, false));
-    g.select("ListBox28", 0);
-    g.type("Edit17", "Gale");
-    g.click("Button147");
-    EXPECT_EQ(g.lines("ListBox29"), preview(5, 6, "Gale", 7, -13, false));
-    EXPECT_EQ(g.ui().selected("ListBox28"), -1);  // the slot list was filled anew
+    EXPECT_EQ(g.lines(arcanist.skillPreview), preview(5, 6, "Your Name", 7, -13, false));
+    g.select(arcanist.skillSlots, 0);
+    g.type(arcanist.spellName, "Gale");
+    g.click(arcanist.previewSkill);
+    EXPECT_EQ(g.lines(arcanist.skillPreview), preview(5, 6, "Gale", 7, -13, false));
+    EXPECT_EQ(g.ui().selected(arcanist.skillSlots), -1);  // the slot list was filled anew
 }
 
 const std::string kTooLarge = " is more soulstones than can be counted: type a number from -2147483648 to 2147483647.";
@@ -483,8 +483,8 @@ TEST(ArcanistNumbers, ANumberThatIsNoneIsSaidAndEveryHandlerChangesNothing) {
         {"one below 32 bits", "4", "-2147483649", "\"-2147483649\"" + kTooLarge},
         {"both wrong: the dark one is told", "x", "y", "\"x\" is not a whole number."},
     };
-    const char* const handlers[] = {"Button144", "Button145", "Button146", "Button147",
-                                    "Button148", "Button151", "Button152"};
+    const char* const handlers[] = {arcanist.forgetSkill, arcanist.chooseMagical, arcanist.choosePhysical, arcanist.previewSkill,
+                                    arcanist.generateSkill, arcanist.showSkillValues, arcanist.enableSkill};
     for (const auto& t : texts)
         for (const char* h : handlers) {
             SCOPED_TRACE(std::string(t.name) + ", " + h);
@@ -492,10 +492,10 @@ TEST(ArcanistNumbers, ANumberThatIsNoneIsSaidAndEveryHandlerChangesNothing) {
             toArcanist(g, {.att = 25, .level = 1, .dark = 100, .light = 100, .skills = 3});
             g.state().NEWSKILLTYPE = "Physical";
             typeStones(g, "30", "50");
-            g.click("Button147");
-            g.select("ListBox28", 2);
+            g.click(arcanist.previewSkill);
+            g.select(arcanist.skillSlots, 2);
             const State before = g.state();
-            const Lines slots = g.lines("ListBox28"), shown = g.lines("ListBox29");
+            const Lines slots = g.lines(arcanist.skillSlots), shown = g.lines(arcanist.skillPreview);
             typeStones(g, t.dark, t.light);
             g.click(h);
             EXPECT_EQ(g.messages(), Lines{t.message});
@@ -503,9 +503,9 @@ TEST(ArcanistNumbers, ANumberThatIsNoneIsSaidAndEveryHandlerChangesNothing) {
             EXPECT_EQ(g.state().INDEX5, before.INDEX5);
             EXPECT_EQ(g.state().INDEX6, before.INDEX6);
             EXPECT_EQ(g.state().NEWSKILLTYPE, "Physical");
-            EXPECT_EQ(g.lines("ListBox28"), slots);
-            EXPECT_EQ(g.ui().selected("ListBox28"), 2);
-            EXPECT_EQ(g.lines("ListBox29"), shown);
+            EXPECT_EQ(g.lines(arcanist.skillSlots), slots);
+            EXPECT_EQ(g.ui().selected(arcanist.skillSlots), 2);
+            EXPECT_EQ(g.lines(arcanist.skillPreview), shown);
         }
 }
 
@@ -513,16 +513,16 @@ TEST(ArcanistNumbers, EnteringWithANumberThatIsNoneSaysSoAndAFixedNumberShowsAll
     TestGame g;
     toArcanist(g, {.att = -1, .level = 1, .dark = 2, .light = 3});
     typeStones(g, "12abc", "0");
-    g.click("Button149");
-    g.click("Button150");
+    g.click(arcanist.back);
+    g.click(hub.arcanist);
     EXPECT_EQ(g.messages(), Lines{"\"12abc\" is not a whole number."});
-    EXPECT_TRUE(g.shown("Panel18"));
-    EXPECT_TRUE(g.lines("ListBox28").empty());
-    EXPECT_TRUE(g.lines("ListBox29").empty());
-    g.type("Edit18", " 12 ");
-    g.click("Button147");
-    EXPECT_EQ(g.lines("ListBox29"), preview(2, 3, "Your Name", 12, 2, false));
-    EXPECT_EQ(g.lines("ListBox28"), namesOf(g.state()));
+    EXPECT_TRUE(g.shown(arcanist.skillWorkshop));
+    EXPECT_TRUE(g.lines(arcanist.skillSlots).empty());
+    EXPECT_TRUE(g.lines(arcanist.skillPreview).empty());
+    g.type(arcanist.darkStones, " 12 ");
+    g.click(arcanist.previewSkill);
+    EXPECT_EQ(g.lines(arcanist.skillPreview), preview(2, 3, "Your Name", 12, 2, false));
+    EXPECT_EQ(g.lines(arcanist.skillSlots), namesOf(g.state()));
 }
 
 struct SlotCase {
@@ -559,8 +559,8 @@ TEST(ForgetSkill, MovesTheLastSkillIntoTheGapAndTheActiveSkillNeverStaysOnAFreed
         TestGame g;
         toArcanist(g, {.att = 25, .level = 1, .dark = 0, .light = 0, .skills = c.skills});
         g.state().INDEX5 = c.active;
-        if (c.row >= 0) g.select("ListBox28", c.row);
-        g.click("Button144");
+        if (c.row >= 0) g.select(arcanist.skillSlots, c.row);
+        g.click(arcanist.forgetSkill);
         const int left = static_cast<int>(c.order.size());
         std::vector<Slot> expected = slotsFrom(c.order);
         // The slot given up keeps its fields under the free slot's name.
@@ -571,8 +571,8 @@ TEST(ForgetSkill, MovesTheLastSkillIntoTheGapAndTheActiveSkillNeverStaysOnAFreed
         EXPECT_EQ(slotsOf(g.state()), expected);
         EXPECT_EQ(g.state().INDEX6, left + 1);
         EXPECT_EQ(g.state().INDEX5, c.activeAfter);
-        EXPECT_EQ(g.lines("ListBox29"), plus(preview(0, 0, "Your Name", 0, -10, true), c.notes));
-        EXPECT_EQ(g.lines("ListBox28"), namesOf(g.state()));
+        EXPECT_EQ(g.lines(arcanist.skillPreview), plus(preview(0, 0, "Your Name", 0, -10, true), c.notes));
+        EXPECT_EQ(g.lines(arcanist.skillSlots), namesOf(g.state()));
         EXPECT_TRUE(g.messages().empty());
     }
 }
@@ -586,13 +586,13 @@ TEST(ShowAndEnable, ShowTheSelectedSkillAndMakeItTheActiveOne) {
         int32_t activeAfter;
     };
     const Case cases[] = {
-        {"show a light skill", "Button151", 0, {" ", "Skill1", "Damage: 100", "Type: Magical", "Energycost: 10", "Side: Light"}, 3},
-        {"show a dark skill", "Button151", 2, {" ", "Skill3", "Damage: 300", "Type: Magical", "Energycost: 30", "Side: Dark"}, 3},
-        {"show a free slot", "Button151", 6, {" ", "This Slot is empty!"}, 3},
-        {"show with nothing selected", "Button151", -1, {}, 3},
-        {"enable the second skill", "Button152", 1, {" ", "Skill2 enabled!"}, 2},
-        {"enable a free slot", "Button152", 3, {" ", "This Slot is empty!"}, 3},
-        {"enable with nothing selected", "Button152", -1, {}, 3},
+        {"show a light skill", arcanist.showSkillValues, 0, {" ", "Skill1", "Damage: 100", "Type: Magical", "Energycost: 10", "Side: Light"}, 3},
+        {"show a dark skill", arcanist.showSkillValues, 2, {" ", "Skill3", "Damage: 300", "Type: Magical", "Energycost: 30", "Side: Dark"}, 3},
+        {"show a free slot", arcanist.showSkillValues, 6, {" ", "This Slot is empty!"}, 3},
+        {"show with nothing selected", arcanist.showSkillValues, -1, {}, 3},
+        {"enable the second skill", arcanist.enableSkill, 1, {" ", "Skill2 enabled!"}, 2},
+        {"enable a free slot", arcanist.enableSkill, 3, {" ", "This Slot is empty!"}, 3},
+        {"enable with nothing selected", arcanist.enableSkill, -1, {}, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -600,63 +600,63 @@ TEST(ShowAndEnable, ShowTheSelectedSkillAndMakeItTheActiveOne) {
         toArcanist(g, {.att = -9, .level = 4, .dark = 8, .light = 6, .skills = 3});
         g.state().INDEX5 = 3;
         typeStones(g, "8", "6");
-        g.click("Button147");
-        if (c.row >= 0) g.select("ListBox28", c.row);
-        const Lines slots = g.lines("ListBox28");
+        g.click(arcanist.previewSkill);
+        if (c.row >= 0) g.select(arcanist.skillSlots, c.row);
+        const Lines slots = g.lines(arcanist.skillSlots);
         g.click(c.button);
-        EXPECT_EQ(g.lines("ListBox29"), plus(preview(8, 6, "Your Name", 11, -26, false), c.lines));
+        EXPECT_EQ(g.lines(arcanist.skillPreview), plus(preview(8, 6, "Your Name", 11, -26, false), c.lines));
         EXPECT_EQ(g.state().INDEX5, c.activeAfter);
-        EXPECT_EQ(g.lines("ListBox28"), slots);  // not filled anew: the selection stays
-        EXPECT_EQ(g.ui().selected("ListBox28"), c.row);
+        EXPECT_EQ(g.lines(arcanist.skillSlots), slots);  // not filled anew: the selection stays
+        EXPECT_EQ(g.ui().selected(arcanist.skillSlots), c.row);
     }
     // A skill whose side is neither light nor dark is shown as dark.
     TestGame g;
     toArcanist(g, {.skills = 2});
     g.state().SKILLATT[2] = "none";
-    g.select("ListBox28", 1);
-    g.click("Button151");
-    EXPECT_EQ(g.lines("ListBox29").back(), "Side: Dark");
+    g.select(arcanist.skillSlots, 1);
+    g.click(arcanist.showSkillValues);
+    EXPECT_EQ(g.lines(arcanist.skillPreview).back(), "Side: Dark");
 }
 
 // A hero made on the design screen, in the world, at a city with an arcanist.
 void newHeroInNevermore(TestGame& g) {
-    g.click("Neuer");
-    g.type("Edit1", "Ann");
-    g.type("Edit2", "Lee");
-    for (int i = 0; i < 25; ++i) g.click("Button5");
-    g.click("Button3");  // Noble
-    g.click("Button19");
-    g.click("Button28");
-    g.click("Button44");
+    g.click(menu.newGame);
+    g.type(design.firstName, "Ann");
+    g.type(design.lastName, "Lee");
+    for (int i = 0; i < 25; ++i) g.click(design.strengthPlus);
+    g.click(design.noble);  // Noble
+    g.click(design.styleSword);
+    g.click(design.generateCharacter);
+    g.click(story.enterWorld);
     g.state().STADT = kNevermore;
     INIT(g.game());
 }
 
 // Saves and loads in a second run of the game; returns that run's messages.
 Lines saveAndLoad(TestGame& g, TestGame& h) {
-    g.click("Button67");
+    g.click(always.save);
     EXPECT_EQ(g.messages().back(), "Saved!");
     h.files().files[kSaveFile] = g.files().files.at(kSaveFile);
-    h.click("Button31");
+    h.click(menu.loadCharacter);
     return h.messages();
 }
 
 TEST(ArcanistSave, EnableOrForgetWithNothingSelectedLeaveASaveThatLoads) {
-    for (const char* button : {"Button152", "Button144"}) {
+    for (const char* button : {arcanist.enableSkill, arcanist.forgetSkill}) {
         SCOPED_TRACE(button);
         TestGame g;
         newHeroInNevermore(g);
-        g.click("Button150");
-        g.select("ListBox28", -1);
+        g.click(hub.arcanist);
+        g.select(arcanist.skillSlots, -1);
         g.click(button);
         EXPECT_EQ(g.state().INDEX5, 1);
         EXPECT_EQ(g.state().INDEX6, 2);
-        g.click("Button149");
+        g.click(arcanist.back);
         TestGame h;
         EXPECT_TRUE(saveAndLoad(g, h).empty());
         EXPECT_EQ(h.state().NAME1, "Ann");
         EXPECT_EQ(h.state().INDEX5, 1);
-        EXPECT_TRUE(h.shown("ListBox1"));
+        EXPECT_TRUE(h.shown(hub.heroSummary));
     }
 }
 
@@ -665,18 +665,18 @@ TEST(ArcanistSave, ForgettingTheActiveLastSkillLeavesTheFirstActiveThroughSaveAn
     newHeroInNevermore(g);
     const std::string first = g.state().SKILL[1];
     g.state().LSTONES = 40;
-    g.click("Button150");
-    g.type("Edit17", "Glow");
+    g.click(hub.arcanist);
+    g.type(arcanist.spellName, "Glow");
     typeStones(g, "0", "40");
-    g.click("Button148");
-    g.select("ListBox28", 1);
-    g.click("Button152");
+    g.click(arcanist.generateSkill);
+    g.select(arcanist.skillSlots, 1);
+    g.click(arcanist.enableSkill);
     EXPECT_EQ(g.state().INDEX5, 2);
-    g.select("ListBox28", 1);
-    g.click("Button144");
+    g.select(arcanist.skillSlots, 1);
+    g.click(arcanist.forgetSkill);
     EXPECT_EQ(g.state().INDEX5, 1);
     EXPECT_EQ(g.state().INDEX6, 2);
-    g.click("Button149");
+    g.click(arcanist.back);
     TestGame h;
     EXPECT_TRUE(saveAndLoad(g, h).empty());
     EXPECT_EQ(h.state().INDEX5, 1);
@@ -695,39 +695,39 @@ TEST(MagicRoad, ASkillMadeOfGuildStonesIsOnTheSkillButtonOfTheNextQuestFight) {
     putSlots(s, 1);
     INIT(g.game());
 
-    g.click("Button143");
+    g.click(hub.magicGuild);
     g.rng().script({4, 6, 14});
-    g.click("Button68");
-    g.type("Edit9", "Carpe Diem Trust");
+    g.click(guild.collectLight);
+    g.type(guild.typedWords, "Carpe Diem Trust");
     g.rng().script({0, 0, 1, 2});  // m = 1: 35 light stones
-    g.click("Button141");
-    g.type("Edit9", "Arcanum Vivande Darkatio");
+    g.click(guild.speakWords);
+    g.type(guild.typedWords, "Arcanum Vivande Darkatio");
     g.rng().script({2, 3, 3, 3});  // m = 3: 85 more
-    g.click("Button141");
+    g.click(guild.speakWords);
     EXPECT_EQ(s.LSTONES, 120);
-    g.click("Button142");
+    g.click(guild.back);
 
-    g.click("Button150");
-    g.type("Edit17", "Starfire");
+    g.click(hub.arcanist);
+    g.type(arcanist.spellName, "Starfire");
     typeStones(g, "0", "120");
-    g.click("Button145");
-    g.click("Button148");
+    g.click(arcanist.chooseMagical);
+    g.click(arcanist.generateSkill);
     EXPECT_EQ(slotOf(s, 2), (Slot{"Starfire", "Magical", 120, 60, "light"}));
-    g.select("ListBox28", 1);
-    g.click("Button152");
-    EXPECT_EQ(g.lines("ListBox29").back(), "Starfire enabled!");
-    g.click("Button149");
+    g.select(arcanist.skillSlots, 1);
+    g.click(arcanist.enableSkill);
+    EXPECT_EQ(g.lines(arcanist.skillPreview).back(), "Starfire enabled!");
+    g.click(arcanist.back);
 
-    g.click("Button47");
+    g.click(hub.quests);
     s.QUEST1TYPE = "Fight";
     s.ENEMY1 = "Raging  Ghoul";
-    g.click("Button54");
-    ASSERT_TRUE(g.runUntil(minutes(10), [&] { return g.shown("Button35"); }));
-    EXPECT_EQ(g.caption("Button35"), "Starfire");
-    g.click("Button40");  // "Ready?"
-    g.click("Button35");
-    ASSERT_FALSE(g.lines("ListBox3").empty());
-    EXPECT_EQ(g.lines("ListBox3").front(), "Ann uses his ability Starfire at an energy cost of 60!");
+    g.click(quests.doQuest1);
+    ASSERT_TRUE(g.runUntil(minutes(10), [&] { return g.shown(combat.heroSkill); }));
+    EXPECT_EQ(g.caption(combat.heroSkill), "Starfire");
+    g.click(combat.ready);  // "Ready?"
+    g.click(combat.heroSkill);
+    ASSERT_FALSE(g.lines(combat.log).empty());
+    EXPECT_EQ(g.lines(combat.log).front(), "Ann uses his ability Starfire at an energy cost of 60!");
 }
 
 }  // namespace

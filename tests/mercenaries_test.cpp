@@ -10,14 +10,14 @@ using Lines = std::vector<std::string>;
 
 constexpr int32_t kTop = INT32_MAX;
 
-const char* const kMercenaryControls[] = {"Panel31", "Button180", "Button181", "Button182", "Button183", "Edit8",
-                                          "Edit20",  "Edit21",    "Edit22",    "Button193", "Label107",  "Label117",
-                                          "Label108", "Label111", "Label113",  "Panel32",   "Edit23",    "Label116",
-                                          "Button192"};
-const char* const kCoveredBaseControls[] = {"ListBox49", "Button205", "Panel29",  "ListBox40",
-                                            "Button178", "Button179", "Panel30",  "Button194"};
-const char* const kBuyButtons[] = {"Button180", "Button181", "Button182", "Button183"};
-const char* const kAmountBoxes[] = {"Edit8", "Edit20", "Edit21", "Edit22"};
+const char* const kMercenaryControls[] = {mercenaries.unitDesigner, mercenaries.hireGroundTroops, mercenaries.hireRangeUnits, mercenaries.hireCavalry, mercenaries.hireFlyingUnits, mercenaries.groundTroopsAmount,
+                                          mercenaries.rangeUnitsAmount,  mercenaries.cavalryAmount,    mercenaries.flyingUnitsAmount,    mercenaries.back, mercenaries.designerHeading,  mercenaries.designerNote,
+                                          mercenaries.hitpoints, mercenaries.damage, mercenaries.defence,  mercenaries.unitType,   mercenaries.newUnitName,    mercenaries.designPrice,
+                                          mercenaries.buyDesign};
+const char* const kCoveredBaseControls[] = {base.armyStatus, base.upgrade, base.leadershipHeading,  base.leadership,
+                                            base.openMercenaries, base.openDiplomacy, base.taxes,  base.back};
+const char* const kBuyButtons[] = {mercenaries.hireGroundTroops, mercenaries.hireRangeUnits, mercenaries.hireCavalry, mercenaries.hireFlyingUnits};
+const char* const kAmountBoxes[] = {mercenaries.groundTroopsAmount, mercenaries.rangeUnitsAmount, mercenaries.cavalryAmount, mercenaries.flyingUnitsAmount};
 
 // A new hero of the first city whose unit types have known names, with
 // these jewels, on the Base screen. The clock has not moved yet.
@@ -26,12 +26,12 @@ void toBase(TestGame& g, int32_t jewels) {
         TestGame::nameUnits(s);
         s.JEWELS = jewels;
     });
-    g.click("Button175");
+    g.click(hub.base);
 }
 
 void toMercenaries(TestGame& g, int32_t jewels) {
     toBase(g, jewels);
-    g.click("Button178");
+    g.click(base.openMercenaries);
 }
 
 std::string status(int32_t jewels) { return "Your Base:  Level: 1  Your Folk: 0  Jewels: " + std::to_string(jewels); }
@@ -45,50 +45,50 @@ TEST(MercenariesScreen, OpensOverTheBaseScreenAndBackReturnsToIt) {
     toBase(g, 100);
     State& s = g.state();
     s.UNITCOST1 = s.UNITCOST2 = s.UNITCOST3 = s.UNITCOST4 = 0;  // not saved: the screen prices them anew
-    g.click("Button178");
-    EXPECT_EQ(g.ui().picture("Image1"), "battle.bmp");
+    g.click(base.openMercenaries);
+    EXPECT_EQ(g.ui().picture(menu.background), "battle.bmp");
     for (auto* n : kMercenaryControls) EXPECT_TRUE(g.shown(n)) << n;
     for (auto* n : kCoveredBaseControls) EXPECT_FALSE(g.shown(n)) << n;
-    for (auto* n : {"Panel28", "Panel27", "ListBox39"}) EXPECT_TRUE(g.shown(n)) << n;
-    EXPECT_EQ(g.lines("ListBox39"),
+    for (auto* n : {base.armyHeading, base.status, base.army}) EXPECT_TRUE(g.shown(n)) << n;
+    EXPECT_EQ(g.lines(base.army),
               (Lines{"Ground Troops: Armed Axemen", "Amount: 0   Damage: 10   Defense: 4", "Hitpoints: 100   Costs: 18", " ",
                      "Range Units: Elvish Bowmen", "Amount: 0   Damage: 15   Defense: 2", "Hitpoints: 80   Costs: 18", " ",
                      "Cavalry: Armed Knights", "Amount: 0   Damage: 15   Defense: 4", "Hitpoints: 110   Costs: 22", " ",
                      "Flying Units: Fire Dragons", "Amount: 0   Damage: 25   Defense: 3", "Hitpoints: 100   Costs: 26"}));
     EXPECT_EQ((std::vector<int32_t>{s.UNITCOST1, s.UNITCOST2, s.UNITCOST3, s.UNITCOST4}),
               (std::vector<int32_t>{18, 18, 22, 26}));
-    EXPECT_EQ(g.caption("Label107"), "Create own Unit:");
-    EXPECT_EQ(g.caption("Label117"), "(This will automatically upgrade your old units)");
-    for (auto [label, text] : {std::pair{"Label109", "Hitpoints:"}, {"Label110", "Damage:"}, {"Label112", "Defense:"},
-                               {"Label114", "Type:"}, {"Label108", "100"}, {"Label111", "10"}, {"Label113", "3"}})
+    EXPECT_EQ(g.caption(mercenaries.designerHeading), "Create own Unit:");
+    EXPECT_EQ(g.caption(mercenaries.designerNote), "(This will automatically upgrade your old units)");
+    for (auto [label, text] : {std::pair{mercenaries.hitpointsHeading, "Hitpoints:"}, {mercenaries.damageHeading, "Damage:"}, {mercenaries.defenceHeading, "Defense:"},
+                               {mercenaries.typeHeading, "Type:"}, {mercenaries.hitpoints, "100"}, {mercenaries.damage, "10"}, {mercenaries.defence, "3"}})
         EXPECT_EQ(g.caption(label), text) << label;
-    EXPECT_EQ(g.caption("Panel32"), "Ground");
+    EXPECT_EQ(g.caption(mercenaries.unitType), "Ground");
     EXPECT_EQ(s.HELPER, 1);
-    EXPECT_EQ(g.caption("Label116"), "Price: 330 Jewels");
+    EXPECT_EQ(g.caption(mercenaries.designPrice), "Price: 330 Jewels");
     EXPECT_EQ(s.NEWPRICE, 330);
-    EXPECT_EQ(g.ui().text("Edit23"), "Name");
+    EXPECT_EQ(g.ui().text(mercenaries.newUnitName), "Name");
     for (auto* e : kAmountBoxes) EXPECT_EQ(g.ui().text(e), "1") << e;
-    EXPECT_EQ(g.caption("Label115"), "");
-    EXPECT_STREQ(g.ui().control("Label115").spec->parent, "Panel31");
+    EXPECT_EQ(g.caption(mercenaries.designerBlankLine), "");
+    EXPECT_STREQ(g.ui().control(mercenaries.designerBlankLine).spec->parent, mercenaries.unitDesigner);
 
-    g.type("Edit8", "2");
-    g.click("Button180");
+    g.type(mercenaries.groundTroopsAmount, "2");
+    g.click(mercenaries.hireGroundTroops);
     s.LEADRANGE = 0.1;
-    g.click("Button193");
+    g.click(mercenaries.back);
     for (auto* n : kMercenaryControls) EXPECT_FALSE(g.shown(n)) << n;
     for (auto* n : kCoveredBaseControls) EXPECT_TRUE(g.shown(n)) << n;
-    EXPECT_EQ(g.caption("Button205"), "Upgrade to base to level: 2 for 10 jewels");
-    EXPECT_EQ(g.lines("ListBox49"), (Lines{"Army status:", "Armed Axemen: 2/2", "Elvish Bowmen: 0/0",
+    EXPECT_EQ(g.caption(base.upgrade), "Upgrade to base to level: 2 for 10 jewels");
+    EXPECT_EQ(g.lines(base.armyStatus), (Lines{"Army status:", "Armed Axemen: 2/2", "Elvish Bowmen: 0/0",
                                            "Armed Knights: 0/0", "Fire Dragons: 0/0"}));
-    EXPECT_EQ(g.lines("ListBox39")[2], "Hitpoints: 100") << "the plain army list again";
-    EXPECT_EQ(g.lines("ListBox40")[2], "Range Leadership: +0.1");
-    EXPECT_EQ(g.caption("Label101"), "0");
-    EXPECT_EQ(g.caption("Panel27"), status(64));
-    EXPECT_EQ(g.ui().picture("Image1"), "battle.bmp") << "the background stays";
+    EXPECT_EQ(g.lines(base.army)[2], "Hitpoints: 100") << "the plain army list again";
+    EXPECT_EQ(g.lines(base.leadership)[2], "Range Leadership: +0.1");
+    EXPECT_EQ(g.caption(base.taxRate), "0");
+    EXPECT_EQ(g.caption(base.status), status(64));
+    EXPECT_EQ(g.ui().picture(menu.background), "battle.bmp") << "the background stays";
 
-    g.click("Button194");
-    for (auto* n : {"Panel28", "Panel27", "ListBox39", "ListBox49", "Button205"}) EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_TRUE(g.shown("Button175"));
+    g.click(base.back);
+    for (auto* n : {base.armyHeading, base.status, base.army, base.armyStatus, base.upgrade}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_TRUE(g.shown(hub.base));
 }
 
 // Each amount box lies over the right end of its "Buy" button, in the gap
@@ -158,16 +158,16 @@ TEST(Hiring, PaysAmountTimesPriceWithinTheJewelsAndTheCounts) {
         const UnitType& t = kUnitTypes[c.u - 1];
         s.*t.count = c.owned;
         s.*t.ready = c.ready;
-        g.click("Button178");
+        g.click(base.openMercenaries);
         g.type(kAmountBoxes[c.u - 1], c.amount);
         g.click(kBuyButtons[c.u - 1]);
         EXPECT_EQ(s.JEWELS, c.jewelsAfter);
         EXPECT_EQ(s.*t.count, c.ownedAfter);
         EXPECT_EQ(s.*t.ready, c.readyAfter);
-        EXPECT_EQ(g.caption("Panel28"), c.army);
+        EXPECT_EQ(g.caption(base.armyHeading), c.army);
         EXPECT_EQ(g.messages(), c.messages);
-        EXPECT_EQ(g.caption("Panel27"), status(c.jewelsAfter));
-        const auto& army = g.lines("ListBox39");
+        EXPECT_EQ(g.caption(base.status), status(c.jewelsAfter));
+        const auto& army = g.lines(base.army);
         EXPECT_EQ(army[static_cast<size_t>((c.u - 1) * 4 + 1)].substr(0, 8 + std::to_string(c.ownedAfter).size()),
                   "Amount: " + std::to_string(c.ownedAfter));
         for (int other = 0; other < 4; ++other)
@@ -180,8 +180,8 @@ TEST(Hiring, PaysAmountTimesPriceWithinTheJewelsAndTheCounts) {
 TEST(Hiring, RangeUnitsBecomeReadyOneByOneThroughTheHealers) {
     TestGame g;
     toMercenaries(g, 100);
-    g.type("Edit20", "5");
-    g.click("Button181");
+    g.type(mercenaries.rangeUnitsAmount, "5");
+    g.click(mercenaries.hireRangeUnits);
     State& s = g.state();
     EXPECT_EQ(s.UNITCOUNT2, 5);
     EXPECT_EQ(s.CURUNITCOUNT2, 0);
@@ -191,28 +191,28 @@ TEST(Hiring, RangeUnitsBecomeReadyOneByOneThroughTheHealers) {
     EXPECT_EQ(s.CURUNITCOUNT2, 1);
     g.advance(8s);
     EXPECT_EQ(s.CURUNITCOUNT2, 2);
-    g.click("Button193");
-    EXPECT_EQ(g.lines("ListBox49")[2], "Elvish Bowmen: 2/5");
+    g.click(mercenaries.back);
+    EXPECT_EQ(g.lines(base.armyStatus)[2], "Elvish Bowmen: 2/5");
     g.advance(24s);
-    EXPECT_EQ(g.lines("ListBox49")[2], "Elvish Bowmen: 5/5");
+    EXPECT_EQ(g.lines(base.armyStatus)[2], "Elvish Bowmen: 5/5");
 }
 
 // "Not enough jewels!" replaces the army caption for the rest of the run.
 TEST(Hiring, TheShortfallStaysInTheArmyCaption) {
     TestGame g;
     toMercenaries(g, 100);
-    g.type("Edit8", "6");
-    g.click("Button180");
-    EXPECT_EQ(g.caption("Panel28"), "Not enough jewels!");
-    g.type("Edit8", "1");
-    g.click("Button180");
+    g.type(mercenaries.groundTroopsAmount, "6");
+    g.click(mercenaries.hireGroundTroops);
+    EXPECT_EQ(g.caption(base.armyHeading), "Not enough jewels!");
+    g.type(mercenaries.groundTroopsAmount, "1");
+    g.click(mercenaries.hireGroundTroops);
     EXPECT_EQ(g.state().UNITCOUNT1, 1);
-    g.click("Button193");
-    g.click("Button194");
-    g.click("Button175");
-    EXPECT_EQ(g.caption("Panel28"), "Not enough jewels!");
-    g.click("Button178");
-    EXPECT_EQ(g.ui().text("Edit8"), "1") << "the amounts stay too";
+    g.click(mercenaries.back);
+    g.click(base.back);
+    g.click(hub.base);
+    EXPECT_EQ(g.caption(base.armyHeading), "Not enough jewels!");
+    g.click(base.openMercenaries);
+    EXPECT_EQ(g.ui().text(mercenaries.groundTroopsAmount), "1") << "the amounts stay too";
 }
 
 // The price of a unit, as the screen shows it after opening, whatever values
@@ -241,13 +241,13 @@ TEST(UnitPrice, IsTheWeightedSumDivEighteenKeptWithinThirtyTwoBitsAndNeverBelowZ
         s.UNITDMG3 = c.damage;
         s.UNITDEF3 = c.defence;
         s.UNITHP3 = c.hitpoints;
-        g.click("Button178");
+        g.click(base.openMercenaries);
         EXPECT_EQ(s.UNITCOST3, c.cost);
-        EXPECT_EQ(g.lines("ListBox39")[10], "Hitpoints: " + std::to_string(c.hitpoints) + "   Costs: " +
+        EXPECT_EQ(g.lines(base.army)[10], "Hitpoints: " + std::to_string(c.hitpoints) + "   Costs: " +
                                                 std::to_string(c.cost));
         // Hiring never pays the player.
-        g.type("Edit21", "2");
-        g.click("Button182");
+        g.type(mercenaries.cavalryAmount, "2");
+        g.click(mercenaries.hireCavalry);
         EXPECT_EQ(s.JEWELS, c.cost > kTop / 2 ? kTop : kTop - 2 * c.cost);
         EXPECT_EQ(s.UNITCOUNT3, c.cost > kTop / 2 ? 0 : 2);
     }
@@ -264,20 +264,20 @@ TEST(Designer, StepsEachValueWithinItsLimitsAndPricesTheDesign) {
         int32_t price;
     };
     const Step steps[] = {
-        {"Button185", 1, "Label108", "101", 332},    {"Button185", 899, "Label108", "1000", 2130},
-        {"Button185", 1, "Label108", "1000", 2130},  {"Button186", 10, "Label111", "0", 2030},
-        {"Button186", 1, "Label111", "0", 2030},     {"Button187", 200, "Label111", "200", 4030},
-        {"Button187", 1, "Label111", "200", 4030},   {"Button189", 97, "Label113", "100", 5000},
-        {"Button189", 1, "Label113", "100", 5000},   {"Button188", 100, "Label113", "0", 4000},
-        {"Button188", 1, "Label113", "0", 4000},     {"Button184", 1000, "Label108", "0", 2000},
-        {"Button184", 1, "Label108", "0", 2000},
+        {mercenaries.raiseHitpoints, 1, mercenaries.hitpoints, "101", 332},    {mercenaries.raiseHitpoints, 899, mercenaries.hitpoints, "1000", 2130},
+        {mercenaries.raiseHitpoints, 1, mercenaries.hitpoints, "1000", 2130},  {mercenaries.lowerDamage, 10, mercenaries.damage, "0", 2030},
+        {mercenaries.lowerDamage, 1, mercenaries.damage, "0", 2030},     {mercenaries.raiseDamage, 200, mercenaries.damage, "200", 4030},
+        {mercenaries.raiseDamage, 1, mercenaries.damage, "200", 4030},   {mercenaries.raiseDefence, 97, mercenaries.defence, "100", 5000},
+        {mercenaries.raiseDefence, 1, mercenaries.defence, "100", 5000},   {mercenaries.lowerDefence, 100, mercenaries.defence, "0", 4000},
+        {mercenaries.lowerDefence, 1, mercenaries.defence, "0", 4000},     {mercenaries.lowerHitpoints, 1000, mercenaries.hitpoints, "0", 2000},
+        {mercenaries.lowerHitpoints, 1, mercenaries.hitpoints, "0", 2000},
     };
     for (const auto& st : steps) {
         SCOPED_TRACE(std::string(st.button) + " x" + std::to_string(st.times));
         clicks(g, st.button, st.times);
         EXPECT_EQ(g.caption(st.label), st.value);
         EXPECT_EQ(g.state().NEWPRICE, st.price);
-        EXPECT_EQ(g.caption("Label116"), "Price: " + std::to_string(st.price) + " Jewels");
+        EXPECT_EQ(g.caption(mercenaries.designPrice), "Price: " + std::to_string(st.price) + " Jewels");
     }
 }
 
@@ -289,26 +289,26 @@ TEST(Designer, TurnsThroughTheFourTypesAndKeepsAllButTheTypeForTheNextVisit) {
         const char* word;
         int32_t helper;
     };
-    const Step steps[] = {{"Button190", "Air", 4},    {"Button190", "Cavalry", 3}, {"Button190", "Ranged", 2},
-                          {"Button190", "Ground", 1}, {"Button191", "Ranged", 2},  {"Button191", "Cavalry", 3},
-                          {"Button191", "Air", 4},    {"Button191", "Ground", 1},  {"Button191", "Ranged", 2}};
+    const Step steps[] = {{mercenaries.previousType, "Air", 4},    {mercenaries.previousType, "Cavalry", 3}, {mercenaries.previousType, "Ranged", 2},
+                          {mercenaries.previousType, "Ground", 1}, {mercenaries.nextType, "Ranged", 2},  {mercenaries.nextType, "Cavalry", 3},
+                          {mercenaries.nextType, "Air", 4},    {mercenaries.nextType, "Ground", 1},  {mercenaries.nextType, "Ranged", 2}};
     for (const auto& st : steps) {
         g.click(st.button);
-        EXPECT_EQ(g.caption("Panel32"), st.word);
+        EXPECT_EQ(g.caption(mercenaries.unitType), st.word);
         EXPECT_EQ(g.state().HELPER, st.helper);
         EXPECT_EQ(g.state().NEWPRICE, 330) << "the price does not depend on the type";
     }
-    g.click("Button185");
-    g.click("Button189");
-    g.type("Edit23", "Stone Archers");
-    g.click("Button193");
-    g.click("Button178");
-    EXPECT_EQ(g.caption("Panel32"), "Ground");
+    g.click(mercenaries.raiseHitpoints);
+    g.click(mercenaries.raiseDefence);
+    g.type(mercenaries.newUnitName, "Stone Archers");
+    g.click(mercenaries.back);
+    g.click(base.openMercenaries);
+    EXPECT_EQ(g.caption(mercenaries.unitType), "Ground");
     EXPECT_EQ(g.state().HELPER, 1);
-    EXPECT_EQ(g.caption("Label108"), "101");
-    EXPECT_EQ(g.caption("Label113"), "4");
-    EXPECT_EQ(g.caption("Label116"), "Price: 342 Jewels");
-    EXPECT_EQ(g.ui().text("Edit23"), "Stone Archers");
+    EXPECT_EQ(g.caption(mercenaries.hitpoints), "101");
+    EXPECT_EQ(g.caption(mercenaries.defence), "4");
+    EXPECT_EQ(g.caption(mercenaries.designPrice), "Price: 342 Jewels");
+    EXPECT_EQ(g.ui().text(mercenaries.newUnitName), "Stone Archers");
 }
 
 TEST(Designer, TheDesignReplacesTheTypesValuesForEveryOwnedUnit) {
@@ -317,12 +317,12 @@ TEST(Designer, TheDesignReplacesTheTypesValuesForEveryOwnedUnit) {
     State& s = g.state();
     s.UNITCOUNT2 = 12;
     s.CURUNITCOUNT2 = 7;
-    g.click("Button178");
-    g.click("Button191");
-    g.type("Edit23", "Stone Archers");
-    g.click("Button192");
+    g.click(base.openMercenaries);
+    g.click(mercenaries.nextType);
+    g.type(mercenaries.newUnitName, "Stone Archers");
+    g.click(mercenaries.buyDesign);
     EXPECT_EQ(s.JEWELS, 370);
-    EXPECT_EQ(g.caption("Panel27"), status(370));
+    EXPECT_EQ(g.caption(base.status), status(370));
     EXPECT_EQ(s.UNITNAME2, "Stone Archers");
     EXPECT_EQ(s.UNITDMG2, 10);
     EXPECT_EQ(s.UNITDEF2, 3);
@@ -330,38 +330,38 @@ TEST(Designer, TheDesignReplacesTheTypesValuesForEveryOwnedUnit) {
     EXPECT_EQ(s.UNITCOST2, 18);
     EXPECT_EQ(s.UNITCOUNT2, 12);
     EXPECT_EQ(s.CURUNITCOUNT2, 7);
-    const Lines& army = g.lines("ListBox39");
+    const Lines& army = g.lines(base.army);
     EXPECT_EQ((Lines{army.begin() + 4, army.begin() + 7}),
               (Lines{"Range Units: Stone Archers", "Amount: 12   Damage: 10   Defense: 3", "Hitpoints: 100   Costs: 18"}));
     EXPECT_EQ(army[0], "Ground Troops: Armed Axemen") << "the other types stay";
     EXPECT_EQ(s.UNITHP1, 100);
 
     // The same design again costs the full price again.
-    g.click("Button192");
+    g.click(mercenaries.buyDesign);
     EXPECT_EQ(s.JEWELS, 40);
-    EXPECT_EQ(g.caption("Label117"), "(This will automatically upgrade your old units)");
+    EXPECT_EQ(g.caption(mercenaries.designerNote), "(This will automatically upgrade your old units)");
 
     // Then the jewels fall short: nothing changes, and the shortfall stays.
-    clicks(g, "Button186", 5);
-    g.type("Edit23", "Cheap Archers");
-    g.click("Button192");
+    clicks(g, mercenaries.lowerDamage, 5);
+    g.type(mercenaries.newUnitName, "Cheap Archers");
+    g.click(mercenaries.buyDesign);
     EXPECT_EQ(s.JEWELS, 40);
     EXPECT_EQ(s.UNITNAME2, "Stone Archers");
     EXPECT_EQ(s.UNITDMG2, 10);
-    EXPECT_EQ(g.caption("Label117"), "Not enough jewels!");
-    EXPECT_EQ(g.caption("Panel27"), status(40));
-    g.click("Button193");
-    g.click("Button178");
-    EXPECT_EQ(g.caption("Label117"), "Not enough jewels!");
+    EXPECT_EQ(g.caption(mercenaries.designerNote), "Not enough jewels!");
+    EXPECT_EQ(g.caption(base.status), status(40));
+    g.click(mercenaries.back);
+    g.click(base.openMercenaries);
+    EXPECT_EQ(g.caption(mercenaries.designerNote), "Not enough jewels!");
 }
 
 TEST(Designer, ANameKeepsTwoHundredFiftyFiveBytes) {
     TestGame g;
     toMercenaries(g, 1000);
-    g.type("Edit23", std::string(300, 'x'));
-    g.click("Button192");
+    g.type(mercenaries.newUnitName, std::string(300, 'x'));
+    g.click(mercenaries.buyDesign);
     EXPECT_EQ(g.state().UNITNAME1, std::string(255, 'x'));
-    EXPECT_EQ(g.lines("ListBox39")[0], "Ground Troops: " + std::string(255, 'x'));
+    EXPECT_EQ(g.lines(base.army)[0], "Ground Troops: " + std::string(255, 'x'));
 }
 
 // A free design (no damage, no defence, 8 hitpoints) makes free units: the
@@ -369,27 +369,27 @@ TEST(Designer, ANameKeepsTwoHundredFiftyFiveBytes) {
 TEST(Designer, AFreeDesignStillStopsAtTheMostUnits) {
     TestGame g;
     toMercenaries(g, 16);
-    clicks(g, "Button186", 10);
-    clicks(g, "Button188", 3);
-    clicks(g, "Button184", 92);
-    EXPECT_EQ(g.caption("Label116"), "Price: 16 Jewels");
-    g.click("Button192");
+    clicks(g, mercenaries.lowerDamage, 10);
+    clicks(g, mercenaries.lowerDefence, 3);
+    clicks(g, mercenaries.lowerHitpoints, 92);
+    EXPECT_EQ(g.caption(mercenaries.designPrice), "Price: 16 Jewels");
+    g.click(mercenaries.buyDesign);
     State& s = g.state();
     EXPECT_EQ(s.JEWELS, 0);
     EXPECT_EQ(s.UNITCOST1, 0);
-    EXPECT_EQ(g.lines("ListBox39")[2], "Hitpoints: 8   Costs: 0");
+    EXPECT_EQ(g.lines(base.army)[2], "Hitpoints: 8   Costs: 0");
 
-    g.type("Edit8", "1000");
-    g.click("Button180");
+    g.type(mercenaries.groundTroopsAmount, "1000");
+    g.click(mercenaries.hireGroundTroops);
     EXPECT_EQ(s.UNITCOUNT1, 1000);
     s.UNITCOUNT1 = s.CURUNITCOUNT1 = kTop - 1;
-    g.type("Edit8", "2");
-    g.click("Button180");
+    g.type(mercenaries.groundTroopsAmount, "2");
+    g.click(mercenaries.hireGroundTroops);
     EXPECT_EQ(s.UNITCOUNT1, kTop - 1);
     EXPECT_EQ(s.CURUNITCOUNT1, kTop - 1);
     ASSERT_EQ(g.messages().size(), 1u);
-    g.type("Edit8", "1");
-    g.click("Button180");
+    g.type(mercenaries.groundTroopsAmount, "1");
+    g.click(mercenaries.hireGroundTroops);
     EXPECT_EQ(s.UNITCOUNT1, kTop);
     EXPECT_EQ(s.CURUNITCOUNT1, kTop);
     EXPECT_EQ(s.JEWELS, 0);
@@ -400,14 +400,14 @@ TEST(Designer, AFreeDesignStillStopsAtTheMostUnits) {
 TEST(Designer, ADesignWithoutHitpointsIsReadiedEverySecond) {
     TestGame g;
     toMercenaries(g, 200);
-    clicks(g, "Button184", 100);
-    clicks(g, "Button190", 1);
-    g.click("Button192");
+    clicks(g, mercenaries.lowerHitpoints, 100);
+    clicks(g, mercenaries.previousType, 1);
+    g.click(mercenaries.buyDesign);
     State& s = g.state();
     EXPECT_EQ(s.UNITHP4, 0);
     EXPECT_EQ(s.JEWELS, 70);
-    g.type("Edit22", "3");
-    g.click("Button183");
+    g.type(mercenaries.flyingUnitsAmount, "3");
+    g.click(mercenaries.hireFlyingUnits);
     EXPECT_EQ(s.UNITCOUNT4, 3);
     EXPECT_EQ(s.UNITCOST4, 7);
     EXPECT_EQ(s.JEWELS, 49);

@@ -7,8 +7,8 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
-const char* const kMineShown[] = {"Button100", "Panel5",   "Button101", "Button102",
-                                  "Button103", "Button105", "ListBox18", "ListBox19"};
+const char* const kMineShown[] = {mine.startDigging, mine.minerals,   mine.buyShovel, mine.buyPickaxe,
+                                  mine.buyDrill, mine.back, mine.log, mine.tools};
 
 constexpr int kSteamcloud = 4;  // a mine, a forge, a shop
 
@@ -22,7 +22,7 @@ void toMine(TestGame& g, int32_t miningLevel = 1) {
     g.state().HERBEXPNEED = 100;
     g.state().STADT = kSteamcloud;
     INIT(g.game());
-    g.click("Button99");
+    g.click(hub.mine);
 }
 
 std::string mineralLine(int32_t iron, int32_t coal, int32_t gem) {
@@ -47,35 +47,35 @@ TEST(MineScreen, TakesThePlaceOfTheHubAndShowsMineralsAndTools) {
     g.putHero();
     s.STADT = kSteamcloud;
     INIT(g.game());
-    ASSERT_TRUE(g.shown("Button99"));
-    EXPECT_EQ(g.caption("Button99"), "Mine");
-    g.ui().add("ListBox18", "a line of an earlier visit");
-    g.click("Button99");
+    ASSERT_TRUE(g.shown(hub.mine));
+    EXPECT_EQ(g.caption(hub.mine), "Mine");
+    g.ui().add(mine.log, "a line of an earlier visit");
+    g.click(hub.mine);
 
     for (auto* n : kMineShown) EXPECT_TRUE(g.shown(n)) << n;
-    EXPECT_FALSE(g.shown("Button104"));
+    EXPECT_FALSE(g.shown(mine.stopDigging));
     for (auto* n : kHubButtons) EXPECT_FALSE(g.shown(n)) << n;
-    for (auto* n : {"Panel21", "ListBox1", "ListBox4"}) EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_TRUE(g.lines("ListBox1").empty());
-    EXPECT_TRUE(g.lines("ListBox4").empty());
-    EXPECT_EQ(g.caption("Panel5"), mineralLine(12, 3, 1));
-    EXPECT_EQ(g.lines("ListBox19"), toolList(2, 0, 1));
-    EXPECT_TRUE(g.lines("ListBox18").empty());
-    for (auto* b : {"Button101", "Button102", "Button103"}) EXPECT_EQ(g.caption(b), "Purchase") << b;
+    for (auto* n : {hub.portraitFrame, hub.heroSummary, hub.bag}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_TRUE(g.lines(hub.heroSummary).empty());
+    EXPECT_TRUE(g.lines(hub.bag).empty());
+    EXPECT_EQ(g.caption(mine.minerals), mineralLine(12, 3, 1));
+    EXPECT_EQ(g.lines(mine.tools), toolList(2, 0, 1));
+    EXPECT_TRUE(g.lines(mine.log).empty());
+    for (auto* b : {mine.buyShovel, mine.buyPickaxe, mine.buyDrill}) EXPECT_EQ(g.caption(b), "Purchase") << b;
 }
 
 TEST(MineScreen, BackHidesTheMineAndShowsTheHubWithANewPicture) {
     TestGame g;
     toMine(g);
     g.state().GOLD = 100;
-    g.click("Button101");
+    g.click(mine.buyShovel);
     g.rng().ranges.clear();
-    g.click("Button105");
+    g.click(mine.back);
     for (auto* n : kMineShown) EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_FALSE(g.shown("Button104"));
-    EXPECT_TRUE(g.lines("ListBox18").empty());
-    EXPECT_TRUE(g.lines("ListBox19").empty());
-    for (auto* n : {"Panel21", "ListBox1", "ListBox4", "Button46", "Button99", "Button106", "Button48"})
+    EXPECT_FALSE(g.shown(mine.stopDigging));
+    EXPECT_TRUE(g.lines(mine.log).empty());
+    EXPECT_TRUE(g.lines(mine.tools).empty());
+    for (auto* n : {hub.portraitFrame, hub.heroSummary, hub.bag, hub.travel, hub.mine, hub.forge, hub.shop})
         EXPECT_TRUE(g.shown(n)) << n;
     EXPECT_EQ(g.rng().ranges, std::vector<int32_t>{6}) << "the hub draws its picture";
 }
@@ -83,21 +83,21 @@ TEST(MineScreen, BackHidesTheMineAndShowsTheHubWithANewPicture) {
 TEST(Digging, StartAndStopSwapTheButtonsAndTheTimer) {
     TestGame g;
     toMine(g);
-    g.click("Button100");
-    EXPECT_EQ(g.lines("ListBox18"), std::vector<std::string>{"You started digging!"});
-    EXPECT_TRUE(g.ui().timerEnabled("Timer8"));
-    EXPECT_EQ(g.ui().interval("Timer8"), 5995);
-    EXPECT_TRUE(g.shown("Button104"));
-    EXPECT_FALSE(g.shown("Button100"));
-    EXPECT_FALSE(g.shown("Button105")) << "the mine is left only after stopping";
+    g.click(mine.startDigging);
+    EXPECT_EQ(g.lines(mine.log), std::vector<std::string>{"You started digging!"});
+    EXPECT_TRUE(g.ui().timerEnabled(timers.digging));
+    EXPECT_EQ(g.ui().interval(timers.digging), 5995);
+    EXPECT_TRUE(g.shown(mine.stopDigging));
+    EXPECT_FALSE(g.shown(mine.startDigging));
+    EXPECT_FALSE(g.shown(mine.back)) << "the mine is left only after stopping";
 
     g.advance(milliseconds(3000));
-    g.click("Button104");
-    EXPECT_EQ(g.lines("ListBox18"), (std::vector<std::string>{"You started digging!", "You stopped digging!"}));
-    EXPECT_FALSE(g.ui().timerEnabled("Timer8"));
-    EXPECT_FALSE(g.shown("Button104"));
-    EXPECT_TRUE(g.shown("Button100"));
-    EXPECT_TRUE(g.shown("Button105"));
+    g.click(mine.stopDigging);
+    EXPECT_EQ(g.lines(mine.log), (std::vector<std::string>{"You started digging!", "You stopped digging!"}));
+    EXPECT_FALSE(g.ui().timerEnabled(timers.digging));
+    EXPECT_FALSE(g.shown(mine.stopDigging));
+    EXPECT_TRUE(g.shown(mine.startDigging));
+    EXPECT_TRUE(g.shown(mine.back));
     const int draws = g.rng().draws;
     g.advance(seconds(30));
     EXPECT_EQ(g.rng().draws, draws) << "no tick after stopping";
@@ -128,8 +128,8 @@ TEST(Digging, TheIntervalShrinksWithTheLevelDownToFiveMilliseconds) {
         SCOPED_TRACE(c.name);
         TestGame g;
         toMine(g, c.level);
-        g.click("Button100");
-        EXPECT_EQ(g.ui().interval("Timer8"), c.interval);
+        g.click(mine.startDigging);
+        EXPECT_EQ(g.ui().interval(timers.digging), c.interval);
         EXPECT_EQ(diggingInterval(c.level), c.interval);
         if (c.interval > 10000) continue;
         g.rng().ranges.clear();
@@ -212,7 +212,7 @@ TEST(Digging, OneTickRollsThePowerThenEachMineralInReach) {
         s.IRONORE = c.before.iron;
         s.COAL = c.before.coal;
         s.GEMPOWDER = c.before.gem;
-        g.click("Button100");
+        g.click(mine.startDigging);
         g.rng().ranges.clear();
         for (int32_t d : c.draws) g.rng().script({d});
         g.advance(milliseconds(diggingInterval(c.level)));
@@ -224,12 +224,12 @@ TEST(Digging, OneTickRollsThePowerThenEachMineralInReach) {
         EXPECT_EQ(s.IRONORE, c.after.iron);
         EXPECT_EQ(s.COAL, c.after.coal);
         EXPECT_EQ(s.GEMPOWDER, c.after.gem);
-        EXPECT_EQ(g.caption("Panel5"), c.log.empty() ? mineralLine(c.before.iron, c.before.coal, c.before.gem)
+        EXPECT_EQ(g.caption(mine.minerals), c.log.empty() ? mineralLine(c.before.iron, c.before.coal, c.before.gem)
                                                      : mineralLine(c.after.iron, c.after.coal, c.after.gem));
         std::vector<std::string> log{"You started digging!"};
         log.insert(log.end(), c.log.begin(), c.log.end());
-        EXPECT_EQ(g.lines("ListBox18"), log);
-        EXPECT_TRUE(g.ui().timerEnabled("Timer8")) << "digging goes on";
+        EXPECT_EQ(g.lines(mine.log), log);
+        EXPECT_TRUE(g.ui().timerEnabled(timers.digging)) << "digging goes on";
     }
 }
 
@@ -240,17 +240,17 @@ TEST(Digging, EnoughExperienceBringsAMiningLevelAndAShorterTickFromTheNextStart)
     s.MININGEXP = 450;
     s.DRILL = 1;
     s.DRILLTIME = 3600;
-    g.ui().timerOn("Timer6");  // the level watcher, as after Generate or Load
-    g.click("Button100");
+    g.ui().timerOn(timers.levelWatch);  // the level watcher, as after Generate or Load
+    g.click(mine.startDigging);
     g.rng().script({0, 0});  // power 21 beats 1: +99
     ASSERT_TRUE(g.runUntil(seconds(10), [&] { return s.MININGLVL == 2; }));
     EXPECT_EQ(g.messages(), std::vector<std::string>{"Congratulations, you reached Mininglevel 2"});
     EXPECT_EQ(s.MININGEXP, 549);
     EXPECT_EQ(s.MININGEXPNEED, 800);
-    EXPECT_EQ(g.ui().interval("Timer8"), 5995) << "the running tick keeps its interval";
-    g.click("Button104");
-    g.click("Button100");
-    EXPECT_EQ(g.ui().interval("Timer8"), 5985);
+    EXPECT_EQ(g.ui().interval(timers.digging), 5995) << "the running tick keeps its interval";
+    g.click(mine.stopDigging);
+    g.click(mine.startDigging);
+    EXPECT_EQ(g.ui().interval(timers.digging), 5985);
 }
 
 struct PurchaseCase {
@@ -270,9 +270,9 @@ TEST(Tools, EachPurchaseButtonTellsItsToolAndItsPrice) {
         const char* tip;
     };
     const Case cases[] = {
-        {"shovel", "Button101", "Shovel: 50 gold, lasts 1 hour; digs a little faster"},
-        {"pickaxe", "Button102", "Pickaxe: 300 gold, lasts 1 hour; digs noticeably faster"},
-        {"drill", "Button103", "Drill: 1000 gold, lasts 1 hour; digs a lot faster"},
+        {"shovel", mine.buyShovel, "Shovel: 50 gold, lasts 1 hour; digs a little faster"},
+        {"pickaxe", mine.buyPickaxe, "Pickaxe: 300 gold, lasts 1 hour; digs noticeably faster"},
+        {"drill", mine.buyDrill, "Drill: 1000 gold, lasts 1 hour; digs a lot faster"},
     };
     TestGame g;
     toMine(g);
@@ -285,31 +285,31 @@ TEST(Tools, EachPurchaseButtonTellsItsToolAndItsPrice) {
 TEST(Tools, CostMoreGoldThanTheirPriceAndLastAnHour) {
     const std::string tooMany = "You cannot own more than 2147483647 ";
     const PurchaseCase cases[] = {
-        {"a shovel for 50", "Button101", &State::SHOVEL, &State::SHOVELTIME, 50, 0, 50, 0, 0,
+        {"a shovel for 50", mine.buyShovel, &State::SHOVEL, &State::SHOVELTIME, 50, 0, 50, 0, 0,
          {"Not enough gold, 1 shovel costs 50."}},
-        {"a shovel for 51", "Button101", &State::SHOVEL, &State::SHOVELTIME, 51, 0, 1, 1, 3600,
+        {"a shovel for 51", mine.buyShovel, &State::SHOVEL, &State::SHOVELTIME, 51, 0, 1, 1, 3600,
          {"You purchased a shovel, whill will last for 1 hour.", "Your efficiency increased slightly."}},
-        {"a pickaxe for 300", "Button102", &State::PICKAXE, &State::AXETIME, 300, 0, 300, 0, 0,
+        {"a pickaxe for 300", mine.buyPickaxe, &State::PICKAXE, &State::AXETIME, 300, 0, 300, 0, 0,
          {"Not enough gold, 1 axe costs 300."}},
-        {"a pickaxe for 301", "Button102", &State::PICKAXE, &State::AXETIME, 301, 0, 1, 1, 3600,
+        {"a pickaxe for 301", mine.buyPickaxe, &State::PICKAXE, &State::AXETIME, 301, 0, 1, 1, 3600,
          {"You purchased a pickaxe, whill will last for 1 hour.", "Your efficiency increased noticablely."}},
-        {"a drill for 1000", "Button103", &State::DRILL, &State::DRILLTIME, 1000, 0, 1000, 0, 0,
+        {"a drill for 1000", mine.buyDrill, &State::DRILL, &State::DRILLTIME, 1000, 0, 1000, 0, 0,
          {"Not enough gold, 1 drill costs 1000."}},
-        {"a drill for 1001", "Button103", &State::DRILL, &State::DRILLTIME, 1001, 0, 1, 1, 3600,
+        {"a drill for 1001", mine.buyDrill, &State::DRILL, &State::DRILLTIME, 1001, 0, 1, 1, 3600,
          {"You purchased a drill, whill will last for 1 hour.", "Your efficiency increased a lot."}},
-        {"a drill in debt", "Button103", &State::DRILL, &State::DRILLTIME, -5000, 0, -5000, 0, 0,
+        {"a drill in debt", mine.buyDrill, &State::DRILL, &State::DRILLTIME, -5000, 0, -5000, 0, 0,
          {"Not enough gold, 1 drill costs 1000."}},
-        {"a drill with a full purse", "Button103", &State::DRILL, &State::DRILLTIME, INT32_MAX, 0,
+        {"a drill with a full purse", mine.buyDrill, &State::DRILL, &State::DRILLTIME, INT32_MAX, 0,
          INT32_MAX - 1000, 1, 3600,
          {"You purchased a drill, whill will last for 1 hour.", "Your efficiency increased a lot."}},
-        {"the last shovel that fits the count", "Button101", &State::SHOVEL, &State::SHOVELTIME, 100,
+        {"the last shovel that fits the count", mine.buyShovel, &State::SHOVEL, &State::SHOVELTIME, 100,
          INT32_MAX - 1, 50, INT32_MAX, 3600,
          {"You purchased a shovel, whill will last for 1 hour.", "Your efficiency increased slightly."}},
-        {"a shovel past the top of the count", "Button101", &State::SHOVEL, &State::SHOVELTIME, 100, INT32_MAX, 100,
+        {"a shovel past the top of the count", mine.buyShovel, &State::SHOVEL, &State::SHOVELTIME, 100, INT32_MAX, 100,
          INT32_MAX, 0, {tooMany + "shovels."}},
-        {"a pickaxe past the top of the count", "Button102", &State::PICKAXE, &State::AXETIME, 1000, INT32_MAX,
+        {"a pickaxe past the top of the count", mine.buyPickaxe, &State::PICKAXE, &State::AXETIME, 1000, INT32_MAX,
          1000, INT32_MAX, 0, {tooMany + "pickaxes."}},
-        {"a drill past the top of the count, short of gold", "Button103", &State::DRILL, &State::DRILLTIME, 10,
+        {"a drill past the top of the count, short of gold", mine.buyDrill, &State::DRILL, &State::DRILLTIME, 10,
          INT32_MAX, 10, INT32_MAX, 0, {"Not enough gold, 1 drill costs 1000."}},
     };
     for (const auto& c : cases) {
@@ -325,8 +325,8 @@ TEST(Tools, CostMoreGoldThanTheirPriceAndLastAnHour) {
         EXPECT_EQ(s.GOLD, c.goldAfter);
         EXPECT_EQ(s.*c.count, c.countAfter);
         EXPECT_EQ(s.*c.clock, c.clockAfter);
-        EXPECT_EQ(g.lines("ListBox18"), c.log);
-        EXPECT_EQ(g.lines("ListBox19"), toolList(s.SHOVEL, s.PICKAXE, s.DRILL));
+        EXPECT_EQ(g.lines(mine.log), c.log);
+        EXPECT_EQ(g.lines(mine.tools), toolList(s.SHOVEL, s.PICKAXE, s.DRILL));
     }
 }
 
@@ -335,13 +335,13 @@ TEST(Tools, ASecondShovelRestartsTheClockAndTheTwoLastOneAfterTheOther) {
     toMine(g);
     State& s = g.state();
     s.GOLD = 1000;
-    g.click("Button101");
+    g.click(mine.buyShovel);
     g.advance(seconds(1000));
     EXPECT_EQ(s.SHOVELTIME, 2600);
-    g.click("Button101");
+    g.click(mine.buyShovel);
     EXPECT_EQ(s.SHOVELTIME, 3600);
     EXPECT_EQ(s.SHOVEL, 2);
-    EXPECT_EQ(g.lines("ListBox19"), toolList(2, 0, 0));
+    EXPECT_EQ(g.lines(mine.tools), toolList(2, 0, 0));
 
     // 3601 ticks for the one in use, then 3601 for the next.
     g.advance(seconds(3600));
@@ -349,10 +349,10 @@ TEST(Tools, ASecondShovelRestartsTheClockAndTheTwoLastOneAfterTheOther) {
     g.advance(seconds(1));
     EXPECT_EQ(s.SHOVEL, 1);
     EXPECT_EQ(s.SHOVELTIME, 3600);
-    EXPECT_EQ(g.lines("ListBox19"), toolList(1, 0, 0));
+    EXPECT_EQ(g.lines(mine.tools), toolList(1, 0, 0));
     g.advance(seconds(3601));
     EXPECT_EQ(s.SHOVEL, 0);
-    EXPECT_EQ(g.lines("ListBox19"), toolList(0, 0, 0));
+    EXPECT_EQ(g.lines(mine.tools), toolList(0, 0, 0));
 }
 
 struct WearCase {
@@ -366,10 +366,10 @@ struct WearCase {
 // Tools wear on every screen: bought in the mine, then used up on the hub.
 TEST(Tools, WearOutAfterTheirHoursAlsoWhileTheHeroIsOnTheHub) {
     const WearCase cases[] = {
-        {"one shovel", "Button101", &State::SHOVEL, 1, 3601},
-        {"two shovels", "Button101", &State::SHOVEL, 2, 7202},
-        {"one pickaxe", "Button102", &State::PICKAXE, 1, 3601},
-        {"three drills", "Button103", &State::DRILL, 3, 10803},
+        {"one shovel", mine.buyShovel, &State::SHOVEL, 1, 3601},
+        {"two shovels", mine.buyShovel, &State::SHOVEL, 2, 7202},
+        {"one pickaxe", mine.buyPickaxe, &State::PICKAXE, 1, 3601},
+        {"three drills", mine.buyDrill, &State::DRILL, 3, 10803},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -378,22 +378,22 @@ TEST(Tools, WearOutAfterTheirHoursAlsoWhileTheHeroIsOnTheHub) {
         State& s = g.state();
         s.GOLD = 10000;
         for (int i = 0; i < c.bought; ++i) g.click(c.button);
-        g.click("Button105");
+        g.click(mine.back);
         g.advance(seconds(c.lastTick - 1));
         EXPECT_EQ(s.*c.count, 1);
         g.advance(seconds(1));
         EXPECT_EQ(s.*c.count, 0);
         g.advance(seconds(10));
         EXPECT_EQ(s.*c.count, 0);
-        g.click("Button99");
-        EXPECT_EQ(g.lines("ListBox19"), toolList(0, 0, 0));
+        g.click(hub.mine);
+        EXPECT_EQ(g.lines(mine.tools), toolList(0, 0, 0));
     }
 }
 
 TEST(Tools, WearRunsFromStartUpOnTheMainMenuToo) {
     TestGame g;
-    EXPECT_TRUE(g.ui().timerEnabled("Timer9"));
-    EXPECT_EQ(g.ui().interval("Timer9"), 1000);
+    EXPECT_TRUE(g.ui().timerEnabled(timers.toolWear));
+    EXPECT_EQ(g.ui().interval(timers.toolWear), 1000);
     g.state().PICKAXE = 1;
     g.state().AXETIME = 2;
     g.advance(seconds(2));

@@ -50,7 +50,7 @@ void enterShop(TestGame& g, int32_t level = 1, int32_t gold = 1000) {
     INIT(g.game());
     scriptList(g);
     g.rng().ranges.clear();
-    g.click("Button137");
+    g.click(hub.petShop);
     ASSERT_TRUE(g.rng().scriptDone());
 }
 
@@ -68,26 +68,26 @@ TEST(PetShop, OpensWithFifteenFoodsDrawnRowByRowAndThePetAndGold) {
     givePet(g, 30, 40);
     enterShop(g, 1, 321);
     EXPECT_EQ(g.rng().ranges, listRanges());
-    EXPECT_EQ(g.lines("ListBox26"), list());
+    EXPECT_EQ(g.lines(petShop.foods), list());
     EXPECT_EQ(g.state().FOOD[15], "Tasty Fish");
     EXPECT_EQ(g.state().FOODPRICE[15], 34);
-    EXPECT_EQ(g.lines("ListBox25"), petInfo(g.state()));
-    EXPECT_EQ(g.caption("Label63"), "321");
-    EXPECT_EQ(g.caption("Label59"), "Gold: 321");
-    for (auto* n : {"Panel15", "Panel16", "Button138", "Edit15", "Button131", "ListBox26", "Button136"})
+    EXPECT_EQ(g.lines(petShop.petInfo), petInfo(g.state()));
+    EXPECT_EQ(g.caption(petShop.gold), "321");
+    EXPECT_EQ(g.caption(petShop.foodGold), "Gold: 321");
+    for (auto* n : {petShop.petDesign, petShop.foodStall, petShop.back, petShop.petName, petShop.buyPet, petShop.foods, petShop.feedPet})
         EXPECT_TRUE(g.shown(n)) << n;
-    for (auto* n : {"ListBox1", "ListBox4", "Panel21", "Button46", "Button137", "Button123", "Button204"})
+    for (auto* n : {hub.heroSummary, hub.bag, hub.portraitFrame, hub.travel, hub.petShop, hub.collectHerbs, hub.harbor})
         EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_EQ(g.ui().text("Edit15"), "Name");
-    EXPECT_EQ(g.ui().text("Edit16"), "Race");
+    EXPECT_EQ(g.ui().text(petShop.petName), "Name");
+    EXPECT_EQ(g.ui().text(petShop.petRace), "Race");
 
     // Back shows the hub; a new visit makes fifteen new foods.
-    g.click("Button138");
-    EXPECT_FALSE(g.shown("Panel15"));
-    EXPECT_TRUE(g.shown("Button137"));
+    g.click(petShop.back);
+    EXPECT_FALSE(g.shown(petShop.petDesign));
+    EXPECT_TRUE(g.shown(hub.petShop));
     scriptList(g, 50);
-    g.click("Button137");
-    EXPECT_EQ(g.lines("ListBox26"), list(50));
+    g.click(hub.petShop);
+    EXPECT_EQ(g.lines(petShop.foods), list(50));
 }
 
 struct DesignCase {
@@ -107,13 +107,13 @@ TEST(PetShop, PlusAndMinusSetTheBonusesAndThePriceIsTwiceTheirSum) {
         SCOPED_TRACE(c.name);
         TestGame g;
         enterShop(g);
-        for (int i = 0; i < c.expPlus; ++i) g.click("Button133");
-        for (int i = 0; i < c.expMinus; ++i) g.click("Button132");
-        for (int i = 0; i < c.damagePlus; ++i) g.click("Button134");
-        for (int i = 0; i < c.damageMinus; ++i) g.click("Button135");
-        EXPECT_EQ(g.caption("Label54"), c.exp);
-        EXPECT_EQ(g.caption("Label55"), c.damage);
-        EXPECT_EQ(g.caption("Label61"), c.price);
+        for (int i = 0; i < c.expPlus; ++i) g.click(petShop.moreExperience);
+        for (int i = 0; i < c.expMinus; ++i) g.click(petShop.lessExperience);
+        for (int i = 0; i < c.damagePlus; ++i) g.click(petShop.moreDamage);
+        for (int i = 0; i < c.damageMinus; ++i) g.click(petShop.lessDamage);
+        EXPECT_EQ(g.caption(petShop.experienceBonus), c.exp);
+        EXPECT_EQ(g.caption(petShop.damageBonus), c.damage);
+        EXPECT_EQ(g.caption(petShop.petPrice), c.price);
         EXPECT_EQ(std::to_string(g.state().NEWPETPRICE) + " Gold", c.price);
     }
 }
@@ -123,19 +123,19 @@ TEST(PetShop, PlusStopsWhereThePriceWouldPass32BitsSoBuyingNeverPaysTheHero) {
     enterShop(g, 1, INT32_MAX);
     State& s = g.state();
     s.NEWPETEXP = 1073741700;  // price 2147483400
-    g.click("Button133");      // 2147483500
-    g.click("Button133");      // 2147483600
-    g.click("Button133");      // would be 2147483700: stops
-    g.click("Button134");      // would be 2147483700 too
+    g.click(petShop.moreExperience);      // 2147483500
+    g.click(petShop.moreExperience);      // 2147483600
+    g.click(petShop.moreExperience);      // would be 2147483700: stops
+    g.click(petShop.moreDamage);      // would be 2147483700 too
     EXPECT_EQ(s.NEWPETEXP, 1073741800);
     EXPECT_EQ(s.NEWPETDAMAGE, 0);
     EXPECT_EQ(s.NEWPETPRICE, 2147483600);
-    EXPECT_EQ(g.caption("Label61"), "2147483600 Gold");
-    g.click("Button131");
+    EXPECT_EQ(g.caption(petShop.petPrice), "2147483600 Gold");
+    g.click(petShop.buyPet);
     EXPECT_EQ(s.PET, 1);
     EXPECT_EQ(s.PETEXP, 1073741800);
     EXPECT_EQ(s.GOLD, INT32_MAX - 2147483600);
-    EXPECT_EQ(g.caption("Label63"), "47");
+    EXPECT_EQ(g.caption(petShop.gold), "47");
 }
 
 struct BuyCase {
@@ -161,12 +161,12 @@ TEST(PetShop, BuyingNeedsTheLevelForTheDamageAndTheGoldForThePrice) {
         SCOPED_TRACE(c.name);
         TestGame g;
         enterShop(g, c.level, c.gold);
-        for (int i = 0; i < c.damageClicks; ++i) g.click("Button134");
-        for (int i = 0; i < c.expClicks; ++i) g.click("Button133");
-        g.type("Edit15", "Fang");
-        g.type("Edit16", "Lynx");
+        for (int i = 0; i < c.damageClicks; ++i) g.click(petShop.moreDamage);
+        for (int i = 0; i < c.expClicks; ++i) g.click(petShop.moreExperience);
+        g.type(petShop.petName, "Fang");
+        g.type(petShop.petRace, "Lynx");
         const int32_t price = g.state().NEWPETPRICE;
-        g.click("Button131");
+        g.click(petShop.buyPet);
         const State& s = g.state();
         if (c.bought) {
             EXPECT_EQ(s.PET, 1);
@@ -175,12 +175,12 @@ TEST(PetShop, BuyingNeedsTheLevelForTheDamageAndTheGoldForThePrice) {
             EXPECT_EQ(s.PETDAMAGE, 50 * c.damageClicks);
             EXPECT_EQ(s.PETEXP, 50 * c.expClicks);
             EXPECT_EQ(s.GOLD, c.gold - price);
-            EXPECT_EQ(g.caption("Label63"), std::to_string(c.gold - price));
-            EXPECT_EQ(g.lines("ListBox25"), petInfo(s));
+            EXPECT_EQ(g.caption(petShop.gold), std::to_string(c.gold - price));
+            EXPECT_EQ(g.lines(petShop.petInfo), petInfo(s));
         } else {
             EXPECT_EQ(s.PET, 0);
             EXPECT_EQ(s.GOLD, c.gold);
-            EXPECT_EQ(g.lines("ListBox25"), c.info);
+            EXPECT_EQ(g.lines(petShop.petInfo), c.info);
         }
     }
 }
@@ -189,13 +189,13 @@ TEST(PetShop, ABoughtPetReplacesTheOldOneWithoutRefund) {
     TestGame g;
     givePet(g, 10, 10);
     enterShop(g, 1, 500);
-    g.click("Button133");
-    g.click("Button131");
+    g.click(petShop.moreExperience);
+    g.click(petShop.buyPet);
     EXPECT_EQ(g.state().PETNAME, "Name");
     EXPECT_EQ(g.state().PETDAMAGE, 0);
     EXPECT_EQ(g.state().PETEXP, 50);
     EXPECT_EQ(g.state().GOLD, 400);
-    g.click("Button131");  // the design stays: the same pet again
+    g.click(petShop.buyPet);  // the design stays: the same pet again
     EXPECT_EQ(g.state().GOLD, 300);
 }
 
@@ -242,25 +242,25 @@ TEST(PetShop, FeedingDrawsRThenTheReplacementThenCAndBonus) {
         TestGame g;
         givePet(g, c.damage, c.exp);
         enterShop(g, c.level, c.gold);
-        g.select("ListBox26", c.row);
+        g.select(petShop.foods, c.row);
         const int x = c.row + 1;
         const int32_t price = g.state().FOODPRICE[x];
         for (int32_t d : c.draws) g.rng().script({d});
         if (c.newList) scriptList(g, 60);
         g.rng().ranges.clear();
-        g.click("Button136");
+        g.click(petShop.feedPet);
         ASSERT_TRUE(g.rng().scriptDone());
         const State& s = g.state();
         EXPECT_EQ(s.PETDAMAGE, c.damageAfter);
         EXPECT_EQ(s.PETEXP, c.expAfter);
         EXPECT_EQ(s.GOLD, c.goldAfter);
-        EXPECT_EQ(g.caption("Label59"), "Gold: " + std::to_string(c.goldAfter));
+        EXPECT_EQ(g.caption(petShop.foodGold), "Gold: " + std::to_string(c.goldAfter));
         std::vector<std::string> info;
         if (c.infoFirst) info = petInfo(s);
         info.insert(info.end(), c.info.begin(), c.info.end());
-        EXPECT_EQ(g.lines("ListBox25"), info);
+        EXPECT_EQ(g.lines(petShop.petInfo), info);
         if (c.newList) {
-            EXPECT_EQ(g.lines("ListBox26"), list(60));
+            EXPECT_EQ(g.lines(petShop.foods), list(60));
         } else {
             // Only the eaten row changed, to its replacement.
             const int32_t r = c.draws[0] + 1;
@@ -270,7 +270,7 @@ TEST(PetShop, FeedingDrawsRThenTheReplacementThenCAndBonus) {
                                       " Price: " + std::to_string(c.draws[3] + 20);
             std::vector<std::string> rows = list();
             rows[c.row] = eaten;
-            EXPECT_EQ(g.lines("ListBox26"), rows);
+            EXPECT_EQ(g.lines(petShop.foods), rows);
         }
         std::vector<int32_t> ranges = {100};
         if (c.draws[0] + 1 < 10) {
@@ -302,19 +302,19 @@ TEST(PetShop, FeedingWithoutAPetGoldOrSelectionDrawsNothing) {
         TestGame g;
         if (c.pet) givePet(g, 5, 5);
         enterShop(g, 1, c.gold);
-        const auto before = g.lines("ListBox25");
-        g.select("ListBox26", c.row);
+        const auto before = g.lines(petShop.petInfo);
+        g.select(petShop.foods, c.row);
         g.rng().ranges.clear();
-        g.click("Button136");
+        g.click(petShop.feedPet);
         EXPECT_TRUE(g.rng().ranges.empty());
         EXPECT_EQ(g.state().GOLD, c.gold);
-        EXPECT_EQ(g.lines("ListBox26"), list());
+        EXPECT_EQ(g.lines(petShop.foods), list());
         if (c.tail.empty()) {
-            EXPECT_EQ(g.lines("ListBox25"), before);
+            EXPECT_EQ(g.lines(petShop.petInfo), before);
         } else {
             auto info = petInfo(g.state());
             info.insert(info.end(), c.tail.begin(), c.tail.end());
-            EXPECT_EQ(g.lines("ListBox25"), info);
+            EXPECT_EQ(g.lines(petShop.petInfo), info);
         }
     }
 }

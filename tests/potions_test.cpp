@@ -116,24 +116,24 @@ struct PotionFight {
         s.ENEMYHP = 5000;
         s.ENEMYATK = 0;
         s.ENEMYAUSW = 10;
-        g.click("Button40");
+        g.click(combat.ready);
         s.POTION.fill(kEmptySlot);
         bottle(s, 1, kBear);
         bottle(s, 2, kOwl);
         bottle(s, 3, kFox);
         s.INDEX4 = 4;
-        g.ui().clear("ListBox3");
+        g.ui().clear(combat.log);
     }
     // Opens the panel, selects a line of the belt (-1: none) and drinks.
-    void drink(int row, const char* potions = "Button126") {
+    void drink(int row, const char* potions = combat.heroPotions) {
         g.click(potions);
-        g.select("ListBox24", row);
-        g.click("Button130");
+        g.select(combat.beltPotions, row);
+        g.click(combat.drinkSelectedPotion);
     }
     // The hero attacks and the enemy's one-tick turn begins.
     void attack() {
         g.rng().script({11});
-        g.click("Button34");
+        g.click(combat.heroAttack);
         ASSERT_EQ(s.TURN, 2);
     }
     // The second hero of a duel, on state set directly; his turn.
@@ -149,7 +149,7 @@ struct PotionFight {
         s.OWNAT2 = "Grit";
         s.HP2 = 3000; s.CURHP2 = 2500; s.DAMAGE2 = 250;
         s.STR2 = 10; s.AGI2 = 11; s.INT2 = 12; s.WIS2 = 13; s.CUR2 = 14; s.ENDU2 = 15; s.EMP2 = 16;
-        g.ui().show("Button129");
+        g.ui().show(combat.secondHeroPotions);
     }
 };
 
@@ -172,7 +172,7 @@ TEST(Drinking, AddsTheNineBonusesAndTheirEndTakesThemOffExactly) {
         {"a second potion while one acts",
          [](PotionFight& f) {
              f.drink(1);
-             f.g.ui().clear("ListBox3");
+             f.g.ui().clear(combat.log);
          },
          0, nullptr, belt({"Bear Tonic", "Fox Brew"}), {"1 Potion is already active."}},
         {"the enemy's turn, with a second hero's potion in his belt",
@@ -180,7 +180,7 @@ TEST(Drinking, AddsTheNineBonusesAndTheirEndTakesThemOffExactly) {
              bottle2(f.s, 1, kOwl);
              f.s.INDEX42 = 2;
              f.attack();
-             f.g.ui().clear("ListBox3");
+             f.g.ui().clear(combat.log);
          },
          0, nullptr, belt({"Bear Tonic", "Owl Draught", "Fox Brew"}), {}},
         {"strength reaching the top of 32 bits", [](PotionFight& f) { f.s.STR = INT32_MAX - 6; }, 0, &kBear,
@@ -198,28 +198,28 @@ TEST(Drinking, AddsTheNineBonusesAndTheirEndTakesThemOffExactly) {
         const Values original = heroValues(f.s);
         if (c.prepare) c.prepare(f);
         const Values before = heroValues(f.s);
-        const std::vector<std::string> enemyBox = f.g.lines("ListBox2");
+        const std::vector<std::string> enemyBox = f.g.lines(combat.opponentDetails);
         const int32_t attack = f.s.ATTACK;
         const bool activeBefore = f.s.POTIONACTIVE == 1;
 
         f.drink(c.row);
         EXPECT_EQ(heroValues(f.s), c.drunk ? plus(before, *c.drunk) : before);
         EXPECT_EQ(names(f.s.POTION), c.beltAfter);
-        EXPECT_EQ(f.g.lines("ListBox3"), c.log);
-        EXPECT_FALSE(f.g.shown("Panel14"));
+        EXPECT_EQ(f.g.lines(combat.log), c.log);
+        EXPECT_FALSE(f.g.shown(combat.potionBelt));
         EXPECT_EQ(f.s.ATTACK, attack);  // drinking is not the turn's action
         // The second hero is never touched, nor the enemy's description.
         EXPECT_EQ(f.s.POTIONACTIVE2, 0);
-        EXPECT_FALSE(f.g.ui().timerEnabled("Timer12"));
-        EXPECT_EQ(f.g.lines("ListBox2"), enemyBox);
+        EXPECT_FALSE(f.g.ui().timerEnabled(timers.secondHeroPotionEnd));
+        EXPECT_EQ(f.g.lines(combat.opponentDetails), enemyBox);
         if (c.drunk) {
             EXPECT_EQ(f.s.POTIONACTIVE, 1);
             EXPECT_EQ(f.s.INDEX4, 3);
             EXPECT_EQ(f.s.STRBONUS, c.drunk->str);
             EXPECT_EQ(f.s.HPBONUS, c.drunk->hp);
-            EXPECT_EQ(f.g.ui().interval("Timer11"), 90000);
-            EXPECT_TRUE(f.g.ui().timerEnabled("Timer11"));
-            EXPECT_TRUE(f.g.ui().timerEnabled("Timer19"));
+            EXPECT_EQ(f.g.ui().interval(timers.heroPotionEnd), 90000);
+            EXPECT_TRUE(f.g.ui().timerEnabled(timers.heroPotionEnd));
+            EXPECT_TRUE(f.g.ui().timerEnabled(timers.heroPotionClock));
             // The emptied slot keeps no bonus for the next mixture.
             EXPECT_EQ(f.s.POTIONBONUSHP[3], 0);
             EXPECT_EQ(f.s.POTIONBONUSEMP[3], 0);
@@ -259,7 +259,7 @@ TEST(Drinking, DescribesTheHeroWithHisNewValues) {
     PotionFight f;
     const int32_t hp = f.s.HP, str = f.s.STR;
     f.drink(0);
-    const auto& box = f.g.lines("ListBox1");
+    const auto& box = f.g.lines(hub.heroSummary);
     ASSERT_EQ(box.size(), 20u);
     EXPECT_EQ(box[0], "Ann Lee");
     EXPECT_EQ(box[4], " ");
@@ -267,8 +267,8 @@ TEST(Drinking, DescribesTheHeroWithHisNewValues) {
     EXPECT_EQ(box[10], "Strength: " + std::to_string(str + 6));
     EXPECT_EQ(box[19], "Luck: 5");
     f.g.advance(seconds(90));
-    EXPECT_EQ(f.g.lines("ListBox1")[7], "Max. Hitpoints: " + std::to_string(hp));
-    EXPECT_EQ(f.g.lines("ListBox3").back(), kEnded);
+    EXPECT_EQ(f.g.lines(hub.heroSummary)[7], "Max. Hitpoints: " + std::to_string(hp));
+    EXPECT_EQ(f.g.lines(combat.log).back(), kEnded);
 }
 
 struct DurationCase {
@@ -294,7 +294,7 @@ TEST(PotionDuration, GrowsWithLevelAndHerbologyAndStopsAtTheTop) {
         f.s.LEVEL = c.level;
         f.s.HERBOLOGY = c.herbology;
         f.drink(0);
-        EXPECT_EQ(f.g.ui().interval("Timer11"), c.interval);
+        EXPECT_EQ(f.g.ui().interval(timers.heroPotionEnd), c.interval);
         ASSERT_EQ(f.s.POTIONACTIVE, 1);
         if (!c.runToEnd) continue;
         if (c.interval > 0) f.g.advance(milliseconds(c.interval - 1));
@@ -322,9 +322,9 @@ TEST(PotionEnd, TheBoxHeldOpenWhileTheClockRunsOnEndsTheEffectOnce) {
     EXPECT_EQ(f.g.messages(), std::vector<std::string>{kEnded});
     EXPECT_EQ(whenShown, std::vector<Values>{original});  // already off when the box opened
     EXPECT_EQ(heroValues(f.s), original);
-    EXPECT_EQ(std::count(f.g.lines("ListBox3").begin(), f.g.lines("ListBox3").end(), kEnded), 1);
-    EXPECT_FALSE(f.g.ui().timerEnabled("Timer11"));
-    EXPECT_FALSE(f.g.ui().timerEnabled("Timer19"));
+    EXPECT_EQ(std::count(f.g.lines(combat.log).begin(), f.g.lines(combat.log).end(), kEnded), 1);
+    EXPECT_FALSE(f.g.ui().timerEnabled(timers.heroPotionEnd));
+    EXPECT_FALSE(f.g.ui().timerEnabled(timers.heroPotionClock));
     EXPECT_EQ(f.s.POTIONDURATION, 0);
 }
 
@@ -339,7 +339,7 @@ TEST(PotionEnd, ATickWithNoActivePotionDoesNothing) {
     EXPECT_EQ(heroValues(f.s), hero);
     EXPECT_EQ(secondValues(f.s), second);
     EXPECT_TRUE(f.g.messages().empty());
-    EXPECT_TRUE(f.g.lines("ListBox3").empty());
+    EXPECT_TRUE(f.g.lines(combat.log).empty());
 }
 
 TEST(PotionEnd, TheSecondsCountedResumeAfterSavingAndLoading) {
@@ -355,7 +355,7 @@ TEST(PotionEnd, TheSecondsCountedResumeAfterSavingAndLoading) {
 
     TestGame h;
     h.files().files[kSaveFile] = f.g.files().files.at(kSaveFile);
-    h.click("Button31");
+    h.click(menu.loadCharacter);
     EXPECT_EQ(h.messages(), std::vector<std::string>{"You have 1 active potion! It will last for 45 seconds!"});
     EXPECT_EQ(h.state().STR, str + 6);
     h.advance(milliseconds(44999));
@@ -365,7 +365,7 @@ TEST(PotionEnd, TheSecondsCountedResumeAfterSavingAndLoading) {
     EXPECT_EQ(h.messages().back(), kEnded);
     EXPECT_EQ(h.state().STR, str);
     EXPECT_EQ(h.state().POTIONDURATION, 0);
-    EXPECT_FALSE(h.ui().timerEnabled("Timer19"));
+    EXPECT_FALSE(h.ui().timerEnabled(timers.heroPotionClock));
 }
 
 // The hero's values that a potion's end must give back, the derived ones
@@ -394,9 +394,9 @@ constexpr Potion kGiant{"Giant Elixir", 900000, 400000, 300, 120, 4, 3, 2, 50, 6
 void winAndLeave(PotionFight& f) {
     f.s.ENEMYHP = 1;
     f.s.ENEMYAUSW = 0;
-    f.g.click("Button34");
-    f.g.click("Button57");
-    f.g.click("Button58");
+    f.g.click(combat.heroAttack);
+    f.g.click(combat.returnFromQuestFight);
+    f.g.click(quests.back);
 }
 
 void runOut(PotionFight& f) {
@@ -414,14 +414,14 @@ struct EndCase {
 TEST(PotionEnd, GivesBackExactlyTheValuesOfTheHeroWithoutThePotion) {
     auto hub = [](PotionFight& f) { winAndLeave(f); };
     auto abort = [](PotionFight& f) {
-        f.g.ui().show("Button220");  // as the alchemist's screen shows it
-        f.g.click("Button220");
+        f.g.ui().show(alchemist.abortPotionEffect);  // as the alchemist's screen shows it
+        f.g.click(alchemist.abortPotionEffect);
     };
     auto nextFight = [](PotionFight& f) {
         winAndLeave(f);
         f.g.takeFightQuest();
         f.s.ENEMYATK = 0;
-        f.g.click("Button40");
+        f.g.click(combat.ready);
     };
     const EndCase cases[] = {
         {"ends in the fight it was drunk in", &kBear, nullptr, runOut, true},
@@ -447,7 +447,7 @@ TEST(PotionEnd, GivesBackExactlyTheValuesOfTheHeroWithoutThePotion) {
         EXPECT_EQ(lasting(f.s), base);
         if (c.inFight) {
             EXPECT_EQ(f.s.CURHP, base.HP);
-            EXPECT_EQ(f.g.caption("Label34"), std::to_string(base.HP));
+            EXPECT_EQ(f.g.caption(combat.heroHitPoints), std::to_string(base.HP));
         }
         // The hub shows him as he is.
         INIT(f.g.game());
@@ -468,7 +468,7 @@ TEST(PotionEnd, AfterSavingAtTheHubAndLoadingGivesBackTheValuesWithoutIt) {
 
     TestGame h;
     h.files().files[kSaveFile] = f.g.files().files.at(kSaveFile);
-    h.click("Button31");
+    h.click(menu.loadCharacter);
     ASSERT_EQ(h.state().POTIONACTIVE, 1);
     ASSERT_TRUE(h.runUntil(seconds(120), [&] { return h.state().POTIONACTIVE == 0; }, seconds(1)));
     EXPECT_EQ(lasting(h.state()), base);
@@ -484,15 +484,15 @@ TEST(PotionEnd, DuringTheDuelTheHerosAndTheSecondHerosValuesComeBack) {
     bottle2(f.s, 1, kGiant);
     f.s.INDEX42 = 2;
     const Values second = secondValues(f.s);
-    f.g.click("Button129");
-    f.g.select("ListBox24", 0);
-    f.g.click("Button130");
+    f.g.click(combat.secondHeroPotions);
+    f.g.select(combat.beltPotions, 0);
+    f.g.click(combat.drinkSelectedPotion);
     ASSERT_EQ(f.s.POTIONACTIVE2, 1);
     ASSERT_TRUE(f.g.runUntil(seconds(120), [&] { return f.s.POTIONACTIVE == 0 && f.s.POTIONACTIVE2 == 0; },
                              seconds(1)));
     EXPECT_EQ(lasting(f.s), base);
     EXPECT_EQ(secondValues(f.s), second);
-    EXPECT_EQ(f.g.caption("Label37"), std::to_string(second.CURHP));
+    EXPECT_EQ(f.g.caption(combat.opponentHitPoints), std::to_string(second.CURHP));
 }
 
 struct ShownCase {
@@ -504,9 +504,9 @@ struct ShownCase {
 
 TEST(Drinking, ShowsTheNewHitPointsLeftAtOnce) {
     const ShownCase cases[] = {
-        {"the hero in a quest fight", false, "Button126", "Label34"},
-        {"the hero in the duel", true, "Button126", "Label34"},
-        {"the second hero in the duel", true, "Button129", "Label37"},
+        {"the hero in a quest fight", false, combat.heroPotions, combat.heroHitPoints},
+        {"the hero in the duel", true, combat.heroPotions, combat.heroHitPoints},
+        {"the second hero in the duel", true, combat.secondHeroPotions, combat.opponentHitPoints},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -515,9 +515,9 @@ TEST(Drinking, ShowsTheNewHitPointsLeftAtOnce) {
             f.duel();
             bottle2(f.s, 1, kFox);
             f.s.INDEX42 = 2;
-            f.s.TURN = c.label == std::string("Label34") ? 1 : 2;
+            f.s.TURN = c.label == std::string(combat.heroHitPoints) ? 1 : 2;
         }
-        const bool second = std::string(c.label) == "Label37";
+        const bool second = std::string(c.label) == combat.opponentHitPoints;
         const int32_t before = second ? f.s.CURHP2 : f.s.CURHP;
         f.drink(0, c.potions);
         const int32_t after = second ? f.s.CURHP2 : f.s.CURHP;
@@ -531,14 +531,14 @@ TEST(AbortPotion, EndsTheActiveEffectAtOnce) {
     const Values original = heroValues(f.s);
     f.drink(0);
     f.g.advance(seconds(10));
-    f.g.ui().show("Button220");  // as the alchemist's screen shows it
-    f.g.click("Button220");
+    f.g.ui().show(alchemist.abortPotionEffect);  // as the alchemist's screen shows it
+    f.g.click(alchemist.abortPotionEffect);
     EXPECT_EQ(f.g.messages(), std::vector<std::string>{"The effect of your active potion has been aborted!"});
     EXPECT_EQ(heroValues(f.s), original);
     EXPECT_EQ(f.s.POTIONACTIVE, 0);
     EXPECT_EQ(f.s.POTIONDURATION, 0);
-    EXPECT_FALSE(f.g.ui().timerEnabled("Timer11"));
-    EXPECT_FALSE(f.g.ui().timerEnabled("Timer19"));
+    EXPECT_FALSE(f.g.ui().timerEnabled(timers.heroPotionEnd));
+    EXPECT_FALSE(f.g.ui().timerEnabled(timers.heroPotionClock));
     f.g.advance(seconds(90));
     EXPECT_EQ(f.g.messages().size(), 1u);
     EXPECT_EQ(heroValues(f.s), original);
@@ -549,8 +549,8 @@ TEST(AbortPotion, WithNoActivePotionChangesNothing) {
     f.s.HPBONUS = 500; f.s.STRBONUS = 5; f.s.POTIONDURATION = 12;
     const Values original = heroValues(f.s);
     const std::string saved = encodeSave(f.s);
-    f.g.ui().show("Button220");
-    f.g.click("Button220");
+    f.g.ui().show(alchemist.abortPotionEffect);
+    f.g.click(alchemist.abortPotionEffect);
     EXPECT_TRUE(f.g.messages().empty());
     EXPECT_EQ(heroValues(f.s), original);
     EXPECT_EQ(encodeSave(f.s), saved);
@@ -565,14 +565,14 @@ TEST(PotionPanel, EachLineOfTheBeltTellsWhatItsPotionDoes) {
         "Hitpoints +2000, Damage +200, Strength +1, Agility +2, Intelligence +3, Wisdom +4, Curiosity +5, "
         "Endurance +6, Empathy +8",
         "", "", "", "", "", "", ""};
-    f.g.click("Button126");
-    EXPECT_EQ(f.g.ui().lineTips("ListBox24"), heroTips);
-    f.g.select("ListBox24", 1);
-    f.g.click("Button130");  // the Owl Draught: Fox Brew moves into its line
-    f.g.click("Button126");
-    ASSERT_EQ(f.g.ui().lineTips("ListBox24").size(), 10u);
-    EXPECT_EQ(f.g.ui().lineTips("ListBox24")[1], heroTips[2]);
-    EXPECT_EQ(f.g.ui().lineTips("ListBox24")[2], "");
+    f.g.click(combat.heroPotions);
+    EXPECT_EQ(f.g.ui().lineTips(combat.beltPotions), heroTips);
+    f.g.select(combat.beltPotions, 1);
+    f.g.click(combat.drinkSelectedPotion);  // the Owl Draught: Fox Brew moves into its line
+    f.g.click(combat.heroPotions);
+    ASSERT_EQ(f.g.ui().lineTips(combat.beltPotions).size(), 10u);
+    EXPECT_EQ(f.g.ui().lineTips(combat.beltPotions)[1], heroTips[2]);
+    EXPECT_EQ(f.g.ui().lineTips(combat.beltPotions)[2], "");
 
     // The second hero's lines tell his own potions; a bottle of nothing and
     // a weakening one say so.
@@ -581,9 +581,9 @@ TEST(PotionPanel, EachLineOfTheBeltTellsWhatItsPotionDoes) {
     bottle2(f.s, 1, kOwl);
     bottle2(f.s, 2, Potion{"Water", 0, 0, 0, 0, 0, 0, 0, 0, 0});
     bottle2(f.s, 3, Potion{"Sour Milk", -500, 0, 0, 0, 0, 0, -3, 0, 0});
-    f.g.click("Button169");
-    f.g.click("Button129");
-    const auto& tips = f.g.ui().lineTips("ListBox24");
+    f.g.click(combat.closePotionBelt);
+    f.g.click(combat.secondHeroPotions);
+    const auto& tips = f.g.ui().lineTips(combat.beltPotions);
     ASSERT_EQ(tips.size(), 10u);
     EXPECT_EQ(tips[0], "Hitpoints +1000, Strength +2");
     EXPECT_EQ(tips[1], "No effect");
@@ -600,21 +600,21 @@ TEST(SecondHero, DrinksFromHisOwnBeltAndHisEffectEndsAfterTenSeconds) {
     f.s.INDEX42 = 3;
     const Values hero = heroValues(f.s), second = secondValues(f.s);
 
-    f.g.click("Button129");
-    EXPECT_EQ(f.g.lines("ListBox24"), belt({"Fox Brew", "Owl Draught"}));
-    f.g.select("ListBox24", 0);
-    f.g.click("Button130");
+    f.g.click(combat.secondHeroPotions);
+    EXPECT_EQ(f.g.lines(combat.beltPotions), belt({"Fox Brew", "Owl Draught"}));
+    f.g.select(combat.beltPotions, 0);
+    f.g.click(combat.drinkSelectedPotion);
     EXPECT_EQ(secondValues(f.s), plus(second, kFox));
     EXPECT_EQ(heroValues(f.s), hero);
     EXPECT_EQ(names(f.s.POTION2), belt({"Owl Draught"}));
     EXPECT_EQ(names(f.s.POTION), belt({"Bear Tonic", "Owl Draught", "Fox Brew"}));
     EXPECT_EQ(f.s.INDEX42, 2);
     EXPECT_EQ(f.s.POTIONACTIVE2, 1);
-    EXPECT_EQ(f.g.ui().interval("Timer12"), 10000);
-    EXPECT_TRUE(f.g.ui().timerEnabled("Timer12"));
-    EXPECT_FALSE(f.g.ui().timerEnabled("Timer11"));
-    EXPECT_FALSE(f.g.ui().timerEnabled("Timer19"));
-    const auto& box = f.g.lines("ListBox2");
+    EXPECT_EQ(f.g.ui().interval(timers.secondHeroPotionEnd), 10000);
+    EXPECT_TRUE(f.g.ui().timerEnabled(timers.secondHeroPotionEnd));
+    EXPECT_FALSE(f.g.ui().timerEnabled(timers.heroPotionEnd));
+    EXPECT_FALSE(f.g.ui().timerEnabled(timers.heroPotionClock));
+    const auto& box = f.g.lines(combat.opponentDetails);
     ASSERT_EQ(box.size(), 20u);
     EXPECT_EQ(box[0], "Bo Rin");
     EXPECT_EQ(box[4], " ");
@@ -627,9 +627,9 @@ TEST(SecondHero, DrinksFromHisOwnBeltAndHisEffectEndsAfterTenSeconds) {
     f.g.advance(milliseconds(1));
     EXPECT_EQ(secondValues(f.s), second);
     EXPECT_EQ(f.s.POTIONACTIVE2, 0);
-    EXPECT_FALSE(f.g.ui().timerEnabled("Timer12"));
-    EXPECT_EQ(f.g.lines("ListBox3").back(), "The effect of Bos potion ended!");
-    EXPECT_EQ(f.g.lines("ListBox2")[7], "Max. Hitpoints: 3000");
+    EXPECT_FALSE(f.g.ui().timerEnabled(timers.secondHeroPotionEnd));
+    EXPECT_EQ(f.g.lines(combat.log).back(), "The effect of Bos potion ended!");
+    EXPECT_EQ(f.g.lines(combat.opponentDetails)[7], "Max. Hitpoints: 3000");
     EXPECT_TRUE(f.g.messages().empty());
 }
 
@@ -644,48 +644,48 @@ struct StoneCase {
 
 TEST(Healthstones, HealAShareOfTheMaximumAndSpendTheTurn) {
     const StoneCase cases[] = {
-        {"a lesser stone heals a quarter", "Button165", 4803, 100, {2, 0, 0}, 1200, {1, 0, 0}},
-        {"a medium stone heals a half", "Button166", 4803, 100, {0, 1, 0}, 2401, {0, 0, 0}},
-        {"a greater stone heals both", "Button167", 4803, 100, {0, 0, 3}, 3601, {0, 0, 2}},
-        {"past the maximum", "Button167", 4803, 4000, {0, 0, 1}, 3601, {0, 0, 0}},
-        {"near the top of 32 bits", "Button165", 4803, INT32_MAX - 100, {1, 0, 0}, 100, {0, 0, 0}},
-        {"the largest maximum", "Button167", INT32_MAX, 1000000000, {0, 0, 1}, INT32_MAX - 1000000000, {0, 0, 0}},
-        {"none of that size", "Button166", 4803, 100, {5, 0, 5}, -1, {5, 0, 5}},
+        {"a lesser stone heals a quarter", combat.useLesserStone, 4803, 100, {2, 0, 0}, 1200, {1, 0, 0}},
+        {"a medium stone heals a half", combat.useMediumStone, 4803, 100, {0, 1, 0}, 2401, {0, 0, 0}},
+        {"a greater stone heals both", combat.useGreaterStone, 4803, 100, {0, 0, 3}, 3601, {0, 0, 2}},
+        {"past the maximum", combat.useGreaterStone, 4803, 4000, {0, 0, 1}, 3601, {0, 0, 0}},
+        {"near the top of 32 bits", combat.useLesserStone, 4803, INT32_MAX - 100, {1, 0, 0}, 100, {0, 0, 0}},
+        {"the largest maximum", combat.useGreaterStone, INT32_MAX, 1000000000, {0, 0, 1}, INT32_MAX - 1000000000, {0, 0, 0}},
+        {"none of that size", combat.useMediumStone, 4803, 100, {5, 0, 5}, -1, {5, 0, 5}},
     };
-    const char* const labels[3] = {"Label86", "Label88", "Label90"};
+    const char* const labels[3] = {combat.lesserStones, combat.mediumStones, combat.greaterStones};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PotionFight f;
         f.s.HP = c.hp;
         f.s.CURHP = c.curhp;
         f.s.LHEALTH = c.stones[0]; f.s.MHEALTH = c.stones[1]; f.s.GHEALTH = c.stones[2];
-        f.g.click("Button126");
-        f.g.click("Button164");
+        f.g.click(combat.heroPotions);
+        f.g.click(combat.useHealthstone);
         for (int k = 0; k < 3; ++k) EXPECT_EQ(f.g.caption(labels[k]), std::to_string(c.stones[k]));
-        EXPECT_FALSE(f.g.shown("Button169"));
+        EXPECT_FALSE(f.g.shown(combat.closePotionBelt));
         f.g.click(c.use);
         const int32_t after[3] = {f.s.LHEALTH, f.s.MHEALTH, f.s.GHEALTH};
         EXPECT_TRUE(std::equal(after, after + 3, c.stonesAfter));
         if (c.healed < 0) {
             EXPECT_EQ(f.s.CURHP, c.curhp);
             EXPECT_EQ(f.s.ATTACK, 1);
-            EXPECT_TRUE(f.g.shown("Panel23"));
+            EXPECT_TRUE(f.g.shown(combat.healthstones));
             continue;
         }
         const int32_t curhp = static_cast<int32_t>(int64_t{c.curhp} + c.healed);
         EXPECT_EQ(f.s.CURHP, curhp);
-        EXPECT_EQ(f.g.caption("Label34"), std::to_string(curhp));
-        EXPECT_EQ(f.g.lines("ListBox3"),
+        EXPECT_EQ(f.g.caption(combat.heroHitPoints), std::to_string(curhp));
+        EXPECT_EQ(f.g.lines(combat.log),
                   std::vector<std::string>{"Ann uses a healthstone, healing " + std::to_string(c.healed)});
         for (int k = 0; k < 3; ++k) EXPECT_EQ(f.g.caption(labels[k]), std::to_string(c.stonesAfter[k]));
         EXPECT_EQ(f.s.HP, c.hp);
-        EXPECT_FALSE(f.g.shown("Panel14"));
-        EXPECT_FALSE(f.g.shown("Panel23"));
-        EXPECT_TRUE(f.g.ui().visibleFlag("Button169"));
+        EXPECT_FALSE(f.g.shown(combat.potionBelt));
+        EXPECT_FALSE(f.g.shown(combat.healthstones));
+        EXPECT_TRUE(f.g.ui().visibleFlag(combat.closePotionBelt));
         // The stone was the turn's one action.
         EXPECT_EQ(f.s.ATTACK, 0);
-        f.g.click("Button34");
-        EXPECT_EQ(f.g.caption("Label38"), "You can only execute 1 action each turn.");
+        f.g.click(combat.heroAttack);
+        EXPECT_EQ(f.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
     }
 }
 
@@ -695,16 +695,16 @@ TEST(Healthstones, OnTheEnemysTurnThePanelUsesNoStone) {
     f.s.GHEALTH2 = 3; f.s.HP2 = 4803; f.s.CURHP2 = 0;
     f.attack();
     const int32_t curhp = f.s.CURHP;
-    const std::string enemyHp = f.g.caption("Label37");
-    f.g.click("Button126");
-    f.g.click("Button164");
-    EXPECT_EQ(f.g.caption("Label90"), "2");  // the hero's stones, not the absent second hero's
-    f.g.click("Button167");
+    const std::string enemyHp = f.g.caption(combat.opponentHitPoints);
+    f.g.click(combat.heroPotions);
+    f.g.click(combat.useHealthstone);
+    EXPECT_EQ(f.g.caption(combat.greaterStones), "2");  // the hero's stones, not the absent second hero's
+    f.g.click(combat.useGreaterStone);
     EXPECT_EQ(f.s.GHEALTH, 2);
     EXPECT_EQ(f.s.GHEALTH2, 3);
     EXPECT_EQ(f.s.CURHP, curhp);
     EXPECT_EQ(f.s.CURHP2, 0);
-    EXPECT_EQ(f.g.caption("Label37"), enemyHp);
+    EXPECT_EQ(f.g.caption(combat.opponentHitPoints), enemyHp);
 }
 
 TEST(Healthstones, TheSecondHeroUsesOnlyHisOwnGreaterStone) {
@@ -722,17 +722,17 @@ TEST(Healthstones, TheSecondHeroUsesOnlyHisOwnGreaterStone) {
         f.s.GHEALTH2 = c.own;
         f.s.GHEALTH = c.heros;
         const int32_t curhp = f.s.CURHP;
-        f.g.click("Button129");
-        f.g.click("Button164");
-        EXPECT_EQ(f.g.caption("Label90"), std::to_string(c.own));
-        f.g.click("Button167");
+        f.g.click(combat.secondHeroPotions);
+        f.g.click(combat.useHealthstone);
+        EXPECT_EQ(f.g.caption(combat.greaterStones), std::to_string(c.own));
+        f.g.click(combat.useGreaterStone);
         EXPECT_EQ(f.s.CURHP2, c.curhp2After);
         EXPECT_EQ(f.s.CURHP, curhp);
         EXPECT_EQ(f.s.GHEALTH, c.heros);
         EXPECT_EQ(f.s.GHEALTH2, 0);
         if (c.own) {
-            EXPECT_EQ(f.g.caption("Label37"), "3611");
-            EXPECT_EQ(f.g.lines("ListBox3"), std::vector<std::string>{"Bo uses a healthstone, healing 3601"});
+            EXPECT_EQ(f.g.caption(combat.opponentHitPoints), "3611");
+            EXPECT_EQ(f.g.lines(combat.log), std::vector<std::string>{"Bo uses a healthstone, healing 3601"});
         }
     }
 }
@@ -747,14 +747,14 @@ TEST(FightEnd, ClosesThePotionAndHealthstonePanels) {
          [](PotionFight& f) {
              f.s.ENEMYHP = 1;
              f.g.rng().script({11});
-             f.g.click("Button34");
+             f.g.click(combat.heroAttack);
          }},
         {"the hero loses a quest fight",
          [](PotionFight& f) {
              f.s.CURHP = 1;
              f.s.ENEMYATK = 500;
              f.g.rng().script({11, 99});
-             f.g.click("Button34");
+             f.g.click(combat.heroAttack);
              f.g.advance(seconds(1));
          }},
         {"the hero clears a dungeon layer",
@@ -763,7 +763,7 @@ TEST(FightEnd, ClosesThePotionAndHealthstonePanels) {
              f.s.DUNGLVL = 3;
              f.s.ENEMYHP = 1;
              f.g.rng().script({11});
-             f.g.click("Button34");
+             f.g.click(combat.heroAttack);
          }},
         {"a duel is won",
          [](PotionFight& f) {
@@ -771,34 +771,34 @@ TEST(FightEnd, ClosesThePotionAndHealthstonePanels) {
              f.s.TURN = 1;
              f.s.CURHP2 = 1;
              f.g.rng().script({11});
-             f.g.click("Button34");
+             f.g.click(combat.heroAttack);
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PotionFight f;
-        f.g.click("Button126");
-        f.g.click("Button164");
-        ASSERT_TRUE(f.g.shown("Button165"));
+        f.g.click(combat.heroPotions);
+        f.g.click(combat.useHealthstone);
+        ASSERT_TRUE(f.g.shown(combat.useLesserStone));
         c.end(f);
-        EXPECT_FALSE(f.g.shown("Panel14"));
-        EXPECT_FALSE(f.g.shown("Panel23"));
-        EXPECT_FALSE(f.g.shown("Button130"));
-        EXPECT_TRUE(f.g.ui().visibleFlag("Button169"));  // ready for the next fight's panel
+        EXPECT_FALSE(f.g.shown(combat.potionBelt));
+        EXPECT_FALSE(f.g.shown(combat.healthstones));
+        EXPECT_FALSE(f.g.shown(combat.drinkSelectedPotion));
+        EXPECT_TRUE(f.g.ui().visibleFlag(combat.closePotionBelt));  // ready for the next fight's panel
     }
 }
 
 TEST(PotionPanel, BackClosesEachPanel) {
     PotionFight f;
-    f.g.click("Button126");
-    EXPECT_EQ(f.g.lines("ListBox24"), belt({"Bear Tonic", "Owl Draught", "Fox Brew"}));
-    EXPECT_TRUE(f.g.shown("Button130"));
-    f.g.click("Button164");
-    f.g.click("Button168");
-    EXPECT_FALSE(f.g.shown("Panel23"));
-    EXPECT_TRUE(f.g.shown("Button169"));
-    f.g.click("Button169");
-    EXPECT_FALSE(f.g.shown("Panel14"));
+    f.g.click(combat.heroPotions);
+    EXPECT_EQ(f.g.lines(combat.beltPotions), belt({"Bear Tonic", "Owl Draught", "Fox Brew"}));
+    EXPECT_TRUE(f.g.shown(combat.drinkSelectedPotion));
+    f.g.click(combat.useHealthstone);
+    f.g.click(combat.closeHealthstones);
+    EXPECT_FALSE(f.g.shown(combat.healthstones));
+    EXPECT_TRUE(f.g.shown(combat.closePotionBelt));
+    f.g.click(combat.closePotionBelt);
+    EXPECT_FALSE(f.g.shown(combat.potionBelt));
 }
 
 // The shop of Horizonia, with a line already in the message list.
@@ -809,8 +809,8 @@ struct ShopVisit {
         g.putHero();
         s.STADT = 1;
         INIT(g.game());
-        g.click("Button48");
-        g.ui().add("ListBox5", "an older line");
+        g.click(hub.shop);
+        g.ui().add(travel.log, "an older line");
     }
 };
 
@@ -826,36 +826,36 @@ struct BuyCase {
 
 TEST(BuyingHealthstones, CostsItsPriceOnlyWhenTheGoldSuffices) {
     const BuyCase cases[] = {
-        {"49 gold buy no lesser stone", "Button161", 49, {0, 0, 0}, 49, {0, 0, 0}, {"Not enough gold!"}},
-        {"50 gold buy a lesser stone", "Button161", 50, {0, 0, 0}, 0, {1, 0, 0}, {"an older line"}},
-        {"a medium stone for 200", "Button162", 250, {4, 2, 0}, 50, {4, 3, 0}, {"an older line"}},
-        {"399 gold buy no greater stone", "Button163", 399, {0, 0, 0}, 399, {0, 0, 0}, {"Not enough gold!"}},
-        {"a greater stone for 400", "Button163", 400, {0, 0, 7}, 0, {0, 0, 8}, {"an older line"}},
-        {"no room for a stone past the top", "Button163", 1000, {0, 0, INT32_MAX}, 1000, {0, 0, INT32_MAX},
+        {"49 gold buy no lesser stone", shop.buyLesserHealthstone, 49, {0, 0, 0}, 49, {0, 0, 0}, {"Not enough gold!"}},
+        {"50 gold buy a lesser stone", shop.buyLesserHealthstone, 50, {0, 0, 0}, 0, {1, 0, 0}, {"an older line"}},
+        {"a medium stone for 200", shop.buyMediumHealthstone, 250, {4, 2, 0}, 50, {4, 3, 0}, {"an older line"}},
+        {"399 gold buy no greater stone", shop.buyGreaterHealthstone, 399, {0, 0, 0}, 399, {0, 0, 0}, {"Not enough gold!"}},
+        {"a greater stone for 400", shop.buyGreaterHealthstone, 400, {0, 0, 7}, 0, {0, 0, 8}, {"an older line"}},
+        {"no room for a stone past the top", shop.buyGreaterHealthstone, 1000, {0, 0, INT32_MAX}, 1000, {0, 0, INT32_MAX},
          {"You cannot carry a single Greater Healthstone more!"}},
-        {"short of gold and no room", "Button161", 10, {INT32_MAX, 0, 0}, 10, {INT32_MAX, 0, 0}, {"Not enough gold!"}},
+        {"short of gold and no room", shop.buyLesserHealthstone, 10, {INT32_MAX, 0, 0}, 10, {INT32_MAX, 0, 0}, {"Not enough gold!"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ShopVisit v;
         v.s.GOLD = c.gold;
         v.s.LHEALTH = c.stones[0]; v.s.MHEALTH = c.stones[1]; v.s.GHEALTH = c.stones[2];
-        const std::string label = v.g.caption("Label52");
-        const auto counts = v.g.lines("ListBox38");
+        const std::string label = v.g.caption(shop.gold);
+        const auto counts = v.g.lines(shop.healthstones);
         v.g.click(c.button);
         EXPECT_EQ(v.s.GOLD, c.goldAfter);
         const int32_t after[3] = {v.s.LHEALTH, v.s.MHEALTH, v.s.GHEALTH};
         EXPECT_TRUE(std::equal(after, after + 3, c.stonesAfter));
-        EXPECT_EQ(v.g.lines("ListBox5"), c.messages);
+        EXPECT_EQ(v.g.lines(travel.log), c.messages);
         if (c.goldAfter == c.gold) {
-            EXPECT_EQ(v.g.caption("Label52"), label);
-            EXPECT_EQ(v.g.lines("ListBox38"), counts);
+            EXPECT_EQ(v.g.caption(shop.gold), label);
+            EXPECT_EQ(v.g.lines(shop.healthstones), counts);
             continue;
         }
-        EXPECT_EQ(v.g.caption("Label52"), "Current gold: " + std::to_string(c.goldAfter));
+        EXPECT_EQ(v.g.caption(shop.gold), "Current gold: " + std::to_string(c.goldAfter));
         std::vector<std::string> lines;
         for (int32_t n : c.stonesAfter) lines.push_back("Current amount: " + std::to_string(n));
-        EXPECT_EQ(v.g.lines("ListBox38"), lines);
+        EXPECT_EQ(v.g.lines(shop.healthstones), lines);
     }
 }
 

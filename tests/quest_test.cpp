@@ -34,7 +34,7 @@ void scriptOffer(TestGame& g) {
 
 void openBoard(TestGame& g) {
     scriptOffer(g);
-    g.click("Button47");
+    g.click(hub.quests);
     ASSERT_TRUE(g.rng().scriptDone());
 }
 
@@ -42,19 +42,19 @@ TEST(QuestBoard, ShowsTheThreeOffersAsTheDrawsMadeThem) {
     TestGame g;
     heroInCity(g);
     openBoard(g);
-    EXPECT_EQ(g.lines("ListBox1"),
+    EXPECT_EQ(g.lines(hub.heroSummary),
               (std::vector<std::string>{"Questname:", "The golden Globe", " ", "Type: Fight", "Enemy: Raging  Ghoul", " ",
                                         "Quest Duration: 2 min.", " ", " ", "Rewards:", "60 Gold", "123 Experience"}));
-    EXPECT_EQ(g.lines("ListBox8"),
+    EXPECT_EQ(g.lines(quests.quest2Details),
               (std::vector<std::string>{"Questname:", "A sacred Shrine", " ", "Type: Journey", " ",
                                         "Quest Duration: 2 min.", " ", " ", "Rewards:", "50 Gold", "50 Experience",
                                         "0.1 Ground Leadership"}));
-    EXPECT_EQ(g.lines("ListBox2"),
+    EXPECT_EQ(g.lines(combat.opponentDetails),
               (std::vector<std::string>{"Questname:", "One forbidden Chamber", " ", "Type: Journey", " ",
                                         "Quest Duration: 2 min.", " ", " ", "Rewards:", "50 Gold", "60 Experience"}));
-    for (auto* n : {"Button54", "Button55", "Button56", "Button58"}) EXPECT_TRUE(g.shown(n)) << n;
-    for (auto* n : {"Button46", "Button47", "ListBox4", "Panel21"}) EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_EQ(g.caption("Button54"), "Do Quest ");
+    for (auto* n : {quests.doQuest1, quests.doQuest2, quests.doQuest3, quests.back}) EXPECT_TRUE(g.shown(n)) << n;
+    for (auto* n : {hub.travel, hub.quests, hub.bag, hub.portraitFrame}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_EQ(g.caption(quests.doQuest1), "Do Quest ");
     EXPECT_FALSE(g.state().LREWARD3);
     EXPECT_TRUE(g.state().LREWARD2);
     EXPECT_EQ(g.state().LEADREWARD2[1], 0.1);
@@ -95,41 +95,41 @@ TEST(QuestBoard, TheOfferStaysAcrossVisitsAndJourneysUntilAQuestEnds) {
     TestGame g;
     heroInCity(g);
     openBoard(g);
-    const auto before = g.lines("ListBox1");
-    g.click("Button58");
-    EXPECT_TRUE(g.shown("ListBox1"));
-    EXPECT_TRUE(g.shown("Button46"));
-    g.click("Button47");
-    EXPECT_EQ(g.lines("ListBox1"), before);
+    const auto before = g.lines(hub.heroSummary);
+    g.click(quests.back);
+    EXPECT_TRUE(g.shown(hub.heroSummary));
+    EXPECT_TRUE(g.shown(hub.travel));
+    g.click(hub.quests);
+    EXPECT_EQ(g.lines(hub.heroSummary), before);
     g.state().STADT = 4;  // travelling on keeps the offer and its rewards
-    g.click("Button58");
-    g.click("Button47");
-    EXPECT_EQ(g.lines("ListBox1"), before);
+    g.click(quests.back);
+    g.click(hub.quests);
+    EXPECT_EQ(g.lines(hub.heroSummary), before);
 }
 
 TEST(Quest, AJourneyCountsDownAndPaysOnTheTickAfterZero) {
     TestGame g;
     heroInCity(g);
     openBoard(g);
-    g.click("Button55");
-    for (auto* n : {"Button54", "Button55", "Button58", "ListBox8"}) EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_TRUE(g.shown("Panel3"));
-    EXPECT_EQ(g.caption("Panel3"), "Time Remaining: 2:00");
+    g.click(quests.doQuest2);
+    for (auto* n : {quests.doQuest1, quests.doQuest2, quests.back, quests.quest2Details}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_TRUE(g.shown(travel.timeRemaining));
+    EXPECT_EQ(g.caption(travel.timeRemaining), "Time Remaining: 2:00");
     EXPECT_EQ(g.state().QUEST, 1);
     g.advance(seconds(1));
-    EXPECT_EQ(g.caption("Panel3"), "Time remaining: 1:59");
+    EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: 1:59");
     g.advance(seconds(119));
-    EXPECT_EQ(g.caption("Panel3"), "Time remaining: 0:00");
+    EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: 0:00");
     EXPECT_EQ(g.state().GOLD, 0);
     g.advance(seconds(1));  // tick 121 settles it
     EXPECT_EQ(g.state().GOLD, 50);
     EXPECT_EQ(g.state().EXP, 50);
     EXPECT_DOUBLE_EQ(g.state().LEADGROUND, 0.1);
     EXPECT_EQ(g.state().QUEST, 0);
-    EXPECT_FALSE(g.shown("Panel3"));
-    EXPECT_TRUE(g.shown("Button58"));
+    EXPECT_FALSE(g.shown(travel.timeRemaining));
+    EXPECT_TRUE(g.shown(quests.back));
     EXPECT_TRUE(g.state().QUESTCLICK);
-    EXPECT_FALSE(g.ui().timerEnabled("Timer5"));
+    EXPECT_FALSE(g.ui().timerEnabled(timers.quest));
     g.advance(seconds(10));
     EXPECT_EQ(g.state().GOLD, 50);  // paid once
 }
@@ -139,7 +139,7 @@ TEST(Quest, PaysThePetsExperienceBonusToo) {
     heroInCity(g);
     g.state().PETEXP = 7;
     openBoard(g);
-    g.click("Button56");
+    g.click(quests.doQuest3);
     g.advance(seconds(121));
     EXPECT_EQ(g.state().EXP, 67);
 }
@@ -148,7 +148,7 @@ TEST(Quest, AFightQuestOpensTheCombatScreenAgainstItsEnemy) {
     TestGame g;
     heroInCity(g);
     openBoard(g);
-    g.click("Button54");
+    g.click(quests.doQuest1);
     g.advance(seconds(120));
     g.rng().script({0, 0, 0, 0, 0, 0, 0, 3});  // the enemy: level 2, agility 0, ...; flavour line 4
     g.advance(seconds(1));
@@ -159,19 +159,19 @@ TEST(Quest, AFightQuestOpensTheCombatScreenAgainstItsEnemy) {
     EXPECT_EQ(s.ENEMYLVL, 2);
     EXPECT_EQ(s.ENEMYATK, 1 * (0 + 1) + 0 + 100);
     EXPECT_EQ(s.ENEMYHP, 0 + s.HP / 2 + w * 1 + 600 + 0);
-    EXPECT_EQ(g.lines("ListBox2"),
+    EXPECT_EQ(g.lines(combat.opponentDetails),
               (std::vector<std::string>{"Enemy: Raging  Ghoul", "Level: 2", " ", "This enemy is not the smartest.", " ",
                                         "Max. Hitpoints: " + std::to_string(s.ENEMYHP), " ", "Damage: 101"}));
-    EXPECT_EQ(g.caption("Label37"), std::to_string(s.ENEMYHP));
-    EXPECT_EQ(g.caption("Label34"), std::to_string(s.HP));
-    EXPECT_EQ(g.caption("Button35"), "Firebolt");
-    EXPECT_EQ(g.caption("Panel1"), "Time remaining: 30");
-    for (auto* n : {"ListBox1", "ListBox2", "ListBox3", "Button34", "Button35", "Button38", "Button40", "Label38",
-                    "Panel1", "ListBox6"})
+    EXPECT_EQ(g.caption(combat.opponentHitPoints), std::to_string(s.ENEMYHP));
+    EXPECT_EQ(g.caption(combat.heroHitPoints), std::to_string(s.HP));
+    EXPECT_EQ(g.caption(combat.heroSkill), "Firebolt");
+    EXPECT_EQ(g.caption(combat.turnTimeLeft), "Time remaining: 30");
+    for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log, combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.ready, combat.messageLine,
+                    combat.turnTimeLeft, combat.heroItems})
         EXPECT_TRUE(g.shown(n)) << n;
-    for (auto* n : {"ListBox7", "Panel3", "Label33", "Label36", "Button36", "Button41"}) EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_EQ(g.lines("ListBox6").size(), 10u);
-    EXPECT_EQ(g.lines("ListBox1").front(), "Ann Lee");
+    for (auto* n : {combat.secondHeroItems, travel.timeRemaining, combat.opponentEnergyCaption, combat.opponentEnergy, combat.secondHeroAttack, combat.endRound}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_EQ(g.lines(combat.heroItems).size(), 10u);
+    EXPECT_EQ(g.lines(hub.heroSummary).front(), "Ann Lee");
 }
 
 // Quest 1 of an offer, rolled for a hero of some level in some city; quests 2
@@ -212,7 +212,7 @@ TEST(QuestBoard, DurationsAndRewardsFollowTheLevelAndTheCity) {
         for (int32_t v : c.rewardDraws) g.rng().script({v});
         g.rng().script({0, 0, 0, 0, 0, 0, 0, 0});  // quests 2 and 3: no leadership
         g.rng().ranges.clear();
-        g.click("Button47");
+        g.click(hub.quests);
         ASSERT_TRUE(g.rng().scriptDone());
 
         const size_t first = c.fight ? 14 : 12;  // after titles, types and the enemy
@@ -227,7 +227,7 @@ TEST(QuestBoard, DurationsAndRewardsFollowTheLevelAndTheCity) {
         EXPECT_EQ(g.state().QUEST1DUR, c.minutes);
         EXPECT_EQ(g.state().QUEST1REWARD, c.gold);
         EXPECT_EQ(g.state().QUEST1REWARD2, c.exp);
-        const auto& box = g.lines("ListBox1");
+        const auto& box = g.lines(hub.heroSummary);
         ASSERT_EQ(box.size(), c.fight ? 12u : 11u);
         EXPECT_EQ(box[c.fight ? 6 : 5], "Quest Duration: " + std::to_string(c.minutes) + " min.");
         EXPECT_EQ(box[box.size() - 2], std::to_string(c.gold) + " Gold");
@@ -263,7 +263,7 @@ TEST(Quest, PayOutStopsAtTheTop) {
         s.EXP = c.exp;
         s.PETEXP = c.petExp;
         openBoard(g);
-        g.click("Button56");
+        g.click(quests.doQuest3);
         g.advance(seconds(121));
         EXPECT_EQ(s.QUEST, 0);
         EXPECT_EQ(s.GOLD, c.goldAfter);

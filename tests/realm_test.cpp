@@ -16,10 +16,10 @@ using Lines = std::vector<std::string>;
 constexpr int32_t kTop = INT32_MAX;
 constexpr int32_t kBottom = INT32_MIN;
 
-const char* const kBaseControls[] = {"Panel28",   "Panel27",   "Panel29",   "ListBox39", "ListBox40", "Button178",
-                                     "Button179", "Button194", "Panel30",   "ListBox49", "Button205", "Label100",
-                                     "Button176", "Label101",  "Button177", "Label102",  "Label103",  "Label104",
-                                     "Label105",  "Label106"};
+const char* const kBaseControls[] = {base.armyHeading,   base.status,   base.leadershipHeading,   base.army, base.leadership, base.openMercenaries,
+                                     base.openDiplomacy, base.back, base.taxes,   base.armyStatus, base.upgrade, base.taxHeading,
+                                     base.lowerTax, base.taxRate,  base.raiseTax, base.taxWarningHeading,  base.taxWarningHigherTaxes,  base.taxWarningFasterHostility,
+                                     base.taxWarningTowardsYou,  base.nextIncome};
 
 // A new hero, generated and saved as the player does it, then brought to the
 // first city's hub. The clock has not moved yet.
@@ -111,63 +111,63 @@ TEST(BaseScreen, OpensFromTheHubWithItsFillingsAndBackShowsTheHub) {
     s.LEADAIR = 1.0 / 3;
     s.LEADCOMMAND = 0.1 + 0.2;
     g.advance(1s);
-    const std::string background = g.ui().picture("Image1");
+    const std::string background = g.ui().picture(menu.background);
 
-    g.click("Button175");
+    g.click(hub.base);
     for (auto* n : kBaseControls) EXPECT_TRUE(g.shown(n)) << n;
     for (auto* n : kHubButtons) EXPECT_FALSE(g.shown(n)) << n;
-    for (auto* n : {"Panel21", "ListBox1", "ListBox4"}) EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_TRUE(g.lines("ListBox1").empty());
-    EXPECT_TRUE(g.lines("ListBox4").empty());
-    EXPECT_EQ(g.ui().picture("Image1"), background);
+    for (auto* n : {hub.portraitFrame, hub.heroSummary, hub.bag}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_TRUE(g.lines(hub.heroSummary).empty());
+    EXPECT_TRUE(g.lines(hub.bag).empty());
+    EXPECT_EQ(g.ui().picture(menu.background), background);
 
-    EXPECT_EQ(g.caption("Panel28"), "Your Army:");
-    EXPECT_EQ(g.caption("Panel27"), "Your Base:  Level: 3  Your Folk: 200  Jewels: 1234");
-    EXPECT_EQ(g.caption("Panel29"), "Leadership Boni:");
-    EXPECT_EQ(g.lines("ListBox39"),
+    EXPECT_EQ(g.caption(base.armyHeading), "Your Army:");
+    EXPECT_EQ(g.caption(base.status), "Your Base:  Level: 3  Your Folk: 200  Jewels: 1234");
+    EXPECT_EQ(g.caption(base.leadershipHeading), "Leadership Boni:");
+    EXPECT_EQ(g.lines(base.army),
               (Lines{"Ground Troops: Armed Axemen", "Amount: 7   Damage: 10   Defense: 4", "Hitpoints: 100", " ",
                      "Range Units: Elvish Bowmen", "Amount: 5   Damage: 15   Defense: 2", "Hitpoints: 80", " ",
                      "Cavalry: Armed Knights", "Amount: 0   Damage: 15   Defense: 4", "Hitpoints: 110", " ",
                      "Flying Units: Fire Dragons", "Amount: 2   Damage: 25   Defense: 3", "Hitpoints: 100"}));
-    EXPECT_EQ(g.lines("ListBox40"),
+    EXPECT_EQ(g.lines(base.leadership),
               (Lines{"Commander Bonus: +0.3", "Ground Leadership: +0.3", "Range Leadership: +0.2",
                      "Cavalry Leadership: +0", "Airforce Leadership: +0.333333333333333"}));
-    EXPECT_EQ(g.lines("ListBox49"), (Lines{"Army status:", "Armed Axemen: 7/7", "Elvish Bowmen: 1/5",
+    EXPECT_EQ(g.lines(base.armyStatus), (Lines{"Army status:", "Armed Axemen: 7/7", "Elvish Bowmen: 1/5",
                                            "Armed Knights: 0/0", "Fire Dragons: 2/2"}));
-    EXPECT_EQ(g.caption("Button205"), "Upgrade base to level: 4 for 90 jewels");
-    EXPECT_EQ(g.caption("Label100"), "Current Tax:");
-    EXPECT_EQ(g.caption("Label101"), "2");
-    EXPECT_EQ(g.caption("Label102"), "Warning: ");
-    EXPECT_EQ(g.caption("Label103"), "Higher Taxes result");
-    EXPECT_EQ(g.caption("Label104"), "in faster hostility");
-    EXPECT_EQ(g.caption("Label105"), "towards you!");
-    EXPECT_EQ(g.caption("Label106"), "Next income in: 14:59");
-    EXPECT_EQ(g.caption("Button178"), "Mercenaries");
-    EXPECT_EQ(g.caption("Button179"), "Diplomacy");
+    EXPECT_EQ(g.caption(base.upgrade), "Upgrade base to level: 4 for 90 jewels");
+    EXPECT_EQ(g.caption(base.taxHeading), "Current Tax:");
+    EXPECT_EQ(g.caption(base.taxRate), "2");
+    EXPECT_EQ(g.caption(base.taxWarningHeading), "Warning: ");
+    EXPECT_EQ(g.caption(base.taxWarningHigherTaxes), "Higher Taxes result");
+    EXPECT_EQ(g.caption(base.taxWarningFasterHostility), "in faster hostility");
+    EXPECT_EQ(g.caption(base.taxWarningTowardsYou), "towards you!");
+    EXPECT_EQ(g.caption(base.nextIncome), "Next income in: 14:59");
+    EXPECT_EQ(g.caption(base.openMercenaries), "Mercenaries");
+    EXPECT_EQ(g.caption(base.openDiplomacy), "Diplomacy");
 
-    g.click("Button194");
+    g.click(base.back);
     for (auto* n : kBaseControls) EXPECT_FALSE(g.shown(n)) << n;
-    for (auto* n : {"Button46", "Button47", "Button49", "Button154", "Button156", "Button175", "Panel21", "ListBox1",
-                    "ListBox4"})
+    for (auto* n : {hub.travel, hub.quests, hub.training, hub.city, hub.showStatistics, hub.base, hub.portraitFrame, hub.heroSummary,
+                    hub.bag})
         EXPECT_TRUE(g.shown(n)) << n;
-    EXPECT_FALSE(g.lines("ListBox1").empty());
+    EXPECT_FALSE(g.lines(hub.heroSummary).empty());
 }
 
 TEST(Tax, StepsBetweenZeroAndThree) {
     TestGame g;
     newGame(g);
-    g.click("Button175");
+    g.click(hub.base);
     struct Step {
         const char* button;
         int32_t tax;
     };
-    const Step steps[] = {{"Button176", 0}, {"Button177", 1}, {"Button177", 2}, {"Button177", 3},
-                          {"Button177", 3}, {"Button176", 2}, {"Button176", 1}, {"Button176", 0},
-                          {"Button176", 0}};
+    const Step steps[] = {{base.lowerTax, 0}, {base.raiseTax, 1}, {base.raiseTax, 2}, {base.raiseTax, 3},
+                          {base.raiseTax, 3}, {base.lowerTax, 2}, {base.lowerTax, 1}, {base.lowerTax, 0},
+                          {base.lowerTax, 0}};
     for (const auto& st : steps) {
         g.click(st.button);
         EXPECT_EQ(g.state().TAX, st.tax) << "after " << st.button;
-        EXPECT_EQ(g.caption("Label101"), std::to_string(st.tax));
+        EXPECT_EQ(g.caption(base.taxRate), std::to_string(st.tax));
     }
 }
 
@@ -179,14 +179,14 @@ TEST(RealmTimers, RunAtTheirIntervals) {
         const char* name;
         int interval;
     };
-    for (const auto& t : {Timer{"Timer14", 420000}, Timer{"Timer17", 1000}, Timer{"Timer18", 210000}}) {
+    for (const auto& t : {Timer{timers.castleGrowth, 420000}, Timer{timers.healers, 1000}, Timer{timers.hostilityCooling, 210000}}) {
         EXPECT_TRUE(g.ui().timerEnabled(t.name)) << t.name;
         EXPECT_EQ(g.ui().interval(t.name), t.interval) << t.name;
     }
-    EXPECT_FALSE(g.ui().timerEnabled("Timer13"));
-    EXPECT_EQ(g.ui().interval("Timer13"), 1000);
+    EXPECT_FALSE(g.ui().timerEnabled(timers.income));
+    EXPECT_EQ(g.ui().interval(timers.income), 1000);
     newGame(g);
-    EXPECT_TRUE(g.ui().timerEnabled("Timer13"));
+    EXPECT_TRUE(g.ui().timerEnabled(timers.income));
 }
 
 // --- Income ---
@@ -197,19 +197,19 @@ TEST(Income, NewGameCountsDownEightHundredEightySixSecondsAndTaxZeroChangesNothi
     State& s = g.state();
     const int32_t jewels = s.JEWELS, folk = s.PEOPLE;
     const Castles before = castlesOf(s);
-    g.click("Button175");
+    g.click(hub.base);
 
     g.advance(1s);
-    EXPECT_EQ(g.caption("Label106"), "Next income in: 14:59");
-    std::vector<std::string> shown{g.caption("Label106")};
+    EXPECT_EQ(g.caption(base.nextIncome), "Next income in: 14:59");
+    std::vector<std::string> shown{g.caption(base.nextIncome)};
     for (int tick = 2; tick <= 885; ++tick) {
         g.advance(1s);
-        shown.push_back(g.caption("Label106"));
+        shown.push_back(g.caption(base.nextIncome));
     }
     EXPECT_EQ(shown.back(), "Next income in: 0:01");
     for (const auto& t : shown) EXPECT_NE(t.substr(t.size() - 3), ":00") << "the seconds run from 59 to 1";
     g.advance(1s);
-    EXPECT_EQ(g.caption("Label106"), "Next income in: 15:01");
+    EXPECT_EQ(g.caption(base.nextIncome), "Next income in: 15:01");
     EXPECT_EQ(s.MINTAX, 15);
     EXPECT_EQ(s.SEKTAX, 1);
     EXPECT_EQ(s.JEWELS, jewels);
@@ -267,7 +267,7 @@ TEST(Income, PaysTaxTimesFolkThenTheFolkShrinksAndTheCastlesGrowHostile) {
         EXPECT_EQ(s.PEOPLE, c.folkAfter);
         EXPECT_EQ(castlesOf(s).host, c.hostAfter);
         EXPECT_EQ(castlesOf(s).inhab, c.castles.inhab);
-        EXPECT_EQ(g.caption("Label106"), "Next income in: 15:01");
+        EXPECT_EQ(g.caption(base.nextIncome), "Next income in: 15:01");
     }
 }
 
@@ -281,9 +281,9 @@ TEST(Income, ShowsInTheOpenBaseStatusAtOnce) {
         bool status;
     };
     const Case cases[] = {
-        {"the Base screen", {"Button175"}, true},
-        {"the Mercenaries screen", {"Button175", "Button178"}, true},
-        {"the Diplomacy screen", {"Button175", "Button179"}, false},
+        {"the Base screen", {hub.base}, true},
+        {"the Mercenaries screen", {hub.base, base.openMercenaries}, true},
+        {"the Diplomacy screen", {hub.base, base.openDiplomacy}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -295,12 +295,12 @@ TEST(Income, ShowsInTheOpenBaseStatusAtOnce) {
         s.JEWELS = 7;
         s.BASELVL = 2;
         for (auto* b : c.clicks) g.click(b);
-        const std::string before = g.caption("Panel27");
+        const std::string before = g.caption(base.status);
         s.MINTAX = 0;
         s.SEKTAX = 1;
         g.advance(1s);
         ASSERT_EQ(s.JEWELS, 407);
-        EXPECT_EQ(g.caption("Panel27"), c.status ? "Your Base:  Level: 2  Your Folk: 198  Jewels: 407" : before);
+        EXPECT_EQ(g.caption(base.status), c.status ? "Your Base:  Level: 2  Your Folk: 198  Jewels: 407" : before);
     }
 }
 
@@ -358,15 +358,15 @@ TEST(Income, CountdownLeftAtZeroOrBelowEndsOnTheNextTick) {
         // Loaded from the save file, as the player would.
         TestGame h;
         h.files().files[kSaveFile] = saved;
-        h.click("Button31");
-        ASSERT_TRUE(h.ui().timerEnabled("Timer13"));
+        h.click(menu.loadCharacter);
+        ASSERT_TRUE(h.ui().timerEnabled(timers.income));
         h.state().PEOPLE = 10;  // the folk is not saved
         h.advance(1s);
         EXPECT_EQ(h.state().JEWELS, c.jewelsAfter);
         h.state().STADT = 1;
         INIT(h.game());
-        h.click("Button175");
-        EXPECT_EQ(h.caption("Label106"), c.shown);
+        h.click(hub.base);
+        EXPECT_EQ(h.caption(base.nextIncome), c.shown);
     }
 }
 
@@ -379,7 +379,7 @@ TEST(Growth, CastlesBelowAThousandGrowByUpToHalfTheirHostility) {
     put(s, {{58, 58, 1, 10, 40, -7, kTop}, {999, 1000, 500, -5, 1500, 200, 998}});
     g.rng().ranges.clear();
     g.rng().script({28, 0, 4, 0, 1073741822});
-    fire(g, "Timer14");
+    fire(g, timers.castleGrowth);
     EXPECT_EQ(g.rng().ranges, (std::vector<int32_t>{29, 0, 5, -3, 1073741823}))
         << "one draw for each castle below 1000, in order";
     EXPECT_TRUE(g.rng().scriptDone());
@@ -389,7 +389,7 @@ TEST(Growth, CastlesBelowAThousandGrowByUpToHalfTheirHostility) {
     // Above 1000 none of them grows again.
     put(s, {{58, 58, 58, 58, 58, 58, 58}, {1028, 1000, 1001, 5000, kTop, 1000, 1000}});
     g.rng().ranges.clear();
-    fire(g, "Timer14");
+    fire(g, timers.castleGrowth);
     EXPECT_TRUE(g.rng().ranges.empty());
     EXPECT_EQ(castlesOf(s).inhab, (std::array<int32_t, 7>{1028, 1000, 1001, 5000, kTop, 1000, 1000}));
 }
@@ -461,11 +461,11 @@ TEST(Healers, ThrowAwayWhatTheyHealWhileEveryUnitIsReady) {
     g.advance(1s);
     EXPECT_EQ(s.CURUNITCOUNT2, 3) << "ready after 20 seconds, not 22: the progress before the hire counts";
     // The army status is written every second, also while the hub is shown.
-    EXPECT_FALSE(g.shown("ListBox49"));
-    EXPECT_EQ(g.lines("ListBox49")[2], s.UNITNAME2 + ": 3/3");
+    EXPECT_FALSE(g.shown(base.armyStatus));
+    EXPECT_EQ(g.lines(base.armyStatus)[2], s.UNITNAME2 + ": 3/3");
     s.UNITCOUNT4 = 9;
     g.advance(1s);
-    EXPECT_EQ(g.lines("ListBox49"),
+    EXPECT_EQ(g.lines(base.armyStatus),
               (Lines{"Army status:", s.UNITNAME1 + ": 0/0", s.UNITNAME2 + ": 3/3", s.UNITNAME3 + ": 0/0",
                      s.UNITNAME4 + ": 0/9"}));
 }
@@ -491,9 +491,9 @@ TEST(Cooling, LowersHostilityByTheBaseLevelDownToTwenty) {
         State& s = g.state();
         s.BASELVL = c.level;
         put(s, {c.start, {1, 2, 3, 4, 5, 6, 7}});
-        fire(g, "Timer18");
+        fire(g, timers.hostilityCooling);
         EXPECT_EQ(castlesOf(s).host, c.first);
-        fire(g, "Timer18");
+        fire(g, timers.hostilityCooling);
         EXPECT_EQ(castlesOf(s).host, c.second);
         EXPECT_EQ(castlesOf(s).inhab, (std::array<int32_t, 7>{1, 2, 3, 4, 5, 6, 7}));
     }
@@ -541,12 +541,12 @@ TEST(Upgrade, CostsTenTimesTheLevelSquaredAndIsRefusedSilentlyWhenTheJewelsFallS
         State& s = g.state();
         s.BASELVL = c.level;
         s.JEWELS = c.jewels;
-        g.click("Button175");
-        g.click("Button205");
+        g.click(hub.base);
+        g.click(base.upgrade);
         EXPECT_EQ(s.BASELVL, c.levelAfter);
         EXPECT_EQ(s.JEWELS, c.jewelsAfter);
-        EXPECT_EQ(g.caption("Button205"), c.caption);
-        EXPECT_EQ(g.caption("Panel27"), "Your Base:  Level: " + std::to_string(c.levelAfter) + "  Your Folk: " +
+        EXPECT_EQ(g.caption(base.upgrade), c.caption);
+        EXPECT_EQ(g.caption(base.status), "Your Base:  Level: " + std::to_string(c.levelAfter) + "  Your Folk: " +
                                             std::to_string(s.PEOPLE) + "  Jewels: " + std::to_string(c.jewelsAfter));
         EXPECT_TRUE(g.messages().empty());
     }
@@ -557,22 +557,22 @@ TEST(Upgrade, AHigherLevelHealsFaster) {
     newGame(g);
     State& s = g.state();
     s.JEWELS = 50;
-    g.click("Button175");
-    g.click("Button205");
-    g.click("Button205");
+    g.click(hub.base);
+    g.click(base.upgrade);
+    g.click(base.upgrade);
     EXPECT_EQ(s.BASELVL, 3);
     EXPECT_EQ(s.JEWELS, 0);
-    EXPECT_EQ(g.caption("Button205"), "Upgrade to base to level: 4 for 90 jewels");
+    EXPECT_EQ(g.caption(base.upgrade), "Upgrade to base to level: 4 for 90 jewels");
     s.UNITCOUNT1 = 1;
     g.advance(3s);
     EXPECT_EQ(s.CURUNITCOUNT1, 0);
     g.advance(1s);
     EXPECT_EQ(s.CURUNITCOUNT1, 1);
     // Leaving and opening the Base screen again shows the new values.
-    g.click("Button194");
-    g.click("Button175");
-    EXPECT_EQ(g.caption("Panel27"), "Your Base:  Level: 3  Your Folk: 0  Jewels: 0");
-    EXPECT_EQ(g.caption("Button205"), "Upgrade base to level: 4 for 90 jewels");
+    g.click(base.back);
+    g.click(hub.base);
+    EXPECT_EQ(g.caption(base.status), "Your Base:  Level: 3  Your Folk: 0  Jewels: 0");
+    EXPECT_EQ(g.caption(base.upgrade), "Upgrade base to level: 4 for 90 jewels");
 }
 
 }  // namespace

@@ -13,13 +13,13 @@ constexpr const char* kReplace = "Replace the hero saved in your folder?";
 
 // A hero generated from the design screen, saved, in the world at a city.
 void generated(TestGame& g, const char* first = "Ann") {
-    g.click("Neuer");
-    g.type("Edit1", first);
-    g.click("Button28");
-    g.click("Button44");
+    g.click(menu.newGame);
+    g.type(design.firstName, first);
+    g.click(design.generateCharacter);
+    g.click(story.enterWorld);
     g.state().STADT = 4;
     INIT(g.game());
-    g.click("Button67");  // saved where he stands
+    g.click(always.save);  // saved where he stands
 }
 
 std::string saved(TestGame& g) {
@@ -36,11 +36,11 @@ std::vector<std::string> backupNames(TestGame& g) {
 
 TEST(GenerateCharacter, AsksNothingWhenTheFolderHoldsNoHero) {
     TestGame g;
-    g.click("Neuer");
-    g.click("Button28");
+    g.click(menu.newGame);
+    g.click(design.generateCharacter);
     EXPECT_TRUE(g.questions().empty());
     EXPECT_FALSE(saved(g).empty());
-    EXPECT_TRUE(g.shown("Button44"));
+    EXPECT_TRUE(g.shown(story.enterWorld));
     EXPECT_TRUE(backupNames(g).empty());  // nothing was replaced
 }
 
@@ -55,19 +55,19 @@ TEST(GenerateCharacter, ReplacesTheSavedHeroOnlyWhenThePlayerSaysYes) {
         SCOPED_TRACE(c.name);
         TestGame g;
         g.files().files[kSaveFile] = "the hero of an earlier game";
-        g.click("Neuer");
-        g.type("Edit1", "Mara");
-        g.click("Button5");  // one point on strength
+        g.click(menu.newGame);
+        g.type(design.firstName, "Mara");
+        g.click(design.strengthPlus);  // one point on strength
         const int32_t gameId = g.state().GAMEID;
         g.answer({c.answer});
-        g.click("Button28");
+        g.click(design.generateCharacter);
         ASSERT_EQ(g.questions().size(), 1u);
         EXPECT_EQ(g.questions()[0].text, kReplace);
         EXPECT_EQ(g.questions()[0].answers, (std::vector<std::string>{"Yes", "No"}));
         if (c.replaced) {
             EXPECT_NE(saved(g), "the hero of an earlier game");
             EXPECT_EQ(g.state().NAME1.str(), "Mara");
-            EXPECT_TRUE(g.shown("Button44"));
+            EXPECT_TRUE(g.shown(story.enterWorld));
             // The replaced hero is kept among the backups.
             EXPECT_EQ(g.files().files["backups/Figure1.char.1"], "the hero of an earlier game");
         } else {
@@ -75,12 +75,12 @@ TEST(GenerateCharacter, ReplacesTheSavedHeroOnlyWhenThePlayerSaysYes) {
             EXPECT_EQ(g.state().GAMEID, gameId);
             EXPECT_NE(g.state().NAME1.str(), "Mara");
             // Still on the design screen, with everything typed and given.
-            EXPECT_TRUE(g.shown("Button28"));
-            EXPECT_FALSE(g.shown("Button44"));
-            EXPECT_EQ(g.ui().text("Edit1"), "Mara");
-            EXPECT_EQ(g.caption("Label17"), "1");
-            EXPECT_EQ(g.caption("Label25"), "99");
-            EXPECT_FALSE(g.ui().timerEnabled("Timer6"));
+            EXPECT_TRUE(g.shown(design.generateCharacter));
+            EXPECT_FALSE(g.shown(story.enterWorld));
+            EXPECT_EQ(g.ui().text(design.firstName), "Mara");
+            EXPECT_EQ(g.caption(design.strength), "1");
+            EXPECT_EQ(g.caption(design.pointsLeft), "99");
+            EXPECT_FALSE(g.ui().timerEnabled(timers.levelWatch));
         }
     }
 }
@@ -93,7 +93,7 @@ TEST(Backups, EverySaveKeepsTheFileItReplacesTheLastFiveNewestFirst) {
     std::vector<std::string> versions{saved(g)};  // every file written, oldest first
     for (int k = 1; k <= 7; ++k) {
         g.state().GOLD = 100 * k;
-        g.click("Button67");
+        g.click(always.save);
         versions.push_back(saved(g));
     }
     ASSERT_EQ(g.messages().back(), "Saved!");
@@ -121,7 +121,7 @@ TEST(Backups, AFullDiskDropsTheOldestBackupAndNeverStopsTheSave) {
         std::vector<std::string> versions{saved(g)};
         for (int k = 1; k <= 6; ++k) {
             g.state().GOLD = k;
-            g.click("Button67");
+            g.click(always.save);
             versions.push_back(saved(g));
         }
         int failing = c.failures;
@@ -133,7 +133,7 @@ TEST(Backups, AFullDiskDropsTheOldestBackupAndNeverStopsTheSave) {
             return {};
         };
         g.state().GOLD = 777;
-        g.click("Button67");
+        g.click(always.save);
         EXPECT_EQ(g.messages().back(), "Saved!");
         State back = g.state();
         ASSERT_EQ(decodeSave(saved(g), back), "");
@@ -155,7 +155,7 @@ TEST(Backups, AFolderThatCannotBeMadeLeavesTheSaveAsItWas) {
     g.files().others.insert("backups");  // a pipe or a file stands where the folder would be
     const auto before = backupNames(g);
     g.state().GOLD = 12;
-    g.click("Button67");
+    g.click(always.save);
     EXPECT_EQ(g.messages().back(), "Saved!");
     State back = g.state();
     ASSERT_EQ(decodeSave(saved(g), back), "");
@@ -168,21 +168,21 @@ TEST(Backups, AFolderThatCannotBeMadeLeavesTheSaveAsItWas) {
 TEST(Closing, WithoutAHeroOrRightAfterASaveOrLoadTheWindowClosesAtOnce) {
     TestGame g;
     EXPECT_TRUE(g.close());  // the main menu
-    g.click("Neuer");
-    g.click("Button19");     // a style chosen: still no hero
+    g.click(menu.newGame);
+    g.click(design.styleSword);     // a style chosen: still no hero
     EXPECT_TRUE(g.close());
-    g.click("Button28");
+    g.click(design.generateCharacter);
     EXPECT_TRUE(g.close());  // generated and saved at once
     const std::string generatedFile = saved(g);
-    g.click("Button44");
+    g.click(story.enterWorld);
     EXPECT_TRUE(g.close());  // the hub works out his hitpoints anew: no progress
     g.state().GOLD = 40;
-    g.click("Button67");
+    g.click(always.save);
     EXPECT_TRUE(g.close());  // just saved
 
     TestGame later;
     later.files().files[kSaveFile] = generatedFile;
-    later.click("Button31");
+    later.click(menu.loadCharacter);
     EXPECT_TRUE(later.close());  // just loaded
     EXPECT_TRUE(later.questions().empty());
     EXPECT_TRUE(g.questions().empty());
@@ -195,7 +195,7 @@ TEST(Closing, TheClocksThatRunByThemselvesAreNoProgress) {
     // tools' wear all run for half an hour.
     g.state().SHOVEL = 2;
     g.state().SHOVELTIME = 30;
-    g.click("Button67");
+    g.click(always.save);
     g.advance(std::chrono::minutes(31));
     ASSERT_LT(g.state().SHOVEL, 2);  // the shovel wore out meanwhile
     EXPECT_TRUE(g.close());
@@ -226,7 +226,7 @@ TEST(Closing, ProgressNotSavedAsksSaveDontSaveOrCancel) {
         generated(g);
         g.state().GOLD = 250;  // earned since the save
         if (c.fullDisk) g.files().failWrites = "No space left on device";
-        if (c.noSaveHere) g.ui().hide("Button67");
+        if (c.noSaveHere) g.ui().hide(always.save);
         g.answer({c.answer});
         EXPECT_EQ(g.close(), c.closes);
         ASSERT_EQ(g.questions().size(), 1u);
@@ -303,12 +303,12 @@ TEST(ForgeCreate, AWeakerWeaponIsMadeOnlyWhenThePlayerSaysYes) {
         s.IRONS = 30;
         s.STADT = 4;
         INIT(g.game());
-        g.click("Button106");
-        g.type("Edit10", std::to_string(c.iron));
-        if (c.iron > 0) g.click("Button113");
-        g.type("Edit13", "Oops");
+        g.click(hub.forge);
+        g.type(forge.ironAmount, std::to_string(c.iron));
+        if (c.iron > 0) g.click(forge.layAsideIron);
+        g.type(forge.newWeaponName, "Oops");
         if (c.answer) g.answer({c.answer});
-        g.click("Button117");
+        g.click(forge.create);
         if (c.answer) {
             ASSERT_EQ(g.questions().size(), 1u);
             EXPECT_EQ(g.questions()[0].answers, (std::vector<std::string>{"Yes", "No"}));

@@ -48,13 +48,13 @@ struct SaveRecords {
 
 // A freshly generated hero, its file written.
 void newHero(TestGame& g) {
-    g.click("Neuer");
-    g.type("Edit1", "Ann");
-    g.type("Edit2", "Lee");
-    for (int i = 0; i < 25; ++i) g.click("Button5");
-    g.click("Button1");  // Evil
-    g.click("Button19");
-    g.click("Button28");
+    g.click(menu.newGame);
+    g.type(design.firstName, "Ann");
+    g.type(design.lastName, "Lee");
+    for (int i = 0; i < 25; ++i) g.click(design.strengthPlus);
+    g.click(design.evil);  // Evil
+    g.click(design.styleSword);
+    g.click(design.generateCharacter);
 }
 
 TEST(SaveFile, ANewHerosFileByteForByte) {
@@ -295,15 +295,15 @@ TEST(SaveFile, LeadershipIsReadInAnyPlainDecimalForm) {
 TEST(LoadCharacter, EarnedSoulstonesFolkLeadershipAndPetRaceSurviveSaveQuitAndLoad) {
     TestGame g;
     newHero(g);
-    g.click("Button44");
+    g.click(story.enterWorld);
     earn(g.state());
-    g.click("Button67");
+    g.click(always.save);
     ASSERT_FALSE(g.messages().empty());
     ASSERT_EQ(g.messages().back(), "Saved!");
 
     TestGame h;  // the program started again: all of them are 0 there
     h.files().files[kSaveFile] = g.files().files.at(kSaveFile);
-    h.click("Button31");
+    h.click(menu.loadCharacter);
     EXPECT_TRUE(h.messages().empty());
     EXPECT_EQ(h.state().LSTONES, 1234);
     EXPECT_EQ(h.state().DSTONES, -56);
@@ -327,14 +327,14 @@ TEST(LoadCharacter, AnOlderGamesFileOf547RecordsLoadsAndKeepsWhatTheGameHolds) {
     const std::string file = fixture("older-game-547-records.char");
     ASSERT_EQ(file.substr(0, 4), std::string("\x23\x02\x00\x00", 4));
     g.files().files[kSaveFile] = file;
-    g.click("Button31");
+    g.click(menu.loadCharacter);
     EXPECT_TRUE(g.messages().empty());
     EXPECT_EQ(g.state().NAME1, "Mira");
     EXPECT_EQ(g.state().LEVEL, 4);
     EXPECT_EQ(g.state().GOLD, 1500);
     EXPECT_EQ(g.state().STADT, 2);
     EXPECT_EQ(g.state().PETNAME, "Rex");
-    EXPECT_TRUE(g.shown("Button67"));
+    EXPECT_TRUE(g.shown(always.save));
     EXPECT_EQ(g.state().LSTONES, 1234);
     EXPECT_EQ(g.state().DSTONES, -56);
     EXPECT_EQ(g.state().PEOPLE, -789);
@@ -342,17 +342,17 @@ TEST(LoadCharacter, AnOlderGamesFileOf547RecordsLoadsAndKeepsWhatTheGameHolds) {
     EXPECT_EQ(g.state().LEADCOMMAND, -0.4);
     EXPECT_EQ(g.state().PETRACE, "Frost Wolf");
     // Saved again, she has every record.
-    ASSERT_TRUE(g.shown("Button67"));
-    g.click("Button67");
+    ASSERT_TRUE(g.shown(always.save));
+    g.click(always.save);
     EXPECT_EQ(SaveRecords::parse(g.files().files.at(kSaveFile)).records.size(), 556u);
 }
 
 TEST(LoadCharacter, NoFileSaysSoAndChangesNothing) {
     TestGame g;
-    g.click("Button31");
+    g.click(menu.loadCharacter);
     EXPECT_EQ(g.messages(), std::vector<std::string>{"No character found!"});
-    EXPECT_TRUE(g.shown("Neuer"));
-    EXPECT_FALSE(g.shown("ListBox1"));
+    EXPECT_TRUE(g.shown(menu.newGame));
+    EXPECT_FALSE(g.shown(hub.heroSummary));
 }
 
 TEST(LoadCharacter, BringsTheHeroBackToTheHub) {
@@ -362,34 +362,34 @@ TEST(LoadCharacter, BringsTheHeroBackToTheHub) {
 
     TestGame h;  // another run of the game
     h.files().files[kSaveFile] = file;
-    h.click("Button31");
+    h.click(menu.loadCharacter);
     EXPECT_TRUE(h.messages().empty());
     EXPECT_EQ(h.state().NAME1, "Ann");
     EXPECT_EQ(h.state().ATT, -25);
     EXPECT_EQ(h.state().STR, 25);
     EXPECT_EQ(h.state().HP, 4800);  // the hub recomputed it
-    for (auto* c : {"ListBox1", "ListBox4", "Panel21", "Button46", "Button67"}) EXPECT_TRUE(h.shown(c)) << c;
-    for (auto* c : {"Neuer", "Button31", "Button32", "Label85"}) EXPECT_FALSE(h.shown(c)) << c;
-    EXPECT_EQ(h.lines("ListBox4").size(), 10u);
-    EXPECT_TRUE(h.ui().timerEnabled("Timer6"));
-    EXPECT_TRUE(h.ui().timerEnabled("Timer13"));
-    EXPECT_FALSE(h.ui().timerEnabled("Timer11"));
+    for (auto* c : {hub.heroSummary, hub.bag, hub.portraitFrame, hub.travel, always.save}) EXPECT_TRUE(h.shown(c)) << c;
+    for (auto* c : {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version}) EXPECT_FALSE(h.shown(c)) << c;
+    EXPECT_EQ(h.lines(hub.bag).size(), 10u);
+    EXPECT_TRUE(h.ui().timerEnabled(timers.levelWatch));
+    EXPECT_TRUE(h.ui().timerEnabled(timers.income));
+    EXPECT_FALSE(h.ui().timerEnabled(timers.heroPotionEnd));
 }
 
 TEST(LoadCharacter, SaveThenLoadKeepsEverySavedValue) {
     TestGame g;
     newHero(g);
-    g.click("Button44");
+    g.click(story.enterWorld);
     g.state().TAX = 2;
     g.state().GOLD = 500;
     g.state().ITEMUSE[3] = true;
-    g.click("Button67");
+    g.click(always.save);
     EXPECT_EQ(g.messages().back(), "Saved!");
     const std::string saved = g.files().files.at(kSaveFile);
 
     TestGame h;
     h.files().files[kSaveFile] = saved;
-    h.click("Button31");
+    h.click(menu.loadCharacter);
     EXPECT_EQ(h.state().TAX, 2);
     EXPECT_EQ(h.state().GOLD, 500);
     EXPECT_TRUE(h.state().ITEMUSE[3]);
@@ -421,10 +421,10 @@ TEST(LoadCharacter, ResumesAnActivePotionForWhatIsLeftOfIt) {
         r.text(547) = std::to_string(c.duration);
         TestGame h;
         h.files().files[kSaveFile] = r.bytes();
-        h.click("Button31");
-        EXPECT_EQ(h.ui().interval("Timer11"), c.interval);
-        EXPECT_TRUE(h.ui().timerEnabled("Timer11"));
-        EXPECT_TRUE(h.ui().timerEnabled("Timer19"));
+        h.click(menu.loadCharacter);
+        EXPECT_EQ(h.ui().interval(timers.heroPotionEnd), c.interval);
+        EXPECT_TRUE(h.ui().timerEnabled(timers.heroPotionEnd));
+        EXPECT_TRUE(h.ui().timerEnabled(timers.heroPotionClock));
         ASSERT_EQ(h.messages().size(), 1u);
         EXPECT_EQ(h.messages()[0], "You have 1 active potion! It will last for " + c.seconds + " seconds!");
     }
@@ -439,8 +439,8 @@ TEST(LoadCharacter, APotionWhoseTimeIsUpEndsAtTheNextTick) {
     TestGame h;
     h.files().files[kSaveFile] = r.bytes();
     int fired = 0;
-    h.ui().control(h.ui().id("Timer11")).onTimer = [&] { ++fired; h.ui().timerOff("Timer11"); };
-    h.click("Button31");
+    h.ui().control(h.ui().id(timers.heroPotionEnd)).onTimer = [&] { ++fired; h.ui().timerOff(timers.heroPotionEnd); };
+    h.click(menu.loadCharacter);
     h.advance(milliseconds(1));
     EXPECT_EQ(fired, 1);
 }
@@ -533,20 +533,20 @@ TEST(LoadCharacter, ADamagedFileIsRefusedAndChangesNothing) {
         g.state().LSTONES = 5;
         g.state().LEADAIR = 0.7;
         g.state().PETRACE = "Owl";
-        g.ui().timerOn("Timer11");
+        g.ui().timerOn(timers.heroPotionEnd);
         g.files().files[kSaveFile] = c.make(good);
         const std::string before = encodeSave(g.state());
-        g.click("Button31");
+        g.click(menu.loadCharacter);
         ASSERT_EQ(g.messages().size(), 1u);
         EXPECT_NE(g.messages()[0].find("damaged"), std::string::npos) << g.messages()[0];
         EXPECT_EQ(encodeSave(g.state()), before);
         EXPECT_EQ(g.state().LSTONES, 5);
         EXPECT_EQ(g.state().LEADAIR, 0.7);
         EXPECT_EQ(g.state().PETRACE, "Owl");
-        EXPECT_TRUE(g.shown("Neuer"));
-        EXPECT_FALSE(g.shown("ListBox1"));
-        EXPECT_TRUE(g.ui().timerEnabled("Timer11"));
-        EXPECT_FALSE(g.ui().timerEnabled("Timer6"));
+        EXPECT_TRUE(g.shown(menu.newGame));
+        EXPECT_FALSE(g.shown(hub.heroSummary));
+        EXPECT_TRUE(g.ui().timerEnabled(timers.heroPotionEnd));
+        EXPECT_FALSE(g.ui().timerEnabled(timers.levelWatch));
     }
 }
 
@@ -555,12 +555,12 @@ TEST(LoadCharacter, ARefusedFileLeavesARunningPotionItsTime) {
     // it must still end 3 seconds later, not 10.
     TestGame g;
     int ended = 0;
-    g.ui().control(g.ui().id("Timer11")).onTimer = [&] { ++ended; g.ui().timerOff("Timer11"); };
-    g.ui().setInterval("Timer11", 10000);
-    g.ui().timerOn("Timer11");
+    g.ui().control(g.ui().id(timers.heroPotionEnd)).onTimer = [&] { ++ended; g.ui().timerOff(timers.heroPotionEnd); };
+    g.ui().setInterval(timers.heroPotionEnd, 10000);
+    g.ui().timerOn(timers.heroPotionEnd);
     g.advance(milliseconds(7000));
     g.files().files[kSaveFile] = "damaged";
-    g.click("Button31");
+    g.click(menu.loadCharacter);
     ASSERT_EQ(g.messages().size(), 1u);
     g.advance(milliseconds(2999));
     EXPECT_EQ(ended, 0);
@@ -598,7 +598,7 @@ TEST(LoadCharacter, AThresholdAnOlderProgramWrappedIsReadAsTheTop) {
         r.text(25) = "2147483647";
         TestGame g;
         g.files().files[kSaveFile] = r.bytes();
-        g.click("Button31");
+        g.click(menu.loadCharacter);
         EXPECT_EQ(g.state().EXPNEED, c.expected);
     }
 }
@@ -619,7 +619,7 @@ TEST(LoadCharacter, AFileCutAtAnyByteIsRefused) {
 TEST(LoadCharacter, AFileFarTooLargeIsRefusedUnread) {
     TestGame g;
     g.files().files[kSaveFile] = std::string(kMaxSaveBytes + 1, '\0');
-    g.click("Button31");
+    g.click(menu.loadCharacter);
     ASSERT_EQ(g.messages().size(), 1u);
     EXPECT_NE(g.messages()[0].find("damaged"), std::string::npos);
 }
@@ -627,12 +627,12 @@ TEST(LoadCharacter, AFileFarTooLargeIsRefusedUnread) {
 TEST(Save, AFailedSaveKeepsTheOldFileAndTheGame) {
     TestGame g;
     newHero(g);
-    g.click("Button44");
+    g.click(story.enterWorld);
     const std::string old = g.files().files.at(kSaveFile);
     g.state().GOLD = 999;
     const std::string before = encodeSave(g.state());
     g.files().failWrites = "No space left on device";
-    g.click("Button67");
+    g.click(always.save);
     EXPECT_EQ(g.files().files.at(kSaveFile), old);
     EXPECT_EQ(encodeSave(g.state()), before);
     ASSERT_FALSE(g.messages().empty());

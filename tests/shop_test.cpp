@@ -9,8 +9,8 @@ namespace {
 
 using std::chrono::seconds;
 
-const char* const kBuyButtons[6] = {"Button59", "Button63", "Button64", "Button60", "Button62", "Button61"};
-const char* const kOfferBoxes[6] = {"ListBox10", "ListBox11", "ListBox12", "ListBox13", "ListBox14", "ListBox15"};
+const char* const kBuyButtons[6] = {shop.buyOffer1, shop.buyOffer2, shop.buyOffer3, shop.buyOffer4, shop.buyOffer5, shop.buyOffer6};
+const char* const kOfferBoxes[6] = {shop.offer1, shop.offer2, shop.offer3, shop.offer4, shop.offer5, shop.offer6};
 
 // The draws that make one offer: its name, type and bonus, then its price.
 struct OfferDraws {
@@ -56,7 +56,7 @@ void toHub(TestGame& g, int32_t level = 1) {
 void firstVisit(TestGame& g, const FirstVisit& v = kPlain) {
     script(g, v);
     g.rng().ranges.clear();
-    g.click("Button48");
+    g.click(hub.shop);
     ASSERT_TRUE(g.rng().scriptDone());
 }
 
@@ -138,19 +138,19 @@ TEST(ShopVisit, TheFirstMakesNamesThenTypesThenBonusesThenSlotValuesThenPrices) 
 TEST(ShopVisit, OffersAndSlotValuesLastTheRunThroughJourneysAndLoads) {
     TestGame g;
     // A hero made in the character design, who walks to Horizonia and saves.
-    g.click("Neuer");
-    g.type("Edit1", "Ann");
-    for (int i = 0; i < 25; ++i) g.click("Button5");
-    g.click("Button1");
-    g.click("Button19");
-    g.click("Button28");
-    g.click("Button44");
-    g.click("Button46");
-    g.click("Button70");
+    g.click(menu.newGame);
+    g.type(design.firstName, "Ann");
+    for (int i = 0; i < 25; ++i) g.click(design.strengthPlus);
+    g.click(design.evil);
+    g.click(design.styleSword);
+    g.click(design.generateCharacter);
+    g.click(story.enterWorld);
+    g.click(hub.travel);
+    g.click(travel.city1);
     g.advance(seconds(61));
-    g.click("Button51");
+    g.click(travel.back);
     ASSERT_EQ(g.state().LEVEL, 1);
-    g.click("Button67");
+    g.click(always.save);
     ASSERT_EQ(g.messages().back(), "Saved!");
     firstVisit(g);
     const auto offers = offersOnScreen(g);
@@ -158,23 +158,23 @@ TEST(ShopVisit, OffersAndSlotValuesLastTheRunThroughJourneysAndLoads) {
 
     auto visitAgain = [&](const char* when) {
         SCOPED_TRACE(when);
-        ASSERT_TRUE(g.shown("Button48"));
+        ASSERT_TRUE(g.shown(hub.shop));
         const size_t before = g.rng().ranges.size();
-        g.click("Button48");
+        g.click(hub.shop);
         EXPECT_EQ(g.rng().ranges.size(), before) << "a later visit draws nothing";
         EXPECT_EQ(offersOnScreen(g), offers);
         EXPECT_EQ(slotValues(g.state()), values);
-        g.click("Button69");
+        g.click(shop.back);
     };
 
-    g.click("Button69");  // its hub draws a picture
+    g.click(shop.back);  // its hub draws a picture
     visitAgain("back on the hub");
 
     g.state().LEVEL = 8;  // a higher level changes nothing already made
-    g.click("Button46");
-    g.click("Button73");  // Steamcloud, four minutes away
+    g.click(hub.travel);
+    g.click(travel.city4);  // Steamcloud, four minutes away
     g.advance(seconds(241));
-    g.click("Button51");
+    g.click(travel.back);
     ASSERT_EQ(g.state().STADT, 4);
     visitAgain("in another shop city");
 
@@ -192,23 +192,23 @@ TEST(ShopScreen, ReplacesTheHubAndBackRestoresIt) {
     g.state().GHEALTH = 1;
     firstVisit(g);
     for (auto* n : kHubButtons) EXPECT_FALSE(g.shown(n)) << n;
-    for (auto* n : {"Panel21", "ListBox1", "ListBox4"}) EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_TRUE(g.lines("ListBox4").empty());
-    const char* const shopControls[] = {"Button59", "Button63", "Button64", "Button60", "Button62", "Button61",
-                                        "ListBox10", "ListBox11", "ListBox12", "ListBox13", "ListBox14",
-                                        "ListBox15", "Button65", "Button66", "Button69", "ListBox9", "ListBox5",
-                                        "Label52", "Panel4", "Button161", "Button162", "Button163", "ListBox38"};
+    for (auto* n : {hub.portraitFrame, hub.heroSummary, hub.bag}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_TRUE(g.lines(hub.bag).empty());
+    const char* const shopControls[] = {shop.buyOffer1, shop.buyOffer2, shop.buyOffer3, shop.buyOffer4, shop.buyOffer5, shop.buyOffer6,
+                                        shop.offer1, shop.offer2, shop.offer3, shop.offer4, shop.offer5,
+                                        shop.offer6, shop.showValue, shop.sell, shop.back, shop.bag, travel.log,
+                                        shop.gold, shop.todaysOffers, shop.buyLesserHealthstone, shop.buyMediumHealthstone, shop.buyGreaterHealthstone, shop.healthstones};
     for (auto* n : shopControls) EXPECT_TRUE(g.shown(n)) << n;
-    EXPECT_EQ(g.caption("Label52"), "Current gold: 250");
-    EXPECT_EQ(g.caption("Panel4"), "Today's Offers:");
-    EXPECT_EQ(g.lines("ListBox38"),
+    EXPECT_EQ(g.caption(shop.gold), "Current gold: 250");
+    EXPECT_EQ(g.caption(shop.todaysOffers), "Today's Offers:");
+    EXPECT_EQ(g.lines(shop.healthstones),
               (std::vector<std::string>{"Current amount: 3", "Current amount: 0", "Current amount: 1"}));
-    EXPECT_EQ(g.lines("ListBox9"), bag({}));
+    EXPECT_EQ(g.lines(shop.bag), bag({}));
 
-    g.click("Button69");
+    g.click(shop.back);
     for (auto* n : shopControls) EXPECT_FALSE(g.shown(n)) << n;
     for (auto* b : kOfferBoxes) EXPECT_TRUE(g.lines(b).empty()) << b;
-    for (auto* n : {"Button46", "Button48", "Button49", "Panel21", "ListBox1", "ListBox4"})
+    for (auto* n : {hub.travel, hub.shop, hub.training, hub.portraitFrame, hub.heroSummary, hub.bag})
         EXPECT_TRUE(g.shown(n)) << n;
 }
 
@@ -250,13 +250,13 @@ TEST(ShopPrices, AreNeverNegativeNorWrapped) {
         ASSERT_EQ(g.rng().ranges.size(), 46u);
         EXPECT_EQ(g.rng().ranges[40], c.priceRange);
         EXPECT_EQ(g.state().SHOPITEMVALUE[1], c.price);
-        EXPECT_EQ(g.caption("Button59"), "Purchase: " + g.state().SHOPITEM[1] + " Cost: " + std::to_string(c.price));
+        EXPECT_EQ(g.caption(shop.buyOffer1), "Purchase: " + g.state().SHOPITEM[1] + " Cost: " + std::to_string(c.price));
         for (int k = 1; k <= 6; ++k) EXPECT_GE(g.state().SHOPITEMVALUE[k], 0) << k;
 
         // Buying it never raises the gold.
         g.state().GOLD = 100;
         if (c.price <= 100) {
-            g.click("Button59");
+            g.click(shop.buyOffer1);
             EXPECT_EQ(g.state().GOLD, 100 - c.price);
             EXPECT_EQ(g.state().INDEX, 2);
         }
@@ -308,22 +308,22 @@ TEST(Buying, PutsTheOfferInTheBagAndRenewsOnlyThatOffer) {
         const auto before = offersOnScreen(g);
         const Offer bought = before[c.k - 1];
         const State old = s;
-        g.ui().add("ListBox5", "an earlier line");
+        g.ui().add(travel.log, "an earlier line");
 
         g.rng().ranges.clear();
         g.rng().script({10, 13, 3, 4, 8, 1});  // "Blinky Wand of Destruction", int +8, 8 + 10 + 1 = 19
         g.click(kBuyButtons[c.k - 1]);
 
         EXPECT_EQ(s.GOLD, c.gold - bought.price);
-        EXPECT_EQ(g.caption("Label52"), "Current gold: " + std::to_string(c.gold - bought.price));
+        EXPECT_EQ(g.caption(shop.gold), "Current gold: " + std::to_string(c.gold - bought.price));
         EXPECT_EQ(s.INDEX, 2);
         EXPECT_EQ(s.ITEMNAME[1], bought.name);
         EXPECT_EQ(s.ITEMBONUSTYPE[1], bought.type);
         EXPECT_EQ(s.ITEMBONUS[1], bought.bonus);
         EXPECT_FALSE(s.ITEMUSE[1]);
         EXPECT_EQ(s.ITEMVALUE[1], 11) << "the slot keeps its value";
-        EXPECT_EQ(g.lines("ListBox9"), bag({bought.name.c_str()}));
-        EXPECT_EQ(g.lines("ListBox5"), std::vector<std::string>{"an earlier line"});
+        EXPECT_EQ(g.lines(shop.bag), bag({bought.name.c_str()}));
+        EXPECT_EQ(g.lines(travel.log), std::vector<std::string>{"an earlier line"});
 
         // The bonus is on at once, on its own attribute only.
         EXPECT_EQ(s.STR, old.STR + (bought.type == "str" ? bought.bonus : 0));
@@ -354,12 +354,12 @@ TEST(Buying, TheGoldLabelReadsInFullOnEntryAndAfterAPurchase) {
     toHub(g);
     g.state().GOLD = 250;
     firstVisit(g);
-    EXPECT_EQ(g.caption("Label52"), "Current gold: 250");
-    g.click("Button59");  // costs 20
-    EXPECT_EQ(g.caption("Label52"), "Current gold: 230");
-    g.click("Button69");
-    g.click("Button48");
-    EXPECT_EQ(g.caption("Label52"), "Current gold: 230");
+    EXPECT_EQ(g.caption(shop.gold), "Current gold: 250");
+    g.click(shop.buyOffer1);  // costs 20
+    EXPECT_EQ(g.caption(shop.gold), "Current gold: 230");
+    g.click(shop.back);
+    g.click(hub.shop);
+    EXPECT_EQ(g.caption(shop.gold), "Current gold: 230");
 }
 
 struct RefusalCase {
@@ -386,20 +386,20 @@ TEST(Buying, IsRefusedForWantOfGoldFirstThenForAFullBag) {
         s.INDEX = c.index;
         s.GOLD = c.gold;
         firstVisit(g);
-        g.ui().add("ListBox5", "an earlier line");
+        g.ui().add(travel.log, "an earlier line");
         const State old = s;
         const auto offers = offersOnScreen(g);
         const size_t draws = g.rng().ranges.size();
 
-        g.click("Button59");  // costs 20
-        EXPECT_EQ(g.lines("ListBox5"), std::vector<std::string>{c.message});
+        g.click(shop.buyOffer1);  // costs 20
+        EXPECT_EQ(g.lines(travel.log), std::vector<std::string>{c.message});
         EXPECT_EQ(s.GOLD, c.gold);
         EXPECT_EQ(s.INDEX, c.index);
         EXPECT_EQ(s.ITEMNAME, old.ITEMNAME);
         EXPECT_EQ(s.STR, old.STR);
         EXPECT_EQ(offersOnScreen(g), offers);
         EXPECT_EQ(g.rng().ranges.size(), draws);
-        EXPECT_EQ(g.caption("Label52"), "Current gold: " + std::to_string(c.gold));
+        EXPECT_EQ(g.caption(shop.gold), "Current gold: " + std::to_string(c.gold));
     }
 }
 
@@ -461,24 +461,24 @@ TEST(Selling, PaysTheSlotsValueAndClosesTheGap) {
         s.GOLD = c.goldBefore;
         firstVisit(g);
         c.prepare(s);
-        g.ui().add("ListBox5", "an earlier line");
+        g.ui().add(travel.log, "an earlier line");
         const State old = s;
         SHOPBOX(g.game());
-        g.select("ListBox9", c.row);
-        g.click("Button66");
+        g.select(shop.bag, c.row);
+        g.click(shop.sell);
 
         EXPECT_EQ(s.GOLD, c.goldAfter);
         EXPECT_EQ(s.INDEX, c.indexAfter);
         EXPECT_EQ(bagOf(s), c.bagAfter);
-        EXPECT_EQ(g.lines("ListBox9"), c.bagAfter);
+        EXPECT_EQ(g.lines(shop.bag), c.bagAfter);
         EXPECT_EQ(s.STR, c.str);
         EXPECT_EQ(s.AGI, c.agi);
         EXPECT_EQ(s.INT, c.intelligence);
         std::vector<std::string> messages{"an earlier line"};
         messages.insert(messages.end(), c.messages.begin(), c.messages.end());
-        EXPECT_EQ(g.lines("ListBox5"), messages);
+        EXPECT_EQ(g.lines(travel.log), messages);
         const bool sold = c.messages.front() == "Item sold!";
-        EXPECT_EQ(g.caption("Label52"), "Current gold: " + std::to_string(sold ? c.goldAfter : c.goldBefore));
+        EXPECT_EQ(g.caption(shop.gold), "Current gold: " + std::to_string(sold ? c.goldAfter : c.goldBefore));
         if (!sold) {
             EXPECT_EQ(s.ITEMBONUS, old.ITEMBONUS);
             EXPECT_EQ(s.ITEMBONUSTYPE, old.ITEMBONUSTYPE);
@@ -493,8 +493,8 @@ TEST(Selling, TheMovedItemTakesAllItsFieldsAndItsValueIntoTheGap) {
     State& s = g.state();
     packThree(g);
     firstVisit(g);
-    g.select("ListBox9", 1);
-    g.click("Button66");
+    g.select(shop.bag, 1);
+    g.click(shop.sell);
     EXPECT_EQ(s.ITEMNAME[2], "Owl Charm");
     EXPECT_EQ(s.ITEMBONUSTYPE[2], "int");
     EXPECT_EQ(s.ITEMBONUS[2], 2);
@@ -505,8 +505,8 @@ TEST(Selling, TheMovedItemTakesAllItsFieldsAndItsValueIntoTheGap) {
 
     // Selling the moved item pays the value it brought along.
     s.GOLD = 0;
-    g.select("ListBox9", 1);
-    g.click("Button66");
+    g.select(shop.bag, 1);
+    g.click(shop.sell);
     EXPECT_EQ(s.GOLD, 13);
     EXPECT_EQ(bagOf(s), bag({"Iron Ring"}));
     EXPECT_EQ(s.INT, 10);
@@ -518,11 +518,11 @@ TEST(Selling, WithNothingSelectedDoesNothing) {
     packThree(g);
     firstVisit(g);
     const State old = g.state();
-    g.click("Button66");
-    g.click("Button65");
+    g.click(shop.sell);
+    g.click(shop.showValue);
     EXPECT_EQ(g.state().GOLD, old.GOLD);
     EXPECT_EQ(g.state().ITEMNAME, old.ITEMNAME);
-    EXPECT_TRUE(g.lines("ListBox5").empty());
+    EXPECT_TRUE(g.lines(travel.log).empty());
 }
 
 struct ValueCase {
@@ -550,17 +550,17 @@ TEST(ShowingAValue, GivesTheSlotsValueAndTheItemsBonusLine) {
         addItem(g.game(), {"Swift Boots", "agi", 3, false});
         addItem(g.game(), {"Plain Cloak", "hitpoints", 0, false});
         firstVisit(g);
-        g.select("ListBox9", 0);  // "Plain Cloak" moves into slot 1 with its value
-        g.click("Button66");
+        g.select(shop.bag, 0);  // "Plain Cloak" moves into slot 1 with its value
+        g.click(shop.sell);
         ASSERT_EQ(bagOf(s), bag({"Plain Cloak", "Odd Stone", "Swift Boots"}));
         ASSERT_EQ(s.ITEMBONUSTYPE[4], "hitpoints");
-        g.ui().add("ListBox5", "an earlier line");
-        const std::vector<std::string> descriptions[] = {g.lines("ListBox10"), g.lines("ListBox11")};
-        g.select("ListBox9", c.row);
-        g.click("Button65");
-        EXPECT_EQ(g.lines("ListBox5"), c.lines);
-        EXPECT_EQ(g.lines("ListBox10"), descriptions[0]);
-        EXPECT_EQ(g.lines("ListBox11"), descriptions[1]);
+        g.ui().add(travel.log, "an earlier line");
+        const std::vector<std::string> descriptions[] = {g.lines(shop.offer1), g.lines(shop.offer2)};
+        g.select(shop.bag, c.row);
+        g.click(shop.showValue);
+        EXPECT_EQ(g.lines(travel.log), c.lines);
+        EXPECT_EQ(g.lines(shop.offer1), descriptions[0]);
+        EXPECT_EQ(g.lines(shop.offer2), descriptions[1]);
     }
 }
 

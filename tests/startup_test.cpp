@@ -17,21 +17,21 @@ TEST(StartUp, OpensOnTheMainMenuWithItsStartValues) {
     EXPECT_EQ(s.SEK, 30);
     EXPECT_EQ(s.SEKTOTAL, 30);
     EXPECT_EQ(s.TURN, 0);
-    EXPECT_EQ(g.caption("Label25"), "100");
-    EXPECT_EQ(g.caption("Panel1"), "30");
-    EXPECT_EQ(g.ui().interval("Timer1"), 1000);
-    EXPECT_FALSE(g.ui().timerEnabled("Timer1"));
-    EXPECT_TRUE(g.ui().timerEnabled("Timer2"));
-    EXPECT_EQ(g.ui().picture("Image1"), "main.bmp");
+    EXPECT_EQ(g.caption(design.pointsLeft), "100");
+    EXPECT_EQ(g.caption(combat.turnTimeLeft), "30");
+    EXPECT_EQ(g.ui().interval(timers.fightTurn), 1000);
+    EXPECT_FALSE(g.ui().timerEnabled(timers.fightTurn));
+    EXPECT_TRUE(g.ui().timerEnabled(timers.windowSizeGuard));
+    EXPECT_EQ(g.ui().picture(menu.background), "main.bmp");
 
-    for (auto* n : {"Neuer", "Button31", "Button32", "Button159", "Label85", "Image1"}) EXPECT_TRUE(g.shown(n)) << n;
-    for (auto* n : {"ListBox1", "ListBox4", "Panel21", "Button46", "Button67", "ListBox48", "Button203", "Panel19",
-                    "Panel1", "Label39"})
+    for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat, always.mute, menu.version, menu.background}) EXPECT_TRUE(g.shown(n)) << n;
+    for (auto* n : {hub.heroSummary, hub.bag, hub.portraitFrame, hub.travel, always.save, battle.log, battle.returnHome, city.overview,
+                    combat.turnTimeLeft, story.line1})
         EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_EQ(g.caption("Neuer"), "New Game");
-    EXPECT_EQ(g.caption("Button31"), "Load Character");
-    EXPECT_EQ(g.caption("Button32"), "Hotseat");
-    EXPECT_EQ(g.caption("Button159"), "Mute");
+    EXPECT_EQ(g.caption(menu.newGame), "New Game");
+    EXPECT_EQ(g.caption(menu.loadCharacter), "Load Character");
+    EXPECT_EQ(g.caption(menu.hotseat), "Hotseat");
+    EXPECT_EQ(g.caption(always.mute), "Mute");
 }
 
 TEST(StartUp, FillsTheCityTableHerbCatalogueAndEmptiesTheHerbBag) {
@@ -46,8 +46,8 @@ TEST(StartUp, FillsTheCityTableHerbCatalogueAndEmptiesTheHerbBag) {
         EXPECT_EQ(s.POTIONBONUSEMP[i], 0);
     }
     EXPECT_EQ(s.POTIONACTIVE, 0);
-    EXPECT_EQ(g.lines("ListBox22").size(), 10u);
-    EXPECT_EQ(g.lines("ListBox23").size(), 10u);
+    EXPECT_EQ(g.lines(alchemist.herbBag).size(), 10u);
+    EXPECT_EQ(g.lines(alchemist.potionBelt).size(), 10u);
 }
 
 struct SizeCase {
@@ -78,40 +78,40 @@ TEST(WindowSizeGuard, SnapsBackLargerWindowsAndAllowsSmallerOnes) {
 
 TEST(Mute, StopsTheSoundNowPlayingAndNothingElse) {
     TestGame g;
-    g.click("Button159");  // nothing plays: harmless
+    g.click(always.mute);  // nothing plays: harmless
     g.game().sound.play("weapon1.wav");
-    g.click("Button159");
+    g.click(always.mute);
     EXPECT_EQ(g.sound().stops, 2);
     g.game().sound.play("skill.wav");  // no mute state: the next sound plays
     EXPECT_EQ(g.sound().played.back(), "skill.wav");
-    EXPECT_TRUE(g.shown("Button159"));
+    EXPECT_TRUE(g.shown(always.mute));
 }
 
 TEST(ScreenSwitching, BackHidesTheStoryScreen) {
     TestGame g;
-    for (int i = 39; i <= 48; ++i) g.ui().show("Label" + std::to_string(i));
-    g.ui().show("Button44");
-    g.ui().show("Button45");
+    for (auto* n : kStoryLines) g.ui().show(n);
+    g.ui().show(story.enterWorld);
+    g.ui().show(story.backToDesign);
     BACK(g.game());
-    for (int i = 39; i <= 48; ++i) EXPECT_FALSE(g.shown("Label" + std::to_string(i)));
-    EXPECT_FALSE(g.shown("Button44"));
-    EXPECT_FALSE(g.shown("Button45"));
+    for (auto* n : kStoryLines) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_FALSE(g.shown(story.enterWorld));
+    EXPECT_FALSE(g.shown(story.backToDesign));
 }
 
 TEST(ScreenSwitching, BackToMenuLeavesAFinishedDuelForTheMainMenu) {
     TestGame g;
-    for (auto* n : {"Neuer", "Button31", "Button32"}) g.ui().hide(n);
-    const char* duel[] = {"Label30", "Label33", "Label38", "Button34", "Button37", "Button40", "Button126",
-                          "Button129", "Button57", "ListBox1", "ListBox2", "ListBox3", "ListBox6", "ListBox7",
-                          "Label27", "Label28", "Label29", "Panel1"};
+    for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat}) g.ui().hide(n);
+    const char* duel[] = {combat.heroHitPointsCaption, combat.opponentEnergyCaption, combat.messageLine, combat.heroAttack, combat.secondHeroSkill, combat.ready, combat.heroPotions,
+                          combat.secondHeroPotions, combat.returnFromQuestFight, hub.heroSummary, combat.opponentDetails, combat.log, combat.heroItems, combat.secondHeroItems,
+                          combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName, combat.turnTimeLeft};
     for (auto* n : duel) g.ui().show(n);
-    g.ui().timerOn("Timer1");
+    g.ui().timerOn(timers.fightTurn);
     g.state().ATTACK = 1;
     BACKTOMENU(g.game());
     for (auto* n : duel) EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_FALSE(g.ui().timerEnabled("Timer1"));
+    EXPECT_FALSE(g.ui().timerEnabled(timers.fightTurn));
     EXPECT_EQ(g.state().ATTACK, 0);
-    for (auto* n : {"Neuer", "Button31", "Button32"}) EXPECT_TRUE(g.shown(n)) << n;
+    for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat}) EXPECT_TRUE(g.shown(n)) << n;
 }
 
 }  // namespace

@@ -6,21 +6,21 @@
 namespace mv::test {
 namespace {
 
-const char* const kScreenControls[] = {"Label81",   "ListBox31", "Label82",   "ListBox32", "Label83",
-                                       "ListBox37", "Label79",   "ListBox35", "Label77",   "ListBox33",
-                                       "Label78",   "ListBox34", "Label80",   "ListBox36", "Image4",
-                                       "Button158", "Button157", "Label84"};
+const char* const kScreenControls[] = {stats.characterHeading,   stats.character, stats.itemsHeading,   stats.items, stats.oreHeading,
+                                       stats.ore, stats.petHeading,   stats.pet, stats.armyHeading,   stats.army,
+                                       stats.potionsHeading,   stats.potions, stats.skillsHeading,   stats.skills, stats.portrait,
+                                       stats.back, stats.saveImage, stats.version};
 
 // A hero made on the design screen and brought to the hub of his first city.
 void newHero(TestGame& g) {
-    g.click("Neuer");
-    g.type("Edit1", "Ann");
-    g.type("Edit2", "Lee");
-    g.type("Edit3", "Elf");
-    g.type("Edit5", "Firebolt");
-    g.type("Edit6", "Luck");
-    g.click("Button28");
-    g.click("Button44");
+    g.click(menu.newGame);
+    g.type(design.firstName, "Ann");
+    g.type(design.lastName, "Lee");
+    g.type(design.race, "Elf");
+    g.type(design.firstSkillName, "Firebolt");
+    g.type(design.customAttributeName, "Luck");
+    g.click(design.generateCharacter);
+    g.click(story.enterWorld);
 }
 
 // A hero set up by hand on the hub of a city.
@@ -34,30 +34,30 @@ void onHub(TestGame& g, int32_t city = 1) {
 TEST(Statistics, NewHeroSeesHisBagSkillsPotionsAndMining) {
     TestGame g;
     newHero(g);
-    ASSERT_TRUE(g.shown("Button156"));
-    g.click("Button156");
+    ASSERT_TRUE(g.shown(hub.showStatistics));
+    g.click(hub.showStatistics);
     const State& s = g.state();
 
     std::vector<std::string> bag(9, kEmptySlot);
     bag.push_back(" ");
-    EXPECT_EQ(g.lines("ListBox32"), bag);
-    const auto& skills = g.lines("ListBox36");
+    EXPECT_EQ(g.lines(stats.items), bag);
+    const auto& skills = g.lines(stats.skills);
     ASSERT_EQ(skills.size(), 10u);
     EXPECT_EQ(skills[0], "Firebolt");
     for (int i = 1; i < 10; ++i) EXPECT_EQ(skills[static_cast<size_t>(i)], kNoSkill) << i;
-    EXPECT_EQ(g.lines("ListBox34"), std::vector<std::string>(10, kEmptySlot));
-    EXPECT_EQ(g.lines("ListBox37"),
+    EXPECT_EQ(g.lines(stats.potions), std::vector<std::string>(10, kEmptySlot));
+    EXPECT_EQ(g.lines(stats.ore),
               (std::vector<std::string>{"Ironore: 0", "Coal: 0", "Gempowder: 0", "Iron: 0", "Steel: 0", "Gems: 0",
                                         "Mininglevel: 1", "Mining Exp: 0", "Exp. for next Lvl: 500"}));
-    EXPECT_EQ(g.lines("ListBox35"), (std::vector<std::string>{"Name: ", "Race: ", "Damage: 0"}));
-    EXPECT_EQ(g.lines("ListBox33"),
+    EXPECT_EQ(g.lines(stats.pet), (std::vector<std::string>{"Name: ", "Race: ", "Damage: 0"}));
+    EXPECT_EQ(g.lines(stats.army),
               (std::vector<std::string>{"Ground Units:", "0 " + s.UNITNAME1, "100 HP, 10 DMG, 4 DEF",
                                         "Range Units:", "0 " + s.UNITNAME2, "80 HP, 15 DMG, 2 DEF", "Cavalry:",
                                         "0 " + s.UNITNAME3, "110 HP, 15 DMG, 4 DEF", "Air Units",
                                         "0 " + s.UNITNAME4, "100 HP, 25 DMG, 3 DEF"}));
     for (const std::string* name : {&s.UNITNAME1.str(), &s.UNITNAME2.str(), &s.UNITNAME3.str(), &s.UNITNAME4.str()})
         EXPECT_NE(name->find(' '), std::string::npos) << *name;  // two words each
-    EXPECT_EQ(g.ui().picture("Image4"), "avatar.bmp");
+    EXPECT_EQ(g.ui().picture(stats.portrait), "avatar.bmp");
     for (auto* n : kScreenControls) EXPECT_TRUE(g.shown(n)) << n;
 }
 
@@ -70,8 +70,8 @@ TEST(Statistics, CharacterListHoldsEveryValueInItsOrder) {
     s.EXP = 2147483647;
     s.EXPNEED = 1800;
     s.LEVEL = 3;
-    g.click("Button156");
-    EXPECT_EQ(g.lines("ListBox31"),
+    g.click(hub.showStatistics);
+    EXPECT_EQ(g.lines(stats.character),
               (std::vector<std::string>{"Ann Lee",
                                         "Level: 3",
                                         "Elf",
@@ -95,7 +95,7 @@ TEST(Statistics, CharacterListHoldsEveryValueInItsOrder) {
                                         "Experience needed for next Level: 1800",
                                         "Luck: 6"}));
     // The hub's own recomputation for a sword fighter: (AGI + EMP) x 5 + 100.
-    EXPECT_EQ(g.lines("ListBox31")[8], "Basic Damage: 215");
+    EXPECT_EQ(g.lines(stats.character)[8], "Basic Damage: 215");
 }
 
 // Every value of the hero differs from every other, so a line that shows
@@ -123,24 +123,24 @@ TEST(Statistics, EveryLineShowsItsOwnField) {
         skills.push_back(s.SKILL[i].str());
         potions.push_back(s.POTION[i].str());
     }
-    g.click("Button156");
+    g.click(hub.showStatistics);
     using Lines = std::vector<std::string>;
-    EXPECT_EQ(g.lines("ListBox31"),
+    EXPECT_EQ(g.lines(stats.character),
               (Lines{"Ann Lee", "Level: 29", "Elf", "'A mysterious wanderer...'", "Clothing: Light Talar",
                      "Fighting Style: Sword", "Weapon: Basic Sword", "Weapondamage: 31", "Basic Damage: 32",
                      "Max. Hitpoints: 33", "Max. Energy: 34", " ", "Strength: 21", "Intelligence: 22", "Agility: 23",
                      "Wisdom: 24", "Curiosity: 25", "Empathy: 26", "Endurance: 27", "Current Experience: 35",
                      "Experience needed for next Level: 36", "Luck: 28"}));
-    EXPECT_EQ(g.lines("ListBox37"), (Lines{"Ironore: 41", "Coal: 42", "Gempowder: 43", "Iron: 44", "Steel: 45",
+    EXPECT_EQ(g.lines(stats.ore), (Lines{"Ironore: 41", "Coal: 42", "Gempowder: 43", "Iron: 44", "Steel: 45",
                                            "Gems: 46", "Mininglevel: 47", "Mining Exp: 48", "Exp. for next Lvl: 49"}));
-    EXPECT_EQ(g.lines("ListBox35"), (Lines{"Name: Rex", "Race: Wolf", "Damage: 51"}));
-    EXPECT_EQ(g.lines("ListBox33"),
+    EXPECT_EQ(g.lines(stats.pet), (Lines{"Name: Rex", "Race: Wolf", "Damage: 51"}));
+    EXPECT_EQ(g.lines(stats.army),
               (Lines{"Ground Units:", "61 Foot One", "71 HP, 81 DMG, 91 DEF", "Range Units:", "62 Bow Two",
                      "72 HP, 82 DMG, 92 DEF", "Cavalry:", "63 Horse Three", "73 HP, 83 DMG, 93 DEF", "Air Units",
                      "64 Wing Four", "74 HP, 84 DMG, 94 DEF"}));
-    EXPECT_EQ(g.lines("ListBox32"), items);
-    EXPECT_EQ(g.lines("ListBox36"), skills);
-    EXPECT_EQ(g.lines("ListBox34"), potions);
+    EXPECT_EQ(g.lines(stats.items), items);
+    EXPECT_EQ(g.lines(stats.skills), skills);
+    EXPECT_EQ(g.lines(stats.potions), potions);
 }
 
 struct ValueCase {
@@ -154,23 +154,23 @@ struct ValueCase {
 TEST(Statistics, ValuesAreWrittenAsTheyAre) {
     const std::string longName(255, 'n');
     const ValueCase cases[] = {
-        {"negative strength", [](State& s) { s.STR = -25; }, "ListBox31", 12, "Strength: -25"},
-        {"lowest damage", [](State& s) { s.WEAPONDAMAGE = INT32_MIN; }, "ListBox31", 7,
+        {"negative strength", [](State& s) { s.STR = -25; }, stats.character, 12, "Strength: -25"},
+        {"lowest damage", [](State& s) { s.WEAPONDAMAGE = INT32_MIN; }, stats.character, 7,
          "Weapondamage: -2147483648"},
-        {"a full name", [](State& s) { s.NAME1 = std::string(255, 'n'); }, "ListBox31", 0,
+        {"a full name", [](State& s) { s.NAME1 = std::string(255, 'n'); }, stats.character, 0,
          std::string(255, 'n') + " Lee"},
-        {"a pet", [](State& s) { s.PETNAME = "Rex"; s.PETRACE = "Wolf"; s.PETDAMAGE = 42; }, "ListBox35", 2,
+        {"a pet", [](State& s) { s.PETNAME = "Rex"; s.PETRACE = "Wolf"; s.PETDAMAGE = 42; }, stats.pet, 2,
          "Damage: 42"},
         {"an army at its top", [](State& s) { s.UNITCOUNT4 = INT32_MAX; s.UNITNAME4 = "Fire Dragons"; },
-         "ListBox33", 10, "2147483647 Fire Dragons"},
-        {"a cavalry line", [](State& s) { s.UNITHP3 = 123; s.UNITDMG3 = -7; s.UNITDEF3 = 9; }, "ListBox33", 8,
+         stats.army, 10, "2147483647 Fire Dragons"},
+        {"a cavalry line", [](State& s) { s.UNITHP3 = 123; s.UNITDMG3 = -7; s.UNITDEF3 = 9; }, stats.army, 8,
          "123 HP, -7 DMG, 9 DEF"},
-        {"mining values", [](State& s) { s.MININGEXPNEED = 7654; }, "ListBox37", 8, "Exp. for next Lvl: 7654"},
-        {"a full potion belt", [](State& s) { s.POTION[10] = "Potion of Strength"; }, "ListBox34", 9,
+        {"mining values", [](State& s) { s.MININGEXPNEED = 7654; }, stats.ore, 8, "Exp. for next Lvl: 7654"},
+        {"a full potion belt", [](State& s) { s.POTION[10] = "Potion of Strength"; }, stats.potions, 9,
          "Potion of Strength"},
-        {"a full bag", [](State& s) { s.ITEMNAME[10] = "Rusty Sword of War"; }, "ListBox32", 9,
+        {"a full bag", [](State& s) { s.ITEMNAME[10] = "Rusty Sword of War"; }, stats.items, 9,
          "Rusty Sword of War"},
-        {"the last skill", [](State& s) { s.SKILL[10] = "Iceblast"; }, "ListBox36", 9, "Iceblast"},
+        {"the last skill", [](State& s) { s.SKILL[10] = "Iceblast"; }, stats.skills, 9, "Iceblast"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,7 +179,7 @@ TEST(Statistics, ValuesAreWrittenAsTheyAre) {
         for (int i = 1; i <= 10; ++i) g.state().SKILL[i] = kNoSkill;
         g.state().POTION.fill(kEmptySlot);
         c.set(g.state());
-        g.click("Button156");
+        g.click(hub.showStatistics);
         const auto& lines = g.lines(c.list);
         ASSERT_GT(lines.size(), c.line);
         EXPECT_EQ(lines[c.line], c.expect);
@@ -192,12 +192,12 @@ TEST(Statistics, ForgeStockMatchesTheForgeScreen) {
     State& s = g.state();
     s.IRONS = 12; s.STEEL = 3; s.GEMS = 101;
     s.IRONORE = 4; s.COAL = 5; s.GEMPOWDER = 6;
-    g.click("Button106");
-    EXPECT_EQ(g.caption("Panel10"), "Your weapon: Basic Sword  Iron: 12  Steel: 3  Gems: 101");
-    g.click("Button118");  // leaving the forge
-    ASSERT_TRUE(g.shown("Button156"));
-    g.click("Button156");
-    const auto& ore = g.lines("ListBox37");
+    g.click(hub.forge);
+    EXPECT_EQ(g.caption(forge.status), "Your weapon: Basic Sword  Iron: 12  Steel: 3  Gems: 101");
+    g.click(forge.back);  // leaving the forge
+    ASSERT_TRUE(g.shown(hub.showStatistics));
+    g.click(hub.showStatistics);
+    const auto& ore = g.lines(stats.ore);
     ASSERT_EQ(ore.size(), 9u);
     EXPECT_EQ(ore[0], "Ironore: 4");
     EXPECT_EQ(ore[1], "Coal: 5");
@@ -210,51 +210,51 @@ TEST(Statistics, ForgeStockMatchesTheForgeScreen) {
 TEST(Statistics, OpeningHidesTheHubAndChangesNothing) {
     TestGame g;
     onHub(g, 3);
-    g.click("Button154");  // the city panel open over the hub
-    ASSERT_TRUE(g.shown("Panel19"));
-    g.click("Button153");
-    g.ui().show("Panel19");
-    for (int i = 10; i <= 15; ++i) g.ui().add("ListBox" + std::to_string(i), "an old offer");
+    g.click(hub.city);  // the city panel open over the hub
+    ASSERT_TRUE(g.shown(city.overview));
+    g.click(city.back);
+    g.ui().show(city.overview);
+    for (auto* n : kShopOffers) g.ui().add(n, "an old offer");
     const std::string before = encodeSave(g.state());
     const int drawsBefore = g.rng().draws;
 
-    g.click("Button156");
+    g.click(hub.showStatistics);
     for (auto* n : kHubButtons) EXPECT_FALSE(g.shown(n)) << n;
-    for (auto* n : {"Panel21", "Panel19", "ListBox1", "ListBox4"}) EXPECT_FALSE(g.shown(n)) << n;
-    for (auto* n : {"ListBox1", "ListBox4", "ListBox10", "ListBox11", "ListBox12", "ListBox13", "ListBox14",
-                    "ListBox15"})
+    for (auto* n : {hub.portraitFrame, city.overview, hub.heroSummary, hub.bag}) EXPECT_FALSE(g.shown(n)) << n;
+    for (auto* n : {hub.heroSummary, hub.bag, shop.offer1, shop.offer2, shop.offer3, shop.offer4, shop.offer5,
+                    shop.offer6})
         EXPECT_TRUE(g.lines(n).empty()) << n;
-    EXPECT_TRUE(g.shown("Panel22"));
+    EXPECT_TRUE(g.shown(stats.overview));
     EXPECT_EQ(encodeSave(g.state()), before);
     EXPECT_EQ(g.rng().draws, drawsBefore);
     EXPECT_TRUE(g.messages().empty());
 
     // Opened twice, every list holds its lines once.
-    g.ui().hide("Panel22");
+    g.ui().hide(stats.overview);
     SCREEN(g.game());
-    EXPECT_EQ(g.lines("ListBox31").size(), 22u);
-    EXPECT_EQ(g.lines("ListBox33").size(), 12u);
-    EXPECT_EQ(g.lines("ListBox32").size(), 10u);
+    EXPECT_EQ(g.lines(stats.character).size(), 22u);
+    EXPECT_EQ(g.lines(stats.army).size(), 12u);
+    EXPECT_EQ(g.lines(stats.items).size(), 10u);
 }
 
 TEST(Statistics, BackShowsTheSameCitysHub) {
     TestGame g;
     onHub(g, 3);
-    const std::vector<std::string> summary = g.lines("ListBox1");
+    const std::vector<std::string> summary = g.lines(hub.heroSummary);
     std::vector<std::string> shownBefore;
     for (auto* n : kHubButtons)
         if (g.shown(n)) shownBefore.push_back(n);
-    g.click("Button156");
+    g.click(hub.showStatistics);
     g.rng().ranges.clear();
-    g.click("Button158");
-    EXPECT_FALSE(g.shown("Panel22"));
+    g.click(stats.back);
+    EXPECT_FALSE(g.shown(stats.overview));
     EXPECT_EQ(g.state().STADT, 3);
     std::vector<std::string> shownAfter;
     for (auto* n : kHubButtons)
         if (g.shown(n)) shownAfter.push_back(n);
     EXPECT_EQ(shownAfter, shownBefore);
-    EXPECT_TRUE(g.shown("Panel21"));
-    EXPECT_EQ(g.lines("ListBox1"), summary);
+    EXPECT_TRUE(g.shown(hub.portraitFrame));
+    EXPECT_EQ(g.lines(hub.heroSummary), summary);
     EXPECT_EQ(g.rng().ranges.size(), 1u);  // the hub picture's one draw
 }
 
@@ -271,8 +271,8 @@ Pixels saved(TestGame& g) {
 TEST(CreateImage, SavesTheWindowAsShownAndSilently) {
     TestGame g;
     onHub(g);
-    g.click("Button156");
-    g.click("Button157");
+    g.click(hub.showStatistics);
+    g.click(stats.saveImage);
     EXPECT_TRUE(g.messages().empty());
     const std::string& bytes = g.files().files[kPictureFile];
     ASSERT_GE(bytes.size(), 54u);
@@ -296,9 +296,9 @@ TEST(CreateImage, SavesTheWindowAsShownAndSilently) {
 TEST(CreateImage, ShrunkWindowGivesASmallerPicture) {
     TestGame g;
     onHub(g);
-    g.click("Button156");
+    g.click(hub.showStatistics);
     g.ui().sizeChangedByUser(640, 480);
-    g.click("Button157");
+    g.click(stats.saveImage);
     Pixels p = saved(g);
     EXPECT_EQ(p.width, 640);
     EXPECT_EQ(p.height, 480);
@@ -306,7 +306,7 @@ TEST(CreateImage, ShrunkWindowGivesASmallerPicture) {
 
     // A width whose rows need padding to four bytes.
     g.ui().sizeChangedByUser(333, 201);
-    g.click("Button157");
+    g.click(stats.saveImage);
     p = saved(g);
     EXPECT_EQ(p.width, 333);
     EXPECT_EQ(p.height, 201);
@@ -316,13 +316,13 @@ TEST(CreateImage, ShrunkWindowGivesASmallerPicture) {
 TEST(CreateImage, TwiceKeepsOnlyTheSecondPicture) {
     TestGame g;
     onHub(g);
-    g.click("Button156");
-    g.click("Button157");
+    g.click(hub.showStatistics);
+    g.click(stats.saveImage);
     const std::string first = g.files().files[kPictureFile];
     g.state().STR = 99;
-    g.click("Button158");
-    g.click("Button156");  // the character list now reads another strength
-    g.click("Button157");
+    g.click(stats.back);
+    g.click(hub.showStatistics);  // the character list now reads another strength
+    g.click(stats.saveImage);
     const std::string second = g.files().files[kPictureFile];
     EXPECT_TRUE(second != first);
     EXPECT_TRUE(decodeBmp(second)->rgb == g.ui().capture()->rgb);
@@ -332,15 +332,15 @@ TEST(CreateImage, TwiceKeepsOnlyTheSecondPicture) {
 TEST(CreateImage, AFailedWriteSaysSoAndKeepsTheOlderPicture) {
     TestGame g;
     onHub(g);
-    g.click("Button156");
+    g.click(hub.showStatistics);
     g.files().files[kPictureFile] = "the older picture\0bytes";
     g.files().failWrites = "the folder cannot be written";
-    g.click("Button157");
+    g.click(stats.saveImage);
     ASSERT_EQ(g.messages().size(), 1u);
     EXPECT_NE(g.messages()[0].find("MyChar.bmp"), std::string::npos);
     EXPECT_NE(g.messages()[0].find("the folder cannot be written"), std::string::npos);
     EXPECT_EQ(g.files().files[kPictureFile], "the older picture\0bytes");
-    EXPECT_TRUE(g.shown("Panel22"));
+    EXPECT_TRUE(g.shown(stats.overview));
 }
 
 TEST(Bitmap, EncodesRowsFromTheBottomPaddedToFourBytes) {

@@ -7,8 +7,8 @@ namespace {
 using std::chrono::hours;
 using std::chrono::seconds;
 
-const char* const kDrillButtons[8] = {"Button90", "Button91", "Button92", "Button93",
-                                      "Button94", "Button95", "Button96", "Button97"};
+const char* const kDrillButtons[8] = {training.trainStrength, training.trainIntelligence, training.trainAgility, training.trainWisdom,
+                                      training.trainEndurance, training.trainCuriosity, training.trainEmpathy, training.trainOwnAttribute};
 
 // A hero (strength 20, intelligence 10, agility 15, wisdom 12, curiosity 8,
 // empathy 8, endurance 14, "Luck" 5) on the training ground of Horizonia.
@@ -17,7 +17,7 @@ void toTraining(TestGame& g, int32_t level = 3) {
     g.state().LEVEL = level;
     g.state().STADT = 1;
     INIT(g.game());
-    g.click("Button49");
+    g.click(hub.training);
 }
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
@@ -31,17 +31,17 @@ TEST(TrainingGround, OffersEachAttributeWithItsMinutesInOneLine) {
     TestGame g;
     toTraining(g);
     const CaptionCase cases[] = {
-        {"Button90", "Strength Training" + blanks(19) + "Current Strength: 20" + blanks(29) + "Increase by 1 in 10 min."},
-        {"Button91", "Intelligence Training" + blanks(15) + "Current Intelligence: 10" + blanks(25) +
+        {training.trainStrength, "Strength Training" + blanks(19) + "Current Strength: 20" + blanks(29) + "Increase by 1 in 10 min."},
+        {training.trainIntelligence, "Intelligence Training" + blanks(15) + "Current Intelligence: 10" + blanks(25) +
                          "Increase by 1 in 5 min."},
-        {"Button92", "Agility Training" + blanks(20) + "Current Agility: 15" + blanks(30) + "Increase by 1 in 7 min."},
-        {"Button93", "Wisdom Training" + blanks(21) + "Current Wisdom: 12" + blanks(31) + "Increase by 1 in 6 min."},
-        {"Button94", "Endurance Training" + blanks(18) + "Current Endurance: 14" + blanks(27) +
+        {training.trainAgility, "Agility Training" + blanks(20) + "Current Agility: 15" + blanks(30) + "Increase by 1 in 7 min."},
+        {training.trainWisdom, "Wisdom Training" + blanks(21) + "Current Wisdom: 12" + blanks(31) + "Increase by 1 in 6 min."},
+        {training.trainEndurance, "Endurance Training" + blanks(18) + "Current Endurance: 14" + blanks(27) +
                          "Increase by 1 in 7 min."},
-        {"Button95", "Curiosity Training" + blanks(18) + "Current Curiosity: 8" + blanks(28) +
+        {training.trainCuriosity, "Curiosity Training" + blanks(18) + "Current Curiosity: 8" + blanks(28) +
                          "Increase by 1 in 4 min."},
-        {"Button96", "Empathy Training" + blanks(20) + "Current Empathy: 8" + blanks(30) + "Increase by 1 in 4 min."},
-        {"Button97", "Luck Training" + blanks(20) + "Current Luck: 5" + blanks(23) + "Increase by 1 in 2 min."},
+        {training.trainEmpathy, "Empathy Training" + blanks(20) + "Current Empathy: 8" + blanks(30) + "Increase by 1 in 4 min."},
+        {training.trainOwnAttribute, "Luck Training" + blanks(20) + "Current Luck: 5" + blanks(23) + "Increase by 1 in 2 min."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
@@ -50,10 +50,10 @@ TEST(TrainingGround, OffersEachAttributeWithItsMinutesInOneLine) {
     }
     EXPECT_EQ(g.state().TRAININGTIME[1], 10);
     EXPECT_EQ(g.state().TRAININGTIME[8], 2);
-    EXPECT_TRUE(g.shown("Button98"));
-    for (auto* n : {"Panel21", "ListBox1", "ListBox4", "Button46", "Button48", "Button49", "Button154", "Button156"})
+    EXPECT_TRUE(g.shown(training.back));
+    for (auto* n : {hub.portraitFrame, hub.heroSummary, hub.bag, hub.travel, hub.shop, hub.training, hub.city, hub.showStatistics})
         EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_FALSE(g.shown("Panel3"));
+    EXPECT_FALSE(g.shown(travel.timeRemaining));
 }
 
 TEST(TrainingGround, TheLastRowCarriesThePlayersOwnAttributeName) {
@@ -63,18 +63,18 @@ TEST(TrainingGround, TheLastRowCarriesThePlayersOwnAttributeName) {
     g.state().TEMP = 12;
     g.state().STADT = 1;
     INIT(g.game());
-    g.click("Button49");
-    EXPECT_EQ(g.caption("Button97"),
+    g.click(hub.training);
+    EXPECT_EQ(g.caption(training.trainOwnAttribute),
               "Stubbornness Training" + blanks(20) + "Current Stubbornness: 12" + blanks(23) + "Increase by 1 in 2 min.");
 }
 
 TEST(TrainingGround, BackLeadsToTheHub) {
     TestGame g;
     toTraining(g);
-    g.click("Button98");
+    g.click(training.back);
     for (auto* b : kDrillButtons) EXPECT_FALSE(g.shown(b)) << b;
-    EXPECT_FALSE(g.shown("Button98"));
-    for (auto* n : {"Panel21", "ListBox1", "Button46", "Button48", "Button49"}) EXPECT_TRUE(g.shown(n)) << n;
+    EXPECT_FALSE(g.shown(training.back));
+    for (auto* n : {hub.portraitFrame, hub.heroSummary, hub.travel, hub.shop, hub.training}) EXPECT_TRUE(g.shown(n)) << n;
 }
 
 TEST(Training, CountsDownGivesExperienceAndThenThePoint) {
@@ -83,35 +83,35 @@ TEST(Training, CountsDownGivesExperienceAndThenThePoint) {
     State& s = g.state();
     s.EXP = 100;
     s.EXPNEED = 900;
-    g.click("Button90");  // strength 20 at level 3: 10 minutes
-    EXPECT_EQ(g.caption("Panel3"), "Time remaining: 10:00");
-    EXPECT_TRUE(g.shown("Panel3"));
-    EXPECT_EQ(g.lines("ListBox5"), std::vector<std::string>{"With great strength comes great responsibility!"});
-    EXPECT_TRUE(g.shown("ListBox5"));
+    g.click(training.trainStrength);  // strength 20 at level 3: 10 minutes
+    EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: 10:00");
+    EXPECT_TRUE(g.shown(travel.timeRemaining));
+    EXPECT_EQ(g.lines(travel.log), std::vector<std::string>{"With great strength comes great responsibility!"});
+    EXPECT_TRUE(g.shown(travel.log));
     for (auto* b : kDrillButtons) EXPECT_FALSE(g.shown(b)) << b;
-    EXPECT_FALSE(g.shown("Button98")) << "a training cannot be left";
+    EXPECT_FALSE(g.shown(training.back)) << "a training cannot be left";
 
     g.advance(seconds(1));
-    EXPECT_EQ(g.caption("Panel3"), "Time remaining: 9:59");
+    EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: 9:59");
     EXPECT_EQ(s.EXP, 101);
     EXPECT_EQ(s.EXPNEED, 899);
     g.advance(seconds(59));
-    EXPECT_EQ(g.caption("Panel3"), "Time remaining: 9:00");
+    EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: 9:00");
     g.advance(seconds(540));
-    EXPECT_EQ(g.caption("Panel3"), "Time remaining: 0:00");
+    EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: 0:00");
     EXPECT_EQ(s.STR, 20);
-    EXPECT_FALSE(g.shown("Button90"));
+    EXPECT_FALSE(g.shown(training.trainStrength));
 
     g.advance(seconds(1));  // the 601st tick
     EXPECT_EQ(s.STR, 21);
     EXPECT_EQ(s.EXP, 700);
     EXPECT_EQ(s.EXPNEED, 300);
     EXPECT_EQ(s.LEVEL, 3) << "levels rise only in the level watcher";
-    EXPECT_FALSE(g.shown("Panel3"));
-    EXPECT_FALSE(g.shown("ListBox5"));
-    EXPECT_FALSE(g.ui().timerEnabled("Timer7"));
-    EXPECT_TRUE(g.shown("Button98"));
-    EXPECT_EQ(g.caption("Button90"),
+    EXPECT_FALSE(g.shown(travel.timeRemaining));
+    EXPECT_FALSE(g.shown(travel.log));
+    EXPECT_FALSE(g.ui().timerEnabled(timers.training));
+    EXPECT_TRUE(g.shown(training.back));
+    EXPECT_EQ(g.caption(training.trainStrength),
               "Strength Training" + blanks(19) + "Current Strength: 21" + blanks(29) + "Increase by 1 in 10 min.");
 
     g.advance(hours(1));
@@ -127,17 +127,17 @@ struct DrillCase {
 
 TEST(Training, EachButtonTrainsItsOwnAttributeWithItsQuote) {
     const DrillCase cases[] = {
-        {"Button90", &State::STR, "With great strength comes great responsibility!"},
-        {"Button91", &State::INT, "I know that I know nothing."},
-        {"Button92", &State::AGI,
+        {training.trainStrength, &State::STR, "With great strength comes great responsibility!"},
+        {training.trainIntelligence, &State::INT, "I know that I know nothing."},
+        {training.trainAgility, &State::AGI,
          "\"On good days, I like to greet the light when I surpass it\" -Horios the Lightening"},
-        {"Button93", &State::WIS, "\"Nobody is truthfully wise unlesse he has seen the dark\" -Worndart the Old"},
-        {"Button94", &State::ENDU, "Endurance is the ability to exert oneself for a long period of time."},
-        {"Button95", &State::CUR,
+        {training.trainWisdom, &State::WIS, "\"Nobody is truthfully wise unlesse he has seen the dark\" -Worndart the Old"},
+        {training.trainEndurance, &State::ENDU, "Endurance is the ability to exert oneself for a long period of time."},
+        {training.trainCuriosity, &State::CUR,
          "Only if you experience your environment with your feet, ears, and nose, only then you are worthy taking a "
          "short look."},
-        {"Button96", &State::EMP, "And the gods gave curiosity to the humans to make them see."},
-        {"Button97", &State::TEMP, "The very base of your existence is defining youself througout your hole life."},
+        {training.trainEmpathy, &State::EMP, "And the gods gave curiosity to the humans to make them see."},
+        {training.trainOwnAttribute, &State::TEMP, "The very base of your existence is defining youself througout your hole life."},
     };
     int32_t State::*const all[] = {&State::STR, &State::INT, &State::AGI, &State::WIS,
                                    &State::ENDU, &State::CUR, &State::EMP, &State::TEMP};
@@ -146,11 +146,11 @@ TEST(Training, EachButtonTrainsItsOwnAttributeWithItsQuote) {
         TestGame g;
         toTraining(g, 0);  // level 0: every training takes 0 minutes
         State& s = g.state();
-        g.ui().add("ListBox5", "an earlier line");
+        g.ui().add(travel.log, "an earlier line");
         const State old = s;
         g.click(c.button);
-        EXPECT_EQ(g.lines("ListBox5"), std::vector<std::string>{c.quote});
-        EXPECT_EQ(g.caption("Panel3"), "Time remaining: 0:00");
+        EXPECT_EQ(g.lines(travel.log), std::vector<std::string>{c.quote});
+        EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: 0:00");
         g.advance(seconds(1));  // a training of 0 minutes ends on the first tick, without experience
         for (auto a : all) EXPECT_EQ(s.*a, old.*a + (a == c.attribute ? 1 : 0));
         EXPECT_EQ(s.EXP, old.EXP);
@@ -186,20 +186,20 @@ TEST(Training, MinutesAreKeptWithinWhatTheCountdownCanHold) {
         g.state().LEVEL = c.level;
         g.state().STADT = 1;
         INIT(g.game());
-        g.click("Button49");
+        g.click(hub.training);
         EXPECT_EQ(g.state().TRAININGTIME[1], c.minutes);
-        const std::string& caption = g.caption("Button90");
+        const std::string& caption = g.caption(training.trainStrength);
         const std::string end = "Increase by 1 in " + std::to_string(c.minutes) + " min.";
         EXPECT_EQ(caption.substr(caption.size() - std::min(caption.size(), end.size())), end);
-        g.click("Button90");
+        g.click(training.trainStrength);
         EXPECT_EQ(g.state().SEKTRAVEL, int64_t{c.minutes} * 60);
-        EXPECT_EQ(g.caption("Panel3"), "Time remaining: " + std::to_string(c.minutes) + ":00");
+        EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: " + std::to_string(c.minutes) + ":00");
         g.advance(seconds(1));
         if (c.minutes == 0) {
-            EXPECT_FALSE(g.ui().timerEnabled("Timer7"));
-            EXPECT_TRUE(g.shown("Button98"));
+            EXPECT_FALSE(g.ui().timerEnabled(timers.training));
+            EXPECT_TRUE(g.shown(training.back));
         } else {
-            EXPECT_EQ(g.caption("Panel3"), "Time remaining: " + std::to_string(c.minutes - 1) + ":59");
+            EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: " + std::to_string(c.minutes - 1) + ":59");
         }
     }
 }
@@ -208,14 +208,14 @@ TEST(Training, ACountBelowZeroEndsTheClockInsteadOfLockingThePlayerIn) {
     TestGame g;
     toTraining(g);
     State& s = g.state();
-    g.click("Button91");
+    g.click(training.trainIntelligence);
     g.advance(seconds(3));
     s.SEKTRAVEL = -5;  // as a clock sharing the count could leave it
     g.advance(seconds(1));
-    EXPECT_FALSE(g.ui().timerEnabled("Timer7"));
+    EXPECT_FALSE(g.ui().timerEnabled(timers.training));
     EXPECT_EQ(s.INT, 11);
-    EXPECT_TRUE(g.shown("Button98"));
-    EXPECT_FALSE(g.shown("Panel3"));
+    EXPECT_TRUE(g.shown(training.back));
+    EXPECT_FALSE(g.shown(travel.timeRemaining));
 }
 
 TEST(Training, ExperienceAndThresholdStopAtTheEndsWhileTheAttributeWraps) {
@@ -225,9 +225,9 @@ TEST(Training, ExperienceAndThresholdStopAtTheEndsWhileTheAttributeWraps) {
     s.EXP = INT32_MAX;
     s.EXPNEED = INT32_MIN;
     s.TEMP = INT32_MAX;
-    g.click("Button98");
-    g.click("Button49");  // Luck INT32_MAX at level 1: the longest training
-    g.click("Button97");
+    g.click(training.back);
+    g.click(hub.training);  // Luck INT32_MAX at level 1: the longest training
+    g.click(training.trainOwnAttribute);
     g.advance(seconds(1));
     EXPECT_EQ(s.EXP, INT32_MAX);
     EXPECT_EQ(s.EXPNEED, INT32_MIN);

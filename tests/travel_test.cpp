@@ -7,15 +7,15 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
-const char* kCityButtons[20] = {"Button70", "Button71", "Button72", "Button73", "Button74", "Button75", "Button76",
-                                "Button77", "Button78", "Button79", "Button80", "Button81", "Button82", "Button83",
-                                "Button84", "Button85", "Button86", "Button87", "Button88", "Button89"};
+const char* kCityButtons[20] = {travel.city1, travel.city2, travel.city3, travel.city4, travel.city5, travel.city6, travel.city7,
+                                travel.city8, travel.city9, travel.city10, travel.city11, travel.city12, travel.city13, travel.city14,
+                                travel.city15, travel.city16, travel.city17, travel.city18, travel.city19, travel.city20};
 
 void toTravelScreen(TestGame& g, int32_t level = 100) {
     g.putHero();
     g.state().LEVEL = level;
     INIT(g.game());
-    g.click("Button46");
+    g.click(hub.travel);
 }
 
 TEST(TravelScreen, ShowsTheTwentyCitiesByName) {
@@ -25,10 +25,10 @@ TEST(TravelScreen, ShowsTheTwentyCitiesByName) {
         EXPECT_TRUE(g.shown(kCityButtons[c - 1]));
         EXPECT_EQ(g.caption(kCityButtons[c - 1]), g.state().CITYNAME[c].str());
     }
-    EXPECT_EQ(g.caption("Button75"), "Knightsbridge");
-    for (auto* n : {"Label50", "Label51", "Edit7", "Button50", "Button51", "ListBox17"}) EXPECT_TRUE(g.shown(n)) << n;
-    for (auto* n : {"Button46", "ListBox1", "ListBox4", "Panel21", "Button156"}) EXPECT_FALSE(g.shown(n)) << n;
-    EXPECT_EQ(g.ui().text("Edit7"), "10");
+    EXPECT_EQ(g.caption(travel.city6), "Knightsbridge");
+    for (auto* n : {travel.walkLengthCaption, travel.minutesUnit, travel.minutes, travel.startWalk, travel.back, travel.journeyMessages}) EXPECT_TRUE(g.shown(n)) << n;
+    for (auto* n : {hub.travel, hub.heroSummary, hub.bag, hub.portraitFrame, hub.showStatistics}) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_EQ(g.ui().text(travel.minutes), "10");
 }
 
 struct JourneyCase {
@@ -44,18 +44,18 @@ TEST(Journey, TakesTheCitysNumberInMinutesAndGivesASecondsWorthOfExperience) {
         g.click(kCityButtons[c.city - 1]);
         const std::string n = std::to_string(c.city), m = std::to_string(c.city - 1);
         EXPECT_EQ(g.state().STADT, c.city);  // at once, not at the end
-        EXPECT_TRUE(g.shown("Panel3"));
-        EXPECT_EQ(g.caption("Panel3"), "Time remaining: " + n + ":00");
-        for (auto* b : {"Button50", "Button51", "Button70", "Edit7"}) EXPECT_FALSE(g.shown(b)) << b;
+        EXPECT_TRUE(g.shown(travel.timeRemaining));
+        EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: " + n + ":00");
+        for (auto* b : {travel.startWalk, travel.back, travel.city1, travel.minutes}) EXPECT_FALSE(g.shown(b)) << b;
         g.advance(seconds(1));
-        EXPECT_EQ(g.caption("Panel3"), "Time remaining: " + m + ":59");
+        EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: " + m + ":59");
         g.advance(seconds(c.city * 60 - 1));
-        EXPECT_EQ(g.caption("Panel3"), "Time remaining: 0:00");
-        EXPECT_FALSE(g.shown("Button50"));
+        EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: 0:00");
+        EXPECT_FALSE(g.shown(travel.startWalk));
         g.advance(seconds(1));
-        EXPECT_TRUE(g.shown("Button50"));
-        EXPECT_FALSE(g.shown("Panel3"));
-        EXPECT_FALSE(g.ui().timerEnabled("Timer3"));
+        EXPECT_TRUE(g.shown(travel.startWalk));
+        EXPECT_FALSE(g.shown(travel.timeRemaining));
+        EXPECT_FALSE(g.ui().timerEnabled(timers.journey));
         EXPECT_EQ(g.state().EXP, c.city * 60);
         g.advance(seconds(30));
         EXPECT_EQ(g.state().EXP, c.city * 60);
@@ -65,16 +65,16 @@ TEST(Journey, TakesTheCitysNumberInMinutesAndGivesASecondsWorthOfExperience) {
 TEST(Journey, ItsEndSaysWhereTheHeroArrivedAndAWalksEndSaysNothing) {
     TestGame g;
     toTravelScreen(g);
-    g.click("Button71");  // city 2, two minutes
+    g.click(travel.city2);  // city 2, two minutes
     g.advance(seconds(120));
-    EXPECT_TRUE(g.lines("ListBox17").empty()) << "not before the journey's end";
+    EXPECT_TRUE(g.lines(travel.journeyMessages).empty()) << "not before the journey's end";
     g.advance(seconds(1));
-    EXPECT_EQ(g.lines("ListBox17"), std::vector<std::string>{"You arrived in " + g.state().CITYNAME[2].str()});
-    g.type("Edit7", "1");
-    g.click("Button50");
+    EXPECT_EQ(g.lines(travel.journeyMessages), std::vector<std::string>{"You arrived in " + g.state().CITYNAME[2].str()});
+    g.type(travel.minutes, "1");
+    g.click(travel.startWalk);
     g.advance(seconds(61));
-    EXPECT_TRUE(g.shown("Button50"));
-    EXPECT_TRUE(g.lines("ListBox17").empty()) << "a walk arrives nowhere";
+    EXPECT_TRUE(g.shown(travel.startWalk));
+    EXPECT_TRUE(g.lines(travel.journeyMessages).empty()) << "a walk arrives nowhere";
 }
 
 TEST(TravelScreen, ACityButtonTellsTheLevelItNeedsAndTheJourneysMinutes) {
@@ -98,7 +98,7 @@ TEST(TravelScreen, ACityButtonTellsTheLevelItNeedsAndTheJourneysMinutes) {
         // a refusal names.
         if (c.city == 1) continue;  // the only city a first-level hero may go to
         g.click(kCityButtons[c.city - 1]);
-        EXPECT_EQ(g.lines("ListBox17").back(),
+        EXPECT_EQ(g.lines(travel.journeyMessages).back(),
                   "You have to be at least level " + std::to_string(g.state().CITYMINLEVEL[c.city]));
     }
 }
@@ -107,23 +107,23 @@ TEST(Journey, ACityAboveTheHerosLevelIsRefused) {
     TestGame g;
     toTravelScreen(g, 17);
     g.state().STADT = 2;
-    g.click("Button75");
-    EXPECT_EQ(g.lines("ListBox17"), std::vector<std::string>{"You have to be at least level 18"});
+    g.click(travel.city6);
+    EXPECT_EQ(g.lines(travel.journeyMessages), std::vector<std::string>{"You have to be at least level 18"});
     EXPECT_EQ(g.state().STADT, 2);
-    EXPECT_TRUE(g.shown("Button75"));
-    EXPECT_FALSE(g.ui().timerEnabled("Timer3"));
-    g.click("Button76");  // Nevermore needs 18 as well
-    EXPECT_EQ(g.lines("ListBox17").back(), "You have to be at least level 18");
+    EXPECT_TRUE(g.shown(travel.city6));
+    EXPECT_FALSE(g.ui().timerEnabled(timers.journey));
+    g.click(travel.city7);  // Nevermore needs 18 as well
+    EXPECT_EQ(g.lines(travel.journeyMessages).back(), "You have to be at least level 18");
 }
 
 TEST(Journey, ToTheCityTheHeroIsInTakesTheFullTimeAgain) {
     TestGame g;
     toTravelScreen(g, 5);
     g.state().STADT = 3;
-    g.click("Button72");
+    g.click(travel.city3);
     g.advance(seconds(181));
     EXPECT_EQ(g.state().EXP, 180);
-    EXPECT_TRUE(g.shown("Button50"));
+    EXPECT_TRUE(g.shown(travel.startWalk));
 }
 
 TEST(Walk, GivesAMinutesWorthOfExperienceAndReturnsToTheTravelScreen) {
@@ -132,47 +132,47 @@ TEST(Walk, GivesAMinutesWorthOfExperienceAndReturnsToTheTravelScreen) {
     g.state().CUR = 0;
     g.rng().ranges.clear();
     g.rng().script({399});  // the finder's interval: (399 + 1) s
-    g.type("Edit7", "3");
-    g.click("Button50");
+    g.type(travel.minutes, "3");
+    g.click(travel.startWalk);
     EXPECT_EQ(g.rng().ranges.front(), 400);
-    EXPECT_EQ(g.ui().interval("Timer4"), 400000);
+    EXPECT_EQ(g.ui().interval(timers.walkFinds), 400000);
     EXPECT_EQ(g.state().TRAVELING, 1);
-    EXPECT_EQ(g.caption("Panel3"), "Time remaining: 3:00");
-    EXPECT_TRUE(g.shown("Button51"));
-    EXPECT_TRUE(g.shown("ListBox5"));
-    EXPECT_FALSE(g.shown("Button50"));
+    EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: 3:00");
+    EXPECT_TRUE(g.shown(travel.back));
+    EXPECT_TRUE(g.shown(travel.log));
+    EXPECT_FALSE(g.shown(travel.startWalk));
     g.advance(seconds(181));
     EXPECT_EQ(g.state().EXP, 180);
     EXPECT_EQ(g.state().TRAVELING, 0);
-    EXPECT_TRUE(g.shown("Button50"));
-    EXPECT_FALSE(g.shown("ListBox5"));
-    EXPECT_FALSE(g.ui().timerEnabled("Timer4"));
+    EXPECT_TRUE(g.shown(travel.startWalk));
+    EXPECT_FALSE(g.shown(travel.log));
+    EXPECT_FALSE(g.ui().timerEnabled(timers.walkFinds));
     EXPECT_EQ(g.state().INDEX, 1);  // no find within 180 s
 }
 
 TEST(Walk, OfZeroMinutesEndsOnTheFirstTick) {
     TestGame g;
     toTravelScreen(g);
-    g.type("Edit7", "0");
-    g.click("Button50");
+    g.type(travel.minutes, "0");
+    g.click(travel.startWalk);
     g.advance(seconds(1));
     EXPECT_EQ(g.state().EXP, 0);
-    EXPECT_TRUE(g.shown("Button50"));
+    EXPECT_TRUE(g.shown(travel.startWalk));
 }
 
 TEST(Walk, BackEndsItAtOnceAndKeepsTheExperience) {
     TestGame g;
     toTravelScreen(g);
-    g.type("Edit7", "10");
-    g.click("Button50");
+    g.type(travel.minutes, "10");
+    g.click(travel.startWalk);
     g.advance(seconds(42));
-    g.click("Button51");
+    g.click(travel.back);
     EXPECT_EQ(g.state().EXP, 42);
     EXPECT_EQ(g.state().SEKTRAVEL, 0);
-    EXPECT_FALSE(g.ui().timerEnabled("Timer3"));
-    EXPECT_FALSE(g.ui().timerEnabled("Timer4"));
-    EXPECT_FALSE(g.shown("Panel3"));
-    EXPECT_TRUE(g.shown("ListBox1"));
+    EXPECT_FALSE(g.ui().timerEnabled(timers.journey));
+    EXPECT_FALSE(g.ui().timerEnabled(timers.walkFinds));
+    EXPECT_FALSE(g.shown(travel.timeRemaining));
+    EXPECT_TRUE(g.shown(hub.heroSummary));
     g.advance(seconds(60));
     EXPECT_EQ(g.state().EXP, 42);
 }
@@ -181,13 +181,13 @@ TEST(Walk, ItemsAreFoundOnTheWayAndNoneAfterItEnds) {
     TestGame g;
     toTravelScreen(g);
     g.state().CUR = 399;  // one find a second
-    g.type("Edit7", "1");
-    g.click("Button50");
-    EXPECT_EQ(g.ui().interval("Timer4"), 1000);
+    g.type(travel.minutes, "1");
+    g.click(travel.startWalk);
+    EXPECT_EQ(g.ui().interval(timers.walkFinds), 1000);
     g.advance(seconds(61));
     EXPECT_EQ(g.state().INDEX, 9);  // eight finds, then the choice
-    EXPECT_TRUE(g.shown("Button50"));
-    EXPECT_FALSE(g.shown("Button52"));
+    EXPECT_TRUE(g.shown(travel.startWalk));
+    EXPECT_FALSE(g.shown(travel.dropSelectedItem));
     const auto names = g.state().ITEMNAME;
     g.advance(seconds(30));
     EXPECT_EQ(g.state().ITEMNAME, names);
@@ -214,18 +214,18 @@ TEST(Walk, ItsLengthMustBeAWholeNumberOfMinutesThatCanEnd) {
         SCOPED_TRACE(c.name);
         TestGame g;
         toTravelScreen(g);
-        g.type("Edit7", c.typed);
-        g.click("Button50");
-        EXPECT_EQ(g.ui().timerEnabled("Timer3"), c.starts);
-        EXPECT_EQ(g.ui().timerEnabled("Timer4"), c.starts);
+        g.type(travel.minutes, c.typed);
+        g.click(travel.startWalk);
+        EXPECT_EQ(g.ui().timerEnabled(timers.journey), c.starts);
+        EXPECT_EQ(g.ui().timerEnabled(timers.walkFinds), c.starts);
         EXPECT_EQ(g.state().TRAVELING, c.starts ? 1 : 0);
         EXPECT_EQ(g.messages().size(), c.starts ? 0u : 1u);
-        EXPECT_EQ(g.shown("Button50"), !c.starts);
+        EXPECT_EQ(g.shown(travel.startWalk), !c.starts);
     }
     TestGame g;
     toTravelScreen(g);
-    g.type("Edit7", "abc");
-    g.click("Button50");
+    g.type(travel.minutes, "abc");
+    g.click(travel.startWalk);
     EXPECT_EQ(g.messages().back(), "\"abc\" is not a whole number.");
 }
 
@@ -241,11 +241,11 @@ TEST(Walk, TheFindersIntervalFollowsCuriosity) {
         g.state().CUR = c.cur;
         g.rng().ranges.clear();
         if (c.drawRange > 0) g.rng().script({c.drawRange - 1});
-        g.type("Edit7", "1");
-        g.click("Button50");
+        g.type(travel.minutes, "1");
+        g.click(travel.startWalk);
         if (c.drawRange > 0) EXPECT_EQ(g.rng().ranges.front(), c.drawRange);
         else EXPECT_TRUE(g.rng().ranges.empty());
-        EXPECT_EQ(g.ui().interval("Timer4"), c.interval);
+        EXPECT_EQ(g.ui().interval(timers.walkFinds), c.interval);
     }
 }
 
@@ -253,8 +253,8 @@ TEST(Walk, ExperienceStopsAtTheTop) {
     TestGame g;
     toTravelScreen(g);
     g.state().EXP = INT32_MAX - 1;
-    g.type("Edit7", "1");
-    g.click("Button50");
+    g.type(travel.minutes, "1");
+    g.click(travel.startWalk);
     g.advance(seconds(5));
     EXPECT_EQ(g.state().EXP, INT32_MAX);
 }

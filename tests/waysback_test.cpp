@@ -11,14 +11,14 @@
 namespace mv::test {
 namespace {
 
-const char* const kPreparation[] = {"Label27", "Label28", "Label29", "Button33", "Button221"};
-const char* const kMainMenu[] = {"Neuer", "Button31", "Button32", "Label85"};
+const char* const kPreparation[] = {combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName, combat.startDuel, combat.backFromDuelSetup};
+const char* const kMainMenu[] = {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version};
 
 // A hero saved in the folder, the program started afresh.
 std::string savedHero() {
     TestGame g;
-    g.click("Neuer");
-    g.click("Button28");
+    g.click(menu.newGame);
+    g.click(design.generateCharacter);
     return g.files().files[kSaveFile];
 }
 
@@ -37,36 +37,36 @@ TEST(HotseatPreparation, BackLeadsToTheMainMenuWithOrWithoutASecondHero) {
         TestGame g;
         g.files().files[kSaveFile] = hero;
         if (c.secondFile) g.files().files["Figure2.char"] = hero;
-        g.click("Button32");
+        g.click(menu.hotseat);
         for (auto* n : kPreparation) EXPECT_TRUE(g.shown(n)) << n;
         if (c.pressStart) {
-            g.click("Button33");
+            g.click(combat.startDuel);
             EXPECT_FALSE(g.messages().empty());
-            EXPECT_TRUE(g.shown("Button221"));
+            EXPECT_TRUE(g.shown(combat.backFromDuelSetup));
         }
-        g.click("Button221");
+        g.click(combat.backFromDuelSetup);
         for (auto* n : kPreparation) EXPECT_FALSE(g.shown(n)) << n;
         for (auto* n : kMainMenu) EXPECT_TRUE(g.shown(n)) << n;
         // And the way in works again.
-        g.click("Button32");
-        EXPECT_TRUE(g.shown("Button33"));
+        g.click(menu.hotseat);
+        EXPECT_TRUE(g.shown(combat.startDuel));
     }
 }
 
 TEST(HotseatPreparation, AHeroReadForADuelThatNeverBeganLeavesNoFullBeltToANewGame) {
     TestGame maker;
-    maker.click("Neuer");
-    maker.click("Button28");
+    maker.click(menu.newGame);
+    maker.click(design.generateCharacter);
     State full = maker.state();
     for (int i = 1; i <= 10; ++i) full.POTION[i] = "Potion " + std::to_string(i);
     full.INDEX4 = 11;  // a full belt
     TestGame g;
     g.files().files[kSaveFile] = encodeSave(full);
-    g.click("Button32");
-    g.click("Button33");  // reads the hero, then misses the second one
+    g.click(menu.hotseat);
+    g.click(combat.startDuel);  // reads the hero, then misses the second one
     ASSERT_EQ(g.state().INDEX4, 11);
-    g.click("Button221");
-    g.click("Neuer");  // the design screen empties the belt
+    g.click(combat.backFromDuelSetup);
+    g.click(menu.newGame);  // the design screen empties the belt
     EXPECT_EQ(g.state().POTION[1], kEmptySlot);
     EXPECT_EQ(g.state().INDEX4, 1);
 }
@@ -76,16 +76,16 @@ TEST(HotseatPreparation, BackGoesWithThePreparationOnceTheFightStarts) {
     const std::string hero = savedHero();
     g.files().files[kSaveFile] = hero;
     g.files().files["Figure2.char"] = hero;
-    g.click("Button32");
-    g.click("Button33");
-    ASSERT_TRUE(g.shown("Button40"));  // "Ready?"
-    EXPECT_FALSE(g.shown("Button221"));
+    g.click(menu.hotseat);
+    g.click(combat.startDuel);
+    ASSERT_TRUE(g.shown(combat.ready));  // "Ready?"
+    EXPECT_FALSE(g.shown(combat.backFromDuelSetup));
 }
 
 TEST(HotseatPreparation, BackCoversNoOtherControlOfTheScreen) {
     const Window ui(allScreens());
-    const auto& back = *ui.control("Button221").spec;
-    for (const char* other : {"Label27", "Label28", "Label29", "Button33", "Button159"}) {
+    const auto& back = *ui.control(combat.backFromDuelSetup).spec;
+    for (const char* other : {combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName, combat.startDuel, always.mute}) {
         SCOPED_TRACE(other);
         const auto& o = *ui.control(other).spec;
         const int ow = o.width > 0 ? o.width : 8 * static_cast<int>(std::string(o.caption).size());
@@ -137,7 +137,7 @@ TEST(Escape, OnTheMainMenuAndTheDesignScreenDoesNothing) {
     g.escape();
     EXPECT_EQ(shownNow(g), shownBefore);
     EXPECT_EQ(encodeSave(g.state()), before);
-    g.click("Neuer");
+    g.click(menu.newGame);
     before = encodeSave(g.state());
     shownBefore = shownNow(g);
     g.escape();
@@ -165,23 +165,23 @@ TEST(Escape, LeavesEachScreenJustAsItsOwnWayBackDoes) {
         const char* back;              // the screen's own way back
     };
     const Case cases[] = {
-        {"forge", {"Button106"}, "Button118"},
-        {"shop", {"Button48"}, "Button69"},
-        {"training", {"Button49"}, "Button98"},
-        {"guild of magic", {"Button143"}, "Button142"},
-        {"arcanist", {"Button150"}, "Button149"},
-        {"pet shop", {"Button137"}, "Button138"},
-        {"harbor", {"Button204"}, "Button214"},
-        {"mine", {"Button99"}, "Button105"},
-        {"herb collecting", {"Button123"}, "Button124"},
-        {"alchemist", {"Button125"}, "Button139"},
-        {"quest board", {"Button47"}, "Button58"},
-        {"city", {"Button154"}, "Button153"},
-        {"statistics", {"Button156"}, "Button158"},
-        {"travel", {"Button46"}, "Button51"},
-        {"base", {"Button175"}, "Button194"},
-        {"mercenaries", {"Button175", "Button178"}, "Button193"},
-        {"diplomacy", {"Button175", "Button179"}, "Button202"},
+        {"forge", {hub.forge}, forge.back},
+        {"shop", {hub.shop}, shop.back},
+        {"training", {hub.training}, training.back},
+        {"guild of magic", {hub.magicGuild}, guild.back},
+        {"arcanist", {hub.arcanist}, arcanist.back},
+        {"pet shop", {hub.petShop}, petShop.back},
+        {"harbor", {hub.harbor}, harbor.back},
+        {"mine", {hub.mine}, mine.back},
+        {"herb collecting", {hub.collectHerbs}, herbs.back},
+        {"alchemist", {hub.alchemist}, alchemist.back},
+        {"quest board", {hub.quests}, quests.back},
+        {"city", {hub.city}, city.back},
+        {"statistics", {hub.showStatistics}, stats.back},
+        {"travel", {hub.travel}, travel.back},
+        {"base", {hub.base}, base.back},
+        {"mercenaries", {hub.base, base.openMercenaries}, mercenaries.back},
+        {"diplomacy", {hub.base, base.openDiplomacy}, diplomacy.back},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,17 +202,17 @@ TEST(Escape, LeavesEachScreenJustAsItsOwnWayBackDoes) {
 
 TEST(Escape, LeavesTheStoryAndTheDuelsPreparation) {
     TestGame g;
-    g.click("Neuer");
-    g.type("Edit1", "Mara");
-    g.click("Button28");
-    ASSERT_TRUE(g.shown("Button45"));
+    g.click(menu.newGame);
+    g.type(design.firstName, "Mara");
+    g.click(design.generateCharacter);
+    ASSERT_TRUE(g.shown(story.backToDesign));
     g.escape();
-    EXPECT_TRUE(g.shown("Button28"));  // back on the design screen
-    EXPECT_FALSE(g.shown("Button44"));
-    EXPECT_EQ(g.ui().text("Edit1"), "Mara");
+    EXPECT_TRUE(g.shown(design.generateCharacter));  // back on the design screen
+    EXPECT_FALSE(g.shown(story.enterWorld));
+    EXPECT_EQ(g.ui().text(design.firstName), "Mara");
 
     TestGame duel;
-    duel.click("Button32");
+    duel.click(menu.hotseat);
     duel.escape();
     for (auto* n : kPreparation) EXPECT_FALSE(duel.shown(n)) << n;
     for (auto* n : kMainMenu) EXPECT_TRUE(duel.shown(n)) << n;
@@ -221,14 +221,14 @@ TEST(Escape, LeavesTheStoryAndTheDuelsPreparation) {
 TEST(Escape, AChoiceOverAScreenIsAnsweredBeforeTheScreenIsLeft) {
     TestGame g;
     atAFullCity(g);
-    g.click("Button175");
-    g.click("Button178");  // the mercenaries, over the base
+    g.click(hub.base);
+    g.click(base.openMercenaries);  // the mercenaries, over the base
     g.escape();
-    EXPECT_TRUE(g.shown("Button194"));  // the base again
+    EXPECT_TRUE(g.shown(base.back));  // the base again
     g.escape();
-    EXPECT_TRUE(g.shown("Button46"));  // the hub
+    EXPECT_TRUE(g.shown(hub.travel));  // the hub
     g.escape();                         // the hub has no way back
-    EXPECT_TRUE(g.shown("Button46"));
+    EXPECT_TRUE(g.shown(hub.travel));
     EXPECT_TRUE(g.messages().empty());
 }
 
@@ -242,17 +242,17 @@ TEST(Escape, AnswersTheBagFullChoiceBeforeItEndsTheWalkBeneathIt) {
         for (int i = 1; i <= 8; ++i) s.ITEMNAME[i] = "Stone " + std::to_string(i);
         s.INDEX = 9;  // the bag is full
         INIT(g->game());
-        g->click("Button46");
-        g->type("Edit7", "30");
-        g->click("Button50");
-        ASSERT_TRUE(g->runUntil(std::chrono::seconds(10), [g] { return g->shown("Button53"); }));
-        ASSERT_TRUE(g->shown("Button51"));  // the walk's own "Back" beneath the choice
+        g->click(hub.travel);
+        g->type(travel.minutes, "30");
+        g->click(travel.startWalk);
+        ASSERT_TRUE(g->runUntil(std::chrono::seconds(10), [g] { return g->shown(travel.leaveFoundItem); }));
+        ASSERT_TRUE(g->shown(travel.back));  // the walk's own "Back" beneath the choice
     }
-    pressed.click("Button53");
+    pressed.click(travel.leaveFoundItem);
     escaped.escape();
-    EXPECT_FALSE(escaped.shown("Button53"));
-    EXPECT_TRUE(escaped.shown("Button51"));
-    EXPECT_TRUE(escaped.ui().timerEnabled("Timer3"));  // still walking
+    EXPECT_FALSE(escaped.shown(travel.leaveFoundItem));
+    EXPECT_TRUE(escaped.shown(travel.back));
+    EXPECT_TRUE(escaped.ui().timerEnabled(timers.journey));  // still walking
     EXPECT_EQ(shownNow(escaped), shownNow(pressed));
     EXPECT_EQ(encodeSave(escaped.state()), encodeSave(pressed.state()));
 }
@@ -267,21 +267,21 @@ TEST(Escape, WhereNothingLeadsOutWhileSomethingRunsItSaysWhatAndWhenItEnds) {
     const Case cases[] = {
         {"a journey",
          [](TestGame& g) {
-             g.click("Button46");
-             g.click("Button71");  // the second city
+             g.click(hub.travel);
+             g.click(travel.city2);  // the second city
          },
          std::chrono::seconds(55), ""},
         {"training",
          [](TestGame& g) {
-             g.click("Button49");
-             g.click("Button90");  // strength
+             g.click(hub.training);
+             g.click(training.trainStrength);  // strength
          },
          std::chrono::seconds(61), "You are training: "},
         {"a quest",
          [](TestGame& g) {
              g.rng().script({0, 0, 0, 1, 1, 1, 2, 2, 2, 1, 1, 1, 19, 4, 19, 4, 19, 4, 0, 0, 0});
-             g.click("Button47");
-             g.click("Button54");
+             g.click(hub.quests);
+             g.click(quests.doQuest1);
          },
          std::chrono::seconds(5), "Your quest is under way: "},
     };
@@ -298,7 +298,7 @@ TEST(Escape, WhereNothingLeadsOutWhileSomethingRunsItSaysWhatAndWhenItEnds) {
         ASSERT_EQ(g.messages().size(), boxes + 1);
         // The time left is the one the countdown panel shows, its seconds
         // in two digits.
-        const std::string panel = g.caption("Panel3");
+        const std::string panel = g.caption(travel.timeRemaining);
         const auto colon = panel.rfind(':'), blank = panel.rfind(' ', colon);
         ASSERT_NE(colon, std::string::npos) << panel;
         std::string seconds = panel.substr(colon + 1);

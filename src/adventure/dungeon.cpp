@@ -27,26 +27,27 @@ int64_t gain(i128 v) { return v < 0 ? 0 : w32::clamp128(v); }
 std::string cityName(const State& s) { return s.STADT >= 1 && s.STADT <= 20 ? s.CITYNAME[s.STADT].str() : std::string(); }
 
 void showLayer(Game& g) {
-    g.ui.setCaption("Panel25", cityName(g.st) + " dungeon   Level: " + num(g.st.DUNGLVL));
+    g.ui.setCaption(city.dungeonLayer, cityName(g.st) + " dungeon   Level: " + num(g.st.DUNGLVL));
 }
 
 // The fight's controls put away, when the dungeon ends.
 void closeFight(Game& g) {
-    for (int i = 30; i <= 38; ++i) g.ui.hide("Label" + std::to_string(i));
-    for (auto* b : {"Button34", "Button35", "Button38", "Button40", "Button126", "Button172"}) g.ui.hide(b);
-    for (auto* l : {"ListBox1", "ListBox2", "ListBox3"}) {
+    for (auto* n : kFighterValues) g.ui.hide(n);
+    g.ui.hide(combat.messageLine);
+    for (auto* b : {combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.ready, combat.heroPotions, combat.returnFromDungeon}) g.ui.hide(b);
+    for (auto* l : {hub.heroSummary, combat.opponentDetails, combat.log}) {
         g.ui.clear(l);
         g.ui.hide(l);
     }
-    g.ui.hide("Panel1");
-    g.ui.hide("Panel25");
+    g.ui.hide(combat.turnTimeLeft);
+    g.ui.hide(city.dungeonLayer);
 }
 
 // The hero's description as the fight shows it, a blank where the clothing stands.
 void describeHeroAgain(Game& g) {
-    g.ui.clear("ListBox1");
-    HEROLINES(g, "ListBox1", heroView(g.st), {.clothing = false});
-    g.ui.show("ListBox1");
+    g.ui.clear(hub.heroSummary);
+    HEROLINES(g, hub.heroSummary, heroView(g.st), {.clothing = false});
+    g.ui.show(hub.heroSummary);
 }
 
 // One of a layer's chances: random(x) + 1 >= random(100) + 1.
@@ -59,27 +60,27 @@ bool chance(Game& g, i32 x) {
 }  // namespace
 
 void Button160Click(Game& g) {
-    g.ui.hide("Panel19");
-    g.ui.show("Panel24");
+    g.ui.hide(city.overview);
+    g.ui.show(city.dungeonEntry);
 }
 
 void Button171Click(Game& g) {
-    g.ui.show("Panel19");
-    g.ui.hide("Panel24");
+    g.ui.show(city.overview);
+    g.ui.hide(city.dungeonEntry);
 }
 
 void Button170Click(Game& g) {
     State& s = g.st;
     HIDEHUB(g);
-    g.ui.hide("Button67");
+    g.ui.hide(always.save);
     s.QUEST = 1;
-    g.ui.hide("Panel24");
+    g.ui.hide(city.dungeonEntry);
     s.BOSS = true;
     s.DUNGLVL = 1;
     s.CURJEWELS = s.CURIRON = s.CURCOAL = s.CURGEM = 0;
     GENERATEDUNGEON(g);
     FILLBOX(g);
-    g.ui.show("Panel25");
+    g.ui.show(city.dungeonLayer);
     showLayer(g);
 }
 
@@ -134,14 +135,14 @@ void GENERATEDUNGEON(Game& g) {
     const i128 skill = s.INDEX5 >= 1 && s.INDEX5 <= 10 ? s.SKILLDAMAGE[s.INDEX5] : 0;
     s.BOSSSKILLDAMAGE = w32::clamp128(skill / 10 * D + s.ENEMYATK);
 
-    g.ui.clear("ListBox2");
-    g.ui.clear("ListBox1");
+    g.ui.clear(combat.opponentDetails);
+    g.ui.clear(hub.heroSummary);
     enemyLines(g, "Dungeonboss: " + s.BOSSNAME.str());
-    g.ui.setCaption("Label36", num(s.ENEMYENERGY));
-    g.ui.hide("Label36");
-    g.ui.setCaption("Button35", skillCaption(s.SKILL, s.INDEX5));
-    for (auto* n : {"ListBox1", "ListBox2", "ListBox3", "Label30", "Label31", "Label32", "Label34", "Label35", "Label37",
-                    "Label38", "Button34", "Button35", "Button38", "Button126"})
+    g.ui.setCaption(combat.opponentEnergy, num(s.ENEMYENERGY));
+    g.ui.hide(combat.opponentEnergy);
+    g.ui.setCaption(combat.heroSkill, skillCaption(s.SKILL, s.INDEX5));
+    for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log, combat.heroHitPointsCaption, combat.heroEnergyCaption, combat.opponentHitPointsCaption, combat.heroHitPoints, combat.heroEnergy, combat.opponentHitPoints,
+                    combat.messageLine, combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.heroPotions})
         g.ui.show(n);
     s.ATTACK = 1;
     s.TURN = 1;
@@ -157,16 +158,16 @@ void Button174Click(Game& g) {
     if (s.DUNGLVL >= 10) {
         s.SUCCESS = true;
         closeFight(g);
-        g.ui.hide("Button174");
-        g.ui.show("Button172");
+        g.ui.hide(combat.nextDungeonLayer);
+        g.ui.show(combat.returnFromDungeon);
         g.ui.message("You cleaned the dungeon! Bonus rewards!");
         return;
     }
     g.ui.message("You successfully cleaned level " + num(s.DUNGLVL));
     s.DUNGLVL += 1;
     showLayer(g);
-    g.ui.hide("Button174");
-    for (auto* b : {"Button35", "Button38", "Button126"}) g.ui.show(b);
+    g.ui.hide(combat.nextDungeonLayer);
+    for (auto* b : {combat.heroSkill, combat.heroAssault, combat.heroPotions}) g.ui.show(b);
     GENERATEDUNGEON(g);
     describeHeroAgain(g);
 }
@@ -176,7 +177,7 @@ void Button172Click(Game& g) {
     s.QUEST = 0;
     s.BOSS = false;
     closeFight(g);
-    g.ui.show("Panel26");
+    g.ui.show(city.dungeonReward);
     const i128 C = s.STADT;
     if (s.SUCCESS) {
         s.CURJEWELS = w32::addCapped(s.CURJEWELS, gain(200 * C));
@@ -184,32 +185,32 @@ void Button172Click(Game& g) {
         s.CURCOAL = w32::addCapped(s.CURCOAL, gain(5 * C));
         s.CURGEM = w32::addCapped(s.CURGEM, gain(C));
     }
-    g.ui.setCaption("Label95", "Your reward for reaching level " + num(s.DUNGLVL) + " of the " + cityName(s) + " dungeon");
-    g.ui.setCaption("Label96", num(s.CURJEWELS) + " Jewels");
-    g.ui.setCaption("Label97", num(s.CURIRON) + " Ironore");
-    g.ui.setCaption("Label98", num(s.CURCOAL) + " Coal");
-    g.ui.setCaption("Label99", num(s.CURGEM) + " Gems");
+    g.ui.setCaption(city.rewardHeading, "Your reward for reaching level " + num(s.DUNGLVL) + " of the " + cityName(s) + " dungeon");
+    g.ui.setCaption(city.rewardJewels, num(s.CURJEWELS) + " Jewels");
+    g.ui.setCaption(city.rewardIronOre, num(s.CURIRON) + " Ironore");
+    g.ui.setCaption(city.rewardCoal, num(s.CURCOAL) + " Coal");
+    g.ui.setCaption(city.rewardGems, num(s.CURGEM) + " Gems");
     // The haul is never below 0, so paying it never takes anything.
     s.IRONORE = w32::addCapped(s.IRONORE, std::max<int32_t>(s.CURIRON, 0));
     s.GEMPOWDER = w32::addCapped(s.GEMPOWDER, std::max<int32_t>(s.CURGEM, 0));
     s.COAL = w32::addCapped(s.COAL, std::max<int32_t>(s.CURCOAL, 0));
     s.JEWELS = w32::addCapped(s.JEWELS, std::max<int32_t>(s.CURJEWELS, 0));
-    g.ui.show("Button67");
+    g.ui.show(always.save);
 }
 
 void Button173Click(Game& g) {
-    g.ui.hide("Panel26");
+    g.ui.hide(city.dungeonReward);
     g.wiring.INIT(g);
 }
 
 std::span<const HandlerEntry> dungeonHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {"Button160", Event::Click, "Button160Click", Button160Click},
-        {"Button170", Event::Click, "Button170Click", Button170Click},
-        {"Button171", Event::Click, "Button171Click", Button171Click},
-        {"Button172", Event::Click, "Button172Click", Button172Click},
-        {"Button173", Event::Click, "Button173Click", Button173Click},
-        {"Button174", Event::Click, "Button174Click", Button174Click},
+        {city.toDungeon, Event::Click, "Button160Click", Button160Click},
+        {city.enterDungeon, Event::Click, "Button170Click", Button170Click},
+        {city.leaveDungeonEntry, Event::Click, "Button171Click", Button171Click},
+        {combat.returnFromDungeon, Event::Click, "Button172Click", Button172Click},
+        {city.backFromDungeon, Event::Click, "Button173Click", Button173Click},
+        {combat.nextDungeonLayer, Event::Click, "Button174Click", Button174Click},
     };
     return kTable;
 }

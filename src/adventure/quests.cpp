@@ -30,14 +30,14 @@ Quest quest(State& s, int n) {
     }
 }
 
-const char* const kDescriptions[3] = {"ListBox1", "ListBox8", "ListBox2"};
-const char* const kDoQuest[3] = {"Button54", "Button55", "Button56"};
+const char* const kDescriptions[3] = {hub.heroSummary, quests.quest2Details, combat.opponentDetails};
+const char* const kDoQuest[3] = {quests.doQuest1, quests.doQuest2, quests.doQuest3};
 
 // A term of an offer, formed in 64 bits and kept within 32 bits.
 int32_t term(int64_t v) { return w32::clamp(v); }
 
 void showTime(Game& g, const char* prefix, int n) {
-    g.ui.setCaption("Panel3", prefix + countdownText(quest(g.st, n).duration, g.st.SEKMIN));
+    g.ui.setCaption(travel.timeRemaining, prefix + countdownText(quest(g.st, n).duration, g.st.SEKMIN));
 }
 
 template <int N>
@@ -115,7 +115,7 @@ void SHOWQUESTS(Game& g) {
         g.ui.show(kDescriptions[n]);
         g.ui.show(kDoQuest[n]);
     }
-    for (auto* l : {"ListBox1", "ListBox2", "ListBox8", "ListBox3"}) g.ui.clear(l);
+    for (auto* l : {hub.heroSummary, combat.opponentDetails, quests.quest2Details, combat.log}) g.ui.clear(l);
     static const char* const kBranches[4] = {" Ground Leadership", " Range Leadership", " Cavalry Leadership",
                                              " Air Leadership"};
     for (int n = 1; n <= 3; ++n) {
@@ -140,7 +140,7 @@ void SHOWQUESTS(Game& g) {
 }
 
 void Button47Click(Game& g) {
-    g.ui.show("Button58");
+    g.ui.show(quests.back);
     if (!g.st.QUESTCLICK) newOffer(g);
     SHOWQUESTS(g);
     g.st.QUESTCLICK = true;
@@ -148,19 +148,19 @@ void Button47Click(Game& g) {
 
 void doQuest(Game& g, int n) {
     State& s = g.st;
-    g.ui.hide("Button58");
+    g.ui.hide(quests.back);
     for (int k = 0; k < 3; ++k) {
         g.ui.hide(kDescriptions[k]);
         g.ui.hide(kDoQuest[k]);
     }
     s.QUESTACTIVE = n;
     s.QUEST = 1;
-    g.ui.show("Panel3");
+    g.ui.show(travel.timeRemaining);
     s.SEKMIN = 0;
     // A duration whose seconds pass 32 bits counts from the most that fit.
     s.SEKTRAVEL = std::max(term(int64_t{quest(s, n).duration} * 60), 0);
     showTime(g, "Time Remaining: ", n);
-    g.ui.timerOn("Timer5");
+    g.ui.timerOn(timers.quest);
 }
 
 void Timer5Timer(Game& g) {
@@ -178,15 +178,15 @@ void Timer5Timer(Game& g) {
         showTime(g, "Time remaining: ", n);
         return;
     }
-    g.ui.timerOff("Timer5");
+    g.ui.timerOff(timers.quest);
     if (q.type == "Fight") {
         questFightStart(g);
     } else {
         payQuest(g, n);
-        g.ui.show("Button58");
+        g.ui.show(quests.back);
         s.QUEST = 0;
-        g.ui.hide("Panel3");
-        for (auto* l : {"ListBox1", "ListBox2", "ListBox8"}) g.ui.clear(l);
+        g.ui.hide(travel.timeRemaining);
+        for (auto* l : {hub.heroSummary, combat.opponentDetails, quests.quest2Details}) g.ui.clear(l);
         newOffer(g);
         s.QUESTCLICK = true;
         SHOWQUESTS(g);
@@ -211,13 +211,14 @@ void Button57Click(Game& g) {
         s.ENERGY = w32::clamp(int64_t{s.EMP} + s.ENDU + 200);
     }
     s.QUEST = 0;
-    g.ui.show("Button58");
-    g.ui.hide("Panel3");
-    for (auto* l : {"ListBox1", "ListBox2", "ListBox3", "ListBox8"}) g.ui.clear(l);
+    g.ui.show(quests.back);
+    g.ui.hide(travel.timeRemaining);
+    for (auto* l : {hub.heroSummary, combat.opponentDetails, combat.log, quests.quest2Details}) g.ui.clear(l);
     s.QUESTCLICK = false;
-    for (int i = 30; i <= 38; ++i) g.ui.hide("Label" + std::to_string(i));
-    for (auto* n : {"Button34", "Button35", "Button38", "Button40", "Button126", "Button57", "ListBox3", "ListBox6",
-                    "Label50", "Label51"})
+    for (auto* n : kFighterValues) g.ui.hide(n);
+    g.ui.hide(combat.messageLine);
+    for (auto* n : {combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.ready, combat.heroPotions, combat.returnFromQuestFight, combat.log, combat.heroItems,
+                    travel.walkLengthCaption, travel.minutesUnit})
         g.ui.hide(n);
     newOffer(g);
     SHOWQUESTS(g);
@@ -228,19 +229,19 @@ void Button58Click(Game& g) {
         g.ui.hide(kDoQuest[k]);
         g.ui.hide(kDescriptions[k]);
     }
-    g.ui.hide("Button58");
+    g.ui.hide(quests.back);
     g.wiring.INIT(g);
 }
 
 std::span<const HandlerEntry> questHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {"Button47", Event::Click, "Button47Click", Button47Click},
-        {"Button54", Event::Click, "Button54Click", doQuestClick<1>},
-        {"Button55", Event::Click, "Button55Click", doQuestClick<2>},
-        {"Button56", Event::Click, "Button56Click", doQuestClick<3>},
-        {"Button58", Event::Click, "Button58Click", Button58Click},
-        {"Button57", Event::Click, "Button57Click", Button57Click},
-        {"Timer5", Event::Timer, "Timer5Timer", Timer5Timer},
+        {hub.quests, Event::Click, "Button47Click", Button47Click},
+        {quests.doQuest1, Event::Click, "Button54Click", doQuestClick<1>},
+        {quests.doQuest2, Event::Click, "Button55Click", doQuestClick<2>},
+        {quests.doQuest3, Event::Click, "Button56Click", doQuestClick<3>},
+        {quests.back, Event::Click, "Button58Click", Button58Click},
+        {combat.returnFromQuestFight, Event::Click, "Button57Click", Button57Click},
+        {timers.quest, Event::Timer, "Timer5Timer", Timer5Timer},
     };
     return kTable;
 }

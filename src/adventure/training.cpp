@@ -22,26 +22,26 @@ struct Drill {
 };
 
 constexpr Drill kDrills[8] = {
-    {"Button90", &State::STR, "Strength Training", 19, 29, "Strength",
+    {training.trainStrength, &State::STR, "Strength Training", 19, 29, "Strength",
      "With great strength comes great responsibility!"},
-    {"Button91", &State::INT, "Intelligence Training", 15, 25, "Intelligence", "I know that I know nothing."},
-    {"Button92", &State::AGI, "Agility Training", 20, 30, "Agility",
+    {training.trainIntelligence, &State::INT, "Intelligence Training", 15, 25, "Intelligence", "I know that I know nothing."},
+    {training.trainAgility, &State::AGI, "Agility Training", 20, 30, "Agility",
      "\"On good days, I like to greet the light when I surpass it\" -Horios the Lightening"},
-    {"Button93", &State::WIS, "Wisdom Training", 21, 31, "Wisdom",
+    {training.trainWisdom, &State::WIS, "Wisdom Training", 21, 31, "Wisdom",
      "\"Nobody is truthfully wise unlesse he has seen the dark\" -Worndart the Old"},
-    {"Button94", &State::ENDU, "Endurance Training", 18, 27, "Endurance",
+    {training.trainEndurance, &State::ENDU, "Endurance Training", 18, 27, "Endurance",
      "Endurance is the ability to exert oneself for a long period of time."},
-    {"Button95", &State::CUR, "Curiosity Training", 18, 28, "Curiosity",
+    {training.trainCuriosity, &State::CUR, "Curiosity Training", 18, 28, "Curiosity",
      "Only if you experience your environment with your feet, ears, and nose, only then you are worthy taking a "
      "short look."},
-    {"Button96", &State::EMP, "Empathy Training", 20, 30, "Empathy",
+    {training.trainEmpathy, &State::EMP, "Empathy Training", 20, 30, "Empathy",
      "And the gods gave curiosity to the humans to make them see."},
-    {"Button97", &State::TEMP, nullptr, 20, 23, nullptr,
+    {training.trainOwnAttribute, &State::TEMP, nullptr, 20, 23, nullptr,
      "The very base of your existence is defining youself througout your hole life."},
 };
 
 void showTime(Game& g) {
-    g.ui.setCaption("Panel3", "Time remaining: " + countdownText(g.st.TRAVEL, g.st.SEKMIN));
+    g.ui.setCaption(travel.timeRemaining, "Time remaining: " + countdownText(g.st.TRAVEL, g.st.SEKMIN));
 }
 
 std::string caption(const State& s, int i) {
@@ -67,26 +67,26 @@ void DOTRAINING(Game& g) {
     HIDEHUB(g);
     for (int i = 1; i <= 8; ++i) s.TRAININGTIME[i] = trainingMinutes(s.*kDrills[i - 1].attribute, s.LEVEL);
     for (const auto& d : kDrills) g.ui.show(d.button);
-    g.ui.show("Button98");
+    g.ui.show(training.back);
     for (int i = 1; i <= 8; ++i) g.ui.setCaption(kDrills[i - 1].button, caption(s, i));
 }
 
 void UNDOTRAINING(Game& g) {
     for (const auto& d : kDrills) g.ui.hide(d.button);
-    g.ui.hide("Button98");
+    g.ui.hide(training.back);
 }
 
 void startTraining(Game& g, int i) {
     State& s = g.st;
     s.TRAINING = i;
-    g.ui.timerOn("Timer7");
+    g.ui.timerOn(timers.training);
     s.TRAVEL = s.TRAININGTIME[i];
     s.SEKTRAVEL = s.TRAVEL * 60;  // at most kLongestTraining minutes: the seconds fit
     s.SEKMIN = 0;
-    g.ui.clear("ListBox5");
-    g.ui.show("Panel3");
-    g.ui.show("ListBox5");
-    g.ui.add("ListBox5", kDrills[i - 1].quote);
+    g.ui.clear(travel.log);
+    g.ui.show(travel.timeRemaining);
+    g.ui.show(travel.log);
+    g.ui.add(travel.log, kDrills[i - 1].quote);
     showTime(g);
     UNDOTRAINING(g);
 }
@@ -117,9 +117,9 @@ void Timer7Timer(Game& g) {
     }
     // Any count at or below zero ends the training: the screen offers no
     // other way out of it.
-    g.ui.hide("Panel3");
-    g.ui.timerOff("Timer7");
-    g.ui.hide("ListBox5");
+    g.ui.hide(travel.timeRemaining);
+    g.ui.timerOff(timers.training);
+    g.ui.hide(travel.log);
     if (s.TRAINING >= 1 && s.TRAINING <= 8) {
         int32_t& attribute = s.*kDrills[s.TRAINING - 1].attribute;
         attribute = w32::add(attribute, 1);
@@ -129,17 +129,17 @@ void Timer7Timer(Game& g) {
 
 std::span<const HandlerEntry> trainingHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {"Button49", Event::Click, "Button49Click", Button49Click},
-        {"Button90", Event::Click, "Button90Click", drillClick<1>},
-        {"Button91", Event::Click, "Button91Click", drillClick<2>},
-        {"Button92", Event::Click, "Button92Click", drillClick<3>},
-        {"Button93", Event::Click, "Button93Click", drillClick<4>},
-        {"Button94", Event::Click, "Button94Click", drillClick<5>},
-        {"Button95", Event::Click, "Button95Click", drillClick<6>},
-        {"Button96", Event::Click, "Button96Click", drillClick<7>},
-        {"Button97", Event::Click, "Button97Click", drillClick<8>},
-        {"Button98", Event::Click, "Button98Click", Button98Click},
-        {"Timer7", Event::Timer, "Timer7Timer", Timer7Timer},
+        {hub.training, Event::Click, "Button49Click", Button49Click},
+        {training.trainStrength, Event::Click, "Button90Click", drillClick<1>},
+        {training.trainIntelligence, Event::Click, "Button91Click", drillClick<2>},
+        {training.trainAgility, Event::Click, "Button92Click", drillClick<3>},
+        {training.trainWisdom, Event::Click, "Button93Click", drillClick<4>},
+        {training.trainEndurance, Event::Click, "Button94Click", drillClick<5>},
+        {training.trainCuriosity, Event::Click, "Button95Click", drillClick<6>},
+        {training.trainEmpathy, Event::Click, "Button96Click", drillClick<7>},
+        {training.trainOwnAttribute, Event::Click, "Button97Click", drillClick<8>},
+        {training.back, Event::Click, "Button98Click", Button98Click},
+        {timers.training, Event::Timer, "Timer7Timer", Timer7Timer},
     };
     return kTable;
 }

@@ -16,15 +16,15 @@ constexpr int32_t kLongestWalk = INT32_MAX / 60;
 
 const char* cityButton(int city) {
     static const std::string names[20] = {
-        "Button70", "Button71", "Button72", "Button73", "Button74", "Button75", "Button76",
-        "Button77", "Button78", "Button79", "Button80", "Button81", "Button82", "Button83",
-        "Button84", "Button85", "Button86", "Button87", "Button88", "Button89",
+        travel.city1, travel.city2, travel.city3, travel.city4, travel.city5, travel.city6, travel.city7,
+        travel.city8, travel.city9, travel.city10, travel.city11, travel.city12, travel.city13, travel.city14,
+        travel.city15, travel.city16, travel.city17, travel.city18, travel.city19, travel.city20,
     };
     return names[city - 1].c_str();
 }
 
 void showTime(Game& g) {
-    g.ui.setCaption("Panel3", "Time remaining: " + countdownText(g.st.TRAVEL, g.st.SEKMIN));
+    g.ui.setCaption(travel.timeRemaining, "Time remaining: " + countdownText(g.st.TRAVEL, g.st.SEKMIN));
 }
 
 }  // namespace
@@ -46,8 +46,8 @@ void cityClick(Game& g) { journeyTo(g, City); }
 
 void TRAVEL1(Game& g) {
     HIDEHUB(g);
-    g.ui.clear("ListBox17");
-    for (auto* n : {"Label50", "Label51", "Edit7", "Button50", "Button51", "ListBox17"}) g.ui.show(n);
+    g.ui.clear(travel.journeyMessages);
+    for (auto* n : {travel.walkLengthCaption, travel.minutesUnit, travel.minutes, travel.startWalk, travel.back, travel.journeyMessages}) g.ui.show(n);
     for (int c = 1; c <= 20; ++c) {
         g.ui.show(cityButton(c));
         g.ui.setCaption(cityButton(c), g.st.CITYNAME[c].str());
@@ -57,9 +57,9 @@ void TRAVEL1(Game& g) {
 }
 
 void ZURUCK(Game& g) {
-    for (auto* n : {"Label50", "Label51", "Edit7", "ListBox17", "Button50", "Button51"}) g.ui.hide(n);
+    for (auto* n : {travel.walkLengthCaption, travel.minutesUnit, travel.minutes, travel.journeyMessages, travel.startWalk, travel.back}) g.ui.hide(n);
     for (int c = 1; c <= 20; ++c) g.ui.hide(cityButton(c));
-    g.ui.hide("Button99");
+    g.ui.hide(hub.mine);
 }
 
 void Button46Click(Game& g) { TRAVEL1(g); }
@@ -68,16 +68,16 @@ void journeyTo(Game& g, int n) {
     State& s = g.st;
     if (s.LEVEL >= s.CITYMINLEVEL[n]) {
         s.STADT = n;
-        g.ui.timerOn("Timer3");
+        g.ui.timerOn(timers.journey);
         s.TRAVEL = n;
         s.SEKTRAVEL = n * 60;
         s.SEKMIN = 0;
-        g.ui.show("Panel3");
-        g.ui.show("ListBox5");
+        g.ui.show(travel.timeRemaining);
+        g.ui.show(travel.log);
         showTime(g);
         ZURUCK(g);
     } else {
-        g.ui.add("ListBox17", "You have to be at least level " + std::to_string(s.CITYMINLEVEL[n]));
+        g.ui.add(travel.journeyMessages, "You have to be at least level " + std::to_string(s.CITYMINLEVEL[n]));
     }
 }
 
@@ -85,7 +85,7 @@ void Button50Click(Game& g) {
     State& s = g.st;
     // The length is checked before anything starts: a walk that cannot end by
     // itself, or whose seconds do not fit the countdown, is refused.
-    const auto minutes = readWholeNumber(g, "Edit7");
+    const auto minutes = readWholeNumber(g, travel.minutes);
     if (!minutes) return;
     if (*minutes < 0 || *minutes > kLongestWalk) {
         g.ui.message("A walk lasts from 0 to " + std::to_string(kLongestWalk) + " minutes.");
@@ -93,26 +93,26 @@ void Button50Click(Game& g) {
     }
     const int64_t span = std::min<int64_t>(int64_t{400} - s.CUR, INT32_MAX);
     const int64_t ms = span <= 0 ? 1000 : (int64_t{g.random(static_cast<int32_t>(span))} + 1) * 1000;
-    g.ui.setInterval("Timer4", static_cast<int>(std::min<int64_t>(ms, INT32_MAX)));
-    g.ui.timerOn("Timer4");
-    g.ui.timerOn("Timer3");
+    g.ui.setInterval(timers.walkFinds, static_cast<int>(std::min<int64_t>(ms, INT32_MAX)));
+    g.ui.timerOn(timers.walkFinds);
+    g.ui.timerOn(timers.journey);
     s.TRAVEL = *minutes;
     s.SEKTRAVEL = *minutes * 60;
     s.SEKMIN = 0;
     s.TRAVELING = 1;
-    g.ui.show("Panel3");
-    g.ui.show("ListBox5");
+    g.ui.show(travel.timeRemaining);
+    g.ui.show(travel.log);
     showTime(g);
     ZURUCK(g);
-    g.ui.show("Button51");
+    g.ui.show(travel.back);
 }
 
 void Button51Click(Game& g) {
-    for (auto* n : {"ListBox5", "ListBox6", "ListBox7", "ListBox8", "ListBox9", "Button52", "Button53", "Panel3"})
+    for (auto* n : {travel.log, combat.heroItems, combat.secondHeroItems, quests.quest2Details, shop.bag, travel.dropSelectedItem, travel.leaveFoundItem, travel.timeRemaining})
         g.ui.hide(n);
     ZURUCK(g);
-    g.ui.timerOff("Timer3");
-    g.ui.timerOff("Timer4");
+    g.ui.timerOff(timers.journey);
+    g.ui.timerOff(timers.walkFinds);
     g.st.SEKTRAVEL = 0;
     g.wiring.INIT(g);
 }
@@ -130,46 +130,46 @@ void Timer3Timer(Game& g) {
         }
         showTime(g);
     } else if (s.SEKTRAVEL == 0) {
-        g.ui.hide("Panel3");
-        g.ui.hide("Button52");
-        g.ui.hide("Button53");
+        g.ui.hide(travel.timeRemaining);
+        g.ui.hide(travel.dropSelectedItem);
+        g.ui.hide(travel.leaveFoundItem);
         const bool journey = s.TRAVELING == 0;
         s.TRAVELING = 0;
         TRAVEL1(g);
         if (journey && s.STADT >= 1 && s.STADT <= 20)
-            g.ui.add("ListBox17", "You arrived in " + s.CITYNAME[s.STADT].str());
-        g.ui.timerOff("Timer3");
-        g.ui.timerOff("Timer4");
-        g.ui.hide("ListBox5");
+            g.ui.add(travel.journeyMessages, "You arrived in " + s.CITYNAME[s.STADT].str());
+        g.ui.timerOff(timers.journey);
+        g.ui.timerOff(timers.walkFinds);
+        g.ui.hide(travel.log);
     }
 }
 
 std::span<const HandlerEntry> adventureHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {"Button46", Event::Click, "Button46Click", Button46Click},
-        {"Button50", Event::Click, "Button50Click", Button50Click},
-        {"Button51", Event::Click, "Button51Click", Button51Click},
-        {"Timer3", Event::Timer, "Timer3Timer", Timer3Timer},
-        {"Button70", Event::Click, "Button70Click", cityClick<1>},
-        {"Button71", Event::Click, "Button71Click", cityClick<2>},
-        {"Button72", Event::Click, "Button72Click", cityClick<3>},
-        {"Button73", Event::Click, "Button73Click", cityClick<4>},
-        {"Button74", Event::Click, "Button74Click", cityClick<5>},
-        {"Button75", Event::Click, "Button75Click", cityClick<6>},
-        {"Button76", Event::Click, "Button76Click", cityClick<7>},
-        {"Button77", Event::Click, "Button77Click", cityClick<8>},
-        {"Button78", Event::Click, "Button78Click", cityClick<9>},
-        {"Button79", Event::Click, "Button79Click", cityClick<10>},
-        {"Button80", Event::Click, "Button80Click", cityClick<11>},
-        {"Button81", Event::Click, "Button81Click", cityClick<12>},
-        {"Button82", Event::Click, "Button82Click", cityClick<13>},
-        {"Button83", Event::Click, "Button83Click", cityClick<14>},
-        {"Button84", Event::Click, "Button84Click", cityClick<15>},
-        {"Button85", Event::Click, "Button85Click", cityClick<16>},
-        {"Button86", Event::Click, "Button86Click", cityClick<17>},
-        {"Button87", Event::Click, "Button87Click", cityClick<18>},
-        {"Button88", Event::Click, "Button88Click", cityClick<19>},
-        {"Button89", Event::Click, "Button89Click", cityClick<20>},
+        {hub.travel, Event::Click, "Button46Click", Button46Click},
+        {travel.startWalk, Event::Click, "Button50Click", Button50Click},
+        {travel.back, Event::Click, "Button51Click", Button51Click},
+        {timers.journey, Event::Timer, "Timer3Timer", Timer3Timer},
+        {travel.city1, Event::Click, "Button70Click", cityClick<1>},
+        {travel.city2, Event::Click, "Button71Click", cityClick<2>},
+        {travel.city3, Event::Click, "Button72Click", cityClick<3>},
+        {travel.city4, Event::Click, "Button73Click", cityClick<4>},
+        {travel.city5, Event::Click, "Button74Click", cityClick<5>},
+        {travel.city6, Event::Click, "Button75Click", cityClick<6>},
+        {travel.city7, Event::Click, "Button76Click", cityClick<7>},
+        {travel.city8, Event::Click, "Button77Click", cityClick<8>},
+        {travel.city9, Event::Click, "Button78Click", cityClick<9>},
+        {travel.city10, Event::Click, "Button79Click", cityClick<10>},
+        {travel.city11, Event::Click, "Button80Click", cityClick<11>},
+        {travel.city12, Event::Click, "Button81Click", cityClick<12>},
+        {travel.city13, Event::Click, "Button82Click", cityClick<13>},
+        {travel.city14, Event::Click, "Button83Click", cityClick<14>},
+        {travel.city15, Event::Click, "Button84Click", cityClick<15>},
+        {travel.city16, Event::Click, "Button85Click", cityClick<16>},
+        {travel.city17, Event::Click, "Button86Click", cityClick<17>},
+        {travel.city18, Event::Click, "Button87Click", cityClick<18>},
+        {travel.city19, Event::Click, "Button88Click", cityClick<19>},
+        {travel.city20, Event::Click, "Button89Click", cityClick<20>},
     };
     return kTable;
 }

@@ -52,12 +52,12 @@ const char* kUsage =
 // The folder's path in the label's width, elided in the middle; the label
 // hugs its text at the right of its place, beside the version.
 void showFolder(mv::QtWindow& window, mv::Window& ui, const std::string& path) {
-    auto* label = qobject_cast<QLabel*>(window.widget("FolderLabel"));
+    auto* label = qobject_cast<QLabel*>(window.widget(mv::menu.playerFolder));
     if (!label) return;
     const QRect place = label->geometry();
     const QFontMetrics metrics(label->font());
     const QString text = metrics.elidedText(QString::fromStdString(path), Qt::ElideMiddle, place.width() - 8);
-    ui.setCaption("FolderLabel", text.toStdString());
+    ui.setCaption(mv::menu.playerFolder, text.toStdString());
     const int w = std::min(place.width(), metrics.horizontalAdvance(text) + 8);
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(place.right() + 1 - w, place.top(), w, place.height());
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
                     }
                     QApplication::processEvents();
                 }
-                std::printf("%s\n", session.ui.caption("FolderLabel").c_str());
+                std::printf("%s\n", session.ui.caption(mv::menu.playerFolder).c_str());
                 QApplication::quit();
             });
         }

@@ -7,19 +7,19 @@ namespace mv {
 namespace {
 
 // The harbor's controls, shown again when a package's bag-full choice ends.
-constexpr const char* kHarborControls[] = {"Button207", "Button208", "Button209", "Button210", "Button211",
-                                           "Button212", "Button213", "Button214", "ListBox50", "ListBox51"};
+constexpr const char* kHarborControls[] = {harbor.packTenGold, harbor.packTenJewels, harbor.packPet, harbor.createPackage, harbor.importCustom,
+                                           harbor.importReward, harbor.packSelectedItem, harbor.back, harbor.bag, harbor.exportPackage};
 
 void endChoice(Game& g) {
-    for (auto* n : {"ListBox4", "Button52", "Button53"}) g.ui.hide(n);
+    for (auto* n : {hub.bag, travel.dropSelectedItem, travel.leaveFoundItem}) g.ui.hide(n);
     // The choice goes back to whoever opened it.
     if (const Handler done = std::exchange(g.bagChoiceEnds, nullptr)) {
         done(g);
     } else if (g.st.TRAVELING == 1) {
         ITEMINBOX(g);
-        g.ui.timerOn("Timer4");
-        for (auto* n : {"Label30", "Label31", "Label32", "Label34", "Label35", "Label37", "Label38", "Button34",
-                        "Button35", "Button38", "Button40", "Button126", "Button57", "ListBox3", "ListBox6"})
+        g.ui.timerOn(timers.walkFinds);
+        for (auto* n : {combat.heroHitPointsCaption, combat.heroEnergyCaption, combat.opponentHitPointsCaption, combat.heroHitPoints, combat.heroEnergy, combat.opponentHitPoints, combat.messageLine, combat.heroAttack,
+                        combat.heroSkill, combat.heroAssault, combat.ready, combat.heroPotions, combat.returnFromQuestFight, combat.log, combat.heroItems})
             g.ui.hide(n);
     } else {
         for (auto* n : kHarborControls) g.ui.show(n);
@@ -29,8 +29,8 @@ void endChoice(Game& g) {
 }  // namespace
 
 void ITEMINBOX(Game& g) {
-    g.ui.clear("ListBox4");
-    for (int i = 1; i <= 10; ++i) g.ui.add("ListBox4", g.st.ITEMNAME[i].str());
+    g.ui.clear(hub.bag);
+    for (int i = 1; i <= 10; ++i) g.ui.add(hub.bag, g.st.ITEMNAME[i].str());
 }
 
 bool addItem(Game& g, const RandomItem& item) {
@@ -61,12 +61,12 @@ void removeItem(State& s, int slot) {
 
 void openBagFullChoice(Game& g, Handler whenDone) {
     g.bagChoiceEnds = whenDone;
-    g.ui.show("ListBox4");
+    g.ui.show(hub.bag);
     ITEMINBOX(g);
-    g.ui.add("ListBox5", "Attention: Your item bag is full! Drop one item or let the new one go!");
-    g.ui.add("ListBox5", "(Simply select the item you want to drop and choose \"drop\".");
-    g.ui.show("Button52");
-    g.ui.show("Button53");
+    g.ui.add(travel.log, "Attention: Your item bag is full! Drop one item or let the new one go!");
+    g.ui.add(travel.log, "(Simply select the item you want to drop and choose \"drop\".");
+    g.ui.show(travel.dropSelectedItem);
+    g.ui.show(travel.leaveFoundItem);
 }
 
 void ITEM(Game& g) {
@@ -92,35 +92,35 @@ void Timer4Timer(Game& g) {
     if (s.INDEX >= 1 && s.INDEX < 9) {
         ITEMINBOX(g);
         const int i = s.INDEX;
-        g.ui.add("ListBox5", "You found the Item " + s.ITEMNAME[i] + " lying on the ground.");
-        g.ui.add("ListBox5", "It grants you a +" + std::to_string(s.ITEMBONUS[i]) + bonusText(s.ITEMBONUSTYPE[i].str()));
+        g.ui.add(travel.log, "You found the Item " + s.ITEMNAME[i] + " lying on the ground.");
+        g.ui.add(travel.log, "It grants you a +" + std::to_string(s.ITEMBONUS[i]) + bonusText(s.ITEMBONUSTYPE[i].str()));
         applyBonus(s, s.ITEMBONUSTYPE[i].str(), s.ITEMBONUS[i], +1);
         s.INDEX += 1;
     } else {
-        g.ui.add("ListBox5", "You found the Item " + s.NEWITEM + " lying on the ground.");
-        g.ui.add("ListBox5", "It would grant you a +" + std::to_string(s.NEWITEMBONUS) + bonusText(s.NEWITEMBONUSTYPE.str()));
-        g.ui.timerOff("Timer4");
-        g.ui.select("ListBox5", static_cast<int>(g.ui.lines("ListBox5").size()) - 1);
+        g.ui.add(travel.log, "You found the Item " + s.NEWITEM + " lying on the ground.");
+        g.ui.add(travel.log, "It would grant you a +" + std::to_string(s.NEWITEMBONUS) + bonusText(s.NEWITEMBONUSTYPE.str()));
+        g.ui.timerOff(timers.walkFinds);
+        g.ui.select(travel.log, static_cast<int>(g.ui.lines(travel.log).size()) - 1);
     }
 }
 
 void Button52Click(Game& g) {
     State& s = g.st;
-    const int k = g.ui.selected("ListBox4");
+    const int k = g.ui.selected(hub.bag);
     if (k < 0 || k >= 10) {
-        g.ui.add("ListBox5", "Select the item you want to drop in your bag first.");
+        g.ui.add(travel.log, "Select the item you want to drop in your bag first.");
         return;
     }
-    g.ui.add("ListBox5", "You dropped an Item!");
+    g.ui.add(travel.log, "You dropped an Item!");
     const int slot = k + 1;
     s.STELLE = slot;
     applyBonus(s, s.ITEMBONUSTYPE[slot].str(), s.ITEMBONUS[slot], -1);
-    g.ui.removeLine("ListBox4", k);
+    g.ui.removeLine(hub.bag, k);
     s.ITEMNAME[slot] = s.NEWITEM;
     s.ITEMBONUSTYPE[slot] = s.NEWITEMBONUSTYPE.str();
     s.ITEMBONUS[slot] = s.NEWITEMBONUS;
     applyBonus(s, s.ITEMBONUSTYPE[slot].str(), s.ITEMBONUS[slot], +1);
-    s.INDEX = static_cast<int32_t>(g.ui.lines("ListBox4").size());
+    s.INDEX = static_cast<int32_t>(g.ui.lines(hub.bag).size());
     endChoice(g);
 }
 
@@ -132,9 +132,9 @@ namespace mv {
 
 std::span<const HandlerEntry> belongingsHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {"Timer4", Event::Timer, "Timer4Timer", Timer4Timer},
-        {"Button52", Event::Click, "Button52Click", Button52Click},
-        {"Button53", Event::Click, "Button53Click", Button53Click},
+        {timers.walkFinds, Event::Timer, "Timer4Timer", Timer4Timer},
+        {travel.dropSelectedItem, Event::Click, "Button52Click", Button52Click},
+        {travel.leaveFoundItem, Event::Click, "Button53Click", Button53Click},
     };
     return kTable;
 }

@@ -42,8 +42,8 @@ Side hero(State& s) {
             s.POTIONACTIVE,
             {&s.LHEALTH, &s.MHEALTH, &s.GHEALTH},
             s.NAME1,
-            "Label34",
-            "ListBox1"};
+            combat.heroHitPoints,
+            hub.heroSummary};
 }
 
 Side secondHero(State& s) {
@@ -58,8 +58,8 @@ Side secondHero(State& s) {
             s.POTIONACTIVE2,
             {&s.LHEALTH2, &s.MHEALTH2, &s.GHEALTH2},
             s.NAME12,
-            "Label37",
-            "ListBox2"};
+            combat.opponentHitPoints,
+            combat.opponentDetails};
 }
 
 // Who the panel acts for: the side whose turn it is. In a fight against an
@@ -73,13 +73,13 @@ Turn acting(const State& s) {
 
 // The description of a hero after a drink or the end of an effect.
 void describeHero(Game& g) {
-    g.ui.clear("ListBox1");
-    HEROLINES(g, "ListBox1", heroView(g.st), {.clothing = false});
+    g.ui.clear(hub.heroSummary);
+    HEROLINES(g, hub.heroSummary, heroView(g.st), {.clothing = false});
 }
 
 void describeSecondHero(Game& g) {
-    g.ui.clear("ListBox2");
-    HEROLINES(g, "ListBox2", secondHeroView(g.st), {.clothing = false});
+    g.ui.clear(combat.opponentDetails);
+    HEROLINES(g, combat.opponentDetails, secondHeroView(g.st), {.clothing = false});
 }
 
 // The last bottled potion's slot: the belt holds slots 1 .. INDEX4 - 1.
@@ -130,29 +130,29 @@ void takeOffHero(State& s) {
 // Drinks the potion of the line selected in the panel's belt list; returns
 // the slot it was drunk from, or 0 when none was drunk.
 int drink(Game& g, Side h) {
-    g.ui.show("ListBox3");
-    const int row = g.ui.selected("ListBox24");
+    g.ui.show(combat.log);
+    const int row = g.ui.selected(combat.beltPotions);
     if (row < 0 || row >= 10) return 0;
     const int slot = row + 1;
     if (h.potion[slot] == kEmptySlot) {
-        g.ui.add("ListBox3", "This Slot is empty!");
+        g.ui.add(combat.log, "This Slot is empty!");
         return 0;
     }
     if (h.active != 0) {
-        g.ui.add("ListBox3", "1 Potion is already active.");
+        g.ui.add(combat.log, "1 Potion is already active.");
         return 0;
     }
     if (h.index4 <= 1) {
-        g.ui.add("ListBox5", "You Bag is empty.");
+        g.ui.add(travel.log, "You Bag is empty.");
         return 0;
     }
     // A slot past the belt's counter holds the mixture, not a potion.
     if (slot > lastPotion(h)) {
-        g.ui.add("ListBox3", "This Slot is empty!");
+        g.ui.add(combat.log, "This Slot is empty!");
         return 0;
     }
     if (!bearable(h, slot)) {
-        g.ui.add("ListBox3", "This potion is too strong: it would lift a value past its limit. It stays in the belt.");
+        g.ui.add(combat.log, "This potion is too strong: it would lift a value past its limit. It stays in the belt.");
         return 0;
     }
     for (size_t k = 0; k < 9; ++k) {
@@ -171,24 +171,24 @@ void closeGap(Game& g, Side h, int slot) {
     const std::string name = h.potion[last].str();
     h.potion[slot] = name;
     for (auto* bonus : h.slotBonus) (*bonus)[slot] = (*bonus)[last];
-    g.ui.add("ListBox3", "Potion used!");
+    g.ui.add(combat.log, "Potion used!");
     h.potion[last] = kEmptySlot;
     for (auto* bonus : h.slotBonus) (*bonus)[last] = 0;
     h.index4 = last;
 }
 
 void closeHealthstonePanel(Game& g) {
-    g.ui.show("Button169");
-    g.ui.hide("Panel23");
+    g.ui.show(combat.closePotionBelt);
+    g.ui.hide(combat.healthstones);
 }
 
 void showBelt(Game& g, const Arr<Text<40>, 10>& belt, bool second) {
-    g.ui.clear("ListBox24");
-    for (int i = 1; i <= 10; ++i) g.ui.add("ListBox24", belt[i].str());
-    g.ui.setLineTips("ListBox24", beltTips(g.st, second));
-    g.ui.show("ListBox24");
-    g.ui.show("Panel14");
-    g.ui.show("Button130");
+    g.ui.clear(combat.beltPotions);
+    for (int i = 1; i <= 10; ++i) g.ui.add(combat.beltPotions, belt[i].str());
+    g.ui.setLineTips(combat.beltPotions, beltTips(g.st, second));
+    g.ui.show(combat.beltPotions);
+    g.ui.show(combat.potionBelt);
+    g.ui.show(combat.drinkSelectedPotion);
 }
 
 // The three healthstone sizes: the count's label and the share of the
@@ -198,9 +198,9 @@ struct Stone {
     int64_t (*share)(i32 hp);
 };
 constexpr Stone kStones[3] = {
-    {"Label86", [](i32 hp) -> int64_t { return hp / 4; }},
-    {"Label88", [](i32 hp) -> int64_t { return hp / 2; }},
-    {"Label90", [](i32 hp) -> int64_t { return int64_t{hp / 2} + hp / 4; }},
+    {combat.lesserStones, [](i32 hp) -> int64_t { return hp / 4; }},
+    {combat.mediumStones, [](i32 hp) -> int64_t { return hp / 2; }},
+    {combat.greaterStones, [](i32 hp) -> int64_t { return int64_t{hp / 2} + hp / 4; }},
 };
 
 void useStone(Game& g, int size) {
@@ -217,11 +217,11 @@ void useStone(Game& g, int size) {
     const i32 before = h.curhp;
     h.curhp = w32::addCapped(before, kStones[size].share(*h.value[0]));
     g.ui.setCaption(h.hpLabel, num(h.curhp));
-    g.ui.clear("ListBox3");
-    g.ui.add("ListBox3", h.name + " uses a healthstone, healing " + num(int64_t{h.curhp} - before));
+    g.ui.clear(combat.log);
+    g.ui.add(combat.log, h.name + " uses a healthstone, healing " + num(int64_t{h.curhp} - before));
     s.ATTACK = 0;
     closeHealthstonePanel(g);
-    g.ui.hide("Panel14");
+    g.ui.hide(combat.potionBelt);
 }
 
 }  // namespace
@@ -236,9 +236,9 @@ void USEITEM(Game& g) {
     Side h = hero(s);
     const int slot = drink(g, h);
     if (slot == 0) return;
-    g.ui.setInterval("Timer11", potionMilliseconds(s.LEVEL, s.HERBOLOGY));
-    g.ui.timerOn("Timer11");
-    g.ui.timerOn("Timer19");
+    g.ui.setInterval(timers.heroPotionEnd, potionMilliseconds(s.LEVEL, s.HERBOLOGY));
+    g.ui.timerOn(timers.heroPotionEnd);
+    g.ui.timerOn(timers.heroPotionClock);
     s.POTIONCARRIED = true;
     g.ui.setCaption(h.hpLabel, num(h.curhp));
     describeHero(g);
@@ -250,8 +250,8 @@ void USEITEM2(Game& g) {
     Side h = secondHero(s);
     const int slot = drink(g, h);
     if (slot == 0) return;
-    g.ui.setInterval("Timer12", 10000);
-    g.ui.timerOn("Timer12");
+    g.ui.setInterval(timers.secondHeroPotionEnd, 10000);
+    g.ui.timerOn(timers.secondHeroPotionEnd);
     g.ui.setCaption(h.hpLabel, num(h.curhp));
     describeSecondHero(g);
     closeGap(g, h, slot);
@@ -259,7 +259,7 @@ void USEITEM2(Game& g) {
 
 void CLOSEPOTIONS(Game& g) {
     closeHealthstonePanel(g);
-    g.ui.hide("Panel14");
+    g.ui.hide(combat.potionBelt);
 }
 
 void Button126Click(Game& g) { showBelt(g, g.st.POTION, false); }
@@ -271,15 +271,15 @@ void Button130Click(Game& g) {
     case Turn::Second: USEITEM2(g); break;
     case Turn::None: break;
     }
-    g.ui.hide("ListBox24");
-    g.ui.hide("Panel14");
-    g.ui.hide("Button130");
+    g.ui.hide(combat.beltPotions);
+    g.ui.hide(combat.potionBelt);
+    g.ui.hide(combat.drinkSelectedPotion);
 }
 
 void Button164Click(Game& g) {
     State& s = g.st;
-    g.ui.show("Panel23");
-    g.ui.hide("Button169");
+    g.ui.show(combat.healthstones);
+    g.ui.hide(combat.closePotionBelt);
     // Against an enemy only the hero has stones.
     const Side h = acting(s) == Turn::Second ? secondHero(s) : hero(s);
     for (size_t k = 0; k < 3; ++k) g.ui.setCaption(kStones[k].label, num(*h.stones[k]));
@@ -289,7 +289,7 @@ void Button165Click(Game& g) { useStone(g, 0); }
 void Button166Click(Game& g) { useStone(g, 1); }
 void Button167Click(Game& g) { useStone(g, 2); }
 void Button168Click(Game& g) { closeHealthstonePanel(g); }
-void Button169Click(Game& g) { g.ui.hide("Panel14"); }
+void Button169Click(Game& g) { g.ui.hide(combat.potionBelt); }
 
 namespace {
 
@@ -298,8 +298,8 @@ namespace {
 // no effect left to end.
 void endHeroEffect(Game& g) {
     State& s = g.st;
-    g.ui.timerOff("Timer11");
-    g.ui.timerOff("Timer19");
+    g.ui.timerOff(timers.heroPotionEnd);
+    g.ui.timerOff(timers.heroPotionClock);
     s.POTIONDURATION = 0;
     s.POTIONACTIVE = 0;
     takeOffHero(s);
@@ -312,8 +312,8 @@ void Timer11Timer(Game& g) {
     if (s.POTIONACTIVE == 0) return;
     endHeroEffect(g);
     const std::string text = "The effect of " + s.NAME1 + "s potion ended!";
-    g.ui.setCaption("Label34", num(s.CURHP));
-    g.ui.add("ListBox3", text);
+    g.ui.setCaption(combat.heroHitPoints, num(s.CURHP));
+    g.ui.add(combat.log, text);
     describeHero(g);
     g.ui.message(text);
 }
@@ -322,7 +322,7 @@ void Timer19Timer(Game& g) {
     State& s = g.st;
     // The count belongs to an active effect; without one it stops.
     if (s.POTIONACTIVE == 0) {
-        g.ui.timerOff("Timer19");
+        g.ui.timerOff(timers.heroPotionClock);
         return;
     }
     s.POTIONDURATION = w32::addCapped(s.POTIONDURATION, 1);
@@ -331,40 +331,40 @@ void Timer19Timer(Game& g) {
 void Timer12Timer(Game& g) {
     State& s = g.st;
     if (s.POTIONACTIVE2 == 0) return;
-    g.ui.timerOff("Timer12");
+    g.ui.timerOff(timers.secondHeroPotionEnd);
     s.POTIONACTIVE2 = 0;
     takeOff(secondHero(s));
-    g.ui.add("ListBox3", "The effect of " + s.NAME12 + "s potion ended!");
+    g.ui.add(combat.log, "The effect of " + s.NAME12 + "s potion ended!");
     // The second hero is described only in a duel; against an enemy that
     // list is the enemy's.
     if (s.QUEST == 0) {
         describeSecondHero(g);
-        g.ui.setCaption("Label37", num(s.CURHP2));
+        g.ui.setCaption(combat.opponentHitPoints, num(s.CURHP2));
     }
 }
 
 void Button220Click(Game& g) {
     if (g.st.POTIONACTIVE != 1) return;
     endHeroEffect(g);
-    g.ui.setCaption("Label34", num(g.st.CURHP));
+    g.ui.setCaption(combat.heroHitPoints, num(g.st.CURHP));
     g.ui.message("The effect of your active potion has been aborted!");
 }
 
 std::span<const HandlerEntry> potionHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {"Button126", Event::Click, "Button126Click", Button126Click},
-        {"Button129", Event::Click, "Button129Click", Button129Click},
-        {"Button130", Event::Click, "Button130Click", Button130Click},
-        {"Button164", Event::Click, "Button164Click", Button164Click},
-        {"Button165", Event::Click, "Button165Click", Button165Click},
-        {"Button166", Event::Click, "Button166Click", Button166Click},
-        {"Button167", Event::Click, "Button167Click", Button167Click},
-        {"Button168", Event::Click, "Button168Click", Button168Click},
-        {"Button169", Event::Click, "Button169Click", Button169Click},
-        {"Button220", Event::Click, "Button220Click", Button220Click},
-        {"Timer11", Event::Timer, "Timer11Timer", Timer11Timer},
-        {"Timer12", Event::Timer, "Timer12Timer", Timer12Timer},
-        {"Timer19", Event::Timer, "Timer19Timer", Timer19Timer},
+        {combat.heroPotions, Event::Click, "Button126Click", Button126Click},
+        {combat.secondHeroPotions, Event::Click, "Button129Click", Button129Click},
+        {combat.drinkSelectedPotion, Event::Click, "Button130Click", Button130Click},
+        {combat.useHealthstone, Event::Click, "Button164Click", Button164Click},
+        {combat.useLesserStone, Event::Click, "Button165Click", Button165Click},
+        {combat.useMediumStone, Event::Click, "Button166Click", Button166Click},
+        {combat.useGreaterStone, Event::Click, "Button167Click", Button167Click},
+        {combat.closeHealthstones, Event::Click, "Button168Click", Button168Click},
+        {combat.closePotionBelt, Event::Click, "Button169Click", Button169Click},
+        {alchemist.abortPotionEffect, Event::Click, "Button220Click", Button220Click},
+        {timers.heroPotionEnd, Event::Timer, "Timer11Timer", Timer11Timer},
+        {timers.secondHeroPotionEnd, Event::Timer, "Timer12Timer", Timer12Timer},
+        {timers.heroPotionClock, Event::Timer, "Timer19Timer", Timer19Timer},
     };
     return kTable;
 }

@@ -12,14 +12,14 @@ namespace {
 
 std::string num(int32_t v) { return std::to_string(v); }
 
-constexpr const char* kLists[] = {"ListBox31", "ListBox32", "ListBox33", "ListBox34",
-                                  "ListBox35", "ListBox36", "ListBox37"};
+constexpr const char* kLists[] = {stats.character, stats.items, stats.army, stats.potions,
+                                  stats.pet, stats.skills, stats.ore};
 
-void characterLines(Game& g) { HEROLINES(g, "ListBox31", heroView(g.st), {.damage = true}); }
+void characterLines(Game& g) { HEROLINES(g, stats.character, heroView(g.st), {.damage = true}); }
 
 void oreLines(Game& g) {
     const State& s = g.st;
-    constexpr const char* box = "ListBox37";
+    constexpr const char* box = stats.ore;
     g.ui.add(box, "Ironore: " + num(s.IRONORE));
     g.ui.add(box, "Coal: " + num(s.COAL));
     g.ui.add(box, "Gempowder: " + num(s.GEMPOWDER));
@@ -33,9 +33,9 @@ void oreLines(Game& g) {
 
 void petLines(Game& g) {
     const State& s = g.st;
-    g.ui.add("ListBox35", "Name: " + s.PETNAME);
-    g.ui.add("ListBox35", "Race: " + s.PETRACE);
-    g.ui.add("ListBox35", "Damage: " + num(s.PETDAMAGE));
+    g.ui.add(stats.pet, "Name: " + s.PETNAME);
+    g.ui.add(stats.pet, "Race: " + s.PETRACE);
+    g.ui.add(stats.pet, "Damage: " + num(s.PETDAMAGE));
 }
 
 void armyLines(Game& g) {
@@ -53,9 +53,9 @@ void armyLines(Game& g) {
         {"Air Units", s.UNITCOUNT4, s.UNITNAME4.str(), s.UNITHP4, s.UNITDMG4, s.UNITDEF4},
     };
     for (const auto& u : units) {
-        g.ui.add("ListBox33", u.heading);
-        g.ui.add("ListBox33", num(u.count) + " " + u.name);
-        g.ui.add("ListBox33", num(u.hp) + " HP, " + num(u.dmg) + " DMG, " + num(u.def) + " DEF");
+        g.ui.add(stats.army, u.heading);
+        g.ui.add(stats.army, num(u.count) + " " + u.name);
+        g.ui.add(stats.army, num(u.hp) + " HP, " + num(u.dmg) + " DMG, " + num(u.def) + " DEF");
     }
 }
 
@@ -65,22 +65,22 @@ void SCREEN(Game& g) {
     const State& s = g.st;
     // Leaving the hub: its portrait, its lists, the shop's offers, the
     // facility buttons and the city panel.
-    for (int i = 10; i <= 15; ++i) g.ui.clear("ListBox" + std::to_string(i));
+    for (auto* n : kShopOffers) g.ui.clear(n);
     HIDEHUB(g);
-    g.ui.hide("Panel19");
+    g.ui.hide(city.overview);
 
-    g.ui.show("Panel22");
-    g.ui.loadPicture("Image4", "avatar.bmp");
+    g.ui.show(stats.overview);
+    g.ui.loadPicture(stats.portrait, "avatar.bmp");
     for (auto* box : kLists) g.ui.clear(box);
 
     characterLines(g);
     oreLines(g);
     petLines(g);
     armyLines(g);
-    for (int i = 1; i <= 10; ++i) g.ui.add("ListBox32", s.ITEMNAME[i].str());
-    for (int i = 1; i <= 10; ++i) g.ui.add("ListBox36", s.SKILL[i].str());
-    for (int i = 1; i <= 10; ++i) g.ui.add("ListBox34", s.POTION[i].str());
-    g.ui.setLineTips("ListBox34", beltTips(g.st, false));
+    for (int i = 1; i <= 10; ++i) g.ui.add(stats.items, s.ITEMNAME[i].str());
+    for (int i = 1; i <= 10; ++i) g.ui.add(stats.skills, s.SKILL[i].str());
+    for (int i = 1; i <= 10; ++i) g.ui.add(stats.potions, s.POTION[i].str());
+    g.ui.setLineTips(stats.potions, beltTips(g.st, false));
 }
 
 void Button156Click(Game& g) { SCREEN(g); }
@@ -96,15 +96,15 @@ void Button157Click(Game& g) {
 }
 
 void Button158Click(Game& g) {
-    g.ui.hide("Panel22");
+    g.ui.hide(stats.overview);
     g.wiring.INIT(g);
 }
 
 namespace {
 constexpr HandlerEntry kStatisticsHandlers[] = {
-    {"Button156", Event::Click, "Button156Click", Button156Click},
-    {"Button157", Event::Click, "Button157Click", Button157Click},
-    {"Button158", Event::Click, "Button158Click", Button158Click},
+    {hub.showStatistics, Event::Click, "Button156Click", Button156Click},
+    {stats.saveImage, Event::Click, "Button157Click", Button157Click},
+    {stats.back, Event::Click, "Button158Click", Button158Click},
 };
 }  // namespace
 

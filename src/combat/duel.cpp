@@ -101,7 +101,7 @@ std::optional<State> readSecondHero(Game& g) {
 // A new duel: no potion of an earlier one acts on, and the second hero has
 // none.
 void stopDuelPotions(Game& g) {
-    for (auto* t : {"Timer11", "Timer19", "Timer12"}) g.ui.timerOff(t);
+    for (auto* t : {timers.heroPotionEnd, timers.heroPotionClock, timers.secondHeroPotionEnd}) g.ui.timerOff(t);
     g.st.POTIONACTIVE2 = 0;
 }
 
@@ -127,8 +127,8 @@ i32 energyOf(i32 emp, i32 endu) { return w32::clamp(int64_t{emp} + endu + 200); 
 // The two skill buttons name each hero's active skill.
 void skillCaptions(Game& g) {
     const State& s = g.st;
-    g.ui.setCaption("Button35", skillCaption(s.SKILL, s.INDEX5));
-    g.ui.setCaption("Button37", skillCaption(s.SKILL2, s.INDEX52));
+    g.ui.setCaption(combat.heroSkill, skillCaption(s.SKILL, s.INDEX5));
+    g.ui.setCaption(combat.secondHeroSkill, skillCaption(s.SKILL2, s.INDEX52));
 }
 
 }  // namespace
@@ -142,16 +142,16 @@ std::string decodeSecondHero(std::string_view bytes, State& into) {
 
 void Button32Click(Game& g) {
     HOTSEAT1(g);
-    for (auto* n : {"Label85", "Neuer", "Button31", "Button32", "FolderLabel"}) g.ui.hide(n);
+    for (auto* n : {menu.version, menu.newGame, menu.loadCharacter, menu.hotseat, menu.playerFolder}) g.ui.hide(n);
 }
 
 void HOTSEAT1(Game& g) {
-    for (auto* n : {"Label27", "Label28", "Label29", "Button33", "Button221"}) g.ui.show(n);
+    for (auto* n : {combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName, combat.startDuel, combat.backFromDuelSetup}) g.ui.show(n);
 }
 
 void Button221Click(Game& g) {
-    for (auto* n : {"Label27", "Label28", "Label29", "Button33", "Button221"}) g.ui.hide(n);
-    for (auto* n : {"Label85", "Neuer", "Button31", "Button32"}) g.ui.show(n);
+    for (auto* n : {combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName, combat.startDuel, combat.backFromDuelSetup}) g.ui.hide(n);
+    for (auto* n : {menu.version, menu.newGame, menu.loadCharacter, menu.hotseat}) g.ui.show(n);
 }
 
 bool LADEN2(Game& g) {
@@ -174,38 +174,38 @@ void Button33Click(Game& g) {
     if (!LADEN2(g)) return;
     stopDuelPotions(g);
     g.duelHero = s;
-    g.ui.setCaption("Label38", "");
-    g.ui.clear("ListBox3");
+    g.ui.setCaption(combat.messageLine, "");
+    g.ui.clear(combat.log);
     HOTSEAT2(g);
     skillCaptions(g);
     FILLBOX(g);
     FILLBOX2(g);
     FILLBOX3(g);
-    g.ui.hide("Button33");
-    g.ui.hide("Button221");
+    g.ui.hide(combat.startDuel);
+    g.ui.hide(combat.backFromDuelSetup);
     g.sound.stop();
 }
 
 void HOTSEAT2(Game& g) {
-    for (auto* n : {"Label27", "Label28", "Label29"}) g.ui.hide(n);
-    for (auto* n : {"ListBox1", "ListBox2", "ListBox3", "Label38", "Button40", "Button126", "Button129", "Panel1"})
+    for (auto* n : {combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName}) g.ui.hide(n);
+    for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log, combat.messageLine, combat.ready, combat.heroPotions, combat.secondHeroPotions, combat.turnTimeLeft})
         g.ui.show(n);
-    for (int i = 30; i <= 37; ++i) g.ui.show("Label" + std::to_string(i));
-    for (int i = 34; i <= 39; ++i) g.ui.show("Button" + std::to_string(i));
+    for (auto* n : kFighterValues) g.ui.show(n);
+    for (auto* n : kFighterMoves) g.ui.show(n);
     // The clock shows the count it will go on from.
-    g.ui.setCaption("Panel1", "Time remaining: " + num(g.st.SEK));
+    g.ui.setCaption(combat.turnTimeLeft, "Time remaining: " + num(g.st.SEK));
 }
 
 void FILLBOX2(Game& g) {
     State& s = g.st;
-    const char* box = "ListBox2";
+    const char* box = combat.opponentDetails;
     g.ui.clear(box);
     g.ui.show(box);
     HEROLINES(g, box, secondHeroView(s), {});
     s.CURHP2 = s.HP2;
     s.CURENERGY2 = s.ENERGY2;
-    g.ui.setCaption("Label37", num(s.CURHP2));
-    g.ui.setCaption("Label36", num(s.CURENERGY2));
+    g.ui.setCaption(combat.opponentHitPoints, num(s.CURHP2));
+    g.ui.setCaption(combat.opponentEnergy, num(s.CURENERGY2));
 }
 
 void Button42Click(Game& g) {
@@ -219,10 +219,10 @@ void Button42Click(Game& g) {
     stopDuelPotions(g);
     g.duelHero = s;
     s.SEK = s.SEKTOTAL;
-    g.ui.timerOn("Timer1");
+    g.ui.timerOn(timers.fightTurn);
     s.ATTACK = 1;
     s.TURN = 2;
-    g.ui.setCaption("Label38", "\"It is time for " + s.NAME12 + " to choose his path!\"");
+    g.ui.setCaption(combat.messageLine, "\"It is time for " + s.NAME12 + " to choose his path!\"");
     s.ENERGY = energyOf(s.EMP, s.ENDU);
     s.ENERGY2 = energyOf(s.EMP2, s.ENDU2);
     s.CURHP = s.HP;
@@ -233,8 +233,8 @@ void Button42Click(Game& g) {
     // The files may hold other heroes than the last duel's.
     skillCaptions(g);
     FILLBOX3(g);
-    g.ui.show("Button41");
-    for (auto* n : {"Button40", "Button42", "Button43"}) g.ui.hide(n);
+    g.ui.show(combat.endRound);
+    for (auto* n : {combat.ready, combat.rematch, combat.backToMenu}) g.ui.hide(n);
 }
 
 void ENDDUELPOTIONS(Game& g) {
@@ -244,10 +244,10 @@ void ENDDUELPOTIONS(Game& g) {
 
 std::span<const HandlerEntry> duelHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {"Button32", Event::Click, "Button32Click", Button32Click},
-        {"Button33", Event::Click, "Button33Click", Button33Click},
-        {"Button221", Event::Click, "Button221Click", Button221Click},
-        {"Button42", Event::Click, "Button42Click", Button42Click},
+        {menu.hotseat, Event::Click, "Button32Click", Button32Click},
+        {combat.startDuel, Event::Click, "Button33Click", Button33Click},
+        {combat.backFromDuelSetup, Event::Click, "Button221Click", Button221Click},
+        {combat.rematch, Event::Click, "Button42Click", Button42Click},
     };
     return kTable;
 }

@@ -35,18 +35,18 @@ struct Fighter {
 
 Fighter hero1(State& s) {
     return {s.NAME1, s.DAMAGE, s.WEAPONDAMAGE, s.PET == 1, s.PETNAME, s.PET == 1 ? s.PETDAMAGE : 0, s.STYLE,
-            s.EMP,   s.AUSWEICHEN, s.ATT, s.LEVEL, s.CURHP, "Label34"};
+            s.EMP,   s.AUSWEICHEN, s.ATT, s.LEVEL, s.CURHP, combat.heroHitPoints};
 }
 
 Fighter hero2(State& s) {
     return {s.NAME12, s.DAMAGE2, s.WEAPONDAMAGE2, s.PETDAMAGE2 > 0, s.PETNAME2, s.PETDAMAGE2 > 0 ? s.PETDAMAGE2 : 0,
-            s.STYLE2, s.EMP2,   s.AUSWEICHEN2,  s.ATT2,  s.LEVEL2, s.CURHP2, "Label37"};
+            s.STYLE2, s.EMP2,   s.AUSWEICHEN2,  s.ATT2,  s.LEVEL2, s.CURHP2, combat.opponentHitPoints};
 }
 
 // The generated enemy as a defender: only its evasion and hit points count.
 Fighter enemy(State& s) {
     static const std::string none;
-    return {questEnemyName(s), s.ENEMYATK, 0, false, none, 0, none, 0, s.ENEMYAUSW, 0, 0, s.ENEMYHP, "Label37"};
+    return {questEnemyName(s), s.ENEMYATK, 0, false, none, 0, none, 0, s.ENEMYAUSW, 0, 0, s.ENEMYHP, combat.opponentHitPoints};
 }
 
 // Damage dealt: a figure below 0 deals none; the hit points stop at the ends
@@ -56,8 +56,8 @@ void hurt(Game& g, i32& hp, const char* label, int64_t damage) {
     g.ui.setCaption(label, num(hp));
 }
 
-void log(Game& g, const std::string& line) { g.ui.add("ListBox3", line); }
-void say(Game& g, const std::string& text) { g.ui.setCaption("Label38", text); }
+void log(Game& g, const std::string& line) { g.ui.add(combat.log, line); }
+void say(Game& g, const std::string& text) { g.ui.setCaption(combat.messageLine, text); }
 std::string notYourTurn(const std::string& name) { return "This ist not " + name + "s turn!"; }
 
 void playWeapon(Game& g, std::string_view style) {
@@ -68,7 +68,7 @@ void playWeapon(Game& g, std::string_view style) {
 bool normalAttack(Game& g, Fighter a, Fighter d, bool duel) {
     State& s = g.st;
     if (g.random(100) <= d.evasion) {
-        g.ui.clear("ListBox3");
+        g.ui.clear(combat.log);
         log(g, duel ? d.name + " evaded the attack!" : std::string("Your enemy evaded the attack!"));
         return false;
     }
@@ -111,22 +111,22 @@ bool assault(Game& g, Fighter a, Fighter d, int32_t chance) {
 
 void heroWins(Game& g) {
     State& s = g.st;
-    g.ui.timerOff("Timer1");
+    g.ui.timerOff(timers.fightTurn);
     CLOSEPOTIONS(g);
     s.ENEMYHP = 0;
-    g.ui.setCaption("Label37", "0");
+    g.ui.setCaption(combat.opponentHitPoints, "0");
     if (s.BOSS) {
         say(g, "You have cleaned the " + num(s.DUNGLVL) + ". level!");
-        g.ui.hide("Button41");
+        g.ui.hide(combat.endRound);
         s.ATTACK = 0;
-        for (auto* b : {"Button34", "Button35", "Button38", "Button126"}) g.ui.hide(b);
-        g.ui.show("Button174");
+        for (auto* b : {combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.heroPotions}) g.ui.hide(b);
+        g.ui.show(combat.nextDungeonLayer);
         return;
     }
     HOTSEAT3(g);
     say(g, s.NAME1 + " has finished the quest!");
-    g.ui.hide("Button41");
-    g.ui.show("Button57");
+    g.ui.hide(combat.endRound);
+    g.ui.show(combat.returnFromQuestFight);
     s.SUCCESS = true;
 }
 
@@ -134,12 +134,12 @@ void heroLoses(Game& g) {
     State& s = g.st;
     CLOSEPOTIONS(g);
     s.CURHP = 0;
-    g.ui.setCaption("Label34", "0");
+    g.ui.setCaption(combat.heroHitPoints, "0");
     HOTSEAT3(g);
-    g.ui.timerOff("Timer1");
+    g.ui.timerOff(timers.fightTurn);
     say(g, s.NAME1 + (s.BOSS ? " failed to clean the dungeon." : " failed to achieve victory."));
-    g.ui.hide("Button41");
-    g.ui.show(s.BOSS ? "Button172" : "Button57");
+    g.ui.hide(combat.endRound);
+    g.ui.show(s.BOSS ? combat.returnFromDungeon : combat.returnFromQuestFight);
     s.SUCCESS = false;
 }
 
@@ -151,9 +151,9 @@ bool duelOver(Game& g, Fighter winner, Fighter loser) {
     g.ui.setCaption(loser.hpLabel, "0");
     HOTSEAT3(g);
     say(g, winner.name + "has won the duel!");
-    g.ui.hide("Button41");
-    g.ui.show("Button42");
-    g.ui.show("Button43");
+    g.ui.hide(combat.endRound);
+    g.ui.show(combat.rematch);
+    g.ui.show(combat.backToMenu);
     return true;
 }
 
@@ -166,8 +166,8 @@ void endOfHeroAction(Game& g) {
     }
     s.ATTACK = 0;
     s.SEK = s.SEKTOTAL = 1;
-    g.ui.timerOn("Timer1");
-    g.ui.setCaption("Panel1", "Time remaining: 1");
+    g.ui.timerOn(timers.fightTurn);
+    g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 1");
     s.TURN = 2;
     say(g, notYourTurn(s.NAME1));
 }
@@ -212,7 +212,7 @@ int skillSlot(i32 index) { return index >= 1 && index <= 10 ? index : 0; }
 
 void Button34Click(Game& g) {
     State& s = g.st;
-    g.ui.clear("ListBox3");
+    g.ui.clear(combat.log);
     if (s.QUEST == 1) {
         if (s.TURN != 1) return;
         if (s.ATTACK != 1) {
@@ -236,7 +236,7 @@ void Button34Click(Game& g) {
 
 void Button36Click(Game& g) {
     State& s = g.st;
-    g.ui.clear("ListBox3");
+    g.ui.clear(combat.log);
     if (s.QUEST == 1 || s.TURN != 2) return;
     if (s.ATTACK != 1) {
         say(g, "You can only execute 1 action each turn.");
@@ -253,7 +253,7 @@ void Button35Click(Game& g) {
     }
     const int k = skillSlot(s.INDEX5);
     if (k == 0) return;
-    g.ui.clear("ListBox3");
+    g.ui.clear(combat.log);
     if (s.QUEST == 1) {
         const i32 cost = s.ENERGYCOST[k];
         if (cost < s.ENERGY) {
@@ -264,15 +264,15 @@ void Button35Click(Game& g) {
             log(g, s.NAME1 + "s " + s.SKILL[k] + " causes " + num(s.DAMAGECAUSED) +
                        " damage, based on a basic skill damage of " + num(s.SKILLDAMAGE[k]) + " and the random factor " +
                        num(s.ZUFALL) + "!");
-            hurt(g, s.ENEMYHP, "Label37", s.DAMAGECAUSED);
+            hurt(g, s.ENEMYHP, combat.opponentHitPoints, s.DAMAGECAUSED);
             s.ENERGY = w32::clamp(int64_t{s.ENERGY} - cost);
-            g.ui.setCaption("Label35", num(s.ENERGY));
+            g.ui.setCaption(combat.heroEnergy, num(s.ENERGY));
         }
         endOfHeroAction(g);
         return;
     }
     duelSkill(g, hero1(s), hero2(s), s.SKILL[k], s.SKILLDAMAGE[k], s.ENERGYCOST[k], s.SKILLATT[k], s.CURENERGY,
-              "Label35");
+              combat.heroEnergy);
     duelOver(g, hero1(s), hero2(s));
 }
 
@@ -285,15 +285,15 @@ void Button37Click(Game& g) {
     }
     const int k = skillSlot(s.INDEX52);
     if (k == 0) return;
-    g.ui.clear("ListBox3");
+    g.ui.clear(combat.log);
     duelSkill(g, hero2(s), hero1(s), s.SKILL2[k], s.SKILLDAMAGE2[k], s.ENERGYCOST2[k], s.SKILLATT2[k], s.CURENERGY2,
-              "Label36");
+              combat.opponentEnergy);
     duelOver(g, hero2(s), hero1(s));
 }
 
 void Button38Click(Game& g) {
     State& s = g.st;
-    g.ui.clear("ListBox3");
+    g.ui.clear(combat.log);
     if (s.TURN != 1) return;
     if (s.QUEST == 1) {
         if (s.ATTACK != 1) {
@@ -312,7 +312,7 @@ void Button38Click(Game& g) {
 
 void Button39Click(Game& g) {
     State& s = g.st;
-    g.ui.clear("ListBox3");
+    g.ui.clear(combat.log);
     if (s.QUEST == 1 || s.TURN != 2 || s.ATTACK != 1) return;
     if (assault(g, hero2(s), hero1(s), s.EMP2 / 2 + 15)) {
         if (!duelOver(g, hero2(s), hero1(s))) say(g, "You can only execute 1 action each turn.");
@@ -332,41 +332,41 @@ void ENEMYTURN(Game& g) {
             special = x >= y && s.ENEMYENERGY >= s.BOSSSKILLCOST;
         }
         if (special) {
-            g.ui.clear("ListBox3");
+            g.ui.clear(combat.log);
             log(g, s.BOSSNAME + " uses his special ability \"" + s.BOSSSKILL + "\", dealing " + num(s.BOSSSKILLDAMAGE) +
                        " direct damage");
             log(g, " at an energycost of " + num(s.BOSSSKILLCOST));
-            hurt(g, s.CURHP, "Label34", s.BOSSSKILLDAMAGE);
+            hurt(g, s.CURHP, combat.heroHitPoints, s.BOSSSKILLDAMAGE);
             s.ENEMYENERGY = w32::clamp(int64_t{s.ENEMYENERGY} - s.BOSSSKILLCOST);
         } else {
             s.DAMAGECAUSED = s.ENEMYATK;
             const std::string& who = s.BOSS ? s.BOSSNAME.str() : questEnemyName(s);
             log(g, who + " causes " + num(s.DAMAGECAUSED) + " damage, based on a basic damage of " + num(s.ENEMYATK));
             g.sound.play("enemy.wav");
-            hurt(g, s.CURHP, "Label34", s.DAMAGECAUSED);
+            hurt(g, s.CURHP, combat.heroHitPoints, s.DAMAGECAUSED);
             log(g, " ");
         }
         if (s.CURHP <= 0) heroLoses(g);
     } else {
-        g.ui.clear("ListBox3");
+        g.ui.clear(combat.log);
         log(g, s.NAME1 + " evaded the hostile attack!");
     }
     s.TURN = 1;
     s.ATTACK = 1;
     s.SEK = s.SEKTOTAL = 30;
-    g.ui.setCaption("Panel1", "Time remaining: 30");
+    g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 30");
 }
 
 void Timer1Timer(Game& g) {
     State& s = g.st;
     s.SEK = w32::sub(s.SEK, 1);
-    g.ui.setCaption("Panel1", "Time remaining: " + num(s.SEK));
+    g.ui.setCaption(combat.turnTimeLeft, "Time remaining: " + num(s.SEK));
     if (s.TURN == 1 && s.SEK == 0) {
         if (s.QUEST == 1) {
             s.TURN = 1;
             s.ATTACK = 1;
             s.SEK = s.SEKTOTAL = 30;
-            g.ui.setCaption("Panel1", "Time remaining: 30");
+            g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 30");
         } else {
             s.TURN = 2;
             s.SEK = s.SEKTOTAL;
@@ -385,12 +385,12 @@ void Timer1Timer(Game& g) {
 
 void Button40Click(Game& g) {
     State& s = g.st;
-    g.ui.timerOn("Timer1");
+    g.ui.timerOn(timers.fightTurn);
     s.ATTACK = 1;
     s.TURN = 1;
     say(g, "\"It is time for " + s.NAME1 + " to choose his path!\"");
-    g.ui.hide("Button40");
-    if (s.QUEST == 0) g.ui.show("Button41");
+    g.ui.hide(combat.ready);
+    if (s.QUEST == 0) g.ui.show(combat.endRound);
 }
 
 void Button41Click(Game& g) {
@@ -412,34 +412,34 @@ void Button41Click(Game& g) {
 void Button43Click(Game& g) {
     BACKTOMENU(g);
     ENDDUELPOTIONS(g);
-    for (auto* b : {"Button41", "Button42", "Button43"}) g.ui.hide(b);
+    for (auto* b : {combat.endRound, combat.rematch, combat.backToMenu}) g.ui.hide(b);
 }
 
 void HOTSEAT3(Game& g) {
-    for (auto* n : {"Label27", "Label28", "Label29"}) g.ui.hide(n);
-    for (auto* n : {"ListBox1", "ListBox2", "ListBox3"}) g.ui.show(n);
-    for (int i = 30; i <= 37; ++i) g.ui.show("Label" + std::to_string(i));
+    for (auto* n : {combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName}) g.ui.hide(n);
+    for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log}) g.ui.show(n);
+    for (auto* n : kFighterValues) g.ui.show(n);
     // Only the duel's second hero has energy to show; an enemy's, a dungeon
     // boss's above all, is never shown.
     if (g.st.QUEST != 0)
-        for (auto* n : {"Label33", "Label36"}) g.ui.hide(n);
-    for (int i = 34; i <= 39; ++i) g.ui.hide("Button" + std::to_string(i));
-    for (auto* n : {"Button40", "Button126", "Button129", "Panel1"}) g.ui.hide(n);
+        for (auto* n : {combat.opponentEnergyCaption, combat.opponentEnergy}) g.ui.hide(n);
+    for (auto* n : kFighterMoves) g.ui.hide(n);
+    for (auto* n : {combat.ready, combat.heroPotions, combat.secondHeroPotions, combat.turnTimeLeft}) g.ui.hide(n);
 }
 
 std::span<const HandlerEntry> combatHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {"Button34", Event::Click, "Button34Click", Button34Click},
-        {"Button35", Event::Click, "Button35Click", Button35Click},
-        {"Button36", Event::Click, "Button36Click", Button36Click},
-        {"Button37", Event::Click, "Button37Click", Button37Click},
-        {"Button38", Event::Click, "Button38Click", Button38Click},
-        {"Button39", Event::Click, "Button39Click", Button39Click},
-        {"Button40", Event::Click, "Button40Click", Button40Click},
-        {"Button41", Event::Click, "Button41Click", Button41Click},
-        {"Button43", Event::Click, "Button43Click", Button43Click},
-        {"Timer1", Event::Timer, "Timer1Timer", Timer1Timer},
-        {"Timer6", Event::Timer, "Timer6Timer", Timer6Timer},
+        {combat.heroAttack, Event::Click, "Button34Click", Button34Click},
+        {combat.heroSkill, Event::Click, "Button35Click", Button35Click},
+        {combat.secondHeroAttack, Event::Click, "Button36Click", Button36Click},
+        {combat.secondHeroSkill, Event::Click, "Button37Click", Button37Click},
+        {combat.heroAssault, Event::Click, "Button38Click", Button38Click},
+        {combat.secondHeroAssault, Event::Click, "Button39Click", Button39Click},
+        {combat.ready, Event::Click, "Button40Click", Button40Click},
+        {combat.endRound, Event::Click, "Button41Click", Button41Click},
+        {combat.backToMenu, Event::Click, "Button43Click", Button43Click},
+        {timers.fightTurn, Event::Timer, "Timer1Timer", Timer1Timer},
+        {timers.levelWatch, Event::Timer, "Timer6Timer", Timer6Timer},
     };
     return kTable;
 }

@@ -76,18 +76,18 @@ void questFightStart(Game& g) {
     // Every fight quest opens with the clash of blades, whichever of the
     // three it is.
     g.sound.play("weapon1.wav");
-    g.ui.clear("ListBox6");
+    g.ui.clear(combat.heroItems);
     s.TURN = 0;
     s.ATTACK = 0;
-    g.ui.clear("ListBox1");
-    g.ui.clear("ListBox2");
+    g.ui.clear(hub.heroSummary);
+    g.ui.clear(combat.opponentDetails);
     FILLENEMY(g);
     FIGHT(g);
-    g.ui.setCaption("Button35", skillCaption(s.SKILL, s.INDEX5));
+    g.ui.setCaption(combat.heroSkill, skillCaption(s.SKILL, s.INDEX5));
     FILLBOX(g);
     FILLBOX3(g);
-    g.ui.hide("ListBox7");
-    g.ui.hide("Panel3");
+    g.ui.hide(combat.secondHeroItems);
+    g.ui.hide(travel.timeRemaining);
 }
 
 void fillEnemyBack(State& s) {
@@ -102,15 +102,15 @@ void fillEnemyBack(State& s) {
 
 void enemyLines(Game& g, const std::string& heading) {
     const State& s = g.st;
-    g.ui.add("ListBox2", heading);
-    g.ui.add("ListBox2", "Level: " + num(s.ENEMYLVL));
-    g.ui.add("ListBox2", " ");
-    g.ui.add("ListBox2", s.ENEMYBACK[1 + g.random(10)].str());
-    g.ui.add("ListBox2", " ");
-    g.ui.add("ListBox2", "Max. Hitpoints: " + num(s.ENEMYHP));
-    g.ui.add("ListBox2", " ");
-    g.ui.add("ListBox2", "Damage: " + num(s.ENEMYATK));
-    g.ui.setCaption("Label37", num(s.ENEMYHP));
+    g.ui.add(combat.opponentDetails, heading);
+    g.ui.add(combat.opponentDetails, "Level: " + num(s.ENEMYLVL));
+    g.ui.add(combat.opponentDetails, " ");
+    g.ui.add(combat.opponentDetails, s.ENEMYBACK[1 + g.random(10)].str());
+    g.ui.add(combat.opponentDetails, " ");
+    g.ui.add(combat.opponentDetails, "Max. Hitpoints: " + num(s.ENEMYHP));
+    g.ui.add(combat.opponentDetails, " ");
+    g.ui.add(combat.opponentDetails, "Damage: " + num(s.ENEMYATK));
+    g.ui.setCaption(combat.opponentHitPoints, num(s.ENEMYHP));
 }
 
 void FILLENEMY(Game& g) {
@@ -141,34 +141,34 @@ void FILLENEMY(Game& g) {
 }
 
 void FIGHT(Game& g) {
-    for (auto* n : {"Label27", "Label28", "Label29"}) g.ui.hide(n);
-    for (auto* n : {"ListBox1", "ListBox2", "ListBox3", "Label30", "Label31", "Label32", "Label34", "Label35", "Label37",
-                    "Label38", "Button34", "Button35", "Button38", "Button40", "Button126"})
+    for (auto* n : {combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName}) g.ui.hide(n);
+    for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log, combat.heroHitPointsCaption, combat.heroEnergyCaption, combat.opponentHitPointsCaption, combat.heroHitPoints, combat.heroEnergy, combat.opponentHitPoints,
+                    combat.messageLine, combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.ready, combat.heroPotions})
         g.ui.show(n);
-    g.ui.show("Panel1");
-    g.ui.setCaption("Panel1", "Time remaining: 30");
+    g.ui.show(combat.turnTimeLeft);
+    g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 30");
 }
 
 void FILLBOX(Game& g) {
     State& s = g.st;
-    const char* box = "ListBox1";
+    const char* box = hub.heroSummary;
     g.ui.clear(box);
     g.ui.show(box);
     HEROSUMMARY(g, box);
     s.CURHP = s.HP;
     s.CURENERGY = s.ENERGY;
-    g.ui.setCaption("Label34", num(s.CURHP));
-    g.ui.setCaption("Label35", num(s.CURENERGY));
+    g.ui.setCaption(combat.heroHitPoints, num(s.CURHP));
+    g.ui.setCaption(combat.heroEnergy, num(s.CURENERGY));
 }
 
 void FILLBOX3(Game& g) {
     State& s = g.st;
-    g.ui.clear("ListBox6");
-    g.ui.show("ListBox6");
-    for (int i = 1; i <= 10; ++i) g.ui.add("ListBox6", s.ITEMNAME[i].str());
-    g.ui.clear("ListBox7");
-    g.ui.show("ListBox7");
-    for (int i = 1; i <= 10; ++i) g.ui.add("ListBox7", s.ITEMNAME2[i].str());
+    g.ui.clear(combat.heroItems);
+    g.ui.show(combat.heroItems);
+    for (int i = 1; i <= 10; ++i) g.ui.add(combat.heroItems, s.ITEMNAME[i].str());
+    g.ui.clear(combat.secondHeroItems);
+    g.ui.show(combat.secondHeroItems);
+    for (int i = 1; i <= 10; ++i) g.ui.add(combat.secondHeroItems, s.ITEMNAME2[i].str());
 }
 
 void Timer6Timer(Game& g) {

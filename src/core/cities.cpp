@@ -56,20 +56,20 @@ void CITYVALUES(State& s) {
 }
 
 void Button154Click(Game& g) {
-    g.ui.clear("ListBox2");
-    g.ui.clear("ListBox8");
+    g.ui.clear(combat.opponentDetails);
+    g.ui.clear(quests.quest2Details);
     HIDEHUB(g);
-    g.ui.show("Panel19");
+    g.ui.show(city.overview);
     // The button is shown only in a city; a description outside the table
     // is left empty rather than read past it.
     const int32_t c = g.st.STADT;
-    g.ui.setCaption("Label76", c >= 1 && c <= 20 ? g.st.CITYDESCRIPTION[c].str() : std::string());
-    g.ui.clear("ListBox30");
-    g.ui.add("ListBox30", "You find nothing to extraordinary.");
+    g.ui.setCaption(city.description, c >= 1 && c <= 20 ? g.st.CITYDESCRIPTION[c].str() : std::string());
+    g.ui.clear(city.finds);
+    g.ui.add(city.finds, "You find nothing to extraordinary.");
 }
 
 void Button153Click(Game& g) {
-    g.ui.hide("Panel19");
+    g.ui.hide(city.overview);
     INIT(g);
 }
 

@@ -18,21 +18,21 @@ struct Row {
     const char* plus;
 };
 constexpr Row kRows[7] = {
-    {"Label17", "Button4", "Button5"},  {"Label18", "Button6", "Button12"}, {"Label19", "Button7", "Button13"},
-    {"Label20", "Button8", "Button14"}, {"Label21", "Button9", "Button15"}, {"Label23", "Button11", "Button17"},
-    {"Label22", "Button10", "Button16"},
+    {design.strength, design.strengthMinus, design.strengthPlus},  {design.intelligence, design.intelligenceMinus, design.intelligencePlus}, {design.agility, design.agilityMinus, design.agilityPlus},
+    {design.wisdom, design.wisdomMinus, design.wisdomPlus}, {design.curiosityEmpathy, design.curiosityEmpathyMinus, design.curiosityEmpathyPlus}, {design.endurance, design.enduranceMinus, design.endurancePlus},
+    {design.temper, design.temperMinus, design.temperPlus},
 };
 
 // Every control of the design screen.
 constexpr const char* kDesignControls[] = {
-    "Label1",   "Edit1",    "Edit2",    "Label2",   "Edit3",    "Label3",   "Edit4",    "Panel20",
-    "Label16",  "Button24", "Button25", "Button26", "Button27", "Label26",  "Button29", "Button30",
-    "Edit5",    "Button28", "Label5",   "Label24",  "Label25",  "Label14",  "Button18", "Button19",
-    "Button20", "Button21", "Button22", "Button23", "Label13",  "Button1",  "Button2",  "Button3",
-    "Edit6",    "Label15",  "Label6",   "Label7",   "Label8",   "Label9",   "Label10",  "Label11",
-    "Label12",  "Label4",   "Label17",  "Label18",  "Label19",  "Label20",  "Label21",  "Label22",
-    "Label23",  "Button4",  "Button5",  "Button6",  "Button12", "Button7",  "Button13", "Button8",
-    "Button14", "Button9",  "Button15", "Button11", "Button17", "Button10", "Button16",
+    design.nameHeading,   design.firstName,    design.lastName,    design.raceHeading,   design.race,    design.backgroundHeading,   design.backgroundStory,    design.avatarFrame,
+    design.characteristicHeading,  design.stubborn, design.caring, design.friendly, design.brutal, design.firstSkillHeading,  design.physicalSkill, design.magicalSkill,
+    design.firstSkillName,    design.generateCharacter, design.attributesHeading,   design.pointsLeftCaption,  design.pointsLeft,  design.styleHeading,  design.styleFairyMagic, design.styleSword,
+    design.styleMartialArts, design.styleBow, design.styleArcaneMagic, design.styleSpear, design.attitudeHeading,  design.evil,  design.neutral,  design.noble,
+    design.customAttributeName,    design.blankPixel,  design.strengthCaption,   design.intelligenceCaption,   design.agilityCaption,   design.wisdomCaption,   design.curiosityCaption,  design.empathyCaption,
+    design.enduranceCaption,  design.temperCaption,   design.strength,  design.intelligence,  design.agility,  design.wisdom,  design.curiosityEmpathy,  design.temper,
+    design.endurance,  design.strengthMinus,  design.strengthPlus,  design.intelligenceMinus,  design.intelligencePlus, design.agilityMinus,  design.agilityPlus, design.wisdomMinus,
+    design.wisdomPlus, design.curiosityEmpathyMinus,  design.curiosityEmpathyPlus, design.enduranceMinus, design.endurancePlus, design.temperMinus, design.temperPlus,
 };
 
 // The value labels only ever hold numbers the screen wrote.
@@ -48,7 +48,7 @@ void plusClick(Game& g) {
     if (g.st.ATLEFT <= 0) return;
     g.ui.setCaption(kRows[R].value, std::to_string(rowValue(g, R) + 1));
     g.st.ATLEFT -= 1;
-    g.ui.setCaption("Label25", std::to_string(g.st.ATLEFT));
+    g.ui.setCaption(design.pointsLeft, std::to_string(g.st.ATLEFT));
 }
 
 template <int R>
@@ -57,44 +57,44 @@ void minusClick(Game& g) {
     if (v <= 0) return;
     g.ui.setCaption(kRows[R].value, std::to_string(v - 1));
     g.st.ATLEFT += 1;
-    g.ui.setCaption("Label25", std::to_string(g.st.ATLEFT));
+    g.ui.setCaption(design.pointsLeft, std::to_string(g.st.ATLEFT));
 }
 
 // Each choice also marks its button, so the player sees what is chosen.
 void temper(Game& g, const char* button, const char* c) {
     g.st.CHAR = c;
-    g.ui.choose(button, {"Button24", "Button25", "Button26", "Button27"});
+    g.ui.choose(button, {design.stubborn, design.caring, design.friendly, design.brutal});
 }
-void Button26Click(Game& g) { temper(g, "Button26", "Friendly"); }
-void Button27Click(Game& g) { temper(g, "Button27", "Brutal"); }
-void Button24Click(Game& g) { temper(g, "Button24", "Stubborn"); }
-void Button25Click(Game& g) { temper(g, "Button25", "Caring"); }
+void Button26Click(Game& g) { temper(g, design.friendly, "Friendly"); }
+void Button27Click(Game& g) { temper(g, design.brutal, "Brutal"); }
+void Button24Click(Game& g) { temper(g, design.stubborn, "Stubborn"); }
+void Button25Click(Game& g) { temper(g, design.caring, "Caring"); }
 
 void style(Game& g, const char* button, const char* s) {
     g.st.STYLE = s;
-    g.ui.choose(button, {"Button18", "Button19", "Button20", "Button21", "Button22", "Button23"});
+    g.ui.choose(button, {design.styleFairyMagic, design.styleSword, design.styleMartialArts, design.styleBow, design.styleArcaneMagic, design.styleSpear});
 }
-void Button19Click(Game& g) { style(g, "Button19", "Sword"); }
-void Button21Click(Game& g) { style(g, "Button21", "Bow"); }
-void Button23Click(Game& g) { style(g, "Button23", "Spear"); }
-void Button20Click(Game& g) { style(g, "Button20", "Martial Arts"); }
-void Button18Click(Game& g) { style(g, "Button18", "Fairy Magic"); }
-void Button22Click(Game& g) { style(g, "Button22", "Arcane Magic"); }
+void Button19Click(Game& g) { style(g, design.styleSword, "Sword"); }
+void Button21Click(Game& g) { style(g, design.styleBow, "Bow"); }
+void Button23Click(Game& g) { style(g, design.styleSpear, "Spear"); }
+void Button20Click(Game& g) { style(g, design.styleMartialArts, "Martial Arts"); }
+void Button18Click(Game& g) { style(g, design.styleFairyMagic, "Fairy Magic"); }
+void Button22Click(Game& g) { style(g, design.styleArcaneMagic, "Arcane Magic"); }
 
 void attitude(Game& g, const char* button, int32_t att) {
     g.st.ATT = att;
-    g.ui.choose(button, {"Button1", "Button2", "Button3"});
+    g.ui.choose(button, {design.evil, design.neutral, design.noble});
 }
-void Button1Click(Game& g) { attitude(g, "Button1", -25); }
-void Button2Click(Game& g) { attitude(g, "Button2", 0); }
-void Button3Click(Game& g) { attitude(g, "Button3", 25); }
+void Button1Click(Game& g) { attitude(g, design.evil, -25); }
+void Button2Click(Game& g) { attitude(g, design.neutral, 0); }
+void Button3Click(Game& g) { attitude(g, design.noble, 25); }
 
 void skillType(Game& g, const char* button, const char* t) {
     g.st.SKILLTYPE[1] = t;
-    g.ui.choose(button, {"Button29", "Button30"});
+    g.ui.choose(button, {design.physicalSkill, design.magicalSkill});
 }
-void Button29Click(Game& g) { skillType(g, "Button29", "Physical"); }
-void Button30Click(Game& g) { skillType(g, "Button30", "Magical"); }
+void Button29Click(Game& g) { skillType(g, design.physicalSkill, "Physical"); }
+void Button30Click(Game& g) { skillType(g, design.magicalSkill, "Magical"); }
 
 void nothing(Game&) {}
 
@@ -131,12 +131,12 @@ constexpr StyleStart kStyles[] = {
 
 void NeuerClick(Game& g) {
     SICHTBAR(g);
-    for (auto* n : {"Label85", "Neuer", "Button31", "Button32", "FolderLabel"}) g.ui.hide(n);
+    for (auto* n : {menu.version, menu.newGame, menu.loadCharacter, menu.hotseat, menu.playerFolder}) g.ui.hide(n);
 }
 
 void SICHTBAR(Game& g) {
-    g.ui.show("Panel20");
-    g.ui.loadPicture("Image2", "avatar.bmp");
+    g.ui.show(design.avatarFrame);
+    g.ui.loadPicture(design.avatar, "avatar.bmp");
     // The design screen empties the potion belt's names; its counter goes
     // with them. After a duel the game holds the saved hero's belt, and a new
     // character must not count potions he cannot see or drink.
@@ -147,11 +147,11 @@ void SICHTBAR(Game& g) {
 }
 
 void UNSICHTBAR(Game& g) {
-    g.ui.hide("Panel20");
+    g.ui.hide(design.avatarFrame);
     for (auto* n : kDesignControls) g.ui.hide(n);
-    g.ui.show("Button45");
-    g.ui.show("Button44");
-    for (int i = 39; i <= 48; ++i) g.ui.show("Label" + std::to_string(i));
+    g.ui.show(story.backToDesign);
+    g.ui.show(story.enterWorld);
+    for (auto* n : kStoryLines) g.ui.show(n);
 }
 
 void Button28Click(Game& g) {
@@ -215,7 +215,7 @@ void Button28Click(Game& g) {
     s.EMP = rowValue(g, 4);
     s.TEMP = rowValue(g, 6);
     s.ENDU = rowValue(g, 5);
-    s.OWNAT = g.ui.text("Edit6");
+    s.OWNAT = g.ui.text(design.customAttributeName);
     if (s.CHAR == "Friendly") s.ATT = add(s.ATT, 15);                        // 14
     else if (s.CHAR == "Brutal") s.ATT = sub(s.ATT, 25);
     else if (s.CHAR == "Stubborn") s.ENDU = add(s.ENDU, 15);
@@ -243,8 +243,8 @@ void Button28Click(Game& g) {
     // duel's "Menue", or read with a duel's first hero) does not pass to the
     // new one: its bonuses are not on his fresh values, and its end must
     // never take them off.
-    g.ui.timerOff("Timer11");
-    g.ui.timerOff("Timer19");
+    g.ui.timerOff(timers.heroPotionEnd);
+    g.ui.timerOff(timers.heroPotionClock);
     s.POTIONACTIVE = 0;
     s.POTIONDURATION = 0;
     for (i32* b : {&s.HPBONUS, &s.DMGBONUS, &s.STRBONUS, &s.INTBONUS, &s.AGIBONUS, &s.ENDUBONUS, &s.WISBONUS,
@@ -262,7 +262,7 @@ void Button28Click(Game& g) {
     s.ENERGYCOST[1] = 50;                                                    // 19
     s.INDEX5 = 1;
     CITYVALUES(s);                                                           // 20
-    g.ui.timerOn("Timer6");                                                  // 21
+    g.ui.timerOn(timers.levelWatch);                                                  // 21
     for (const auto& st : kStyles)                                           // 22
         if (s.STYLE == st.style) {
             s.WEAPON = st.weapon;
@@ -284,19 +284,19 @@ void Button28Click(Game& g) {
         s.SKILLDAMAGE[i] = 0;
     }
     s.ENERGY = add(add(s.EMP, s.ENDU), 200);                                 // 24
-    s.SKILL[1] = g.ui.text("Edit5");                                         // 25
+    s.SKILL[1] = g.ui.text(design.firstSkillName);                                         // 25
     s.AUSWEICHEN = s.AGI / 4;                                                // 26
     if (s.AUSWEICHEN > 40) s.AUSWEICHEN = 40;
-    s.NAME1 = g.ui.text("Edit1");                                            // 27
-    s.NAME2 = g.ui.text("Edit2");
-    s.RACE = g.ui.text("Edit3");
-    s.BACKGROUND = g.ui.text("Edit4");
+    s.NAME1 = g.ui.text(design.firstName);                                            // 27
+    s.NAME2 = g.ui.text(design.lastName);
+    s.RACE = g.ui.text(design.race);
+    s.BACKGROUND = g.ui.text(design.backgroundStory);
     const int32_t x = s.SKILLTYPE[1] == "Magical" ? s.INT : s.SKILLTYPE[1] == "Physical" ? s.STR : s.TEMP;  // 28
     s.SKILLDAMAGE[1] = add(mul(x, 30), 100);
     s.BASELVL = 1;                                                           // 29
     s.MINTAX = 15;
     s.SEKTAX = 1;
-    g.ui.timerOn("Timer13");
+    g.ui.timerOn(timers.income);
     const std::string error = SPEICHERN(g);                                  // 30
     if (!error.empty())
         g.ui.message("Your new character could not be saved (" + error + "). Press \"Save\" in the city to try again.");
@@ -307,7 +307,7 @@ void Button44Click(Game& g) {
     BACK(g);
     INIT(g);
     ITEMINBOX(g);
-    g.ui.show("Button67");
+    g.ui.show(always.save);
 }
 
 void Button45Click(Game& g) {
@@ -317,42 +317,42 @@ void Button45Click(Game& g) {
 
 std::span<const HandlerEntry> creationHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {"Neuer", Event::Click, "NeuerClick", NeuerClick},
-        {"Button28", Event::Click, "Button28Click", Button28Click},
-        {"Button44", Event::Click, "Button44Click", Button44Click},
-        {"Button45", Event::Click, "Button45Click", Button45Click},
-        {"Button5", Event::Click, "Button5Click", plusClick<0>},
-        {"Button12", Event::Click, "Button12Click", plusClick<1>},
-        {"Button13", Event::Click, "Button13Click", plusClick<2>},
-        {"Button14", Event::Click, "Button14Click", plusClick<3>},
-        {"Button15", Event::Click, "Button15Click", plusClick<4>},
-        {"Button17", Event::Click, "Button17Click", plusClick<5>},
-        {"Button16", Event::Click, "Button16Click", plusClick<6>},
-        {"Button4", Event::Click, "Button4Click", minusClick<0>},
-        {"Button6", Event::Click, "Button6Click", minusClick<1>},
-        {"Button7", Event::Click, "Button7Click", minusClick<2>},
-        {"Button8", Event::Click, "Button8Click", minusClick<3>},
-        {"Button9", Event::Click, "Button9Click", minusClick<4>},
-        {"Button11", Event::Click, "Button11Click", minusClick<5>},
-        {"Button10", Event::Click, "Button10Click", minusClick<6>},
-        {"Button24", Event::Click, "Button24Click", Button24Click},
-        {"Button25", Event::Click, "Button25Click", Button25Click},
-        {"Button26", Event::Click, "Button26Click", Button26Click},
-        {"Button27", Event::Click, "Button27Click", Button27Click},
-        {"Button18", Event::Click, "Button18Click", Button18Click},
-        {"Button19", Event::Click, "Button19Click", Button19Click},
-        {"Button20", Event::Click, "Button20Click", Button20Click},
-        {"Button21", Event::Click, "Button21Click", Button21Click},
-        {"Button22", Event::Click, "Button22Click", Button22Click},
-        {"Button23", Event::Click, "Button23Click", Button23Click},
-        {"Button1", Event::Click, "Button1Click", Button1Click},
-        {"Button2", Event::Click, "Button2Click", Button2Click},
-        {"Button3", Event::Click, "Button3Click", Button3Click},
-        {"Button29", Event::Click, "Button29Click", Button29Click},
-        {"Button30", Event::Click, "Button30Click", Button30Click},
-        {"Edit4", Event::Change, "Edit4Change", nothing},
-        {"Button67", Event::Click, "Button67Click", Button67Click},
-        {"Button31", Event::Click, "Button31Click", Button31Click},
+        {menu.newGame, Event::Click, "NeuerClick", NeuerClick},
+        {design.generateCharacter, Event::Click, "Button28Click", Button28Click},
+        {story.enterWorld, Event::Click, "Button44Click", Button44Click},
+        {story.backToDesign, Event::Click, "Button45Click", Button45Click},
+        {design.strengthPlus, Event::Click, "Button5Click", plusClick<0>},
+        {design.intelligencePlus, Event::Click, "Button12Click", plusClick<1>},
+        {design.agilityPlus, Event::Click, "Button13Click", plusClick<2>},
+        {design.wisdomPlus, Event::Click, "Button14Click", plusClick<3>},
+        {design.curiosityEmpathyPlus, Event::Click, "Button15Click", plusClick<4>},
+        {design.endurancePlus, Event::Click, "Button17Click", plusClick<5>},
+        {design.temperPlus, Event::Click, "Button16Click", plusClick<6>},
+        {design.strengthMinus, Event::Click, "Button4Click", minusClick<0>},
+        {design.intelligenceMinus, Event::Click, "Button6Click", minusClick<1>},
+        {design.agilityMinus, Event::Click, "Button7Click", minusClick<2>},
+        {design.wisdomMinus, Event::Click, "Button8Click", minusClick<3>},
+        {design.curiosityEmpathyMinus, Event::Click, "Button9Click", minusClick<4>},
+        {design.enduranceMinus, Event::Click, "Button11Click", minusClick<5>},
+        {design.temperMinus, Event::Click, "Button10Click", minusClick<6>},
+        {design.stubborn, Event::Click, "Button24Click", Button24Click},
+        {design.caring, Event::Click, "Button25Click", Button25Click},
+        {design.friendly, Event::Click, "Button26Click", Button26Click},
+        {design.brutal, Event::Click, "Button27Click", Button27Click},
+        {design.styleFairyMagic, Event::Click, "Button18Click", Button18Click},
+        {design.styleSword, Event::Click, "Button19Click", Button19Click},
+        {design.styleMartialArts, Event::Click, "Button20Click", Button20Click},
+        {design.styleBow, Event::Click, "Button21Click", Button21Click},
+        {design.styleArcaneMagic, Event::Click, "Button22Click", Button22Click},
+        {design.styleSpear, Event::Click, "Button23Click", Button23Click},
+        {design.evil, Event::Click, "Button1Click", Button1Click},
+        {design.neutral, Event::Click, "Button2Click", Button2Click},
+        {design.noble, Event::Click, "Button3Click", Button3Click},
+        {design.physicalSkill, Event::Click, "Button29Click", Button29Click},
+        {design.magicalSkill, Event::Click, "Button30Click", Button30Click},
+        {design.backgroundStory, Event::Change, "Edit4Change", nothing},
+        {always.save, Event::Click, "Button67Click", Button67Click},
+        {menu.loadCharacter, Event::Click, "Button31Click", Button31Click},
     };
     return kTable;
 }

@@ -9,34 +9,34 @@ namespace {
 // Choices over another screen first: their "Leave" answers them, and the
 // screen beneath keeps its own way back for the next Escape.
 constexpr const char* kWaysBack[] = {
-    "Button53",   // the bag-full choice: "Leave" the find
-    "Button168",  // the healthstones over the potion panel
-    "Button169",  // the potion panel over a fight
-    "Button171",  // the dungeon's entry: "Leave"
-    "Button173",  // the dungeon's reward: "Back to the city"
-    "Button153",  // the city: "Back"
-    "Button158",  // statistics
-    "Button51",   // travel, and a walk
-    "Button69",   // shop
-    "Button118",  // forge
-    "Button98",   // training
-    "Button142",  // guild of magic
-    "Button149",  // arcanist
-    "Button138",  // pet shop
-    "Button214",  // harbor
-    "Button45",   // the story: "Back to Character Design"
-    "Button221",  // the duel's preparation
-    "Button43",   // a finished duel: "Menue"
-    "Button57",   // a finished fight: "Return"
-    "Button172",  // a finished dungeon fight: "Return"
-    "Button58",   // quest board
-    "Button105",  // mine
-    "Button124",  // herb collecting
-    "Button139",  // alchemist
-    "Button193",  // mercenaries
-    "Button203",  // a finished army battle: "Return Home"
-    "Button202",  // diplomacy
-    "Button194",  // base
+    travel.leaveFoundItem,   // the bag-full choice: "Leave" the find
+    combat.closeHealthstones,  // the healthstones over the potion panel
+    combat.closePotionBelt,  // the potion panel over a fight
+    city.leaveDungeonEntry,  // the dungeon's entry: "Leave"
+    city.backFromDungeon,  // the dungeon's reward: "Back to the city"
+    city.back,  // the city: "Back"
+    stats.back,  // statistics
+    travel.back,   // travel, and a walk
+    shop.back,   // shop
+    forge.back,  // forge
+    training.back,   // training
+    guild.back,  // guild of magic
+    arcanist.back,  // arcanist
+    petShop.back,  // pet shop
+    harbor.back,  // harbor
+    story.backToDesign,   // the story: "Back to Character Design"
+    combat.backFromDuelSetup,  // the duel's preparation
+    combat.backToMenu,   // a finished duel: "Menue"
+    combat.returnFromQuestFight,   // a finished fight: "Return"
+    combat.returnFromDungeon,  // a finished dungeon fight: "Return"
+    quests.back,   // quest board
+    mine.back,  // mine
+    herbs.back,  // herb collecting
+    alchemist.back,  // alchemist
+    mercenaries.back,  // mercenaries
+    battle.returnHome,  // a finished army battle: "Return Home"
+    diplomacy.back,  // diplomacy
+    base.back,  // base
 };
 
 std::string clock(int64_t seconds) {
@@ -49,20 +49,20 @@ std::string clock(int64_t seconds) {
 std::string whatRuns(const Game& g) {
     const State& s = g.st;
     const Window& ui = g.ui;
-    if (ui.timerEnabled("Timer3") && s.TRAVELING == 0 && s.SEKTRAVEL > 0) {
+    if (ui.timerEnabled(timers.journey) && s.TRAVELING == 0 && s.SEKTRAVEL > 0) {
         const std::string city = s.STADT >= 1 && s.STADT <= 20 ? s.CITYNAME[s.STADT].str() : std::string("your goal");
         return "You are on your way to " + city + ": " + clock(s.SEKTRAVEL) + " left.";
     }
-    if (ui.timerEnabled("Timer5") && s.SEKTRAVEL > 0)
+    if (ui.timerEnabled(timers.quest) && s.SEKTRAVEL > 0)
         return "Your quest is under way: " + clock(s.SEKTRAVEL) + " left.";
-    if (ui.timerEnabled("Timer7") && s.SEKTRAVEL > 0)
+    if (ui.timerEnabled(timers.training) && s.SEKTRAVEL > 0)
         return "You are training: " + clock(s.SEKTRAVEL) + " left.";
-    if (ui.timerEnabled("Timer15"))
+    if (ui.timerEnabled(timers.battleCountdown))
         return "Your army marches: the attack starts in " +
                clock(int64_t{s.MINWAR < 0 ? 0 : s.MINWAR} * 60 + s.SEKWAR) + ".";
-    if (ui.timerEnabled("Timer16") && s.ROW < 12)
+    if (ui.timerEnabled(timers.battleSteps) && s.ROW < 12)
         return "Your army is fighting: the battle ends in " + clock(12 - int64_t{s.ROW}) + ".";
-    if (ui.timerEnabled("Timer1"))
+    if (ui.timerEnabled(timers.fightTurn))
         return "The fight goes on until one side has no hitpoints left.";
     return {};
 }

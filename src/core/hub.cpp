@@ -14,11 +14,11 @@ struct Facility {
 };
 
 constexpr Facility kFacilities[] = {
-    {"Button48", &State::CITYSHOP},      {"Button99", &State::CITYMINE},
-    {"Button106", &State::CITYFORGE},    {"Button137", &State::CITYPETSHOP},
-    {"Button204", &State::CITYHARBOR},   {"Button125", &State::CITYALCHEMIST},
-    {"Button143", &State::CITYARCANIST}, {"Button150", &State::CITYARCANIST},
-    {"Button123", &State::CITYCOLLECT},
+    {hub.shop, &State::CITYSHOP},      {hub.mine, &State::CITYMINE},
+    {hub.forge, &State::CITYFORGE},    {hub.petShop, &State::CITYPETSHOP},
+    {hub.harbor, &State::CITYHARBOR},   {hub.alchemist, &State::CITYALCHEMIST},
+    {hub.magicGuild, &State::CITYARCANIST}, {hub.arcanist, &State::CITYARCANIST},
+    {hub.collectHerbs, &State::CITYCOLLECT},
 };
 
 }  // namespace
@@ -32,7 +32,7 @@ std::string hubStatus(const State& s) {
 void HUBSTATUS(Game& g) {
     // The line stands on the hub only: the hub is up while its "Travel"
     // button and its portrait are.
-    if (!g.ui.shown("Button46") || !g.ui.shown("Panel21")) {
+    if (!g.ui.shown(hub.travel) || !g.ui.shown(hub.portraitFrame)) {
         g.ui.hide(kHubStatus);
         return;
     }
@@ -46,31 +46,31 @@ void INIT(Game& g) {
     RECOMPUTE(s);
     FILLUNITWORDS(s);
 
-    g.ui.loadPicture("Image1", "pic" + std::to_string(g.random(6) + 1) + ".bmp");
-    g.ui.sendToBack("Image1");
+    g.ui.loadPicture(menu.background, "pic" + std::to_string(g.random(6) + 1) + ".bmp");
+    g.ui.sendToBack(menu.background);
 
-    g.ui.show("ListBox1");
-    g.ui.show("ListBox4");
-    g.ui.show("Panel21");
-    g.ui.show("Button156");
-    g.ui.loadPicture("Image3", "avatar.bmp");
-    g.ui.clear("ListBox1");
-    g.ui.clear("ListBox4");
+    g.ui.show(hub.heroSummary);
+    g.ui.show(hub.bag);
+    g.ui.show(hub.portraitFrame);
+    g.ui.show(hub.showStatistics);
+    g.ui.loadPicture(hub.portrait, "avatar.bmp");
+    g.ui.clear(hub.heroSummary);
+    g.ui.clear(hub.bag);
 
     ITEMINBOX(g);
 
     const bool inCity = s.STADT >= 1 && s.STADT <= 20;
     for (const auto& f : kFacilities)
         if (inCity && (s.*f.flag)[s.STADT]) g.ui.show(f.button);
-    g.ui.show("Button46");
+    g.ui.show(hub.travel);
     if (s.STADT > 0) {
-        g.ui.show("Button154");
-        g.ui.show("Button47");
-        g.ui.show("Button49");
-        g.ui.show("Button175");
+        g.ui.show(hub.city);
+        g.ui.show(hub.quests);
+        g.ui.show(hub.training);
+        g.ui.show(hub.base);
     }
 
-    HEROSUMMARY(g, "ListBox1");
+    HEROSUMMARY(g, hub.heroSummary);
     HUBSTATUS(g);
 }
 

@@ -157,7 +157,7 @@ bool mayClose(Game& g) {
     case 0:
         // Where the game offers no "Save" (in the dungeon, while the army
         // fights), closing saves no more than the button would.
-        if (!g.ui.visibleFlag("Button67")) {
+        if (!g.ui.visibleFlag(always.save)) {
             g.ui.message("Your hero cannot be saved here: leave the dungeon or wait for the battle's end first.");
             return false;
         }
@@ -176,7 +176,7 @@ void Button31Click(Game& g) {
     // the game as it was, a running potion effect and its time included.
     auto loaded = readHero(g);
     if (!loaded) return;
-    g.ui.timerOff("Timer11");
+    g.ui.timerOff(timers.heroPotionEnd);
     g.st = std::move(*loaded);
     g.savedProgress = progressOf(g.st);
     BACK(g);
@@ -188,15 +188,15 @@ void Button31Click(Game& g) {
         // time that has run out ends the effect at the next tick.
         const int64_t ms = int64_t{s.LEVEL} * 60000 + int64_t{s.HERBOLOGY} * 30000 - int64_t{s.POTIONDURATION} * 1000;
         const int32_t interval = ms <= 0 ? 0 : w32::clamp(ms);
-        g.ui.setInterval("Timer11", interval);
-        g.ui.timerOn("Timer11");
-        g.ui.timerOn("Timer19");
+        g.ui.setInterval(timers.heroPotionEnd, interval);
+        g.ui.timerOn(timers.heroPotionEnd);
+        g.ui.timerOn(timers.heroPotionClock);
         g.ui.message("You have 1 active potion! It will last for " + std::to_string(interval / 1000) + " seconds!");
     }
-    g.ui.show("Button67");
-    for (auto* n : {"Label85", "Button31", "Button32", "Neuer", "FolderLabel"}) g.ui.hide(n);
-    g.ui.timerOn("Timer6");
-    g.ui.timerOn("Timer13");
+    g.ui.show(always.save);
+    for (auto* n : {menu.version, menu.loadCharacter, menu.hotseat, menu.newGame, menu.playerFolder}) g.ui.hide(n);
+    g.ui.timerOn(timers.levelWatch);
+    g.ui.timerOn(timers.income);
 }
 
 }  // namespace mv

@@ -8,10 +8,10 @@ void FormCreate(Game& g) {
     State& s = g.st;
     s.BLOCK = s.BLOCK2 = s.BLOCK3 = 1;
     g.rng.seedFromClock();
-    g.ui.loadPicture("Image1", "main.bmp");
-    g.ui.sendToBack("Image1");
-    g.ui.hide("ListBox48");
-    g.ui.hide("Button203");
+    g.ui.loadPicture(menu.background, "main.bmp");
+    g.ui.sendToBack(menu.background);
+    g.ui.hide(battle.log);
+    g.ui.hide(battle.returnHome);
     CITYVALUES(s);
     HERBES(s);
     HERBBOX(g);
@@ -19,11 +19,11 @@ void FormCreate(Game& g) {
     s.INDEX3 = 1;
     s.INDEX4 = 1;
     s.ATLEFT = 100;
-    g.ui.setCaption("Label25", "100");
+    g.ui.setCaption(design.pointsLeft, "100");
     s.SEK = 30;
     s.SEKTOTAL = 30;
-    g.ui.setCaption("Panel1", "30");
-    g.ui.setInterval("Timer1", 1000);
+    g.ui.setCaption(combat.turnTimeLeft, "30");
+    g.ui.setInterval(timers.fightTurn, 1000);
     s.TURN = 0;
     POTIONS(s);
     REALMTIMERS(g);
@@ -38,9 +38,9 @@ void Timer2Timer(Game& g) {
 void Button159Click(Game& g) { g.sound.stop(); }
 
 void BACK(Game& g) {
-    g.ui.hide("Button45");
-    g.ui.hide("Button44");
-    for (int i = 39; i <= 48; ++i) g.ui.hide("Label" + std::to_string(i));
+    g.ui.hide(story.backToDesign);
+    g.ui.hide(story.enterWorld);
+    for (auto* n : kStoryLines) g.ui.hide(n);
 }
 
 namespace {
@@ -49,17 +49,17 @@ void nothing(Game&) {}
 
 std::span<const HandlerEntry> coreHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {"Timer2", Event::Timer, "Timer2Timer", Timer2Timer},
-        {"Timer20", Event::Timer, "Timer20Timer", HUBSTATUS},
-        {"Button159", Event::Click, "Button159Click", Button159Click},
-        {"Button154", Event::Click, "Button154Click", Button154Click},
-        {"Button153", Event::Click, "Button153Click", Button153Click},
+        {timers.windowSizeGuard, Event::Timer, "Timer2Timer", Timer2Timer},
+        {timers.hubStatus, Event::Timer, "Timer20Timer", HUBSTATUS},
+        {always.mute, Event::Click, "Button159Click", Button159Click},
+        {hub.city, Event::Click, "Button154Click", Button154Click},
+        {city.back, Event::Click, "Button153Click", Button153Click},
         // Clicking these does nothing.
-        {"Panel19", Event::Click, "Panel19Click", nothing},
-        {"Panel3", Event::Click, "Panel3Click", nothing},
-        {"Image1", Event::Click, "Image1Click", nothing},
-        {"ListBox1", Event::Click, "ListBox1Click", nothing},
-        {"ListBox48", Event::Click, "ListBox48Click", nothing},
+        {city.overview, Event::Click, "Panel19Click", nothing},
+        {travel.timeRemaining, Event::Click, "Panel3Click", nothing},
+        {menu.background, Event::Click, "Image1Click", nothing},
+        {hub.heroSummary, Event::Click, "ListBox1Click", nothing},
+        {battle.log, Event::Click, "ListBox48Click", nothing},
     };
     return kTable;
 }

@@ -11,15 +11,15 @@ namespace mv {
 
 namespace {
 
-constexpr const char* kLog = "ListBox21";
-constexpr const char* kHerbList = "ListBox22";
-constexpr const char* kBelt = "ListBox23";
+constexpr const char* kLog = herbs.log;
+constexpr const char* kHerbList = alchemist.herbBag;
+constexpr const char* kBelt = alchemist.potionBelt;
 constexpr int kBeltSlots = 10;
 constexpr int kBagSlots = 10;
 
 // The alchemist's screen, in the order it is shown.
-constexpr const char* kScreen[] = {"Button127", "Button128", "Panel11",   "Panel12",   "Panel13",  "Edit14",
-                                   "ListBox21", "ListBox22", "ListBox23", "Button139", "Button220"};
+constexpr const char* kScreen[] = {alchemist.mixPotion, alchemist.addIngredient, herbs.bagHeading,   alchemist.potionsHeading,   alchemist.mixtureInfoHeading,  alchemist.potionName,
+                                   herbs.log, alchemist.herbBag, alchemist.potionBelt, alchemist.back, alchemist.abortPotionEffect};
 
 // The mixture's nine bonuses in the order of its info lines.
 struct InfoLine {
@@ -101,7 +101,7 @@ void DOALCHEMIST(Game& g) {
 
 void UNDOALCHEMIST(Game& g) {
     for (auto* n : kScreen)
-        if (std::string_view(n) != "Button139") g.ui.hide(n);
+        if (std::string_view(n) != alchemist.back) g.ui.hide(n);
 }
 
 void ADDIN(Game& g) {
@@ -114,7 +114,7 @@ void ADDIN(Game& g) {
         return;
     }
     if (s.INDEX3 <= 1) {
-        g.ui.add("ListBox5", "You Bag is empty.");
+        g.ui.add(travel.log, "You Bag is empty.");
         return;
     }
     // A slot past the bag's counter holds no herb of the bag, whatever a
@@ -164,7 +164,7 @@ void Button127Click(Game& g) {
     }
     // The empty slot's marker as a name would make the potion look like no
     // potion: the belt would pass it over and it could never be drunk.
-    const std::string name = g.ui.text("Edit14");
+    const std::string name = g.ui.text(alchemist.potionName);
     if (name == kEmptySlot) {
         answer(g, "\"No Item in this Slot!\" marks an empty slot: give your potion another name.");
         return;
@@ -177,17 +177,17 @@ void Button127Click(Game& g) {
 }
 
 void Button139Click(Game& g) {
-    g.ui.hide("Button139");
+    g.ui.hide(alchemist.back);
     UNDOALCHEMIST(g);
     g.wiring.INIT(g);
 }
 
 std::span<const HandlerEntry> alchemyHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {"Button125", Event::Click, "Button125Click", Button125Click},
-        {"Button127", Event::Click, "Button127Click", Button127Click},
-        {"Button128", Event::Click, "Button128Click", Button128Click},
-        {"Button139", Event::Click, "Button139Click", Button139Click},
+        {hub.alchemist, Event::Click, "Button125Click", Button125Click},
+        {alchemist.mixPotion, Event::Click, "Button127Click", Button127Click},
+        {alchemist.addIngredient, Event::Click, "Button128Click", Button128Click},
+        {alchemist.back, Event::Click, "Button139Click", Button139Click},
     };
     return kTable;
 }

@@ -22,13 +22,13 @@ constexpr int32_t kMost = INT32_MAX;
 
 // Every control of the forge screen but its log.
 constexpr const char* kForgeControls[] = {
-    "Button107", "Button108", "Button109", "Button110", "Button111", "Button112", "Button113",
-    "Button114", "Button115", "Button116", "Button117", "Button118", "Button119", "Button217",
-    "Button218", "Button219", "Edit10",    "Edit11",    "Edit12",    "Edit13",    "Panel6",
-    "Panel7",    "Panel8",    "Panel9",    "Panel10",
+    forge.addIronMantle, forge.refineIron, forge.refineSteel, forge.refineGem, forge.addSteelMantle, forge.addGemMantle, forge.layAsideIron,
+    forge.layAsideSteel, forge.layAsideGems, forge.showValue, forge.create, forge.back, forge.resetIngredients, forge.sellIron,
+    forge.sellSteel, forge.sellGem, forge.ironAmount,    forge.steelAmount,    forge.gemAmount,    forge.newWeaponName,    forge.weaponToImprove,
+    forge.mantlesHeading,    forge.ores,    forge.newWeaponHeading,    forge.status,
 };
 
-constexpr const char* kLog = "ListBox20";
+constexpr const char* kLog = forge.log;
 
 std::string num(int64_t v) { return std::to_string(v); }
 
@@ -36,15 +36,15 @@ void log(Game& g, std::string_view line) { g.ui.add(kLog, line); }
 
 void writeStatus(Game& g) {
     const State& s = g.st;
-    g.ui.setCaption("Panel10", "Your weapon: " + s.WEAPON + "  Iron: " + num(s.IRONS) + "  Steel: " +
+    g.ui.setCaption(forge.status, "Your weapon: " + s.WEAPON + "  Iron: " + num(s.IRONS) + "  Steel: " +
                                    num(s.STEEL) + "  Gems: " + num(s.GEMS));
 }
 
-void writeImprove(Game& g) { g.ui.setCaption("Panel6", "Improve: " + g.st.WEAPON); }
+void writeImprove(Game& g) { g.ui.setCaption(forge.weaponToImprove, "Improve: " + g.st.WEAPON); }
 
 void writeOres(Game& g) {
     const State& s = g.st;
-    g.ui.setCaption("Panel8", "Iron ore: " + num(s.IRONORE) + "  Coal: " + num(s.COAL) +
+    g.ui.setCaption(forge.ores, "Iron ore: " + num(s.IRONORE) + "  Coal: " + num(s.COAL) +
                                   "  Gempowder: " + num(s.GEMPOWDER));
 }
 
@@ -176,11 +176,11 @@ struct Ingredient {
     const char* mineral;
 };
 
-constexpr Ingredient kIronIngredient{"Edit10", &State::IRONS, &State::IRONNUMBER2, "Iron added as an ingredient",
+constexpr Ingredient kIronIngredient{forge.ironAmount, &State::IRONS, &State::IRONNUMBER2, "Iron added as an ingredient",
                                      "iron"};
-constexpr Ingredient kSteelIngredient{"Edit11", &State::STEEL, &State::STEELNUMBER2,
+constexpr Ingredient kSteelIngredient{forge.steelAmount, &State::STEEL, &State::STEELNUMBER2,
                                       "Steel added as an ingredient", "steel"};
-constexpr Ingredient kGemIngredient{"Edit12", &State::GEMS, &State::GEMNUMBER2, "Gems added as an ingredient",
+constexpr Ingredient kGemIngredient{forge.gemAmount, &State::GEMS, &State::GEMNUMBER2, "Gems added as an ingredient",
                                     "gems"};
 
 void layAside(Game& g, const Ingredient& in) {
@@ -221,7 +221,7 @@ int64_t levelLimit(const State& s) { return int64_t{s.LEVEL} * 60; }
 
 void takeNewWeapon(Game& g, int64_t damage) {
     State& s = g.st;
-    s.NEWWEAPON = g.ui.text("Edit13");
+    s.NEWWEAPON = g.ui.text(forge.newWeaponName);
     s.NEWWEAPONDAMAGE = w32::clamp(damage);
 }
 
@@ -240,8 +240,8 @@ void FORGE(Game& g) {
     writeImprove(g);
     writeOres(g);
     writeWeapon(g);
-    g.ui.loadPicture("Image1", "forge.bmp");
-    g.ui.sendToBack("Image1");
+    g.ui.loadPicture(menu.background, "forge.bmp");
+    g.ui.sendToBack(menu.background);
 }
 
 void UNDOFORGE(Game& g) {
@@ -291,7 +291,7 @@ void Button117Click(Game& g) {
     // The weapon in hand is lost to the new one: a weaker one is made only
     // when the player says so.
     if (damage < s.WEAPONDAMAGE &&
-        g.ui.ask("The new weapon \"" + g.ui.text("Edit13") + "\" (damage " + num(damage) + ") is weaker than your \"" +
+        g.ui.ask("The new weapon \"" + g.ui.text(forge.newWeaponName) + "\" (damage " + num(damage) + ") is weaker than your \"" +
                      s.WEAPON.str() + "\" (damage " + num(s.WEAPONDAMAGE) + "), which would be lost. Create it anyway?",
                  {"Yes", "No"}, 1) != 0)
         return;
@@ -318,23 +318,23 @@ void Button119Click(Game& g) { RESET(g); }
 
 std::span<const HandlerEntry> forgeHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {"Button106", Event::Click, "Button106Click", Button106Click},
-        {"Button107", Event::Click, "Button107Click", mantleClick<kIronMantle>},
-        {"Button111", Event::Click, "Button111Click", mantleClick<kSteelMantle>},
-        {"Button112", Event::Click, "Button112Click", mantleClick<kGemMantle>},
-        {"Button108", Event::Click, "Button108Click", refineClick<kIronRecipe>},
-        {"Button109", Event::Click, "Button109Click", refineClick<kSteelRecipe>},
-        {"Button110", Event::Click, "Button110Click", refineClick<kGemRecipe>},
-        {"Button217", Event::Click, "Button217Click", sellClick<kIronSale>},
-        {"Button218", Event::Click, "Button218Click", sellClick<kSteelSale>},
-        {"Button219", Event::Click, "Button219Click", sellClick<kGemSale>},
-        {"Button113", Event::Click, "Button113Click", Button113Click},
-        {"Button114", Event::Click, "Button114Click", Button114Click},
-        {"Button115", Event::Click, "Button115Click", Button115Click},
-        {"Button116", Event::Click, "Button116Click", Button116Click},
-        {"Button117", Event::Click, "Button117Click", Button117Click},
-        {"Button118", Event::Click, "Button118Click", Button118Click},
-        {"Button119", Event::Click, "Button119Click", Button119Click},
+        {hub.forge, Event::Click, "Button106Click", Button106Click},
+        {forge.addIronMantle, Event::Click, "Button107Click", mantleClick<kIronMantle>},
+        {forge.addSteelMantle, Event::Click, "Button111Click", mantleClick<kSteelMantle>},
+        {forge.addGemMantle, Event::Click, "Button112Click", mantleClick<kGemMantle>},
+        {forge.refineIron, Event::Click, "Button108Click", refineClick<kIronRecipe>},
+        {forge.refineSteel, Event::Click, "Button109Click", refineClick<kSteelRecipe>},
+        {forge.refineGem, Event::Click, "Button110Click", refineClick<kGemRecipe>},
+        {forge.sellIron, Event::Click, "Button217Click", sellClick<kIronSale>},
+        {forge.sellSteel, Event::Click, "Button218Click", sellClick<kSteelSale>},
+        {forge.sellGem, Event::Click, "Button219Click", sellClick<kGemSale>},
+        {forge.layAsideIron, Event::Click, "Button113Click", Button113Click},
+        {forge.layAsideSteel, Event::Click, "Button114Click", Button114Click},
+        {forge.layAsideGems, Event::Click, "Button115Click", Button115Click},
+        {forge.showValue, Event::Click, "Button116Click", Button116Click},
+        {forge.create, Event::Click, "Button117Click", Button117Click},
+        {forge.back, Event::Click, "Button118Click", Button118Click},
+        {forge.resetIngredients, Event::Click, "Button119Click", Button119Click},
     };
     return kTable;
 }

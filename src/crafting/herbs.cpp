@@ -10,18 +10,18 @@ namespace mv {
 
 namespace {
 
-constexpr const char* kLog = "ListBox21";
-constexpr const char* kBag = "ListBox22";
+constexpr const char* kLog = herbs.log;
+constexpr const char* kBag = alchemist.herbBag;
 constexpr int kBagSlots = 10;
 
 bool bagFull(const State& s) { return s.INDEX3 > kBagSlots; }
 
 // Collecting stops: the start button and "Back" come back.
 void stopCollecting(Game& g) {
-    g.ui.timerOff("Timer10");
-    g.ui.hide("Button121");
-    g.ui.show("Button120");
-    g.ui.show("Button124");
+    g.ui.timerOff(timers.herbCollecting);
+    g.ui.hide(herbs.stopCollecting);
+    g.ui.show(herbs.startCollecting);
+    g.ui.show(herbs.back);
 }
 
 }  // namespace
@@ -61,12 +61,12 @@ void REMOVEHERB(State& s, int slot) {
 void COLLECTING(Game& g) {
     HIDEHUB(g);
     g.ui.clear(kLog);
-    for (auto* n : {kLog, kBag, "Panel11", "Button120", "Button122", "Button124"}) g.ui.show(n);
+    for (auto* n : {kLog, kBag, herbs.bagHeading, herbs.startCollecting, herbs.dropSelected, herbs.back}) g.ui.show(n);
     HERBBOX(g);
 }
 
 void UNDOCOLLECT(Game& g) {
-    for (auto* n : {kLog, kBag, "Panel11", "Button120", "Button122", "Button124"}) g.ui.hide(n);
+    for (auto* n : {kLog, kBag, herbs.bagHeading, herbs.startCollecting, herbs.dropSelected, herbs.back}) g.ui.hide(n);
 }
 
 void DROPHERB(Game& g) {
@@ -100,12 +100,12 @@ void Button120Click(Game& g) {
         g.ui.add(kLog, "Your Bag is full!");
         return;
     }
-    g.ui.setInterval("Timer10", collectingInterval(g.st.HERBOLOGY));
-    g.ui.timerOn("Timer10");
+    g.ui.setInterval(timers.herbCollecting, collectingInterval(g.st.HERBOLOGY));
+    g.ui.timerOn(timers.herbCollecting);
     g.ui.add(kLog, "You started collecting!");
-    g.ui.show("Button121");
-    g.ui.hide("Button120");
-    g.ui.hide("Button124");
+    g.ui.show(herbs.stopCollecting);
+    g.ui.hide(herbs.startCollecting);
+    g.ui.hide(herbs.back);
 }
 
 void Button121Click(Game& g) { stopCollecting(g); }
@@ -116,7 +116,7 @@ void Button122Click(Game& g) {
 }
 
 void Button124Click(Game& g) {
-    g.ui.timerOff("Timer10");
+    g.ui.timerOff(timers.herbCollecting);
     UNDOCOLLECT(g);
     g.wiring.INIT(g);
 }
@@ -128,7 +128,7 @@ void Timer10Timer(Game& g) {
     const int herb = g.random(10) + 1;
     // Every tick pays its whole seconds, found or not; the interval never
     // falls below its floor, so the pay is never negative.
-    s.HERBEXP = w32::addCapped(s.HERBEXP, g.ui.interval("Timer10") / 1000);
+    s.HERBEXP = w32::addCapped(s.HERBEXP, g.ui.interval(timers.herbCollecting) / 1000);
     if (bagFull(s)) {
         g.ui.add(kLog, "Your Bag is full!");
         stopCollecting(g);
@@ -145,12 +145,12 @@ void Timer10Timer(Game& g) {
 
 std::span<const HandlerEntry> herbHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {"Button123", Event::Click, "Button123Click", Button123Click},
-        {"Button120", Event::Click, "Button120Click", Button120Click},
-        {"Button121", Event::Click, "Button121Click", Button121Click},
-        {"Button122", Event::Click, "Button122Click", Button122Click},
-        {"Button124", Event::Click, "Button124Click", Button124Click},
-        {"Timer10", Event::Timer, "Timer10Timer", Timer10Timer},
+        {hub.collectHerbs, Event::Click, "Button123Click", Button123Click},
+        {herbs.startCollecting, Event::Click, "Button120Click", Button120Click},
+        {herbs.stopCollecting, Event::Click, "Button121Click", Button121Click},
+        {herbs.dropSelected, Event::Click, "Button122Click", Button122Click},
+        {herbs.back, Event::Click, "Button124Click", Button124Click},
+        {timers.herbCollecting, Event::Timer, "Timer10Timer", Timer10Timer},
     };
     return kTable;
 }

@@ -10,8 +10,8 @@ namespace mv {
 
 namespace {
 
-constexpr const char* kLog = "ListBox18";
-constexpr const char* kTools = "ListBox19";
+constexpr const char* kLog = mine.log;
+constexpr const char* kTools = mine.tools;
 constexpr int32_t kToolSeconds = 3600;
 
 // One kind of tool: its count and clock, its button, what it costs and adds
@@ -60,7 +60,7 @@ std::string num(int32_t v) { return std::to_string(v); }
 
 void writeMinerals(Game& g) {
     const State& s = g.st;
-    g.ui.setCaption("Panel5", "Iron Ore: " + num(s.IRONORE) + "     Coal: " + num(s.COAL) +
+    g.ui.setCaption(mine.minerals, "Iron Ore: " + num(s.IRONORE) + "     Coal: " + num(s.COAL) +
                                   "     Gempowder: " + num(s.GEMPOWDER));
 }
 
@@ -117,42 +117,42 @@ int32_t diggingInterval(int32_t miningLevel) {
 void MINING(Game& g) {
     HIDEHUB(g);
     g.ui.clear(kLog);
-    for (auto* n : {"Button100", "Panel5", "Button101", "Button102", "Button103", "Button105", kLog, kTools})
+    for (auto* n : {mine.startDigging, mine.minerals, mine.buyShovel, mine.buyPickaxe, mine.buyDrill, mine.back, kLog, kTools})
         g.ui.show(n);
     writeMinerals(g);
     writeTools(g);
-    g.ui.setTip("Button101", kShovel.tip);
-    g.ui.setTip("Button102", kPickaxe.tip);
-    g.ui.setTip("Button103", kDrill.tip);
+    g.ui.setTip(mine.buyShovel, kShovel.tip);
+    g.ui.setTip(mine.buyPickaxe, kPickaxe.tip);
+    g.ui.setTip(mine.buyDrill, kDrill.tip);
 }
 
 void UNDOMINING(Game& g) {
     g.ui.clear(kLog);
     g.ui.clear(kTools);
-    for (auto* n : {"Button100", "Panel5", "Button101", "Button102", "Button103", kLog, kTools}) g.ui.hide(n);
+    for (auto* n : {mine.startDigging, mine.minerals, mine.buyShovel, mine.buyPickaxe, mine.buyDrill, kLog, kTools}) g.ui.hide(n);
 }
 
 void Button99Click(Game& g) { MINING(g); }
 
 void Button100Click(Game& g) {
     g.ui.add(kLog, "You started digging!");
-    g.ui.setInterval("Timer8", diggingInterval(g.st.MININGLVL));
-    g.ui.timerOn("Timer8");
-    g.ui.show("Button104");
-    g.ui.hide("Button105");
-    g.ui.hide("Button100");
+    g.ui.setInterval(timers.digging, diggingInterval(g.st.MININGLVL));
+    g.ui.timerOn(timers.digging);
+    g.ui.show(mine.stopDigging);
+    g.ui.hide(mine.back);
+    g.ui.hide(mine.startDigging);
 }
 
 void Button104Click(Game& g) {
     g.ui.add(kLog, "You stopped digging!");
-    g.ui.timerOff("Timer8");
-    g.ui.hide("Button104");
-    g.ui.show("Button105");
-    g.ui.show("Button100");
+    g.ui.timerOff(timers.digging);
+    g.ui.hide(mine.stopDigging);
+    g.ui.show(mine.back);
+    g.ui.show(mine.startDigging);
 }
 
 void Button105Click(Game& g) {
-    g.ui.hide("Button105");
+    g.ui.hide(mine.back);
     UNDOMINING(g);
     g.wiring.INIT(g);
 }
@@ -191,15 +191,15 @@ void Timer9Timer(Game& g) {
 
 std::span<const HandlerEntry> miningHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {"Button99", Event::Click, "Button99Click", Button99Click},
-        {"Button100", Event::Click, "Button100Click", Button100Click},
-        {"Button104", Event::Click, "Button104Click", Button104Click},
-        {"Button105", Event::Click, "Button105Click", Button105Click},
-        {"Button101", Event::Click, "Button101Click", Button101Click},
-        {"Button102", Event::Click, "Button102Click", Button102Click},
-        {"Button103", Event::Click, "Button103Click", Button103Click},
-        {"Timer8", Event::Timer, "Timer8Timer", Timer8Timer},
-        {"Timer9", Event::Timer, "Timer9Timer", Timer9Timer},
+        {hub.mine, Event::Click, "Button99Click", Button99Click},
+        {mine.startDigging, Event::Click, "Button100Click", Button100Click},
+        {mine.stopDigging, Event::Click, "Button104Click", Button104Click},
+        {mine.back, Event::Click, "Button105Click", Button105Click},
+        {mine.buyShovel, Event::Click, "Button101Click", Button101Click},
+        {mine.buyPickaxe, Event::Click, "Button102Click", Button102Click},
+        {mine.buyDrill, Event::Click, "Button103Click", Button103Click},
+        {timers.digging, Event::Timer, "Timer8Timer", Timer8Timer},
+        {timers.toolWear, Event::Timer, "Timer9Timer", Timer9Timer},
     };
     return kTable;
 }

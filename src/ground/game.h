@@ -7,6 +7,7 @@
 #include "ground/files.h"
 #include "ground/services.h"
 #include "ground/state.h"
+#include "screens/controls.h"
 #include "window/window.h"
 
 namespace mv {

@@ -11,8 +11,8 @@ namespace {
 
 // The fifteen facility buttons of the hub.
 constexpr const char* kHubButtons[] = {
-    "Button46", "Button47", "Button48",  "Button49",  "Button99",  "Button106", "Button123", "Button125",
-    "Button137", "Button143", "Button150", "Button154", "Button156", "Button175", "Button204",
+    hub.travel, hub.quests, hub.shop,  hub.training,  hub.mine,  hub.forge, hub.collectHerbs, hub.alchemist,
+    hub.petShop, hub.magicGuild, hub.arcanist, hub.city, hub.showStatistics, hub.base, hub.harbor,
 };
 
 std::string num(int32_t v) { return std::to_string(v); }
@@ -76,11 +76,11 @@ void FILLUNITWORDS(State& s) {
 }
 
 void HIDEHUB(Game& g) {
-    g.ui.hide("Panel21");
-    g.ui.hide("ListBox1");
-    g.ui.clear("ListBox1");
-    g.ui.hide("ListBox4");
-    g.ui.clear("ListBox4");
+    g.ui.hide(hub.portraitFrame);
+    g.ui.hide(hub.heroSummary);
+    g.ui.clear(hub.heroSummary);
+    g.ui.hide(hub.bag);
+    g.ui.clear(hub.bag);
     for (auto* b : kHubButtons) g.ui.hide(b);
     g.ui.hide(kHubStatus);
 }
@@ -127,16 +127,18 @@ void HEROLINES(Game& g, const char* box, const HeroView& h, HeroLook look) {
 void HEROSUMMARY(Game& g, const char* box) { HEROLINES(g, box, heroView(g.st), {}); }
 
 void BACKTOMENU(Game& g) {
-    for (int i = 30; i <= 38; ++i) g.ui.hide("Label" + std::to_string(i));
-    for (int i = 34; i <= 40; ++i) g.ui.hide("Button" + std::to_string(i));
-    for (auto* n : {"Button126", "Button129", "Button57", "ListBox1", "ListBox2", "ListBox3", "ListBox6",
-                    "ListBox7", "Label27", "Label28", "Label29", "Panel1"})
+    for (auto* n : kFighterValues) g.ui.hide(n);
+    g.ui.hide(combat.messageLine);
+    for (auto* n : kFighterMoves) g.ui.hide(n);
+    g.ui.hide(combat.ready);
+    for (auto* n : {combat.heroPotions, combat.secondHeroPotions, combat.returnFromQuestFight, hub.heroSummary, combat.opponentDetails, combat.log, combat.heroItems,
+                    combat.secondHeroItems, combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName, combat.turnTimeLeft})
         g.ui.hide(n);
-    g.ui.timerOff("Timer1");
+    g.ui.timerOff(timers.fightTurn);
     g.st.ATTACK = 0;
-    g.ui.show("Neuer");
-    g.ui.show("Button31");
-    g.ui.show("Button32");
+    g.ui.show(menu.newGame);
+    g.ui.show(menu.loadCharacter);
+    g.ui.show(menu.hotseat);
 }
 
 }  // namespace mv

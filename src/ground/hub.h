@@ -20,7 +20,7 @@ void RECOMPUTE(State& s);
 // The words army units are named from.
 void FILLUNITWORDS(State& s);
 // The hub's line of where the hero is and what he owns.
-inline constexpr const char* kHubStatus = "Label230";
+inline constexpr const char* kHubStatus = hub.status;
 // Entering a facility hides the hub's portrait, lists and facility buttons.
 void HIDEHUB(Game& g);
 // A hero's values as his description lists them: the hero's own, or the duel's

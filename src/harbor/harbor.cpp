@@ -17,8 +17,8 @@ namespace mv {
 
 namespace {
 
-constexpr const char* kHarborControls[] = {"Button207", "Button208", "Button209", "Button210", "Button211",
-                                           "Button212", "Button213", "ListBox51", "ListBox50", "Button214"};
+constexpr const char* kHarborControls[] = {harbor.packTenGold, harbor.packTenJewels, harbor.packPet, harbor.createPackage, harbor.importCustom,
+                                           harbor.importReward, harbor.packSelectedItem, harbor.exportPackage, harbor.bag, harbor.back};
 
 std::string num(int64_t v) { return std::to_string(v); }
 
@@ -57,7 +57,7 @@ int32_t checkNumber(Game& g) {
 
 void PACKAGELIST(Game& g) {
     const State& s = g.st;
-    const char* box = "ListBox51";
+    const char* box = harbor.exportPackage;
     g.ui.clear(box);
     g.ui.add(box, "Your export package:");
     g.ui.add(box, "");
@@ -71,8 +71,8 @@ void PACKAGELIST(Game& g) {
 }
 
 void HARBORBAG(Game& g) {
-    g.ui.clear("ListBox50");
-    for (int i = 1; i <= 10; ++i) g.ui.add("ListBox50", g.st.ITEMNAME[i].str());
+    g.ui.clear(harbor.bag);
+    for (int i = 1; i <= 10; ++i) g.ui.add(harbor.bag, g.st.ITEMNAME[i].str());
 }
 
 void SHOWHARBOR(Game& g) {
@@ -108,7 +108,7 @@ void GIVEBACK(Game& g) {
 void Button204Click(Game& g) {
     g.st.ITEMEXPORT = false;
     SHOWHARBOR(g);
-    g.ui.hide("Button204");
+    g.ui.hide(hub.harbor);
     PACKAGELIST(g);
     HARBORBAG(g);
     HIDEHUB(g);
@@ -132,7 +132,7 @@ void Button209Click(Game& g) {
 
 void Button213Click(Game& g) {
     State& s = g.st;
-    const int row = g.ui.selected("ListBox50");
+    const int row = g.ui.selected(harbor.bag);
     if (importWaits(g) || s.ITEMEXPORT || row < 0 || row >= 10 || s.INDEX <= 1) return;
     const int slot = row + 1;
     if (emptySlot(s.ITEMNAME[slot])) return;
@@ -194,17 +194,17 @@ void Button214Click(Game& g) {
 
 std::span<const HandlerEntry> harborHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {"Button204", Event::Click, "Button204Click", Button204Click},
-        {"Button207", Event::Click, "Button207Click", Button207Click},
-        {"Button208", Event::Click, "Button208Click", Button208Click},
-        {"Button209", Event::Click, "Button209Click", Button209Click},
-        {"Button210", Event::Click, "Button210Click", Button210Click},
-        {"Button211", Event::Click, "Button211Click", Button211Click},
-        {"Button212", Event::Click, "Button212Click", Button212Click},
-        {"Button213", Event::Click, "Button213Click", Button213Click},
-        {"Button214", Event::Click, "Button214Click", Button214Click},
-        {"Button215", Event::Click, "Button215Click", Button215Click},
-        {"Button216", Event::Click, "Button216Click", Button216Click},
+        {hub.harbor, Event::Click, "Button204Click", Button204Click},
+        {harbor.packTenGold, Event::Click, "Button207Click", Button207Click},
+        {harbor.packTenJewels, Event::Click, "Button208Click", Button208Click},
+        {harbor.packPet, Event::Click, "Button209Click", Button209Click},
+        {harbor.createPackage, Event::Click, "Button210Click", Button210Click},
+        {harbor.importCustom, Event::Click, "Button211Click", Button211Click},
+        {harbor.importReward, Event::Click, "Button212Click", Button212Click},
+        {harbor.packSelectedItem, Event::Click, "Button213Click", Button213Click},
+        {harbor.back, Event::Click, "Button214Click", Button214Click},
+        {harbor.takeNewPet, Event::Click, "Button215Click", Button215Click},
+        {harbor.keepOldPet, Event::Click, "Button216Click", Button216Click},
     };
     return kTable;
 }

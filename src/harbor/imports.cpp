@@ -132,7 +132,7 @@ void backToHarbor(Game& g, bool itemAsked) {
     HARBORBAG(g);
     PACKAGELIST(g);
     EMPTYPACKAGE(g.st);
-    if (itemAsked) g.ui.hide("ListBox5");
+    if (itemAsked) g.ui.hide(travel.log);
     SHOWHARBOR(g);
 }
 
@@ -189,7 +189,7 @@ void finishWhenAnswered(Game& g) {
 
 void bagChoiceEnded(Game& g) {
     g.waiting.itemOpen = false;
-    g.ui.hide("ListBox5");
+    g.ui.hide(travel.log);
     finishWhenAnswered(g);
 }
 
@@ -208,20 +208,20 @@ void startImport(Game& g, const Parcel& p, Kind kind) {
         s.NEWITEMBONUSTYPE = p.IMPITEMBONUSTYPE;
         s.NEWITEMBONUS = p.IMPITEMBONUS;
         HIDEHARBOR(g);
-        g.ui.clear("ListBox5");
-        g.ui.show("ListBox5");
+        g.ui.clear(travel.log);
+        g.ui.show(travel.log);
         openBagFullChoice(g, bagChoiceEnded);
     }
     if (!p.IMPPETNAME.empty() && s.PET == 1) {
         g.waiting.petAsked = g.waiting.petOpen = true;
         HIDEHARBOR(g);
-        g.ui.show("Panel33");
+        g.ui.show(harbor.petQuestion);
     }
     finishWhenAnswered(g);
 }
 
 void answerPet(Game& g, bool take) {
-    g.ui.hide("Panel33");
+    g.ui.hide(harbor.petQuestion);
     if (!g.waiting.petOpen) return;
     g.waiting.petOpen = false;
     g.waiting.takePet = take;

@@ -19,8 +19,8 @@ namespace mv {
 
 namespace {
 
-constexpr const char* kSlots = "ListBox28";
-constexpr const char* kPreview = "ListBox29";
+constexpr const char* kSlots = arcanist.skillSlots;
+constexpr const char* kPreview = arcanist.skillPreview;
 
 std::string num(int64_t v) { return std::to_string(v); }
 
@@ -68,7 +68,7 @@ void preview(Game& g, Stones st) {
     g.ui.add(kPreview, "Dark Soulstones: " + num(s.DSTONES));
     g.ui.add(kPreview, "Light Soulstones: " + num(s.LSTONES));
     g.ui.add(kPreview, " ");
-    g.ui.add(kPreview, "New Skillname: " + g.ui.text("Edit17"));
+    g.ui.add(kPreview, "New Skillname: " + g.ui.text(arcanist.spellName));
     g.ui.add(kPreview, "New Skill Damage: " + num(n.damage));
     g.ui.add(kPreview, "New Skill Energycosts " + num(n.previewEnergy));
     g.ui.add(kPreview, n.light ? "New Skill Attitude: Light" : "New Skill Attitude: Dark");
@@ -115,9 +115,9 @@ NewSkill newSkill(const State& s, Stones st) {
 }
 
 std::optional<Stones> readStones(Game& g) {
-    const auto d = readCount(g, "Edit18");
+    const auto d = readCount(g, arcanist.darkStones);
     if (!d) return std::nullopt;
-    const auto l = readCount(g, "Edit19");
+    const auto l = readCount(g, arcanist.lightStones);
     if (!l) return std::nullopt;
     return Stones{*d, *l};
 }
@@ -126,9 +126,9 @@ void DOARCANIST(Game& g) {
     HIDEHUB(g);
     g.ui.clear(kSlots);
     g.ui.clear(kPreview);
-    g.ui.show("Panel18");
-    g.ui.loadPicture("Image1", "magic.bmp");
-    g.ui.sendToBack("Image1");
+    g.ui.show(arcanist.skillWorkshop);
+    g.ui.loadPicture(menu.background, "magic.bmp");
+    g.ui.sendToBack(menu.background);
 }
 
 void SKILLINFO(Game& g, Stones st) {
@@ -141,7 +141,7 @@ void GENERATESKILL(Game& g, Stones st) {
     State& s = g.st;
     const NewSkill n = newSkill(s, st);
     const int k = s.INDEX6;
-    s.SKILL[k] = g.ui.text("Edit17");
+    s.SKILL[k] = g.ui.text(arcanist.spellName);
     s.SKILLTYPE[k] = s.NEWSKILLTYPE.str();
     s.SKILLDAMAGE[k] = static_cast<int32_t>(n.damage);
     s.ENERGYCOST[k] = static_cast<int32_t>(n.energyCost);
@@ -195,7 +195,7 @@ std::optional<std::string> FORGET(Game& g) {
 void Button150Click(Game& g) {
     DOARCANIST(g);
     if (auto st = readStones(g)) SKILLINFO(g, *st);
-    g.ui.hide("Button150");
+    g.ui.hide(hub.arcanist);
 }
 
 void Button144Click(Game& g) {
@@ -219,7 +219,7 @@ void Button148Click(Game& g) {
     if (!st) return;
     // Stones below 0 would make a skill of negative damage whose every use
     // gives energy back: a skill is made of 0 stones or more.
-    for (auto [edit, count] : {std::pair{"Edit18", st->dark}, std::pair{"Edit19", st->light}}) {
+    for (auto [edit, count] : {std::pair{arcanist.darkStones, st->dark}, std::pair{arcanist.lightStones, st->light}}) {
         if (count >= 0) continue;
         g.ui.message("\"" + g.ui.text(edit) + "\" is no number of soulstones to put in: type 0 or more.");
         return;
@@ -246,7 +246,7 @@ void Button148Click(Game& g) {
 }
 
 void Button149Click(Game& g) {
-    g.ui.hide("Panel18");
+    g.ui.hide(arcanist.skillWorkshop);
     g.wiring.INIT(g);
 }
 
@@ -256,15 +256,15 @@ void Button152Click(Game& g) { withStones<ENABLE>(g); }
 
 std::span<const HandlerEntry> arcanistHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {"Button150", Event::Click, "Button150Click", Button150Click},
-        {"Button144", Event::Click, "Button144Click", Button144Click},
-        {"Button145", Event::Click, "Button145Click", Button145Click},
-        {"Button146", Event::Click, "Button146Click", Button146Click},
-        {"Button147", Event::Click, "Button147Click", Button147Click},
-        {"Button148", Event::Click, "Button148Click", Button148Click},
-        {"Button149", Event::Click, "Button149Click", Button149Click},
-        {"Button151", Event::Click, "Button151Click", Button151Click},
-        {"Button152", Event::Click, "Button152Click", Button152Click},
+        {hub.arcanist, Event::Click, "Button150Click", Button150Click},
+        {arcanist.forgetSkill, Event::Click, "Button144Click", Button144Click},
+        {arcanist.chooseMagical, Event::Click, "Button145Click", Button145Click},
+        {arcanist.choosePhysical, Event::Click, "Button146Click", Button146Click},
+        {arcanist.previewSkill, Event::Click, "Button147Click", Button147Click},
+        {arcanist.generateSkill, Event::Click, "Button148Click", Button148Click},
+        {arcanist.back, Event::Click, "Button149Click", Button149Click},
+        {arcanist.showSkillValues, Event::Click, "Button151Click", Button151Click},
+        {arcanist.enableSkill, Event::Click, "Button152Click", Button152Click},
     };
     return kTable;
 }

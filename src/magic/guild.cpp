@@ -18,9 +18,9 @@ constexpr const char* kWords[20] = {
     "Romanum", "Love",    "Peace",    "Recaption", "Trust", "Friendship", "Dawn", "Clarity",  "Clearness", "Sanctum",
 };
 
-constexpr const char* kStonesList = "ListBox27";
-constexpr const char* kWordsLabel = "Label64";
-constexpr const char* kAnswerLabel = "Label67";
+constexpr const char* kStonesList = guild.soulstones;
+constexpr const char* kWordsLabel = guild.magicWords;
+constexpr const char* kAnswerLabel = guild.reply;
 
 std::string num(int32_t v) { return std::to_string(v); }
 
@@ -45,9 +45,9 @@ void newWords(Game& g) {
 
 void choose(Game& g, bool light) {
     (light ? g.st.LIGHT : g.st.DARK) = true;
-    g.ui.hide("Button68");
-    g.ui.hide("Button140");
-    g.ui.show("Button141");
+    g.ui.hide(guild.collectLight);
+    g.ui.hide(guild.collectDark);
+    g.ui.show(guild.speakWords);
     newWords(g);
 }
 
@@ -60,9 +60,9 @@ void DOSOULGUILD(Game& g) {
 void DOGUILD(Game& g) {
     HIDEHUB(g);
     g.ui.clear(kStonesList);
-    g.ui.show("Panel17");
-    g.ui.loadPicture("Image1", "magic.bmp");
-    g.ui.sendToBack("Image1");
+    g.ui.show(guild.magicLessons);
+    g.ui.loadPicture(menu.background, "magic.bmp");
+    g.ui.sendToBack(menu.background);
     fillStones(g);
 }
 
@@ -82,7 +82,7 @@ void addSoulstones(State& s, int32_t m) {
 void Button143Click(Game& g) {
     DOGUILD(g);
     DOSOULGUILD(g);
-    g.ui.hide("Button143");
+    g.ui.hide(hub.magicGuild);
 }
 
 void Button68Click(Game& g) { choose(g, true); }
@@ -90,7 +90,7 @@ void Button68Click(Game& g) { choose(g, true); }
 void Button140Click(Game& g) { choose(g, false); }
 
 void Button141Click(Game& g) {
-    if (g.ui.text("Edit9") != g.ui.caption(kWordsLabel)) {
+    if (g.ui.text(guild.typedWords) != g.ui.caption(kWordsLabel)) {
         g.ui.setCaption(kAnswerLabel, "\"No, not these words, try again!\"");
         return;
     }
@@ -105,22 +105,22 @@ void Button141Click(Game& g) {
 }
 
 void Button142Click(Game& g) {
-    g.ui.hide("Button141");
+    g.ui.hide(guild.speakWords);
     g.st.LIGHT = false;
     g.st.DARK = false;
-    g.ui.show("Button68");
-    g.ui.show("Button140");
-    g.ui.hide("Panel17");
+    g.ui.show(guild.collectLight);
+    g.ui.show(guild.collectDark);
+    g.ui.hide(guild.magicLessons);
     g.wiring.INIT(g);
 }
 
 std::span<const HandlerEntry> guildHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {"Button143", Event::Click, "Button143Click", Button143Click},
-        {"Button68", Event::Click, "Button68Click", Button68Click},
-        {"Button140", Event::Click, "Button140Click", Button140Click},
-        {"Button141", Event::Click, "Button141Click", Button141Click},
-        {"Button142", Event::Click, "Button142Click", Button142Click},
+        {hub.magicGuild, Event::Click, "Button143Click", Button143Click},
+        {guild.collectLight, Event::Click, "Button68Click", Button68Click},
+        {guild.collectDark, Event::Click, "Button140Click", Button140Click},
+        {guild.speakWords, Event::Click, "Button141Click", Button141Click},
+        {guild.back, Event::Click, "Button142Click", Button142Click},
     };
     return kTable;
 }

@@ -45,10 +45,10 @@ constexpr Castle kCastles[7] = {
 
 // The Base screen's controls, shown on opening and hidden by Back (the army
 // status list and the upgrade button are shown and hidden on their own).
-constexpr const char* kBaseControls[] = {"Panel28", "Panel27",   "Panel29",   "ListBox39", "ListBox40",
-                                         "Button178", "Button179", "Button194", "Panel30"};
+constexpr const char* kBaseControls[] = {base.armyHeading, base.status,   base.leadershipHeading,   base.army, base.leadership,
+                                         base.openMercenaries, base.openDiplomacy, base.back, base.taxes};
 
-void writeTax(Game& g) { g.ui.setCaption("Label101", num(g.st.TAX)); }
+void writeTax(Game& g) { g.ui.setCaption(base.taxRate, num(g.st.TAX)); }
 
 void nothing(Game&) {}
 
@@ -63,13 +63,13 @@ i128 upgradeCost(int32_t level) { return i128{10} * level * level; }
 
 void BASESTATUS(Game& g) {
     const State& s = g.st;
-    g.ui.setCaption("Panel27", "Your Base:  Level: " + num(s.BASELVL) + "  Your Folk: " + num(s.PEOPLE) +
+    g.ui.setCaption(base.status, "Your Base:  Level: " + num(s.BASELVL) + "  Your Folk: " + num(s.PEOPLE) +
                                    "  Jewels: " + num(s.JEWELS));
 }
 
 void ARMYLIST(Game& g, bool priced) {
     const State& s = g.st;
-    const char* box = "ListBox39";
+    const char* box = base.army;
     g.ui.clear(box);
     for (int u = 0; u < 4; ++u) {
         const UnitType& t = kUnitTypes[u];
@@ -85,7 +85,7 @@ void ARMYLIST(Game& g, bool priced) {
 
 void LEADERSHIPLIST(Game& g) {
     const State& s = g.st;
-    const char* box = "ListBox40";
+    const char* box = base.leadership;
     g.ui.clear(box);
     g.ui.add(box, "Commander Bonus: +" + shortestDecimal(s.LEADCOMMAND));
     for (const UnitType& t : kUnitTypes) g.ui.add(box, t.leadershipLine + shortestDecimal(s.*t.leadership));
@@ -97,20 +97,20 @@ void ARMYSTATUS(Game& g) {
     // not drawn again.
     std::vector<std::string> lines{"Army status:"};
     for (const UnitType& t : kUnitTypes) lines.push_back(s.*t.name + ": " + num(s.*t.ready) + "/" + num(s.*t.count));
-    g.ui.setLines("ListBox49", std::move(lines));
+    g.ui.setLines(base.armyStatus, std::move(lines));
 }
 
 void UPGRADECAPTION(Game& g, bool opening) {
     const int32_t level = g.st.BASELVL;
-    g.ui.setCaption("Button205", std::string(opening ? "Upgrade base to level: " : "Upgrade to base to level: ") +
+    g.ui.setCaption(base.upgrade, std::string(opening ? "Upgrade base to level: " : "Upgrade to base to level: ") +
                                      num(int64_t{level} + 1) + " for " + num128(upgradeCost(level)) + " jewels");
 }
 
 // The Base screen shown and filled, from the hub (opening) or back from
 // one of its own screens.
 void showBase(Game& g, bool opening) {
-    g.ui.show("ListBox49");
-    g.ui.show("Button205");
+    g.ui.show(base.armyStatus);
+    g.ui.show(base.upgrade);
     UPGRADECAPTION(g, opening);
     ARMYSTATUS(g);
     for (auto* n : kBaseControls) g.ui.show(n);
@@ -124,8 +124,8 @@ void BACKTOBASE(Game& g) { showBase(g, false); }
 
 void hideBase(Game& g) {
     for (auto* n : kBaseControls) g.ui.hide(n);
-    g.ui.hide("ListBox49");
-    g.ui.hide("Button205");
+    g.ui.hide(base.armyStatus);
+    g.ui.hide(base.upgrade);
 }
 
 void Button175Click(Game& g) {
@@ -185,9 +185,9 @@ void Timer13Timer(Game& g) {
         }
         // The Base screen and the Mercenaries screen over it show the folk
         // and the jewels just paid; elsewhere that panel holds other texts.
-        if (g.ui.shown("Panel28")) BASESTATUS(g);
+        if (g.ui.shown(base.armyHeading)) BASESTATUS(g);
     }
-    g.ui.setCaption("Label106", "Next income in: " + countdownText(s.MINTAX, s.SEKTAX));
+    g.ui.setCaption(base.nextIncome, "Next income in: " + countdownText(s.MINTAX, s.SEKTAX));
 }
 
 void Timer14Timer(Game& g) {
@@ -225,25 +225,25 @@ void Timer18Timer(Game& g) {
 }
 
 void REALMTIMERS(Game& g) {
-    g.ui.timerOn("Timer14");
-    g.ui.timerOn("Timer17");
-    g.ui.timerOn("Timer18");
+    g.ui.timerOn(timers.castleGrowth);
+    g.ui.timerOn(timers.healers);
+    g.ui.timerOn(timers.hostilityCooling);
 }
 
 std::span<const HandlerEntry> realmHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {"Button175", Event::Click, "Button175Click", Button175Click},
-        {"Button194", Event::Click, "Button194Click", Button194Click},
-        {"Button176", Event::Click, "Button176Click", Button176Click},
-        {"Button177", Event::Click, "Button177Click", Button177Click},
-        {"Button205", Event::Click, "Button205Click", Button205Click},
-        {"Timer13", Event::Timer, "Timer13Timer", Timer13Timer},
-        {"Timer14", Event::Timer, "Timer14Timer", Timer14Timer},
-        {"Timer17", Event::Timer, "Timer17Timer", Timer17Timer},
-        {"Timer18", Event::Timer, "Timer18Timer", Timer18Timer},
+        {hub.base, Event::Click, "Button175Click", Button175Click},
+        {base.back, Event::Click, "Button194Click", Button194Click},
+        {base.lowerTax, Event::Click, "Button176Click", Button176Click},
+        {base.raiseTax, Event::Click, "Button177Click", Button177Click},
+        {base.upgrade, Event::Click, "Button205Click", Button205Click},
+        {timers.income, Event::Timer, "Timer13Timer", Timer13Timer},
+        {timers.castleGrowth, Event::Timer, "Timer14Timer", Timer14Timer},
+        {timers.healers, Event::Timer, "Timer17Timer", Timer17Timer},
+        {timers.hostilityCooling, Event::Timer, "Timer18Timer", Timer18Timer},
         // Clicking these does nothing.
-        {"Panel28", Event::Click, "Panel28Click", nothing},
-        {"ListBox49", Event::Click, "ListBox49Click", nothing},
+        {base.armyHeading, Event::Click, "Panel28Click", nothing},
+        {base.armyStatus, Event::Click, "ListBox49Click", nothing},
     };
     return kTable;
 }

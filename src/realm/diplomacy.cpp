@@ -28,13 +28,13 @@ struct Castle {
     int32_t State::*hostility;
 };
 constexpr Castle kCastles[7] = {
-    {"ListBox41", "Button195", &State::CASTLE1, &State::INHAB1, &State::HOST1},
-    {"ListBox42", "Button196", &State::CASTLE2, &State::INHAB2, &State::HOST2},
-    {"ListBox43", "Button197", &State::CASTLE3, &State::INHAB3, &State::HOST3},
-    {"ListBox44", "Button198", &State::CASTLE4, &State::INHAB4, &State::HOST4},
-    {"ListBox45", "Button199", &State::CASTLE5, &State::INHAB5, &State::HOST5},
-    {"ListBox46", "Button200", &State::CASTLE6, &State::INHAB6, &State::HOST6},
-    {"ListBox47", "Button201", &State::CASTLE7, &State::INHAB7, &State::HOST7},
+    {diplomacy.castle1Details, diplomacy.castle1Attack, &State::CASTLE1, &State::INHAB1, &State::HOST1},
+    {diplomacy.castle2Details, diplomacy.castle2Attack, &State::CASTLE2, &State::INHAB2, &State::HOST2},
+    {diplomacy.castle3Details, diplomacy.castle3Attack, &State::CASTLE3, &State::INHAB3, &State::HOST3},
+    {diplomacy.castle4Details, diplomacy.castle4Attack, &State::CASTLE4, &State::INHAB4, &State::HOST4},
+    {diplomacy.castle5Details, diplomacy.castle5Attack, &State::CASTLE5, &State::INHAB5, &State::HOST5},
+    {diplomacy.castle6Details, diplomacy.castle6Attack, &State::CASTLE6, &State::INHAB6, &State::HOST6},
+    {diplomacy.castle7Details, diplomacy.castle7Attack, &State::CASTLE7, &State::INHAB7, &State::HOST7},
 };
 
 // The enemy's side of each unit type, in the order of kUnitTypes.
@@ -63,7 +63,7 @@ constexpr int32_t State::*kDealt[4] = {&State::TOTAL1, &State::TOTAL2, &State::T
 constexpr double State::*kFactor[4] = {&State::GROUNDBONUS, &State::RANGEBONUS, &State::MOUNTBONUS,
                                        &State::AIRBONUS};
 
-constexpr const char* kLog = "ListBox48";
+constexpr const char* kLog = battle.log;
 
 void fillCastles(Game& g) {
     const State& s = g.st;
@@ -86,8 +86,8 @@ void showMap(Game& g, bool shown) {
             g.ui.hide(c.attack);
         }
     }
-    if (shown) g.ui.show("Button202");
-    else g.ui.hide("Button202");
+    if (shown) g.ui.show(diplomacy.back);
+    else g.ui.hide(diplomacy.back);
 }
 
 // The units left of a pool: none when the pool is spent or the unit has no
@@ -99,7 +99,7 @@ int32_t unitsLeft(int32_t pool, int32_t hitpoints) {
 
 void writeCountdown(Game& g) {
     const State& s = g.st;
-    g.ui.setCaption("Panel27", "Starting attack in: " + countdownText(s.MINWAR < 0 ? 0 : s.MINWAR, s.SEKWAR));
+    g.ui.setCaption(base.status, "Starting attack in: " + countdownText(s.MINWAR < 0 ? 0 : s.MINWAR, s.SEKWAR));
 }
 
 std::string army(const State& s, const int32_t State::*const counts[4], T255 State::*const names[4]) {
@@ -174,7 +174,7 @@ void outcome(Game& g) {
         angered = int64_t{s.*c.hostility} - calm;
         if (inhabitants <= 100) inhabitants = 100;
     }
-    g.ui.show("Button67");
+    g.ui.show(always.save);
     g.ui.add(kLog, "You return with:  " + num(s.CURUNITCOUNT1) + " " + s.UNITNAME1 + ", " + num(s.CURUNITCOUNT2) +
                        " " + s.UNITNAME2);
     g.ui.add(kLog, num(s.CURUNITCOUNT3) + " " + s.UNITNAME3 + ", " + num(s.CURUNITCOUNT4) + " " + s.UNITNAME4);
@@ -187,18 +187,18 @@ void outcome(Game& g) {
         g.ui.add(kLog, "Victory! " + num(joined) + " people of the castle join your folk, and its hostility rises by " +
                            num(angered) + ".");
     else g.ui.add(kLog, "Victory!");
-    g.ui.show("Button203");
+    g.ui.show(battle.returnHome);
 }
 
 void attack(Game& g, int k) {
     State& s = g.st;
-    g.ui.loadPicture("Image1", "battle.bmp");                                       // 1
+    g.ui.loadPicture(menu.background, "battle.bmp");                                       // 1
     s.GROUNDBONUS = 1 + s.LEADGROUND;                                               // 2
     s.RANGEBONUS = 1 + s.LEADRANGE;
     s.MOUNTBONUS = 1 + s.LEADMOUNT;
     s.AIRBONUS = 1 + s.LEADAIR;
     s.ATTACKACTIVE = k;                                                             // 3
-    g.ui.hide("Button67");
+    g.ui.hide(always.save);
     s.SUM = clamp((int64_t{s.CURUNITCOUNT1} + s.CURUNITCOUNT2 + s.CURUNITCOUNT3 + s.CURUNITCOUNT4) / 4);  // 4
     for (int u = 0; u < 4; ++u)                                                     // 5
         s.*kEnemy[u].troops = clamp(int64_t{s.*kUnitTypes[u].count / 3} + g.random(s.SUM));
@@ -228,8 +228,8 @@ void attack(Game& g, int k) {
     }
     s.MINWAR = s.*kCastles[k - 1].hostility / 5;                                    // 9
     s.SEKWAR = 1;
-    g.ui.timerOn("Timer15");
-    g.ui.show("Panel27");                                                           // 10
+    g.ui.timerOn(timers.battleCountdown);
+    g.ui.show(base.status);                                                           // 10
     writeCountdown(g);
     showMap(g, false);                                                              // 11
 }
@@ -240,7 +240,7 @@ void Button179Click(Game& g) {
     hideBase(g);
     showMap(g, true);
     fillCastles(g);
-    g.ui.loadPicture("Image1", "world.bmp");
+    g.ui.loadPicture(menu.background, "world.bmp");
 }
 
 void Button195Click(Game& g) { attack(g, 1); }
@@ -263,9 +263,9 @@ void Timer15Timer(Game& g) {
     }
     g.ui.show(kLog);
     s.ROW = 0;
-    g.ui.hide("Panel27");
-    g.ui.timerOn("Timer16");
-    g.ui.timerOff("Timer15");
+    g.ui.hide(base.status);
+    g.ui.timerOn(timers.battleSteps);
+    g.ui.timerOff(timers.battleCountdown);
 }
 
 void Timer16Timer(Game& g) {
@@ -305,7 +305,7 @@ void Timer16Timer(Game& g) {
 void Button203Click(Game& g) {
     g.ui.clear(kLog);
     g.ui.hide(kLog);
-    g.ui.hide("Button203");
+    g.ui.hide(battle.returnHome);
     showMap(g, true);
     fillCastles(g);
 }
@@ -318,18 +318,18 @@ void Button202Click(Game& g) {
 
 std::span<const HandlerEntry> diplomacyHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {"Button179", Event::Click, "Button179Click", Button179Click},
-        {"Button195", Event::Click, "Button195Click", Button195Click},
-        {"Button196", Event::Click, "Button196Click", Button196Click},
-        {"Button197", Event::Click, "Button197Click", Button197Click},
-        {"Button198", Event::Click, "Button198Click", Button198Click},
-        {"Button199", Event::Click, "Button199Click", Button199Click},
-        {"Button200", Event::Click, "Button200Click", Button200Click},
-        {"Button201", Event::Click, "Button201Click", Button201Click},
-        {"Button202", Event::Click, "Button202Click", Button202Click},
-        {"Button203", Event::Click, "Button203Click", Button203Click},
-        {"Timer15", Event::Timer, "Timer15Timer", Timer15Timer},
-        {"Timer16", Event::Timer, "Timer16Timer", Timer16Timer},
+        {base.openDiplomacy, Event::Click, "Button179Click", Button179Click},
+        {diplomacy.castle1Attack, Event::Click, "Button195Click", Button195Click},
+        {diplomacy.castle2Attack, Event::Click, "Button196Click", Button196Click},
+        {diplomacy.castle3Attack, Event::Click, "Button197Click", Button197Click},
+        {diplomacy.castle4Attack, Event::Click, "Button198Click", Button198Click},
+        {diplomacy.castle5Attack, Event::Click, "Button199Click", Button199Click},
+        {diplomacy.castle6Attack, Event::Click, "Button200Click", Button200Click},
+        {diplomacy.castle7Attack, Event::Click, "Button201Click", Button201Click},
+        {diplomacy.back, Event::Click, "Button202Click", Button202Click},
+        {battle.returnHome, Event::Click, "Button203Click", Button203Click},
+        {timers.battleCountdown, Event::Timer, "Timer15Timer", Timer15Timer},
+        {timers.battleSteps, Event::Timer, "Timer16Timer", Timer16Timer},
     };
     return kTable;
 }

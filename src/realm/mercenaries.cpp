@@ -21,10 +21,10 @@ constexpr int32_t kMost = INT32_MAX;
 std::string num(int64_t v) { return std::to_string(v); }
 
 // The controls only this screen shows.
-constexpr const char* kMercenaryControls[] = {"Panel31", "Button180", "Button181", "Button182", "Button183",
-                                              "Edit8",   "Edit20",    "Edit21",    "Edit22",    "Button193"};
+constexpr const char* kMercenaryControls[] = {mercenaries.unitDesigner, mercenaries.hireGroundTroops, mercenaries.hireRangeUnits, mercenaries.hireCavalry, mercenaries.hireFlyingUnits,
+                                              mercenaries.groundTroopsAmount,   mercenaries.rangeUnitsAmount,    mercenaries.cavalryAmount,    mercenaries.flyingUnitsAmount,    mercenaries.back};
 // The Base screen's controls this screen covers.
-constexpr const char* kCoveredBaseControls[] = {"Panel29", "ListBox40", "Button178", "Button179", "Panel30", "Button194"};
+constexpr const char* kCoveredBaseControls[] = {base.leadershipHeading, base.leadership, base.openMercenaries, base.openDiplomacy, base.taxes, base.back};
 
 // --- The designer ---
 
@@ -33,9 +33,9 @@ struct DesignValue {
     const char* label;
     int32_t most;
 };
-constexpr DesignValue kHitpoints{"Label108", 1000};
-constexpr DesignValue kDamage{"Label111", 200};
-constexpr DesignValue kDefence{"Label113", 100};
+constexpr DesignValue kHitpoints{mercenaries.hitpoints, 1000};
+constexpr DesignValue kDamage{mercenaries.damage, 200};
+constexpr DesignValue kDefence{mercenaries.defence, 100};
 
 // The labels only ever hold numbers the designer wrote.
 int32_t valueOf(Game& g, const DesignValue& v) {
@@ -48,7 +48,7 @@ int32_t valueOf(Game& g, const DesignValue& v) {
 void writePrice(Game& g) {
     State& s = g.st;
     s.NEWPRICE = 10 * valueOf(g, kDamage) + 10 * valueOf(g, kDefence) + 2 * valueOf(g, kHitpoints);
-    g.ui.setCaption("Label116", "Price: " + num(s.NEWPRICE) + " Jewels");
+    g.ui.setCaption(mercenaries.designPrice, "Price: " + num(s.NEWPRICE) + " Jewels");
 }
 
 template <const DesignValue& V>
@@ -69,7 +69,7 @@ void raise(Game& g) {
 
 void setType(Game& g, int32_t u) {
     g.st.HELPER = u;
-    g.ui.setCaption("Panel32", kUnitTypes[u - 1].designWord);
+    g.ui.setCaption(mercenaries.unitType, kUnitTypes[u - 1].designWord);
 }
 
 // "<" and ">": Ground, Ranged, Cavalry, Air and round again.
@@ -100,7 +100,7 @@ void hire(Game& g, int u, const char* edit) {
     if (!amount || *amount <= 0) return;
     const int64_t price = int64_t{*amount} * (s.*t.cost);
     if (price > s.JEWELS) {
-        g.ui.setCaption("Panel28", "Not enough jewels!");
+        g.ui.setCaption(base.armyHeading, "Not enough jewels!");
         return;
     }
     // Ground troops are ready at once; the other types through the healers.
@@ -118,7 +118,7 @@ void hire(Game& g, int u, const char* edit) {
 
 template <int U>
 void hireClick(Game& g) {
-    constexpr const char* kBoxes[] = {"Edit8", "Edit20", "Edit21", "Edit22"};
+    constexpr const char* kBoxes[] = {mercenaries.groundTroopsAmount, mercenaries.rangeUnitsAmount, mercenaries.cavalryAmount, mercenaries.flyingUnitsAmount};
     hire(g, U, kBoxes[U - 1]);
 }
 
@@ -128,10 +128,10 @@ void nothing(Game&) {}
 
 void Button178Click(Game& g) {
     State& s = g.st;
-    g.ui.loadPicture("Image1", "battle.bmp");
-    g.ui.sendToBack("Image1");
-    g.ui.hide("ListBox49");
-    g.ui.hide("Button205");
+    g.ui.loadPicture(menu.background, "battle.bmp");
+    g.ui.sendToBack(menu.background);
+    g.ui.hide(base.armyStatus);
+    g.ui.hide(base.upgrade);
     for (const UnitType& t : kUnitTypes) s.*t.cost = unitCost(s.*t.damage, s.*t.defence, s.*t.hitpoints);
     setType(g, 1);
     for (auto* n : kCoveredBaseControls) g.ui.hide(n);
@@ -148,15 +148,15 @@ void Button183Click(Game& g) { hireClick<4>(g); }
 void Button192Click(Game& g) {
     State& s = g.st;
     if (s.JEWELS < s.NEWPRICE) {
-        g.ui.setCaption("Label117", "Not enough jewels!");
+        g.ui.setCaption(mercenaries.designerNote, "Not enough jewels!");
         return;
     }
     s.JEWELS -= s.NEWPRICE;
     BASESTATUS(g);
-    const std::string& word = g.ui.caption("Panel32");
+    const std::string& word = g.ui.caption(mercenaries.unitType);
     for (const UnitType& t : kUnitTypes) {
         if (word != t.designWord) continue;
-        s.*t.name = g.ui.text("Edit23");
+        s.*t.name = g.ui.text(mercenaries.newUnitName);
         s.*t.damage = valueOf(g, kDamage);
         s.*t.hitpoints = valueOf(g, kHitpoints);
         s.*t.defence = valueOf(g, kDefence);
@@ -172,23 +172,23 @@ void Button193Click(Game& g) {
 
 std::span<const HandlerEntry> mercenaryHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {"Button178", Event::Click, "Button178Click", Button178Click},
-        {"Button180", Event::Click, "Button180Click", Button180Click},
-        {"Button181", Event::Click, "Button181Click", Button181Click},
-        {"Button182", Event::Click, "Button182Click", Button182Click},
-        {"Button183", Event::Click, "Button183Click", Button183Click},
-        {"Button184", Event::Click, "Button184Click", lower<kHitpoints>},
-        {"Button185", Event::Click, "Button185Click", raise<kHitpoints>},
-        {"Button186", Event::Click, "Button186Click", lower<kDamage>},
-        {"Button187", Event::Click, "Button187Click", raise<kDamage>},
-        {"Button188", Event::Click, "Button188Click", lower<kDefence>},
-        {"Button189", Event::Click, "Button189Click", raise<kDefence>},
-        {"Button190", Event::Click, "Button190Click", Button190Click},
-        {"Button191", Event::Click, "Button191Click", Button191Click},
-        {"Button192", Event::Click, "Button192Click", Button192Click},
-        {"Button193", Event::Click, "Button193Click", Button193Click},
+        {base.openMercenaries, Event::Click, "Button178Click", Button178Click},
+        {mercenaries.hireGroundTroops, Event::Click, "Button180Click", Button180Click},
+        {mercenaries.hireRangeUnits, Event::Click, "Button181Click", Button181Click},
+        {mercenaries.hireCavalry, Event::Click, "Button182Click", Button182Click},
+        {mercenaries.hireFlyingUnits, Event::Click, "Button183Click", Button183Click},
+        {mercenaries.lowerHitpoints, Event::Click, "Button184Click", lower<kHitpoints>},
+        {mercenaries.raiseHitpoints, Event::Click, "Button185Click", raise<kHitpoints>},
+        {mercenaries.lowerDamage, Event::Click, "Button186Click", lower<kDamage>},
+        {mercenaries.raiseDamage, Event::Click, "Button187Click", raise<kDamage>},
+        {mercenaries.lowerDefence, Event::Click, "Button188Click", lower<kDefence>},
+        {mercenaries.raiseDefence, Event::Click, "Button189Click", raise<kDefence>},
+        {mercenaries.previousType, Event::Click, "Button190Click", Button190Click},
+        {mercenaries.nextType, Event::Click, "Button191Click", Button191Click},
+        {mercenaries.buyDesign, Event::Click, "Button192Click", Button192Click},
+        {mercenaries.back, Event::Click, "Button193Click", Button193Click},
         // Clicking it does nothing.
-        {"Label115", Event::Click, "Label115Click", nothing},
+        {mercenaries.designerBlankLine, Event::Click, "Label115Click", nothing},
     };
     return kTable;
 }

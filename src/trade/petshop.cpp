@@ -26,8 +26,8 @@ constexpr const char* kSecondWords[15] = {"Fish",   "Crabs",   "Meat",  "Melons"
                                           "Water",  "Sausage", "Turkey", "Noodles", "Cheese",
                                           "Bread",  "Yoghurt", "Nuts",  "Crackers", "Chips"};
 
-constexpr const char* kInfo = "ListBox25";
-constexpr const char* kFood = "ListBox26";
+constexpr const char* kInfo = petShop.petInfo;
+constexpr const char* kFood = petShop.foods;
 
 std::string num(int64_t v) { return std::to_string(v); }
 
@@ -36,15 +36,15 @@ std::string num(int64_t v) { return std::to_string(v); }
 int64_t cap(const State& s, int64_t factor) { return std::min(int64_t{s.LEVEL} * factor, kMost); }
 
 void writeGold(Game& g) {
-    g.ui.setCaption("Label63", num(g.st.GOLD));
-    g.ui.setCaption("Label59", "Gold: " + num(g.st.GOLD));
+    g.ui.setCaption(petShop.gold, num(g.st.GOLD));
+    g.ui.setCaption(petShop.foodGold, "Gold: " + num(g.st.GOLD));
 }
 
 void writeDesign(Game& g) {
     const State& s = g.st;
-    g.ui.setCaption("Label54", num(s.NEWPETEXP));
-    g.ui.setCaption("Label55", num(s.NEWPETDAMAGE));
-    g.ui.setCaption("Label61", num(s.NEWPETPRICE) + " Gold");
+    g.ui.setCaption(petShop.experienceBonus, num(s.NEWPETEXP));
+    g.ui.setCaption(petShop.damageBonus, num(s.NEWPETDAMAGE));
+    g.ui.setCaption(petShop.petPrice, num(s.NEWPETPRICE) + " Gold");
 }
 
 // "+" and "-" of one bonus of the pet being designed: "-" only while the
@@ -114,7 +114,7 @@ void PETINFO(Game& g) {
 
 void DOPETSHOP(Game& g) {
     HIDEHUB(g);
-    for (auto* n : {"Panel15", "Panel16", "Button138"}) g.ui.show(n);
+    for (auto* n : {petShop.petDesign, petShop.foodStall, petShop.back}) g.ui.show(n);
     PETINFO(g);
     writeGold(g);
     writeDesign(g);
@@ -123,7 +123,7 @@ void DOPETSHOP(Game& g) {
 }
 
 void UNDOPETSHOP(Game& g) {
-    for (auto* n : {"Panel15", "Panel16", "Button138"}) g.ui.hide(n);
+    for (auto* n : {petShop.petDesign, petShop.foodStall, petShop.back}) g.ui.hide(n);
 }
 
 void SELLFOOD(Game& g) {
@@ -203,8 +203,8 @@ void Button131Click(Game& g) {
         return;
     }
     s.PET = 1;
-    s.PETNAME = g.ui.text("Edit15");
-    s.PETRACE = g.ui.text("Edit16");
+    s.PETNAME = g.ui.text(petShop.petName);
+    s.PETRACE = g.ui.text(petShop.petRace);
     s.PETDAMAGE = s.NEWPETDAMAGE;
     s.PETEXP = s.NEWPETEXP;
     s.GOLD -= std::max(s.NEWPETPRICE, 0);
@@ -225,14 +225,14 @@ void Button138Click(Game& g) {
 
 std::span<const HandlerEntry> petShopHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {"Button137", Event::Click, "Button137Click", Button137Click},
-        {"Button131", Event::Click, "Button131Click", Button131Click},
-        {"Button132", Event::Click, "Button132Click", Button132Click},
-        {"Button133", Event::Click, "Button133Click", Button133Click},
-        {"Button134", Event::Click, "Button134Click", Button134Click},
-        {"Button135", Event::Click, "Button135Click", Button135Click},
-        {"Button136", Event::Click, "Button136Click", Button136Click},
-        {"Button138", Event::Click, "Button138Click", Button138Click},
+        {hub.petShop, Event::Click, "Button137Click", Button137Click},
+        {petShop.buyPet, Event::Click, "Button131Click", Button131Click},
+        {petShop.lessExperience, Event::Click, "Button132Click", Button132Click},
+        {petShop.moreExperience, Event::Click, "Button133Click", Button133Click},
+        {petShop.moreDamage, Event::Click, "Button134Click", Button134Click},
+        {petShop.lessDamage, Event::Click, "Button135Click", Button135Click},
+        {petShop.feedPet, Event::Click, "Button136Click", Button136Click},
+        {petShop.back, Event::Click, "Button138Click", Button138Click},
     };
     return kTable;
 }

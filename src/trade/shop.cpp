@@ -15,11 +15,11 @@ struct OfferRow {
     const char* button;
 };
 constexpr OfferRow kOffers[6] = {
-    {"ListBox10", "Button59"}, {"ListBox11", "Button63"}, {"ListBox12", "Button64"},
-    {"ListBox13", "Button60"}, {"ListBox14", "Button62"}, {"ListBox15", "Button61"},
+    {shop.offer1, shop.buyOffer1}, {shop.offer2, shop.buyOffer2}, {shop.offer3, shop.buyOffer3},
+    {shop.offer4, shop.buyOffer4}, {shop.offer5, shop.buyOffer5}, {shop.offer6, shop.buyOffer6},
 };
 
-constexpr const char* kHealthstoneControls[] = {"Button161", "Button162", "Button163", "ListBox38"};
+constexpr const char* kHealthstoneControls[] = {shop.buyLesserHealthstone, shop.buyMediumHealthstone, shop.buyGreaterHealthstone, shop.healthstones};
 
 int32_t keptInPurse(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 0, kMostGold)); }
 
@@ -32,7 +32,7 @@ bool emptySlot(const std::string& name) {
 
 // The row selected in the shop's bag list as a slot, or 0 for none.
 int selectedSlot(Game& g) {
-    const int row = g.ui.selected("ListBox9");
+    const int row = g.ui.selected(shop.bag);
     return row >= 0 && row < 10 ? row + 1 : 0;
 }
 
@@ -50,18 +50,18 @@ void writeButton(Game& g, int k) {
 }
 
 // The gold label always names what it counts.
-void showGold(Game& g) { g.ui.setCaption("Label52", "Current gold: " + num(g.st.GOLD)); }
+void showGold(Game& g) { g.ui.setCaption(shop.gold, "Current gold: " + num(g.st.GOLD)); }
 
 // The three healthstone counts, lesser, medium and greater.
 void writeHealthstones(Game& g) {
     const State& s = g.st;
-    g.ui.clear("ListBox38");
-    for (int32_t count : {s.LHEALTH, s.MHEALTH, s.GHEALTH}) g.ui.add("ListBox38", "Current amount: " + num(count));
+    g.ui.clear(shop.healthstones);
+    for (int32_t count : {s.LHEALTH, s.MHEALTH, s.GHEALTH}) g.ui.add(shop.healthstones, "Current amount: " + num(count));
 }
 
 void refuse(Game& g, const std::string& why) {
-    g.ui.clear("ListBox5");
-    g.ui.add("ListBox5", why);
+    g.ui.clear(travel.log);
+    g.ui.add(travel.log, why);
 }
 
 // Buys one healthstone of a size for its price.
@@ -133,30 +133,30 @@ void SHOP(Game& g) {
     HIDEHUB(g);
     for (const auto& o : kOffers) g.ui.clear(o.box);
     for (const auto& o : kOffers) g.ui.show(o.button);
-    for (auto* n : {"Button65", "Button66", "Button69", "ListBox9", "ListBox5"}) g.ui.show(n);
+    for (auto* n : {shop.showValue, shop.sell, shop.back, shop.bag, travel.log}) g.ui.show(n);
     for (const auto& o : kOffers) g.ui.show(o.box);
     for (auto* n : kHealthstoneControls) g.ui.show(n);
     writeHealthstones(g);
     showGold(g);
-    g.ui.show("Label52");
-    g.ui.show("Panel4");
+    g.ui.show(shop.gold);
+    g.ui.show(shop.todaysOffers);
     for (int k = 1; k <= 6; ++k) writeDescription(g, k);
     for (int k = 1; k <= 6; ++k) writeButton(g, k);
 }
 
 void SHOPBOX(Game& g) {
-    g.ui.clear("ListBox9");
-    for (int slot = 1; slot <= 10; ++slot) g.ui.add("ListBox9", g.st.ITEMNAME[slot].str());
+    g.ui.clear(shop.bag);
+    for (int slot = 1; slot <= 10; ++slot) g.ui.add(shop.bag, g.st.ITEMNAME[slot].str());
 }
 
 void UNDOSHOP(Game& g) {
     for (const auto& o : kOffers) g.ui.clear(o.box);
     for (auto* n : kHealthstoneControls) g.ui.hide(n);
     for (const auto& o : kOffers) g.ui.hide(o.button);
-    for (auto* n : {"Button65", "Button66", "Button69", "ListBox9", "ListBox5"}) g.ui.hide(n);
+    for (auto* n : {shop.showValue, shop.sell, shop.back, shop.bag, travel.log}) g.ui.hide(n);
     for (const auto& o : kOffers) g.ui.hide(o.box);
-    g.ui.hide("Label52");
-    g.ui.hide("Panel4");
+    g.ui.hide(shop.gold);
+    g.ui.hide(shop.todaysOffers);
 }
 
 void buyOffer(Game& g, int k) {
@@ -194,23 +194,23 @@ void SELL2(Game& g) {
     const int slot = selectedSlot(g);
     if (slot == 0) return;
     if (emptySlot(s.ITEMNAME[slot])) {
-        g.ui.add("ListBox5", "This Slot is empty!");
+        g.ui.add(travel.log, "This Slot is empty!");
         return;
     }
     if (s.INDEX <= 1) {
-        g.ui.add("ListBox5", "You Bag is empty.");
+        g.ui.add(travel.log, "You Bag is empty.");
         return;
     }
     const int64_t gold = int64_t{s.GOLD} + s.ITEMVALUE[slot];  // slot values are never negative
     if (gold > kMostGold) {
-        g.ui.add("ListBox5", "Your purse cannot hold more than " + num(kMostGold) +
+        g.ui.add(travel.log, "Your purse cannot hold more than " + num(kMostGold) +
                                  " gold: the item stays in your bag.");
         return;
     }
     applyBonus(s, s.ITEMBONUSTYPE[slot].str(), s.ITEMBONUS[slot], -1);
     s.GOLD = static_cast<int32_t>(gold);
     showGold(g);
-    g.ui.add("ListBox5", "Item sold!");
+    g.ui.add(travel.log, "Item sold!");
     removeItem(s, slot);
 }
 
@@ -229,11 +229,11 @@ void Button65Click(Game& g) {
     const State& s = g.st;
     const int slot = selectedSlot(g);
     if (slot == 0) return;
-    g.ui.clear("ListBox5");
-    g.ui.add("ListBox5", "Selected item value: " + num(s.ITEMVALUE[slot]));
+    g.ui.clear(travel.log);
+    g.ui.add(travel.log, "Selected item value: " + num(s.ITEMVALUE[slot]));
     // An emptied slot keeps its old bonus fields; they are no item's any more.
     if (emptySlot(s.ITEMNAME[slot])) return;
-    if (auto line = shopBonusLine(s.ITEMBONUSTYPE[slot].str(), s.ITEMBONUS[slot])) g.ui.add("ListBox5", *line);
+    if (auto line = shopBonusLine(s.ITEMBONUSTYPE[slot].str(), s.ITEMBONUS[slot])) g.ui.add(travel.log, *line);
 }
 
 void Button66Click(Game& g) {
@@ -248,19 +248,19 @@ void Button69Click(Game& g) {
 
 std::span<const HandlerEntry> tradeHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {"Button48", Event::Click, "Button48Click", Button48Click},
-        {"Button59", Event::Click, "Button59Click", buyClick<1>},
-        {"Button63", Event::Click, "Button63Click", buyClick<2>},
-        {"Button64", Event::Click, "Button64Click", buyClick<3>},
-        {"Button60", Event::Click, "Button60Click", buyClick<4>},
-        {"Button62", Event::Click, "Button62Click", buyClick<5>},
-        {"Button61", Event::Click, "Button61Click", buyClick<6>},
-        {"Button65", Event::Click, "Button65Click", Button65Click},
-        {"Button66", Event::Click, "Button66Click", Button66Click},
-        {"Button69", Event::Click, "Button69Click", Button69Click},
-        {"Button161", Event::Click, "Button161Click", Button161Click},
-        {"Button162", Event::Click, "Button162Click", Button162Click},
-        {"Button163", Event::Click, "Button163Click", Button163Click},
+        {hub.shop, Event::Click, "Button48Click", Button48Click},
+        {shop.buyOffer1, Event::Click, "Button59Click", buyClick<1>},
+        {shop.buyOffer2, Event::Click, "Button63Click", buyClick<2>},
+        {shop.buyOffer3, Event::Click, "Button64Click", buyClick<3>},
+        {shop.buyOffer4, Event::Click, "Button60Click", buyClick<4>},
+        {shop.buyOffer5, Event::Click, "Button62Click", buyClick<5>},
+        {shop.buyOffer6, Event::Click, "Button61Click", buyClick<6>},
+        {shop.showValue, Event::Click, "Button65Click", Button65Click},
+        {shop.sell, Event::Click, "Button66Click", Button66Click},
+        {shop.back, Event::Click, "Button69Click", Button69Click},
+        {shop.buyLesserHealthstone, Event::Click, "Button161Click", Button161Click},
+        {shop.buyMediumHealthstone, Event::Click, "Button162Click", Button162Click},
+        {shop.buyGreaterHealthstone, Event::Click, "Button163Click", Button163Click},
     };
     return kTable;
 }

@@ -9,6 +9,7 @@
 
 #include "core/session.h"
 #include "ground/saverecords.h"
+#include "screens/screens.h"
 #include "window/qt/qtwindow.h"
 
 namespace mv {
@@ -24,11 +25,11 @@ TEST(DuelWindow, TheSecondHerosTextsShowAsPlainText) {
         Session maker{rng, sound, files};
         maker.start();
         auto& ui = maker.ui;
-        ui.click("Neuer");
-        ui.typeText("Edit1", "Ann");
-        for (int i = 0; i < 25; ++i) ui.click("Button5");
-        ui.click("Button19");
-        ui.click("Button28");
+        ui.click(menu.newGame);
+        ui.typeText(design.firstName, "Ann");
+        for (int i = 0; i < 25; ++i) ui.click(design.strengthPlus);
+        ui.click(design.styleSword);
+        ui.click(design.generateCharacter);
     }
     State other;
     ASSERT_EQ(decodeSave(files.files.at(kSaveFile), other), "");
@@ -49,34 +50,40 @@ TEST(DuelWindow, TheSecondHerosTextsShowAsPlainText) {
         b->click();
         QApplication::processEvents();
     };
-    press("Button32");
-    auto* start = qobject_cast<QPushButton*>(w.widget("Button33"));
+    press(menu.hotseat);
+    auto* start = qobject_cast<QPushButton*>(w.widget(combat.startDuel));
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->geometry(), QRect(336, 214, 136, 65));
     EXPECT_EQ(start->text().toStdString(), "Start Fight!");
-    auto* hint = qobject_cast<QLabel*>(w.widget("Label27"));
+    auto* hint = qobject_cast<QLabel*>(w.widget(combat.duelHowTo));
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->isVisible());
     EXPECT_EQ(hint->font().pixelSize(), 19);
-    press("Button33");
-    press("Button40");
-    press("Button41");
+    press(combat.startDuel);
+    press(combat.ready);
+    press(combat.endRound);
 
-    auto* list = qobject_cast<QListWidget*>(w.widget("ListBox2"));
+    auto* list = qobject_cast<QListWidget*>(w.widget(combat.opponentDetails));
     ASSERT_NE(list, nullptr);
     ASSERT_GE(list->count(), 3);
     EXPECT_EQ(list->item(0)->text().toStdString(), "<b>Bo</b> " + other.NAME2.str());
     EXPECT_EQ(list->item(2)->text().toStdString(), "<font color=red>Orc</font>");
-    auto* line = qobject_cast<QLabel*>(w.widget("Label38"));
+    auto* line = qobject_cast<QLabel*>(w.widget(combat.messageLine));
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->textFormat(), Qt::PlainText);
     EXPECT_EQ(line->text().toStdString(), "\"It is time for <b>Bo</b> to choose his path!\"");
-    auto* skill = qobject_cast<QPushButton*>(w.widget("Button37"));
+    auto* skill = qobject_cast<QPushButton*>(w.widget(combat.secondHeroSkill));
     ASSERT_NE(skill, nullptr);
     EXPECT_EQ(skill->text().toStdString(), "<i>Dawn</i>");
     // No label of the window reads its text as markup.
+    auto isPicture = [](const QString& name) {
+        for (const auto& screen : allScreens())
+            for (const auto& c : screen.controls)
+                if (name == QLatin1String(c.name)) return c.kind == Kind::Picture;
+        return false;
+    };
     for (auto* label : w.findChildren<QLabel*>())
-        if (!label->objectName().startsWith("Image")) {
+        if (!isPicture(label->objectName())) {
             EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
         }
 }

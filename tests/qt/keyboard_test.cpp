@@ -65,40 +65,40 @@ using Names = std::vector<std::string>;
 
 TEST_F(Keys, TabOnTheMainMenuRunsDownTheButtonsAndWrapsRound) {
     // "Mute" stands at the top of the window, so it is read first.
-    EXPECT_EQ(tabs("Neuer", 5), (Names{"Neuer", "Button31", "Button32", "Button159", "Neuer"}));
-    EXPECT_EQ(tabs("Neuer", 4, false), (Names{"Neuer", "Button159", "Button32", "Button31"}));
+    EXPECT_EQ(tabs(menu.newGame, 5), (Names{menu.newGame, menu.loadCharacter, menu.hotseat, always.mute, menu.newGame}));
+    EXPECT_EQ(tabs(menu.newGame, 4, false), (Names{menu.newGame, always.mute, menu.hotseat, menu.loadCharacter}));
 }
 
 TEST_F(Keys, TabOnTheHubReadsRowByRowFromLeftToRight) {
     stage->hero();
-    const Names order = {"Button156", "Button175", "Button204", "Button159", "Button67",  // the top row
-                         "ListBox1",  "Button46",                                        // lists and "Travel"
-                         "ListBox4",  "Button47",  "Button48",                           // bag, "Quests", "Shop"
-                         "Button154", "Button143", "Button150",                          // City, Guild, Arcanist
-                         "Button125", "Button137", "Button49",                           // Alchemist, Petshop, Training
-                         "Button123", "Button106", "Button99",                           // Herbs, Forge, Mine
-                         "Button156"};
-    EXPECT_EQ(tabs("Button156", static_cast<int>(order.size())), order);
+    const Names order = {hub.showStatistics, hub.base, hub.harbor, always.mute, always.save,  // the top row
+                         hub.heroSummary,  hub.travel,                                        // lists and "Travel"
+                         hub.bag,  hub.quests,  hub.shop,                           // bag, "Quests", "Shop"
+                         hub.city, hub.magicGuild, hub.arcanist,                          // City, Guild, Arcanist
+                         hub.alchemist, hub.petShop, hub.training,                           // Alchemist, Petshop, Training
+                         hub.collectHerbs, hub.forge, hub.mine,                           // Herbs, Forge, Mine
+                         hub.showStatistics};
+    EXPECT_EQ(tabs(hub.showStatistics, static_cast<int>(order.size())), order);
 }
 
 TEST_F(Keys, TheFocusedControlWearsAFrameThatFollowsIt) {
     const keys::FocusFrame* frame = window.focusFrame();
-    window.widget("Button31")->setFocus();
+    window.widget(menu.loadCharacter)->setFocus();
     QApplication::processEvents();
-    ASSERT_EQ(frame->framed(), window.widget("Button31"));
+    ASSERT_EQ(frame->framed(), window.widget(menu.loadCharacter));
     EXPECT_TRUE(frame->isVisible());
-    EXPECT_TRUE(frame->geometry().contains(window.widget("Button31")->geometry()));
+    EXPECT_TRUE(frame->geometry().contains(window.widget(menu.loadCharacter)->geometry()));
     // It is painted: the frame's gold shows just inside the button's edge.
     const QImage shot = window.grab().toImage();
-    const QRect b = window.widget("Button31")->geometry();
+    const QRect b = window.widget(menu.loadCharacter)->geometry();
     EXPECT_EQ(shot.pixelColor(b.left(), b.center().y()), QColor(0xff, 0xd8, 0x4a));
-    key(window.widget("Button31"), Qt::Key_Tab);
-    EXPECT_EQ(frame->framed(), window.widget("Button32"));
-    EXPECT_TRUE(frame->geometry().contains(window.widget("Button32")->geometry()));
+    key(window.widget(menu.loadCharacter), Qt::Key_Tab);
+    EXPECT_EQ(frame->framed(), window.widget(menu.hotseat));
+    EXPECT_TRUE(frame->geometry().contains(window.widget(menu.hotseat)->geometry()));
     // The focused button goes with its screen; the frame does not stay behind.
-    ui.hide("Button32");
+    ui.hide(menu.hotseat);
     QApplication::processEvents();
-    EXPECT_NE(frame->framed(), window.widget("Button32"));
+    EXPECT_NE(frame->framed(), window.widget(menu.hotseat));
     if (frame->framed()) {
         EXPECT_TRUE(frame->framed()->isVisible());
     }
@@ -113,19 +113,19 @@ TEST_F(Keys, EnterAndSpacePressTheFocusedButton) {
                          Case{"Space", Qt::Key_Space}}) {
         SCOPED_TRACE(c.name);
         walk::Stage st;
-        st.window.widget("Button32")->setFocus();
-        key(st.window.widget("Button32"), c.key);
-        EXPECT_TRUE(st.ui().shown("Button33")) << "the Hotseat screen opens";
-        EXPECT_FALSE(st.ui().shown("Neuer"));
+        st.window.widget(menu.hotseat)->setFocus();
+        key(st.window.widget(menu.hotseat), c.key);
+        EXPECT_TRUE(st.ui().shown(combat.startDuel)) << "the Hotseat screen opens";
+        EXPECT_FALSE(st.ui().shown(menu.newGame));
     }
 }
 
 TEST_F(Keys, ArrowKeysMoveTheSelectionInAList) {
     stage->hero();
-    auto* bag = window.widget("ListBox4");
+    auto* bag = window.widget(hub.bag);
     // Every choice the player makes in the list reaches the game as a click.
     std::vector<int> chosen;
-    auto& list = ui.control(ui.id("ListBox4"));
+    auto& list = ui.control(ui.id(hub.bag));
     list.onClick = [&chosen, &list, game = list.onClick] {
         chosen.push_back(list.selected);
         if (game) game();
@@ -133,47 +133,47 @@ TEST_F(Keys, ArrowKeysMoveTheSelectionInAList) {
     bag->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     EXPECT_TRUE(chosen.empty()) << "the focus alone chooses no line";
-    EXPECT_EQ(ui.selected("ListBox4"), -1);
+    EXPECT_EQ(ui.selected(hub.bag), -1);
     key(bag, Qt::Key_Down);
-    EXPECT_EQ(ui.selected("ListBox4"), 0);
+    EXPECT_EQ(ui.selected(hub.bag), 0);
     key(bag, Qt::Key_Down);
     key(bag, Qt::Key_Down);
-    EXPECT_EQ(ui.selected("ListBox4"), 2);
+    EXPECT_EQ(ui.selected(hub.bag), 2);
     key(bag, Qt::Key_Up);
-    EXPECT_EQ(ui.selected("ListBox4"), 1);
+    EXPECT_EQ(ui.selected(hub.bag), 1);
     EXPECT_EQ(chosen, (std::vector<int>{0, 1, 2, 1}));
 }
 
 TEST_F(Keys, EnterInAnEditBoxDoesItsAction) {
     // The walk's minutes: Enter starts the walk as "Start Traveling" does.
     stage->hero();
-    stage->press("Button46");
-    auto* minutes = qobject_cast<QLineEdit*>(window.widget("Edit7"));
+    stage->press(hub.travel);
+    auto* minutes = qobject_cast<QLineEdit*>(window.widget(travel.minutes));
     minutes->setFocus();
     minutes->selectAll();
     for (QChar ch : QStringLiteral("2")) key(minutes, ch.unicode());
-    ASSERT_EQ(ui.text("Edit7"), "2");
+    ASSERT_EQ(ui.text(travel.minutes), "2");
     key(minutes, Qt::Key_Return);
-    EXPECT_TRUE(ui.shown("Panel3"));
-    EXPECT_EQ(ui.caption("Panel3"), "Time remaining: 2:00");
+    EXPECT_TRUE(ui.shown(travel.timeRemaining));
+    EXPECT_EQ(ui.caption(travel.timeRemaining), "Time remaining: 2:00");
 
     // The guild's words: Enter speaks them as "Speak words:" does.
-    walk::Stage guild;
-    guild.hero();
-    guild.press("Button143");
-    guild.press("Button68");
-    auto* words = qobject_cast<QLineEdit*>(guild.window.widget("Edit9"));
-    ASSERT_TRUE(guild.ui().shown("Button141"));
+    walk::Stage atGuild;
+    atGuild.hero();
+    atGuild.press(hub.magicGuild);
+    atGuild.press(guild.collectLight);
+    auto* words = qobject_cast<QLineEdit*>(atGuild.window.widget(guild.typedWords));
+    ASSERT_TRUE(atGuild.ui().shown(guild.speakWords));
     words->setFocus();
     words->selectAll();
     for (QChar ch : QStringLiteral("xyz")) key(words, ch.unicode());
-    const auto before = guild.ui().caption("Label67");
+    const auto before = atGuild.ui().caption(guild.reply);
     key(words, Qt::Key_Return);
-    const auto afterEnter = guild.ui().caption("Label67");
+    const auto afterEnter = atGuild.ui().caption(guild.reply);
     // The same words spoken by the button say the same.
-    guild.ui().setCaption("Label67", before);
-    guild.press("Button141");
-    EXPECT_EQ(afterEnter, guild.ui().caption("Label67"));
+    atGuild.ui().setCaption(guild.reply, before);
+    atGuild.press(guild.speakWords);
+    EXPECT_EQ(afterEnter, atGuild.ui().caption(guild.reply));
     EXPECT_NE(afterEnter, before) << "Enter said nothing";
 }
 
@@ -185,16 +185,16 @@ TEST_F(Keys, AHeldButtonThatStepsAValueRepeatsAndAnOtherPressesOnce) {
         bool repeats;
     };
     const Case cases[] = {
-        {"the unit designer's hitpoints +", "Button185", "Label108", true},
-        {"the tax +", "Button177", "Label101", false},
+        {"the unit designer's hitpoints +", mercenaries.raiseHitpoints, mercenaries.hitpoints, true},
+        {"the tax +", base.raiseTax, base.taxRate, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         walk::Stage st;
         st.hero();
         st.game().st.TAX = 0;
-        st.press("Button175");
-        if (c.repeats) st.press("Button178");
+        st.press(hub.base);
+        if (c.repeats) st.press(base.openMercenaries);
         QWidget* b = st.window.widget(c.button);
         ASSERT_TRUE(b->isVisible());
         const int before = std::stoi(st.ui().caption(c.value));
@@ -219,14 +219,14 @@ TEST_F(Keys, AHeldButtonThatStepsAValueRepeatsAndAnOtherPressesOnce) {
 
 TEST_F(Keys, TooltipsTellWhatTheModelSaysAndACutLineGivesItsWholeText) {
     stage->hero();
-    stage->press("Button46");
-    EXPECT_EQ(window.widget("Button75")->toolTip().toStdString(), journeyTip(6));
+    stage->press(hub.travel);
+    EXPECT_EQ(window.widget(travel.city6)->toolTip().toStdString(), journeyTip(6));
     // A list line cut by the list's width tells its whole text; a short one
     // tells nothing.
-    ui.add("ListBox17", std::string(300, 'w'));
-    ui.add("ListBox17", "short");
+    ui.add(travel.journeyMessages, std::string(300, 'w'));
+    ui.add(travel.journeyMessages, "short");
     QApplication::processEvents();
-    auto* list = qobject_cast<QListWidget*>(window.widget("ListBox17"));
+    auto* list = qobject_cast<QListWidget*>(window.widget(travel.journeyMessages));
     auto ask = [&](int row) {
         QToolTip::hideText();
         QElapsedTimer gone;
@@ -240,7 +240,7 @@ TEST_F(Keys, TooltipsTellWhatTheModelSaysAndACutLineGivesItsWholeText) {
     EXPECT_EQ(ask(0), std::string(300, 'w'));
     EXPECT_EQ(ask(1), "");
     // A line's own tip from the game comes first.
-    ui.setLineTips("ListBox17", {"the game's word"});
+    ui.setLineTips(travel.journeyMessages, {"the game's word"});
     QApplication::processEvents();
     EXPECT_EQ(list->item(0)->toolTip().toStdString(), "the game's word");
     EXPECT_EQ(ask(0), "the game's word");

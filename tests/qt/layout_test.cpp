@@ -20,10 +20,10 @@ const std::set<std::pair<std::string, std::string>> kLaidOver = {
     // The forge's amount boxes sit in the gap the blanks of their "Add"
     // captions leave; the mercenaries' amount boxes in the right end of
     // their "Buy" buttons.
-    {"Button113", "Edit10"}, {"Button114", "Edit11"}, {"Button115", "Edit12"},
-    {"Button180", "Edit8"},  {"Button181", "Edit20"}, {"Button182", "Edit21"}, {"Button183", "Edit22"},
+    {forge.layAsideIron, forge.ironAmount}, {forge.layAsideSteel, forge.steelAmount}, {forge.layAsideGems, forge.gemAmount},
+    {mercenaries.hireGroundTroops, mercenaries.groundTroopsAmount},  {mercenaries.hireRangeUnits, mercenaries.rangeUnitsAmount}, {mercenaries.hireCavalry, mercenaries.cavalryAmount}, {mercenaries.hireFlyingUnits, mercenaries.flyingUnitsAmount},
     // The design's seventh attribute is named in the box over "Temper".
-    {"Label4", "Edit6"},
+    {design.temperCaption, design.customAttributeName},
 };
 
 bool laidOver(const std::string& a, const std::string& b) { return kLaidOver.count({a, b}) || kLaidOver.count({b, a}); }

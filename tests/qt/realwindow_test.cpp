@@ -52,8 +52,8 @@ TEST_F(RealWindow, OpensAtItsPlaceAndSizeWithItsCaption) {
 
 TEST_F(RealWindow, MainMenuShowsItsThreeButtonsOverTheBackground) {
     struct B { const char* name; const char* caption; QRect rect; };
-    for (auto b : {B{"Neuer", "New Game", {320, 216, 107, 25}}, B{"Button31", "Load Character", {320, 256, 107, 25}},
-                   B{"Button32", "Hotseat", {320, 293, 107, 25}}, B{"Button159", "Mute", {704, 0, 55, 25}}}) {
+    for (auto b : {B{menu.newGame, "New Game", {320, 216, 107, 25}}, B{menu.loadCharacter, "Load Character", {320, 256, 107, 25}},
+                   B{menu.hotseat, "Hotseat", {320, 293, 107, 25}}, B{always.mute, "Mute", {704, 0, 55, 25}}}) {
         SCOPED_TRACE(b.name);
         auto* w = qobject_cast<QPushButton*>(window.widget(b.name));
         ASSERT_NE(w, nullptr);
@@ -61,11 +61,11 @@ TEST_F(RealWindow, MainMenuShowsItsThreeButtonsOverTheBackground) {
         EXPECT_EQ(w->text().toStdString(), b.caption);
         EXPECT_EQ(w->geometry(), b.rect);
     }
-    auto* bg = window.widget("Image1");
+    auto* bg = window.widget(menu.background);
     EXPECT_EQ(bg->geometry(), QRect(-8, -8, 890, 695));
     // The background lies behind every other control.
     EXPECT_EQ(window.children().indexOf(bg), 0);
-    EXPECT_FALSE(window.widget("ListBox1")->isVisible());
+    EXPECT_FALSE(window.widget(hub.heroSummary)->isVisible());
 }
 
 TEST_F(RealWindow, TheHubShowsWhatTheModelSays) {
@@ -73,27 +73,27 @@ TEST_F(RealWindow, TheHubShowsWhatTheModelSays) {
     g.st.STADT = 4;
     g.st.NAME1 = "Ann";
     for (int i = 1; i <= 10; ++i) g.st.ITEMNAME[i] = kEmptySlot;
-    for (auto* n : {"Neuer", "Button31", "Button32", "Label85"}) session.ui.hide(n);
+    for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version}) session.ui.hide(n);
     INIT(g);
     QApplication::processEvents();
-    EXPECT_TRUE(window.widget("Button99")->isVisible());    // Steamcloud has a mine
-    EXPECT_FALSE(window.widget("Button204")->isVisible());  // and no harbor
-    auto* bag = qobject_cast<QListWidget*>(window.widget("ListBox4"));
+    EXPECT_TRUE(window.widget(hub.mine)->isVisible());    // Steamcloud has a mine
+    EXPECT_FALSE(window.widget(hub.harbor)->isVisible());  // and no harbor
+    auto* bag = qobject_cast<QListWidget*>(window.widget(hub.bag));
     ASSERT_EQ(bag->count(), 10);
     EXPECT_EQ(bag->item(0)->text().toStdString(), kEmptySlot);
-    auto* summary = qobject_cast<QListWidget*>(window.widget("ListBox1"));
+    auto* summary = qobject_cast<QListWidget*>(window.widget(hub.heroSummary));
     EXPECT_EQ(summary->item(0)->text().toStdString(), "Ann ");
     // A click in the real window reaches the game.
-    qobject_cast<QPushButton*>(window.widget("Button154"))->click();
-    EXPECT_TRUE(window.widget("Panel19")->isVisible());
-    EXPECT_TRUE(window.widget("Label76")->isVisible());
-    EXPECT_FALSE(window.widget("Button46")->isVisible());
+    qobject_cast<QPushButton*>(window.widget(hub.city))->click();
+    EXPECT_TRUE(window.widget(city.overview)->isVisible());
+    EXPECT_TRUE(window.widget(city.description)->isVisible());
+    EXPECT_FALSE(window.widget(hub.travel)->isVisible());
 }
 
 TEST_F(RealWindow, TimersKeepTickingWhileTheMessageBoxIsOpenEvenTheOneThatOpenedIt) {
     int ticks = 0, ticksInsideBox = 0;
     bool wasModal = false;
-    auto& t2 = session.ui.control(session.ui.id("Timer2"));
+    auto& t2 = session.ui.control(session.ui.id(timers.windowSizeGuard));
     t2.onTimer = [&] {
         ++ticks;
         if (ticks == 1) {
@@ -124,8 +124,8 @@ TEST_F(RealWindow, TheLevelWatchersOwnTicksRunItsOtherChecksWhileItsBoxIsOpen) {
     s.MININGEXPNEED = 500;
     s.HERBOLOGY = 1;
     s.HERBEXPNEED = 100;
-    session.ui.setInterval("Timer6", 100);  // quicker than its 2 s, the same code
-    session.ui.timerOn("Timer6");
+    session.ui.setInterval(timers.levelWatch, 100);  // quicker than its 2 s, the same code
+    session.ui.timerOn(timers.levelWatch);
     bool miningRoseInsideHeroBox = false;
     int closed = 0;
     QElapsedTimer waited;  // a window that never delivers the tick fails instead of hanging
@@ -194,23 +194,23 @@ TEST_F(RealWindow, TheMessageBoxClosesWithItsOkEnterReturnAndEscape) {
 TEST_F(RealWindow, AnEmptyLabelDrawsNoPlateOverThePicture) {
     // The fight's message line is empty until the first reminder.
     Window& ui = session.ui;
-    for (auto* n : {"Neuer", "Button31", "Button32"}) ui.hide(n);
-    QWidget* line = window.widget("Label38");
+    for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat}) ui.hide(n);
+    QWidget* line = window.widget(combat.messageLine);
     const QRect r = line->geometry();
     auto look = [&] {
         QApplication::processEvents();
         return window.grab(r).toImage();
     };
     const QImage bare = look();
-    ui.show("Label38");
+    ui.show(combat.messageLine);
     EXPECT_EQ(look(), bare) << "an empty caption drew something";
-    ui.setCaption("Label38", "Ann has finished the quest!");
+    ui.setCaption(combat.messageLine, "Ann has finished the quest!");
     const QImage said = look();
     // The plate darkens the far end of the line too, where no letter reaches.
     EXPECT_NE(said.pixel(r.width() - 3, r.height() / 2), bare.pixel(r.width() - 3, r.height() / 2));
-    ui.setCaption("Label38", "");
+    ui.setCaption(combat.messageLine, "");
     EXPECT_EQ(look(), bare);
-    ui.setCaption("Label38", "                    ");
+    ui.setCaption(combat.messageLine, "                    ");
     EXPECT_EQ(look(), bare) << "a caption of blanks drew a plate";
 }
 
@@ -223,7 +223,7 @@ TEST_F(RealWindow, AnAmpersandInACaptionShowsItselfAndPressesNothing) {
         const char* name;
         bool button;
     };
-    for (auto c : {Shown{"Neuer", true}, Shown{"Label85", false}, Shown{"Panel3", false}}) {
+    for (auto c : {Shown{menu.newGame, true}, Shown{menu.version, false}, Shown{travel.timeRemaining, false}}) {
         SCOPED_TRACE(c.name);
         QWidget* w = window.widget(c.name);
         ASSERT_NE(w, nullptr);
@@ -253,8 +253,8 @@ TEST_F(RealWindow, AnAmpersandInACaptionShowsItselfAndPressesNothing) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(window.windowHandle(), Qt::Key_D, Qt::AltModifier);
     QTest::qWait(400);  // a shortcut presses its button after a short animation
-    EXPECT_TRUE(ui.shown("Neuer"));
-    EXPECT_FALSE(ui.shown("Button28"));
+    EXPECT_TRUE(ui.shown(menu.newGame));
+    EXPECT_FALSE(ui.shown(design.generateCharacter));
 }
 
 TEST_F(RealWindow, TheDesignScreensValuesAndButtonsStandOnTheirRows) {
@@ -266,12 +266,12 @@ TEST_F(RealWindow, TheDesignScreensValuesAndButtonsStandOnTheirRows) {
         int top;
     };
     const Row rows[] = {
-        {"Strenght", "Label17", "Button4", "Button5", 88},     {"Intelligence", "Label18", "Button6", "Button12", 120},
-        {"Agility", "Label19", "Button7", "Button13", 152},    {"Wisdom", "Label20", "Button8", "Button14", 189},
-        {"Curiosity", "Label21", "Button9", "Button15", 222},  {"Endurance", "Label23", "Button11", "Button17", 255},
-        {"Temper", "Label22", "Button10", "Button16", 288},
+        {"Strenght", design.strength, design.strengthMinus, design.strengthPlus, 88},     {"Intelligence", design.intelligence, design.intelligenceMinus, design.intelligencePlus, 120},
+        {"Agility", design.agility, design.agilityMinus, design.agilityPlus, 152},    {"Wisdom", design.wisdom, design.wisdomMinus, design.wisdomPlus, 189},
+        {"Curiosity", design.curiosityEmpathy, design.curiosityEmpathyMinus, design.curiosityEmpathyPlus, 222},  {"Endurance", design.endurance, design.enduranceMinus, design.endurancePlus, 255},
+        {"Temper", design.temper, design.temperMinus, design.temperPlus, 288},
     };
-    qobject_cast<QPushButton*>(window.widget("Neuer"))->click();
+    qobject_cast<QPushButton*>(window.widget(menu.newGame))->click();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.caption);
         QWidget* value = window.widget(row.value);
@@ -293,8 +293,8 @@ TEST_F(RealWindow, CanBeCapturedToABitmap) {
 }
 
 TEST_F(RealWindow, AMissingPictureLeavesItsBoxEmpty) {
-    session.ui.loadPicture("Image1", "no such picture.bmp");
-    auto* bg = qobject_cast<QLabel*>(window.widget("Image1"));
+    session.ui.loadPicture(menu.background, "no such picture.bmp");
+    auto* bg = qobject_cast<QLabel*>(window.widget(menu.background));
     EXPECT_TRUE(bg->pixmap().isNull());
     EXPECT_TRUE(bg->isVisible());
 }
@@ -311,17 +311,17 @@ TEST_F(RealWindow, APictureReplacedOnDiskIsShownAnewAndAnEmptiedOneNoMore) {
         f.setFileTime(QDateTime::currentDateTime().addSecs(seconds), QFileDevice::FileModificationTime);
     };
     auto shown = [&] {
-        auto* box = qobject_cast<QLabel*>(window.widget("Image1"));
+        auto* box = qobject_cast<QLabel*>(window.widget(menu.background));
         return box->pixmap().isNull() ? QColor() : QColor(box->pixmap().toImage().pixel(5, 5));
     };
     paint(Qt::red, 0);
-    session.ui.loadPicture("Image1", file.toStdString());
+    session.ui.loadPicture(menu.background, file.toStdString());
     EXPECT_EQ(shown(), QColor(Qt::red));
     paint(Qt::blue, 10);  // the same size in bytes
-    session.ui.loadPicture("Image1", file.toStdString());
+    session.ui.loadPicture(menu.background, file.toStdString());
     EXPECT_EQ(shown(), QColor(Qt::blue));
     ASSERT_TRUE(QFile::remove(file));
-    session.ui.loadPicture("Image1", file.toStdString());
+    session.ui.loadPicture(menu.background, file.toStdString());
     EXPECT_FALSE(shown().isValid());
 }
 
@@ -364,29 +364,29 @@ TEST_F(RealWindow, ANameBoxHoldsTwentyCharactersOfAnyWidthAndTheHeroKeepsThem) {
         {"characters beyond the first plane", QString::fromUtf8("\xF0\x9D\x84\x9E").repeated(21),
          QString::fromUtf8("\xF0\x9D\x84\x9E").repeated(20)},
     };
-    session.ui.click("Neuer");
+    session.ui.click(menu.newGame);
     QApplication::processEvents();
-    auto* edit = qobject_cast<QLineEdit*>(window.widget("Edit1"));
+    auto* edit = qobject_cast<QLineEdit*>(window.widget(design.firstName));
     ASSERT_NE(edit, nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         edit->clear();
-        session.ui.setText("Edit1", "");
+        session.ui.setText(design.firstName, "");
         typeKeys(edit, c.typed);
         EXPECT_EQ(edit->text(), c.kept);
-        EXPECT_EQ(session.ui.text("Edit1"), c.kept.toStdString());
+        EXPECT_EQ(session.ui.text(design.firstName), c.kept.toStdString());
     }
     // A name of twenty accented letters survives Generate, Save and Load.
     edit->clear();
-    session.ui.setText("Edit1", "");
+    session.ui.setText(design.firstName, "");
     typeKeys(edit, QString(20, QChar(0xC9)));
-    session.ui.click("Button28");
+    session.ui.click(design.generateCharacter);
     const std::string name = QString(20, QChar(0xC9)).toStdString();
     EXPECT_EQ(session.game.st.NAME1, name);
     FixedRandom rng2{8};
     Session again{rng2, sound, files};
     again.start();
-    again.ui.click("Button31");
+    again.ui.click(menu.loadCharacter);
     EXPECT_EQ(again.game.st.NAME1, name);
 }
 
@@ -403,13 +403,13 @@ TEST_F(RealWindow, CreateImageSavesTheStatisticsAsShown) {
     Game& g = session.game;
     State& s = g.st;
     s.NAME1 = "Ann"; s.NAME2 = "Lee"; s.STYLE = "Sword"; s.STADT = 1;
-    for (auto* n : {"Neuer", "Button31", "Button32", "Label85"}) session.ui.hide(n);
+    for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version}) session.ui.hide(n);
     INIT(g);
     QApplication::processEvents();
-    qobject_cast<QPushButton*>(window.widget("Button156"))->click();
+    qobject_cast<QPushButton*>(window.widget(hub.showStatistics))->click();
     QApplication::processEvents();
-    ASSERT_TRUE(window.widget("Panel22")->isVisible());
-    qobject_cast<QPushButton*>(window.widget("Button157"))->click();
+    ASSERT_TRUE(window.widget(stats.overview)->isVisible());
+    qobject_cast<QPushButton*>(window.widget(stats.saveImage))->click();
     QApplication::processEvents();
     ASSERT_TRUE(QDir::setCurrent(home));
 
@@ -420,7 +420,7 @@ TEST_F(RealWindow, CreateImageSavesTheStatisticsAsShown) {
     EXPECT_EQ(saved.size(), QSize(800, 600));
     saved = saved.convertToFormat(QImage::Format_RGB32);
 
-    for (auto* name : {"Label81", "ListBox31", "Image4"}) {
+    for (auto* name : {stats.characterHeading, stats.character, stats.portrait}) {
         SCOPED_TRACE(name);
         QWidget* w = window.widget(name);
         const QRect r(w->mapTo(&window, QPoint(0, 0)), w->size());
@@ -428,7 +428,7 @@ TEST_F(RealWindow, CreateImageSavesTheStatisticsAsShown) {
         EXPECT_EQ(saved.copy(r), grabbed);
     }
     // The portrait is stretched: its four quarters show in their corners.
-    const QRect pic(window.widget("Image4")->mapTo(&window, QPoint(0, 0)), window.widget("Image4")->size());
+    const QRect pic(window.widget(stats.portrait)->mapTo(&window, QPoint(0, 0)), window.widget(stats.portrait)->size());
     EXPECT_EQ(saved.pixel(pic.left() + 5, pic.top() + 5) & 0xffffffu, 0xc02020u);
     EXPECT_EQ(saved.pixel(pic.right() - 5, pic.bottom() - 5) & 0xffffffu, 0xe0e020u);
     EXPECT_TRUE(openBox() == nullptr);

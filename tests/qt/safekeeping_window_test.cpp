@@ -83,24 +83,24 @@ using Asking = InWindow<MemoryFiles>;
 
 TEST_F(Asking, GenerateAsksBeforeReplacingTheSavedHeroAndEscapeKeepsIt) {
     files.files[kSaveFile] = "the hero of an earlier game";
-    click("Neuer");
+    click(menu.newGame);
     {
         Answer a(pressEscape);
-        click("Button28");
+        click(design.generateCharacter);
         EXPECT_EQ(a.seen, "Replace the hero saved in your folder?");
         EXPECT_FALSE(a.forced) << "Escape did not close the question";
     }
     EXPECT_EQ(files.files[kSaveFile], "the hero of an earlier game");
-    EXPECT_TRUE(window.widget("Button28")->isVisible());
-    EXPECT_FALSE(window.widget("Button44")->isVisible());
+    EXPECT_TRUE(window.widget(design.generateCharacter)->isVisible());
+    EXPECT_FALSE(window.widget(story.enterWorld)->isVisible());
     {
         Answer a(press(0));  // "Yes"
-        click("Button28");
+        click(design.generateCharacter);
         EXPECT_EQ(a.seen, "Replace the hero saved in your folder?");
     }
     EXPECT_NE(files.files[kSaveFile], "the hero of an earlier game");
     EXPECT_EQ(files.files[backupName(1)], "the hero of an earlier game");
-    EXPECT_TRUE(window.widget("Button44")->isVisible());
+    EXPECT_TRUE(window.widget(story.enterWorld)->isVisible());
 }
 
 TEST_F(Asking, TheQuestionShowsItsAnswersOverTheWindow) {
@@ -121,9 +121,9 @@ TEST_F(Asking, TheQuestionShowsItsAnswersOverTheWindow) {
 }
 
 TEST_F(Asking, ClosingWithProgressNotSavedAsksAndCancelKeepsTheWindowOpen) {
-    click("Neuer");
-    click("Button28");
-    click("Button44");
+    click(menu.newGame);
+    click(design.generateCharacter);
+    click(story.enterWorld);
     session.game.st.GOLD = 300;  // earned since the save
     {
         Answer a(press(2));  // "Cancel"
@@ -147,10 +147,10 @@ TEST_F(Asking, ClosingRightAfterALoadAsksNothing) {
         FixedRandom r{3};
         Session earlier{r, sound, files};
         earlier.start();
-        earlier.ui.click("Neuer");
-        earlier.ui.click("Button28");
+        earlier.ui.click(menu.newGame);
+        earlier.ui.click(design.generateCharacter);
     }
-    click("Button31");
+    click(menu.loadCharacter);
     bool asked = false;
     QObject guard;
     QTimer::singleShot(50, &guard, [&] {
@@ -171,22 +171,22 @@ TEST_F(Asking, EscapeLeavesEachScreenThatHasAWayBack) {
         const char* after;  // shown once Escape has left
     };
     const Case cases[] = {
-        {"hotseat preparation", {"Button32"}, "Button221", "Neuer"},
-        {"forge", {"Button106"}, "Button118", "Button46"},
-        {"training", {"Button49"}, "Button98", "Button46"},
-        {"statistics", {"Button156"}, "Button158", "Button46"},
-        {"travel", {"Button46"}, "Button51", "Button46"},
-        {"base", {"Button175"}, "Button194", "Button46"},
+        {"hotseat preparation", {menu.hotseat}, combat.backFromDuelSetup, menu.newGame},
+        {"forge", {hub.forge}, forge.back, hub.travel},
+        {"training", {hub.training}, training.back, hub.travel},
+        {"statistics", {hub.showStatistics}, stats.back, hub.travel},
+        {"travel", {hub.travel}, travel.back, hub.travel},
+        {"base", {hub.base}, base.back, hub.travel},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (std::string(c.way[0]) != "Button32") {
+        if (std::string(c.way[0]) != menu.hotseat) {
             State& s = session.game.st;
             s.NAME1 = "Ann";
             s.STYLE = "Sword";
             s.STADT = 4;  // Steamcloud has a forge
             for (int i = 1; i <= 10; ++i) s.ITEMNAME[i] = kEmptySlot;
-            for (auto* n : {"Neuer", "Button31", "Button32", "Label85"}) session.ui.hide(n);
+            for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version}) session.ui.hide(n);
             INIT(session.game);
         }
         for (const char* n : c.way) click(n);
@@ -221,9 +221,9 @@ std::string bytesOf(const QString& path) {
 }
 
 TEST_F(OnDisk, FiveBackupsRotateBesideTheSave) {
-    click("Neuer");
-    click("Button28");
-    click("Button44");
+    click(menu.newGame);
+    click(design.generateCharacter);
+    click(story.enterWorld);
     std::vector<std::string> versions{bytesOf("Figure1.char")};
     for (int k = 1; k <= 7; ++k) {
         session.game.st.GOLD = 1000 + k;
@@ -231,7 +231,7 @@ TEST_F(OnDisk, FiveBackupsRotateBesideTheSave) {
         QTimer::singleShot(20, &guard, [] {
             if (auto* box = openMessage()) box->accept();
         });
-        click("Button67");
+        click(always.save);
         versions.push_back(bytesOf("Figure1.char"));
     }
     EXPECT_EQ(QDir("backups").entryList(QDir::Files, QDir::Name),

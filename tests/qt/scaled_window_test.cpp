@@ -34,7 +34,7 @@ struct ScaledWindow : ::testing::Test {
         window.show();
         QApplication::processEvents();
     }
-    QPixmap background() const { return qobject_cast<QLabel*>(window.widget("Image1"))->pixmap(); }
+    QPixmap background() const { return qobject_cast<QLabel*>(window.widget(menu.background))->pixmap(); }
 };
 
 TEST_F(ScaledWindow, KeepsItsSizeAndDrawsThePicturesMadeAtTwiceTheSize) {
@@ -47,7 +47,7 @@ TEST_F(ScaledWindow, KeepsItsSizeAndDrawsThePicturesMadeAtTwiceTheSize) {
     EXPECT_EQ(main.size(), QSize(1780, 1390)) << "main@2x.png, not main.bmp enlarged";
     // The size guard holds in the game's pixels.
     window.resize(900, 700);
-    session.ui.fireTimer(session.ui.id("Timer2"));
+    session.ui.fireTimer(session.ui.id(timers.windowSizeGuard));
     QApplication::processEvents();
     EXPECT_EQ(window.size(), QSize(800, 600));
 }
@@ -68,10 +68,10 @@ TEST_F(ScaledWindow, AClickLandsOnTheHubButtonDrawnUnderIt) {
     g.st.STADT = 4;
     g.st.NAME1 = "Ann";
     for (int i = 1; i <= 10; ++i) g.st.ITEMNAME[i] = kEmptySlot;
-    for (auto* n : {"Neuer", "Button31", "Button32", "Label85", "FolderLabel"}) session.ui.hide(n);
+    for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version, menu.playerFolder}) session.ui.hide(n);
     INIT(g);
     QApplication::processEvents();
-    auto* city = qobject_cast<QPushButton*>(window.widget("Button154"));
+    auto* city = qobject_cast<QPushButton*>(window.widget(hub.city));
     ASSERT_TRUE(city->isVisible());
     // Where the window's picture shows the button, in device pixels, is
     // where the button paints itself: a spot left of its caption.
@@ -84,8 +84,8 @@ TEST_F(ScaledWindow, AClickLandsOnTheHubButtonDrawnUnderIt) {
     // scaling as the desktop's press would be, reaches the game.
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, spot);
     QApplication::processEvents();
-    EXPECT_TRUE(window.widget("Panel19")->isVisible());
-    EXPECT_FALSE(window.widget("Button46")->isVisible());
+    EXPECT_TRUE(window.widget(mv::city.overview)->isVisible());
+    EXPECT_FALSE(window.widget(hub.travel)->isVisible());
 }
 
 }  // namespace

@@ -57,9 +57,9 @@ void Stage::settle() {
 }
 
 void Stage::hero() {
-    press("Neuer");
-    press("Button28");
-    press("Button44");
+    press(menu.newGame);
+    press(design.generateCharacter);
+    press(story.enterWorld);
     State& s = game().st;
     const int c = 4;
     for (auto* f : {&s.CITYSHOP, &s.CITYMINE, &s.CITYFORGE, &s.CITYHARBOR, &s.CITYPETSHOP, &s.CITYALCHEMIST,
@@ -82,122 +82,122 @@ void Stage::hero() {
 const std::vector<Scene>& scenes() {
     static const std::vector<Scene> all = {
         {"main menu", [](Stage&) {}},
-        {"character design", [](Stage& s) { s.press("Neuer"); }},
+        {"character design", [](Stage& s) { s.press(menu.newGame); }},
         {"story", [](Stage& s) {
-             s.press("Neuer");
-             s.press("Button28");
+             s.press(menu.newGame);
+             s.press(design.generateCharacter);
          }},
-        {"hotseat", [](Stage& s) { s.press("Button32"); }},
+        {"hotseat", [](Stage& s) { s.press(menu.hotseat); }},
         {"hotseat duel", [](Stage& s) {
              // Two heroes: the same one generated elsewhere, saved under both names.
              Stage maker;
-             maker.press("Neuer");
-             maker.press("Button28");
+             maker.press(menu.newGame);
+             maker.press(design.generateCharacter);
              const std::string hero = maker.files.files["Figure1.char"];
              if (hero.empty()) s.faults.push_back("no hero was saved for the duel");
              s.files.files["Figure1.char"] = hero;
              s.files.files["Figure2.char"] = hero;
-             s.press("Button32");
-             s.press("Button33");
-             s.press("Button40");
+             s.press(menu.hotseat);
+             s.press(combat.startDuel);
+             s.press(combat.ready);
          }},
         {"city hub", [](Stage& s) { s.hero(); }},
         {"statistics", [](Stage& s) {
              s.hero();
-             s.press("Button156");
+             s.press(hub.showStatistics);
          }},
         {"city", [](Stage& s) {
              s.hero();
-             s.press("Button154");
+             s.press(hub.city);
          }},
         {"dungeon entry", [](Stage& s) {
              s.hero();
-             s.press("Button154");
-             s.press("Button160");
+             s.press(hub.city);
+             s.press(city.toDungeon);
          }},
         {"dungeon fight", [](Stage& s) {
              s.hero();
-             s.press("Button154");
-             s.press("Button160");
-             s.press("Button170");
+             s.press(hub.city);
+             s.press(city.toDungeon);
+             s.press(city.enterDungeon);
          }},
         {"travel", [](Stage& s) {
              s.hero();
-             s.press("Button46");
+             s.press(hub.travel);
          }},
         {"journey", [](Stage& s) {
              s.hero();
-             s.press("Button46");
-             s.press("Button70");
+             s.press(hub.travel);
+             s.press(travel.city1);
          }},
         {"shop", [](Stage& s) {
              s.hero();
-             s.press("Button48");
+             s.press(hub.shop);
          }},
         {"forge", [](Stage& s) {
              s.hero();
-             s.press("Button106");
+             s.press(hub.forge);
          }},
         {"training", [](Stage& s) {
              s.hero();
-             s.press("Button49");
+             s.press(hub.training);
          }},
         {"quest board", [](Stage& s) {
              s.hero();
-             s.press("Button47");
+             s.press(hub.quests);
          }},
         {"guild of magic", [](Stage& s) {
              s.hero();
-             s.press("Button143");
-             s.press("Button68");
+             s.press(hub.magicGuild);
+             s.press(guild.collectLight);
          }},
         {"arcanist", [](Stage& s) {
              s.hero();
-             s.press("Button150");
+             s.press(hub.arcanist);
          }},
         {"pet shop", [](Stage& s) {
              s.hero();
-             s.press("Button137");
+             s.press(hub.petShop);
          }},
         {"harbor", [](Stage& s) {
              s.hero();
-             s.press("Button204");
+             s.press(hub.harbor);
          }},
         {"mine", [](Stage& s) {
              s.hero();
-             s.press("Button99");
+             s.press(hub.mine);
          }},
         {"herb collecting", [](Stage& s) {
              s.hero();
-             s.press("Button123");
+             s.press(hub.collectHerbs);
          }},
         {"alchemist", [](Stage& s) {
              s.hero();
-             s.press("Button125");
+             s.press(hub.alchemist);
          }},
         {"base", [](Stage& s) {
              s.hero();
-             s.press("Button175");
+             s.press(hub.base);
          }},
         {"mercenaries", [](Stage& s) {
              s.hero();
-             s.press("Button175");
-             s.press("Button178");
+             s.press(hub.base);
+             s.press(base.openMercenaries);
          }},
         {"diplomacy", [](Stage& s) {
              s.hero();
-             s.press("Button175");
-             s.press("Button179");
+             s.press(hub.base);
+             s.press(base.openDiplomacy);
          }},
         {"army battle", [](Stage& s) {
              s.hero();
              s.game().st.CURUNITCOUNT1 = 40;
              s.game().st.UNITCOUNT1 = 40;
-             s.press("Button175");
-             s.press("Button179");
-             s.press("Button195");
-             for (int i = 0; i < 2000 && !s.ui().shown("ListBox48"); ++i) tick(s, "Timer15", 1);
-             tick(s, "Timer16", 12);
+             s.press(hub.base);
+             s.press(base.openDiplomacy);
+             s.press(diplomacy.castle1Attack);
+             for (int i = 0; i < 2000 && !s.ui().shown(battle.log); ++i) tick(s, timers.battleCountdown, 1);
+             tick(s, timers.battleSteps, 12);
              s.settle();
          }},
     };

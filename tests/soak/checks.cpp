@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "screens/screens.h"
+#include "screens/controls.h"
 #include "soak/soak.h"
 
 namespace mv::soak {
@@ -269,16 +270,16 @@ void checkState(const State& s, bool hero, std::vector<Violation>& out) {
 
 void checkClocks(const Window& ui, const State& s, std::vector<Violation>& out) {
     std::string running;
-    for (const char* clock : {"Timer3", "Timer5", "Timer7"})
+    for (const char* clock : {timers.journey, timers.quest, timers.training})
         if (ui.timerEnabled(clock)) {
             running += running.empty() ? clock : std::string(" and ") + clock;
-            if (!ui.shown("Panel3"))
-                out.push_back({"a countdown runs unseen", std::string(clock) + " runs with Panel3 hidden"});
+            if (!ui.shown(travel.timeRemaining))
+                out.push_back({"a countdown runs unseen", std::string(clock) + " runs with the countdown hidden"});
         }
     if (running.find(" and ") != std::string::npos)
         out.push_back({"two countdowns run together", running + " run at once"});
-    if (ui.timerEnabled("Timer4") && s.TRAVELING != 1)
-        out.push_back({"items found off a walk", "Timer4 runs with TRAVELING " + std::to_string(s.TRAVELING)});
+    if (ui.timerEnabled(timers.walkFinds) && s.TRAVELING != 1)
+        out.push_back({"items found off a walk", std::string(timers.walkFinds) + " runs with TRAVELING " + std::to_string(s.TRAVELING)});
 }
 
 void checkWindow(const Window& ui, bool texts, std::vector<Violation>& out) {

@@ -284,23 +284,23 @@ private:
             what_ = std::string("click ") + name + " \"" + brief(ui().control(i).caption) + "\" (on purpose)";
             ui().click(name);
         };
-        if (ui().shown("Button215") && ui().shown("Button216")) {
-            press(chance(500) ? "Button215" : "Button216");
+        if (ui().shown(harbor.takeNewPet) && ui().shown(harbor.keepOldPet)) {
+            press(chance(500) ? harbor.takeNewPet : harbor.keepOldPet);
             return true;
         }
         const bool second = s.TURN == 2 && s.QUEST == 0;
         if (s.TURN != 1 && !second) return false;
         const int32_t potions = (second ? s.INDEX42 : s.INDEX4) - 1;
         if (potions < 1 || potions > 10) return false;
-        if (ui().shown("ListBox24") && ui().shown("Button130")) {
+        if (ui().shown(combat.beltPotions) && ui().shown(combat.drinkSelectedPotion)) {
             const int line = static_cast<int>(below(static_cast<uint64_t>(potions)));
-            ui().userSelect("ListBox24", line);
-            ++r_.selected[static_cast<size_t>(ui().id("ListBox24"))];
-            press("Button130");
+            ui().userSelect(combat.beltPotions, line);
+            ++r_.selected[static_cast<size_t>(ui().id(combat.beltPotions))];
+            press(combat.drinkSelectedPotion);
             what_ += " after selecting belt line " + std::to_string(line);
             return true;
         }
-        const char* belt = second ? "Button129" : "Button126";
+        const char* belt = second ? combat.secondHeroPotions : combat.heroPotions;
         if (ui().shown(belt) && (second ? s.POTIONACTIVE2 : s.POTIONACTIVE) == 0) {
             press(belt);
             return true;
@@ -466,7 +466,7 @@ private:
             if (files_.lastSave.empty() || files_.lastSaveStrange) return wait(waitLength());
             what_ = "restart the program and load the save, grown to " + season();
             restart();
-            ui().click("Button31");
+            ui().click(menu.loadCharacter);
             break;
         case 20: case 21:
             // A friend's hero for the duel: the last save under the second
@@ -738,7 +738,7 @@ private:
                 found.push_back({"a refused load changed the hero", "the saved fields differ after the refusal"});
             for (ControlId t : prog_->rec.switches) {
                 const std::string name = ui().control(t).spec->name;
-                found.push_back({name == "Timer11" ? "a refused load switched Timer11" : "a refused load switched a timer",
+                found.push_back({name == timers.heroPotionEnd ? "a refused load switched Timer11" : "a refused load switched a timer",
                                  name + " was switched"});
             }
         }
@@ -784,7 +784,7 @@ private:
         if (!allTried || waitedHere_ < 10 * 60000) return;
         // Waiting for the duel's files is no dead end: the players put them
         // into the game's folder and press "Start Fight!" again.
-        if (ui().shown("Button33")) return;
+        if (ui().shown(combat.startDuel)) return;
         std::string names;
         for (ControlId i : clickable) names += std::string(" ") + ui().control(i).spec->name;
         found.push_back({"the player is stuck", "nothing changes the screen: each of" + names +
