@@ -21,7 +21,7 @@ void BM_INIT(benchmark::State& st) {
     g.putHero("Sword");
     g.state().STADT = 7;
     for (auto _ : st) {
-        INIT(g.game());
+        showHub(g.game());
         benchmark::DoNotOptimize(g.state().HP);
     }
 }
@@ -50,7 +50,7 @@ void heroInCity(TestGame& g, int32_t city, const std::function<void(State&)>& ar
     g.ui().click(story.enterWorld);
     g.state().STADT = city;
     if (arrange) arrange(g.state());
-    INIT(g.game());
+    showHub(g.game());
 }
 
 // Plays `play` once per iteration on a fresh game with this seed, set up by
@@ -78,14 +78,14 @@ double onVirtualClock(benchmark::State& st, uint64_t seed, Prepare&& prepare, Pl
 void BM_Save(benchmark::State& st) {
     TestGame g;
     generate(g);
-    for (auto _ : st) benchmark::DoNotOptimize(SPEICHERN(g.game()));
+    for (auto _ : st) benchmark::DoNotOptimize(saveHero(g.game()));
 }
 BENCHMARK(BM_Save);
 
 void BM_Load(benchmark::State& st) {
     TestGame g;
     generate(g);
-    for (auto _ : st) benchmark::DoNotOptimize(LADEN(g.game()));
+    for (auto _ : st) benchmark::DoNotOptimize(loadSavedHero(g.game()));
 }
 BENCHMARK(BM_Load);
 
@@ -268,7 +268,7 @@ void BM_BrewAndDrinkTenPotions(benchmark::State& st) {
                     s.HERBBONUSTYPEBAG[k] = s.HERBBONUSTYPE[k];
                 }
                 s.INDEX3 = 11;
-                HERBBOX(g.game());
+                listHerbBag(g.game());
             }
             for (int herb = 0; herb < 2; ++herb) {
                 g.ui().userSelect(alchemist.herbBag, 0);
@@ -327,7 +327,7 @@ BENCHMARK(BM_DayOfTheRealm)->Unit(benchmark::kMillisecond);
 void BM_HealerTick(benchmark::State& st) {
     TestGame g(29);
     toRealm(g);
-    for (auto _ : st) Timer17Timer(g.game());
+    for (auto _ : st) healersTick(g.game());
     benchmark::DoNotOptimize(g.state().CURUNITCOUNT1);
 }
 BENCHMARK(BM_HealerTick);
@@ -401,7 +401,7 @@ void BM_StartFight(benchmark::State& st) {
     putDuelFiles(g);
     g.ui().click(menu.hotseat);
     for (auto _ : st) {
-        Button33Click(g.game());
+        startDuel(g.game());
         if (g.state().NAME12 != "Bo") st.SkipWithError("the duel did not start");
     }
 }
@@ -459,7 +459,7 @@ void BM_GENERATEDUNGEON(benchmark::State& st) {
     g.ui().click(city.toDungeon);
     g.ui().click(city.enterDungeon);
     for (auto _ : st) {
-        GENERATEDUNGEON(g.game());
+        generateDungeonBoss(g.game());
         benchmark::DoNotOptimize(g.state().ENEMYHP);
     }
 }
@@ -499,7 +499,7 @@ void BM_AttackOrder(benchmark::State& st) {
     toRealm(g);
     g.state().CURUNITCOUNT1 = 500;
     g.ui().click(base.openDiplomacy);
-    for (auto _ : st) Button195Click(g.game());
+    for (auto _ : st) attackCastle1(g.game());
     benchmark::DoNotOptimize(g.state().ENHP1);
 }
 BENCHMARK(BM_AttackOrder);
@@ -512,12 +512,12 @@ void BM_BattleStep(benchmark::State& st) {
     State& s = g.state();
     for (const UnitType& t : kUnitTypes) s.*t.ready = 5000;
     g.ui().click(base.openDiplomacy);
-    Button195Click(g.game());
+    attackCastle1(g.game());
     int row = 1;
     for (auto _ : st) {
         if (row == 1) g.ui().clear(battle.log);
         s.ROW = row;
-        Timer16Timer(g.game());
+        battleStepTick(g.game());
         row = row == 10 ? 1 : row + 1;
     }
     benchmark::DoNotOptimize(s.ENHP1);

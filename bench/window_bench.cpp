@@ -125,7 +125,7 @@ struct Bench {
         for (auto* n : {mv::menu.newGame, mv::menu.loadCharacter, mv::menu.hotseat, mv::menu.version}) session.ui.hide(n);
         for (int city = 1; city <= 20; ++city) {
             s.STADT = city;
-            mv::INIT(session.game);
+            mv::showHub(session.game);
             if (session.ui.shown(mv::hub.shop) && session.ui.shown(mv::hub.quests)) break;
         }
         settle();
@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
             const Cost c = b.click(mv::combat.heroAttack);
             if (i >= 5) attack.add(c);
             b.session.ui.timerOff(mv::timers.fightTurn);
-            mv::ENEMYTURN(g);
+            mv::enemyTurn(g);
             b.settle();
         }
     }

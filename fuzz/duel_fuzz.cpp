@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mv::Window& ui = d.session.ui;
     // Back on the main menu of a game just started, whatever the last input
     // left on the screen.
-    mv::Button43Click(g);
+    mv::leaveDuelForMenu(g);
     ui.hide(combat.startDuel);
     g.st = d.atMenu;
     d.rng.seed(7);

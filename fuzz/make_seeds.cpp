@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     st.ITEMBONUSTYPE[1] = "str";
     st.ITEMBONUS[1] = 7;
     st.INDEX = 2;
-    mv::INIT(session.game);
+    mv::showHub(session.game);
     ui.click(hub.harbor);
     ui.click(harbor.packTenGold);
     ui.userSelect(harbor.bag, 0);

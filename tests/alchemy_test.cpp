@@ -121,7 +121,7 @@ void inSteamcloud(TestGame& g, int32_t herbology, const std::vector<Herb>& herbs
     s.INDEX6 = 2;
     s.CHECKZEIGER = 1;
     fillBag(s, herbs);
-    INIT(g.game());
+    showHub(g.game());
 }
 
 void toAlchemist(TestGame& g, int32_t herbology, const std::vector<Herb>& herbs) {
@@ -309,7 +309,7 @@ struct RefusalCase {
     void (*prepare)(State&);
     int row;                   // selected in the herb list; -1 none
     const char* said;          // appended to the mixture's info; nullptr: nothing
-    const char* saidElsewhere;  // to the message list ListBox5
+    const char* saidElsewhere;  // to the message list travel.log
 };
 
 // A refused herb stays where it is, and nothing that a save keeps changes.
@@ -456,14 +456,14 @@ TEST(Bottling, AfterADrinkTheEmptyMixtureBottledBringsTheOldMixtureBack) {
     putBonuses(s, 3, {.hp = 1000});
     s.INDEX4 = 3;
     s.TURN = 1;
-    Button126Click(g.game());
+    showHeroPotionBelt(g.game());
     g.select(combat.beltPotions, 0);
-    Button130Click(g.game());
+    useSelectedPotion(g.game());
     ASSERT_EQ(s.POTIONACTIVE, 1);
     EXPECT_EQ(s.INDEX4, 2);
     EXPECT_EQ(beltNames(s), slots({"Owl Draught"}));
 
-    INIT(g.game());
+    showHub(g.game());
     g.click(hub.alchemist);
     EXPECT_EQ(g.lines(herbs.log), info({}));
     EXPECT_EQ(g.lines(alchemist.potionBelt), slots({"Owl Draught"}));
@@ -478,7 +478,7 @@ TEST(Bottling, AfterADrinkTheEmptyMixtureBottledBringsTheOldMixtureBack) {
 // Saves the running game and loads it into a fresh one, which then stands
 // on the hub of Steamcloud.
 void saveAndLoad(TestGame& from, TestGame& to) {
-    ASSERT_EQ(SPEICHERN(from.game()), "");
+    ASSERT_EQ(saveHero(from.game()), "");
     to.files().files[kSaveFile] = from.files().files.at(kSaveFile);
     to.click(menu.loadCharacter);
     ASSERT_TRUE(to.shown(hub.alchemist));
@@ -568,9 +568,9 @@ TEST(AlchemistScreen, AbortPotionEffectEndsTheActivePotionFromHere) {
     s.INDEX4 = 2;
     s.TURN = 1;
     const int32_t str = s.STR;
-    Button126Click(g.game());
+    showHeroPotionBelt(g.game());
     g.select(combat.beltPotions, 0);
-    Button130Click(g.game());
+    useSelectedPotion(g.game());
     ASSERT_EQ(s.STR, str + 6);
     g.click(hub.alchemist);
     g.click(alchemist.abortPotionEffect);

@@ -17,7 +17,7 @@ void scriptItem(TestGame& g, ItemDraws d) { g.rng().script({d.adjective, d.noun,
 TEST(RandomItem, NamesItFromTheTablesInItsOrderOfDraws) {
     TestGame g;
     g.putHero();
-    FILLITEMTABLES(g.state());
+    fillItemTables(g.state());
     g.rng().ranges.clear();
     scriptItem(g, {10, 6, 2, 2, 7});  // "Blinky", "Sword", "of War", "str", 7
     const RandomItem item = makeRandomItem(g.game());
@@ -55,7 +55,7 @@ TEST(RandomItem, BonusRangesFollowTheLevelAndNeverReadPastTheTable) {
         TestGame g;
         g.putHero();
         g.state().LEVEL = c.level;
-        FILLITEMTABLES(g.state());
+        fillItemTables(g.state());
         g.rng().ranges.clear();
         g.rng().script({0, 0, 0, c.kindDraw});
         (void)makeRandomItem(g.game());
@@ -69,7 +69,7 @@ TEST(RandomItem, PastTheHundredthAdjectiveTheLastOneIsDrawn) {
     TestGame g;
     g.putHero();
     g.state().LEVEL = 200;
-    FILLITEMTABLES(g.state());
+    fillItemTables(g.state());
     EXPECT_EQ(g.state().ADJECTIVE[99], "Depressing");
     EXPECT_EQ(g.state().ADJECTIVE[100], "Longer");
     g.rng().script({209, 0, 0, 0, 0});
@@ -87,7 +87,7 @@ struct Walk {
         g.putHero();
         g.state().STADT = 1;
         g.state().CUR = 400;  // one find a second
-        INIT(g.game());
+        showHub(g.game());
         g.click(hub.travel);
         g.type(travel.minutes, std::to_string(minutes));
         g.click(travel.startWalk);
@@ -174,7 +174,7 @@ TEST(ItemFinder, BonusesGoOnWithTheItemAndAttackLastsUntilTheHub) {
 
 struct DropCase {
     const char* name;
-    int line;  // 0-based line of ListBox4
+    int line;  // 0-based line of hub.bag
 };
 
 TEST(BagFullChoice, AnySlotCanBeDroppedForTheOfferedItem) {

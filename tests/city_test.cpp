@@ -48,7 +48,7 @@ TEST(CityHub, ShowsExactlyTheFacilitiesOfEachCity) {
         TestGame g;
         g.putHero();
         g.state().STADT = c.city;
-        INIT(g.game());
+        showHub(g.game());
         EXPECT_EQ(g.state().CITYNAME[c.city], c.name);
         EXPECT_EQ(g.state().CITYMINLEVEL[c.city], c.minLevel);
         for (const std::string b : kFacilityButtons) EXPECT_EQ(g.shown(b), c.buttons.count(b) == 1) << b;
@@ -62,7 +62,7 @@ TEST(CityHub, BeforeTheFirstJourneyOnlyTheAlwaysShownControlsAppear) {
     TestGame g;
     g.putHero();
     g.state().STADT = 0;
-    INIT(g.game());
+    showHub(g.game());
     for (auto* b : {hub.travel, hub.showStatistics, hub.heroSummary, hub.bag, hub.portraitFrame, always.mute})
         EXPECT_TRUE(g.shown(b)) << b;
     for (const std::string b : kFacilityButtons) EXPECT_FALSE(g.shown(b)) << b;
@@ -75,7 +75,7 @@ TEST(CityHub, ACityNumberOutsideTheTableShowsNoFacilityAndReadsNothingPastIt) {
         TestGame g;
         g.putHero();
         g.state().STADT = city;
-        ASSERT_NO_THROW(INIT(g.game()));
+        ASSERT_NO_THROW(showHub(g.game()));
         for (const std::string b : kFacilityButtons) EXPECT_FALSE(g.shown(b)) << b;
     }
 }
@@ -98,8 +98,8 @@ TEST(CityTable, DescriptionsKeepTheirQuoteCharacters) {
 TEST(CityTable, FillingItAgainChangesNothing) {
     TestGame g;
     const State before = g.state();
-    CITYVALUES(g.state());
-    CITYVALUES(g.state());
+    fillCityTable(g.state());
+    fillCityTable(g.state());
     EXPECT_EQ(g.state().CITYDESCRIPTION, before.CITYDESCRIPTION);
     EXPECT_EQ(g.state().CITYHARBOR, before.CITYHARBOR);
     EXPECT_EQ(g.state().CITYMINLEVEL, before.CITYMINLEVEL);
@@ -109,7 +109,7 @@ TEST(CityScreen, ShowsTheDescriptionAndOneLineThenBackReturnsToTheHub) {
     TestGame g;
     g.putHero();
     g.state().STADT = 3;
-    INIT(g.game());
+    showHub(g.game());
     g.click(hub.city);
     EXPECT_TRUE(g.shown(city.overview));
     EXPECT_TRUE(g.shown(city.description));

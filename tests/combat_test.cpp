@@ -21,7 +21,7 @@ struct QuestFight {
         s.ENERGYCOST[1] = 50;
         s.INDEX5 = activeSkill;
         s.WEAPONDAMAGE = 50;
-        INIT(g.game());
+        showHub(g.game());
         g.takeFightQuest();
         s.ENEMYHP = 5000;
         s.ENEMYATK = 120;
@@ -573,10 +573,10 @@ TEST(FightArithmetic, EnemiesOfTheHighestLevelStayWithinThirtyTwoBits) {
         g.state().AGI = INT32_MAX;
         g.state().DAMAGE = INT32_MAX;
         g.state().HP = INT32_MAX;
-        FILLENEMY(g.game());
+        generateQuestEnemy(g.game());
         EXPECT_GE(g.state().ENEMYAUSW, 0);
-        GENERATEQUEST(g.game());
-        ROLLQUESTREWARDS(g.game());
+        generateQuests(g.game());
+        rollQuestRewards(g.game());
         EXPECT_GE(g.state().QUEST1REWARD, 0);
         EXPECT_GE(g.state().QUEST1REWARD2, 0);
         EXPECT_GE(g.state().QUEST1DUR, 2);
@@ -639,7 +639,7 @@ TEST(EnemyMaking, FollowsTheHerosLevelTheCityAndTheHerosOwnStrength) {
         s.ENEMY2 = "Rock  Golem";
         g.rng().ranges.clear();
         for (int32_t v : c.draws) g.rng().script({v});
-        FILLENEMY(g.game());
+        generateQuestEnemy(g.game());
         EXPECT_TRUE(g.rng().scriptDone());
         EXPECT_EQ(g.rng().ranges, c.ranges);
         EXPECT_EQ(g.rng().wideRanges, c.wide);

@@ -54,7 +54,7 @@ void army(State& s, int32_t each) {
 
 void step(TestGame& g, int n) {
     g.state().ROW = n - 1;
-    Timer16Timer(g.game());
+    battleStepTick(g.game());
 }
 
 TEST(DiplomacyScreen, ShowsTheSevenCastlesAndBackReturnsToTheBase) {
@@ -380,7 +380,7 @@ TEST(BattleOutcome, PaysJewelsAndBonusAndAVictoryTakesPartOfTheCastle) {
                          c.verdict}));
         step(g, 13);
         g.state().ROW = 13;
-        Timer16Timer(g.game());
+        battleStepTick(g.game());
         EXPECT_EQ(s.ROW, 13) << "the step counter stops";
         EXPECT_EQ(g.lines(battle.log).size(), 6u);
     }

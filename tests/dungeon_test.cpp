@@ -19,7 +19,7 @@ struct Dungeon {
     explicit Dungeon(int city = 4) {
         g.putHero("Sword");
         s.STADT = city;
-        INIT(g.game());
+        showHub(g.game());
         s.LEVEL = 10;
         s.DAMAGE = 70;
         s.WEAPONDAMAGE = 50;
@@ -99,7 +99,7 @@ TEST(DungeonBoss, ValuesFromScriptedDraws) {
         f.s.SKILLDAMAGE[1] = c.skill;
         f.g.rng().ranges.clear();
         for (int32_t d : c.draws) f.g.rng().script({d});
-        GENERATEDUNGEON(f.g.game());
+        generateDungeonBoss(f.g.game());
         EXPECT_TRUE(f.g.rng().scriptDone());
         const std::vector<int32_t> ranges{2, 30, 30, 20, 20, 3, 15, 100, 120, 120, 240, 2, 10};
         EXPECT_EQ(f.g.rng().ranges, ranges);
@@ -403,7 +403,7 @@ TEST(DungeonFlow, TheBossAbilityOnTheFirstAndLastLayer) {
         f.enter();
         f.s.DUNGLVL = c.layer;
         f.g.rng().script({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-        GENERATEDUNGEON(f.g.game());
+        generateDungeonBoss(f.g.game());
         if (c.energyBelowCost) f.s.ENEMYENERGY = f.s.BOSSSKILLCOST - c.energyBelowCost;
         const int32_t energy = f.s.ENEMYENERGY;
         f.s.ENEMYHP = 1000000;
@@ -447,7 +447,7 @@ TEST(DungeonOverflow, ExtremeHeroesNeverWrap) {
         const int64_t L = c.level;
         f.g.rng().script({static_cast<int32_t>(std::min<int64_t>(L * L - 1, INT32_MAX)), 119, 119});
         f.g.rng().script({static_cast<int32_t>(std::min<int64_t>((L + 14) * L - 1, INT32_MAX)), 1, 9});
-        GENERATEDUNGEON(f.g.game());
+        generateDungeonBoss(f.g.game());
         if (c.blow >= 0) {
             EXPECT_EQ(f.s.ENEMYATK, c.blow);
         }
@@ -489,7 +489,7 @@ TEST(DungeonOverflow, ANegativeLevelTakesNothing) {
     f.enter();
     f.s.DUNGLVL = 10;
     f.g.rng().script({0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0});
-    GENERATEDUNGEON(f.g.game());
+    generateDungeonBoss(f.g.game());
     EXPECT_EQ(f.s.ENEMYLVL, -11);
     f.winLayer();
     f.next({0, 0, 0, 99, 0, 99});

@@ -145,9 +145,9 @@ TEST(Options, ScalesAndOptionsAreReadOrRefusedInWords) {
         EXPECT_EQ(o.printFolder, c.folder);
         EXPECT_EQ(o.scale.value_or(0), c.scale);
     }
-    const char* drive[] = {"moravelle", "--drive", "click:Neuer type:Edit1=Ann click:Button28"};
-    EXPECT_EQ(parseOptions(3, drive).drive, (std::vector<std::string>{"click:Neuer", "type:Edit1=Ann", "click:Button28"}));
-    const char* badDrive[] = {"moravelle", "--drive", "press:Neuer"};
+    const char* drive[] = {"moravelle", "--drive", "click:menu.newGame type:design.firstName=Ann click:design.generateCharacter"};
+    EXPECT_EQ(parseOptions(3, drive).drive, (std::vector<std::string>{"click:menu.newGame", "type:design.firstName=Ann", "click:design.generateCharacter"}));
+    const char* badDrive[] = {"moravelle", "--drive", "press:menu.newGame"};
     EXPECT_NE(parseOptions(3, badDrive).error, "");
 }
 

@@ -72,7 +72,7 @@ void toForge(TestGame& g, int32_t level, int32_t damage, const Stocks& k = {}) {
     s.WEAPONDAMAGE = damage;
     s.STADT = 4;
     put(s, k);
-    INIT(g.game());
+    showHub(g.game());
     g.click(hub.forge);
 }
 

@@ -92,7 +92,7 @@ void heroInDownwater(TestGame& g, int32_t gameId = 12345) {
 // The same hero on the harbor screen.
 void atHarbor(TestGame& g, int32_t gameId = 12345) {
     heroInDownwater(g, gameId);
-    INIT(g.game());
+    showHub(g.game());
     g.click(hub.harbor);
 }
 
@@ -189,7 +189,7 @@ TEST(HarborExport, SeedsFromTheClockThenDrawsFourteenDigitsOneToNine) {
     HeadlessWindow window(session.ui);
     session.start();
     session.game.st.STADT = 3;
-    INIT(session.game);
+    showHub(session.game);
     session.ui.click(hub.harbor);
     rng.log.clear();
     ASSERT_TRUE(session.ui.click(harbor.createPackage));
@@ -238,7 +238,7 @@ TEST(HarborExport, PacksTenAtATimeAndThePetOnlyWhenThereIsOneWithAName) {
             givePet(s);
             s.PETNAME = c.petName;
         }
-        PACKAGELIST(g.game());
+        listPackage(g.game());
         for (auto* b : c.clicks) g.click(b);
         EXPECT_EQ(s.GOLD, c.goldAfter);
         EXPECT_EQ(s.JEWELS, c.jewelsAfter);
@@ -268,7 +268,7 @@ TEST(HarborExport, PackingSlotTwoOfFourMovesTheLastItemIntoTheGapOnceAVisit) {
     fillBag(g.state(), 4);
     const int32_t str = g.state().STR;
     g.state().STADT = 3;
-    INIT(g.game());
+    showHub(g.game());
     g.click(hub.harbor);
     State& s = g.state();
     g.select(harbor.bag, 1);
@@ -298,7 +298,7 @@ TEST(HarborExport, EmptyAndBlankSlotsAndNoSelectionPackNothing) {
         g.putHero();  // slot 10 holds a single blank
         fillBag(g.state(), 3);
         g.state().STADT = 3;
-        INIT(g.game());
+        showHub(g.game());
         g.click(hub.harbor);
         const Snapshot before = snapshot(g);
         g.select(harbor.bag, row);
@@ -316,7 +316,7 @@ TEST(HarborExport, BackGivesEverythingPackedBackAndShowsTheHub) {
     givePet(s);
     s.GOLD = 35;
     s.JEWELS = 20;
-    INIT(g.game());
+    showHub(g.game());
     const int32_t str = s.STR;
     g.click(hub.harbor);
     for (auto* b : {harbor.packTenGold, harbor.packTenGold, harbor.packTenJewels, harbor.packPet}) g.click(b);
@@ -856,7 +856,7 @@ TEST(HarborImport, SaveIsRefusedWhilePackedGoodsOrAnOpenImportWouldBeLost) {
     State& s = g.state();
     givePet(s);
     s.GOLD = 35;
-    INIT(g.game());
+    showHub(g.game());
     g.ui().show(always.save);
     g.click(always.save);
     ASSERT_EQ(g.messages().back(), "Saved!");
@@ -938,7 +938,7 @@ TEST(HarborImport, APackageWithoutAPetNeverAsks) {
 void afterAWalk(TestGame& g) {
     heroInDownwater(g);
     fillBag(g.state(), 8);
-    INIT(g.game());
+    showHub(g.game());
     g.click(hub.travel);
     g.type(travel.minutes, "5");
     g.click(travel.startWalk);

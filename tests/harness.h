@@ -132,7 +132,7 @@ public:
         click(story.enterWorld);
         state().STADT = city;
         if (arrange) arrange(state());
-        game().wiring.INIT(game());
+        game().wiring.showHub(game());
     }
 
     // From the hub: the quest board's three offers drawn as fight quests

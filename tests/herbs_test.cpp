@@ -37,7 +37,7 @@ void toHerbs(TestGame& g, int32_t herbology = 1, int herbs = 0) {
     g.state().MININGEXPNEED = 500;
     g.state().STADT = kPlaneValley;
     fillBag(g.state(), herbs);
-    INIT(g.game());
+    showHub(g.game());
     g.click(hub.collectHerbs);
 }
 
@@ -45,7 +45,7 @@ TEST(HerbScreen, TakesThePlaceOfTheHubAndShowsTheBagAsItIsNow) {
     TestGame g;
     g.putHero();
     g.state().STADT = kPlaneValley;
-    INIT(g.game());
+    showHub(g.game());
     ASSERT_TRUE(g.shown(hub.collectHerbs));
     EXPECT_EQ(g.caption(hub.collectHerbs), "Collect Herbs");
     fillBag(g.state(), 3);  // as after a load: the list still shows the old bag

@@ -17,7 +17,7 @@ TEST(HubStatus, NamesTheCityAndThePurseAndFollowsThemWhileTheHubIsUp) {
     s.JEWELS = 7;
     s.LSTONES = 3;
     s.DSTONES = 11;
-    INIT(g.game());
+    showHub(g.game());
     const std::string city = s.CITYNAME[4].str();
     EXPECT_TRUE(g.shown(hub.status));
     EXPECT_EQ(g.caption(hub.status), city + "     Gold: 120     Jewels: 7     Soulstones: 3 light, 11 dark");
@@ -37,7 +37,7 @@ TEST(HubStatus, NamesTheCityAndThePurseAndFollowsThemWhileTheHubIsUp) {
     EXPECT_EQ(g.caption(hub.status), city + "     Gold: 99     Jewels: -5     Soulstones: 3 light, 11 dark");
     // Before the first journey the hero is in no city.
     s.STADT = 0;
-    INIT(g.game());
+    showHub(g.game());
     EXPECT_EQ(g.caption(hub.status).rfind("On the road     Gold: 99", 0), 0u) << g.caption(hub.status);
 }
 
@@ -60,7 +60,7 @@ TEST(Hub, DerivedValuesFollowTheFightingStyle) {
         SCOPED_TRACE(c.style);
         TestGame g;
         g.putHero(c.style);
-        INIT(g.game());
+        showHub(g.game());
         EXPECT_EQ(g.state().DAMAGE, c.damage);
         EXPECT_EQ(g.state().HP, c.hp);
         EXPECT_EQ(g.state().ENERGY, 8 + 14 + 200);
@@ -73,7 +73,7 @@ TEST(Hub, AnUnknownStyleKeepsDamageAndHitpoints) {
     g.putHero("Martial Art");  // the button's caption, not a style
     g.state().DAMAGE = 1234;
     g.state().HP = 5678;
-    INIT(g.game());
+    showHub(g.game());
     EXPECT_EQ(g.state().DAMAGE, 1234);
     EXPECT_EQ(g.state().HP, 5678);
     EXPECT_EQ(g.state().ENERGY, 222);
@@ -88,7 +88,7 @@ TEST(Hub, EvasionIsAQuarterOfAgilityAtMostForty) {
         TestGame g;
         g.putHero();
         g.state().AGI = c.agi;
-        INIT(g.game());
+        showHub(g.game());
         EXPECT_EQ(g.state().AUSWEICHEN, c.evasion);
     }
 }
@@ -102,7 +102,7 @@ TEST(Hub, HugeAttributesFromASaveWrapLikeThirtyTwoBits) {
     s.STR = 65536;
     s.TEMP = 32768;
     s.ENDU = INT32_MAX;
-    INIT(g.game());
+    showHub(g.game());
     // (AGI + EMP) = -2; * 5 = -10; + 100 = 90
     EXPECT_EQ(s.DAMAGE, 90);
     // 2 * 32768 * 65536 = 2^32 -> 0; + 4800
@@ -114,10 +114,10 @@ TEST(Hub, HugeAttributesFromASaveWrapLikeThirtyTwoBits) {
 TEST(Hub, ItemAndPotionBonusesOnDamageAreDroppedWhenTheHubIsShown) {
     TestGame g;
     g.putHero("Sword");
-    INIT(g.game());
+    showHub(g.game());
     const int32_t base = g.state().DAMAGE;
     g.state().DAMAGE += 7;  // an "attack" item
-    INIT(g.game());
+    showHub(g.game());
     EXPECT_EQ(g.state().DAMAGE, base);
 }
 
@@ -125,7 +125,7 @@ TEST(Hub, SummaryListsTheHeroLineByLine) {
     TestGame g;
     g.putHero("Bow");
     g.state().EXP = 45;
-    INIT(g.game());
+    showHub(g.game());
     const std::vector<std::string> want = {
         "Ann Lee", "Level: 1", "Elf", "'A mysterious wanderer...'", "Clothing: Light Talar",
         "Fighting Style: Bow", "Weapon: Basic Sword", "Max. Hitpoints: 3900", "Max. Energy: 222", " ",
@@ -139,7 +139,7 @@ TEST(Hub, NegativeNumbersAreShownWithTheirSign) {
     TestGame g;
     g.putHero();
     g.state().TEMP = -25;
-    INIT(g.game());
+    showHub(g.game());
     EXPECT_EQ(g.lines(hub.heroSummary).back(), "Luck: -25");
 }
 
@@ -148,14 +148,14 @@ TEST(Hub, BagListShowsAllTenSlotsEvenWhenEmpty) {
     g.putHero();
     g.state().ITEMNAME[1] = "Rusty Blade of War";
     g.state().INDEX = 2;
-    INIT(g.game());
+    showHub(g.game());
     const auto& bag = g.lines(hub.bag);
     ASSERT_EQ(bag.size(), 10u);
     EXPECT_EQ(bag[0], "Rusty Blade of War");
     EXPECT_EQ(bag[1], kEmptySlot);
     EXPECT_EQ(bag[9], " ");
     // Showing the hub twice does not double the lists.
-    INIT(g.game());
+    showHub(g.game());
     EXPECT_EQ(g.lines(hub.bag).size(), 10u);
     EXPECT_EQ(g.lines(hub.heroSummary).size(), 20u);
 }
@@ -165,7 +165,7 @@ TEST(Hub, ShowsPortraitAndOneOfTheSixBackgrounds) {
     g.putHero();
     std::set<std::string> seen;
     for (int i = 0; i < 200; ++i) {
-        INIT(g.game());
+        showHub(g.game());
         seen.insert(g.ui().picture(menu.background));
     }
     EXPECT_EQ(seen, (std::set<std::string>{"pic1.bmp", "pic2.bmp", "pic3.bmp", "pic4.bmp", "pic5.bmp", "pic6.bmp"}));
@@ -176,7 +176,7 @@ TEST(Hub, ShowsPortraitAndOneOfTheSixBackgrounds) {
 TEST(Hub, FillsTheUnitWordLists) {
     TestGame g;
     g.putHero();
-    INIT(g.game());
+    showHub(g.game());
     EXPECT_EQ(g.state().GROUNDUNIT1[1], "Furious");
     EXPECT_EQ(g.state().RANGEUNIT1[7], "Níderián");
     EXPECT_EQ(g.state().FLYUNIT2[10], "Griffons");

@@ -32,7 +32,7 @@ void toHub(TestGame& g, int32_t att) {
     g.putHero();
     g.state().ATT = att;
     g.state().STADT = kNevermore;
-    INIT(g.game());
+    showHub(g.game());
 }
 
 // --- The Guild of Magic ---
@@ -629,7 +629,7 @@ void newHeroInNevermore(TestGame& g) {
     g.click(design.generateCharacter);
     g.click(story.enterWorld);
     g.state().STADT = kNevermore;
-    INIT(g.game());
+    showHub(g.game());
 }
 
 // Saves and loads in a second run of the game; returns that run's messages.
@@ -693,7 +693,7 @@ TEST(MagicRoad, ASkillMadeOfGuildStonesIsOnTheSkillButtonOfTheNextQuestFight) {
     s.ATT = 25;
     s.STADT = kNevermore;
     putSlots(s, 1);
-    INIT(g.game());
+    showHub(g.game());
 
     g.click(hub.magicGuild);
     g.rng().script({4, 6, 14});

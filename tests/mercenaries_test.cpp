@@ -118,7 +118,7 @@ struct HireCase {
     const char* amount;
     int32_t jewels, owned, ready;
     int32_t jewelsAfter, ownedAfter, readyAfter;
-    const char* army;     // Panel28 afterwards
+    const char* army;     // base.armyHeading afterwards
     Lines messages;
 };
 

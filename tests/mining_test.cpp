@@ -21,7 +21,7 @@ void toMine(TestGame& g, int32_t miningLevel = 1) {
     g.state().HERBOLOGY = 1;
     g.state().HERBEXPNEED = 100;
     g.state().STADT = kSteamcloud;
-    INIT(g.game());
+    showHub(g.game());
     g.click(hub.mine);
 }
 
@@ -46,7 +46,7 @@ TEST(MineScreen, TakesThePlaceOfTheHubAndShowsMineralsAndTools) {
     s.SHOVELTIME = s.DRILLTIME = 3000;
     g.putHero();
     s.STADT = kSteamcloud;
-    INIT(g.game());
+    showHub(g.game());
     ASSERT_TRUE(g.shown(hub.mine));
     EXPECT_EQ(g.caption(hub.mine), "Mine");
     g.ui().add(mine.log, "a line of an earlier visit");
@@ -320,7 +320,7 @@ TEST(Tools, CostMoreGoldThanTheirPriceAndLastAnHour) {
         s.GOLD = c.gold;
         s.*c.count = c.countBefore;
         s.*c.clock = 0;
-        MINING(g.game());
+        showMine(g.game());
         g.click(c.button);
         EXPECT_EQ(s.GOLD, c.goldAfter);
         EXPECT_EQ(s.*c.count, c.countAfter);
@@ -360,7 +360,7 @@ struct WearCase {
     const char* button;
     int32_t State::*count;
     int bought;
-    int lastTick;  // the tick of Timer9 on which the last one is gone
+    int lastTick;  // the tick of timers.toolWear on which the last one is gone
 };
 
 // Tools wear on every screen: bought in the mine, then used up on the hub.

@@ -47,7 +47,7 @@ void enterShop(TestGame& g, int32_t level = 1, int32_t gold = 1000) {
     g.state().LEVEL = level;
     g.state().GOLD = gold;
     g.state().STADT = 2;
-    INIT(g.game());
+    showHub(g.game());
     scriptList(g);
     g.rng().ranges.clear();
     g.click(hub.petShop);

@@ -111,7 +111,7 @@ struct PotionFight {
         s.STADT = 1;
         s.HERBOLOGY = 1;
         s.WEAPONDAMAGE = 50;
-        INIT(g.game());
+        showHub(g.game());
         g.takeFightQuest();
         s.ENEMYHP = 5000;
         s.ENEMYATK = 0;
@@ -334,8 +334,8 @@ TEST(PotionEnd, ATickWithNoActivePotionDoesNothing) {
     f.s.HPBONUS = 500; f.s.STRBONUS = 5;
     f.s.HPBONUS2 = 700; f.s.EMPBONUS2 = 3;
     const Values hero = heroValues(f.s), second = secondValues(f.s);
-    Timer11Timer(f.g.game());
-    Timer12Timer(f.g.game());
+    heroPotionEndTick(f.g.game());
+    secondHeroPotionEndTick(f.g.game());
     EXPECT_EQ(heroValues(f.s), hero);
     EXPECT_EQ(secondValues(f.s), second);
     EXPECT_TRUE(f.g.messages().empty());
@@ -351,7 +351,7 @@ TEST(PotionEnd, TheSecondsCountedResumeAfterSavingAndLoading) {
     f.drink(0);
     f.g.advance(seconds(45));
     EXPECT_EQ(f.s.POTIONDURATION, 45);
-    ASSERT_EQ(SPEICHERN(f.g.game()), "");
+    ASSERT_EQ(saveHero(f.g.game()), "");
 
     TestGame h;
     h.files().files[kSaveFile] = f.g.files().files.at(kSaveFile);
@@ -450,7 +450,7 @@ TEST(PotionEnd, GivesBackExactlyTheValuesOfTheHeroWithoutThePotion) {
             EXPECT_EQ(f.g.caption(combat.heroHitPoints), std::to_string(base.HP));
         }
         // The hub shows him as he is.
-        INIT(f.g.game());
+        showHub(f.g.game());
         EXPECT_EQ(lasting(f.s), base);
     }
 }
@@ -464,7 +464,7 @@ TEST(PotionEnd, AfterSavingAtTheHubAndLoadingGivesBackTheValuesWithoutIt) {
     const Lasting base = lasting(f.s);
     f.drink(0);
     winAndLeave(f);
-    ASSERT_EQ(SPEICHERN(f.g.game()), "");
+    ASSERT_EQ(saveHero(f.g.game()), "");
 
     TestGame h;
     h.files().files[kSaveFile] = f.g.files().files.at(kSaveFile);
@@ -808,7 +808,7 @@ struct ShopVisit {
     ShopVisit() {
         g.putHero();
         s.STADT = 1;
-        INIT(g.game());
+        showHub(g.game());
         g.click(hub.shop);
         g.ui().add(travel.log, "an older line");
     }
@@ -821,7 +821,7 @@ struct BuyCase {
     int32_t stones[3];
     int32_t goldAfter;
     int32_t stonesAfter[3];
-    std::vector<std::string> messages;  // ListBox5 afterwards
+    std::vector<std::string> messages;  // travel.log afterwards
 };
 
 TEST(BuyingHealthstones, CostsItsPriceOnlyWhenTheGoldSuffices) {

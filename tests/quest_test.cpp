@@ -15,7 +15,7 @@ void heroInCity(TestGame& g, int32_t city = 1) {
     g.state().SKILLDAMAGE[1] = 400;
     g.state().ENERGYCOST[1] = 50;
     g.state().INDEX5 = 1;
-    INIT(g.game());
+    showHub(g.game());
 }
 
 // The draws of one known offer for a level-1 hero in city 1:
@@ -66,8 +66,8 @@ TEST(QuestBoard, ALevelOneHeroInHorizoniaIsOfferedTheSmallestRewards) {
     TestGame g(5);
     heroInCity(g);
     for (int round = 0; round < 200; ++round) {
-        GENERATEQUEST(g.game());
-        ROLLQUESTREWARDS(g.game());
+        generateQuests(g.game());
+        rollQuestRewards(g.game());
         const State& s = g.state();
         const std::pair<const T255*, std::pair<i32, i32>> quests[] = {
             {&s.QUEST1TYPE, {s.QUEST1REWARD, s.QUEST1REWARD2}},

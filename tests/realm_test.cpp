@@ -364,7 +364,7 @@ TEST(Income, CountdownLeftAtZeroOrBelowEndsOnTheNextTick) {
         h.advance(1s);
         EXPECT_EQ(h.state().JEWELS, c.jewelsAfter);
         h.state().STADT = 1;
-        INIT(h.game());
+        showHub(h.game());
         h.click(hub.base);
         EXPECT_EQ(h.caption(base.nextIncome), c.shown);
     }

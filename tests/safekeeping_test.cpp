@@ -18,7 +18,7 @@ void generated(TestGame& g, const char* first = "Ann") {
     g.click(design.generateCharacter);
     g.click(story.enterWorld);
     g.state().STADT = 4;
-    INIT(g.game());
+    showHub(g.game());
     g.click(always.save);  // saved where he stands
 }
 
@@ -302,7 +302,7 @@ TEST(ForgeCreate, AWeakerWeaponIsMadeOnlyWhenThePlayerSaysYes) {
         s.WEAPONDAMAGE = c.current;
         s.IRONS = 30;
         s.STADT = 4;
-        INIT(g.game());
+        showHub(g.game());
         g.click(hub.forge);
         g.type(forge.ironAmount, std::to_string(c.iron));
         if (c.iron > 0) g.click(forge.layAsideIron);

@@ -49,7 +49,7 @@ void toHub(TestGame& g, int32_t level = 1) {
     g.putHero();
     g.state().LEVEL = level;
     g.state().STADT = 1;
-    INIT(g.game());
+    showHub(g.game());
 }
 
 // The first visit, with its draws scripted.
@@ -178,8 +178,8 @@ TEST(ShopVisit, OffersAndSlotValuesLastTheRunThroughJourneysAndLoads) {
     ASSERT_EQ(g.state().STADT, 4);
     visitAgain("in another shop city");
 
-    ASSERT_TRUE(LADEN(g.game()));
-    INIT(g.game());
+    ASSERT_TRUE(loadSavedHero(g.game()));
+    showHub(g.game());
     ASSERT_EQ(g.state().STADT, 1);
     visitAgain("after a load");
 }
@@ -463,7 +463,7 @@ TEST(Selling, PaysTheSlotsValueAndClosesTheGap) {
         c.prepare(s);
         g.ui().add(travel.log, "an earlier line");
         const State old = s;
-        SHOPBOX(g.game());
+        listShopBag(g.game());
         g.select(shop.bag, c.row);
         g.click(shop.sell);
 

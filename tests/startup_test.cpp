@@ -92,7 +92,7 @@ TEST(ScreenSwitching, BackHidesTheStoryScreen) {
     for (auto* n : kStoryLines) g.ui().show(n);
     g.ui().show(story.enterWorld);
     g.ui().show(story.backToDesign);
-    BACK(g.game());
+    hideStory(g.game());
     for (auto* n : kStoryLines) EXPECT_FALSE(g.shown(n)) << n;
     EXPECT_FALSE(g.shown(story.enterWorld));
     EXPECT_FALSE(g.shown(story.backToDesign));
@@ -107,7 +107,7 @@ TEST(ScreenSwitching, BackToMenuLeavesAFinishedDuelForTheMainMenu) {
     for (auto* n : duel) g.ui().show(n);
     g.ui().timerOn(timers.fightTurn);
     g.state().ATTACK = 1;
-    BACKTOMENU(g.game());
+    returnToMainMenu(g.game());
     for (auto* n : duel) EXPECT_FALSE(g.shown(n)) << n;
     EXPECT_FALSE(g.ui().timerEnabled(timers.fightTurn));
     EXPECT_EQ(g.state().ATTACK, 0);

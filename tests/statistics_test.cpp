@@ -26,9 +26,9 @@ void newHero(TestGame& g) {
 // A hero set up by hand on the hub of a city.
 void onHub(TestGame& g, int32_t city = 1) {
     g.putHero();
-    FILLUNITWORDS(g.state());
+    fillUnitWords(g.state());
     g.state().STADT = city;
-    INIT(g.game());
+    showHub(g.game());
 }
 
 TEST(Statistics, NewHeroSeesHisBagSkillsPotionsAndMining) {
@@ -231,7 +231,7 @@ TEST(Statistics, OpeningHidesTheHubAndChangesNothing) {
 
     // Opened twice, every list holds its lines once.
     g.ui().hide(stats.overview);
-    SCREEN(g.game());
+    showStatistics(g.game());
     EXPECT_EQ(g.lines(stats.character).size(), 22u);
     EXPECT_EQ(g.lines(stats.army).size(), 12u);
     EXPECT_EQ(g.lines(stats.items).size(), 10u);

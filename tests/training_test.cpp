@@ -16,7 +16,7 @@ void toTraining(TestGame& g, int32_t level = 3) {
     g.putHero();
     g.state().LEVEL = level;
     g.state().STADT = 1;
-    INIT(g.game());
+    showHub(g.game());
     g.click(hub.training);
 }
 
@@ -62,7 +62,7 @@ TEST(TrainingGround, TheLastRowCarriesThePlayersOwnAttributeName) {
     g.state().OWNAT = "Stubbornness";
     g.state().TEMP = 12;
     g.state().STADT = 1;
-    INIT(g.game());
+    showHub(g.game());
     g.click(hub.training);
     EXPECT_EQ(g.caption(training.trainOwnAttribute),
               "Stubbornness Training" + blanks(20) + "Current Stubbornness: 12" + blanks(23) + "Increase by 1 in 2 min.");
@@ -185,7 +185,7 @@ TEST(Training, MinutesAreKeptWithinWhatTheCountdownCanHold) {
         g.state().STR = c.attribute;
         g.state().LEVEL = c.level;
         g.state().STADT = 1;
-        INIT(g.game());
+        showHub(g.game());
         g.click(hub.training);
         EXPECT_EQ(g.state().TRAININGTIME[1], c.minutes);
         const std::string& caption = g.caption(training.trainStrength);

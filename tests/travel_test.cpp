@@ -14,7 +14,7 @@ const char* kCityButtons[20] = {travel.city1, travel.city2, travel.city3, travel
 void toTravelScreen(TestGame& g, int32_t level = 100) {
     g.putHero();
     g.state().LEVEL = level;
-    INIT(g.game());
+    showHub(g.game());
     g.click(hub.travel);
 }
 

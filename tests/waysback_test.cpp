@@ -155,7 +155,7 @@ void atAFullCity(TestGame& g) {
                         &s.CITYARCANIST, &s.CITYCOLLECT})
         (*flags)[1] = true;
     s.LEVEL = 5;
-    INIT(g.game());
+    showHub(g.game());
 }
 
 TEST(Escape, LeavesEachScreenJustAsItsOwnWayBackDoes) {
@@ -241,7 +241,7 @@ TEST(Escape, AnswersTheBagFullChoiceBeforeItEndsTheWalkBeneathIt) {
         s.CUR = 400;  // a find every second
         for (int i = 1; i <= 8; ++i) s.ITEMNAME[i] = "Stone " + std::to_string(i);
         s.INDEX = 9;  // the bag is full
-        INIT(g->game());
+        showHub(g->game());
         g->click(hub.travel);
         g->type(travel.minutes, "30");
         g->click(travel.startWalk);

@@ -46,7 +46,7 @@ void closeFight(Game& g) {
 // The hero's description as the fight shows it, a blank where the clothing stands.
 void describeHeroAgain(Game& g) {
     g.ui.clear(hub.heroSummary);
-    HEROLINES(g, hub.heroSummary, heroView(g.st), {.clothing = false});
+    addHeroLines(g, hub.heroSummary, heroView(g.st), {.clothing = false});
     g.ui.show(hub.heroSummary);
 }
 
@@ -59,32 +59,32 @@ bool chance(Game& g, i32 x) {
 
 }  // namespace
 
-void Button160Click(Game& g) {
+void openDungeonEntry(Game& g) {
     g.ui.hide(city.overview);
     g.ui.show(city.dungeonEntry);
 }
 
-void Button171Click(Game& g) {
+void leaveDungeonEntry(Game& g) {
     g.ui.show(city.overview);
     g.ui.hide(city.dungeonEntry);
 }
 
-void Button170Click(Game& g) {
+void enterDungeon(Game& g) {
     State& s = g.st;
-    HIDEHUB(g);
+    hideHub(g);
     g.ui.hide(always.save);
     s.QUEST = 1;
     g.ui.hide(city.dungeonEntry);
     s.BOSS = true;
     s.DUNGLVL = 1;
     s.CURJEWELS = s.CURIRON = s.CURCOAL = s.CURGEM = 0;
-    GENERATEDUNGEON(g);
-    FILLBOX(g);
+    generateDungeonBoss(g);
+    fillHeroFightValues(g);
     g.ui.show(city.dungeonLayer);
     showLayer(g);
 }
 
-void GENERATEDUNGEON(Game& g) {
+void generateDungeonBoss(Game& g) {
     State& s = g.st;
     s.BOSSNAME1.fillFrom({"The", " "});
     s.BOSSNAME2.fillFrom({"Runner",     "Polyp",      "Syren",      "Maggot",        "Dragon",     "Blademaster",
@@ -148,7 +148,7 @@ void GENERATEDUNGEON(Game& g) {
     s.TURN = 1;
 }
 
-void Button174Click(Game& g) {
+void continueDungeon(Game& g) {
     State& s = g.st;
     const i128 C = s.STADT, D = s.DUNGLVL;
     s.CURJEWELS = w32::addCapped(s.CURJEWELS, gain(i128{s.ENEMYLVL} * D + 10 * C));
@@ -168,11 +168,11 @@ void Button174Click(Game& g) {
     showLayer(g);
     g.ui.hide(combat.nextDungeonLayer);
     for (auto* b : {combat.heroSkill, combat.heroAssault, combat.heroPotions}) g.ui.show(b);
-    GENERATEDUNGEON(g);
+    generateDungeonBoss(g);
     describeHeroAgain(g);
 }
 
-void Button172Click(Game& g) {
+void returnFromDungeon(Game& g) {
     State& s = g.st;
     s.QUEST = 0;
     s.BOSS = false;
@@ -198,19 +198,19 @@ void Button172Click(Game& g) {
     g.ui.show(always.save);
 }
 
-void Button173Click(Game& g) {
+void backFromDungeonReward(Game& g) {
     g.ui.hide(city.dungeonReward);
-    g.wiring.INIT(g);
+    g.wiring.showHub(g);
 }
 
 std::span<const HandlerEntry> dungeonHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {city.toDungeon, Event::Click, "Button160Click", Button160Click},
-        {city.enterDungeon, Event::Click, "Button170Click", Button170Click},
-        {city.leaveDungeonEntry, Event::Click, "Button171Click", Button171Click},
-        {combat.returnFromDungeon, Event::Click, "Button172Click", Button172Click},
-        {city.backFromDungeon, Event::Click, "Button173Click", Button173Click},
-        {combat.nextDungeonLayer, Event::Click, "Button174Click", Button174Click},
+        {city.toDungeon, Event::Click, "openDungeonEntry", openDungeonEntry},
+        {city.enterDungeon, Event::Click, "enterDungeon", enterDungeon},
+        {city.leaveDungeonEntry, Event::Click, "leaveDungeonEntry", leaveDungeonEntry},
+        {combat.returnFromDungeon, Event::Click, "returnFromDungeon", returnFromDungeon},
+        {city.backFromDungeon, Event::Click, "backFromDungeonReward", backFromDungeonReward},
+        {combat.nextDungeonLayer, Event::Click, "continueDungeon", continueDungeon},
     };
     return kTable;
 }

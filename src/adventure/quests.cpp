@@ -44,13 +44,13 @@ template <int N>
 void doQuestClick(Game& g) { doQuest(g, N); }
 
 void newOffer(Game& g) {
-    GENERATEQUEST(g);
-    ROLLQUESTREWARDS(g);
+    generateQuests(g);
+    rollQuestRewards(g);
 }
 
 }  // namespace
 
-void GENERATEQUEST(Game& g) {
+void generateQuests(Game& g) {
     State& s = g.st;
     s.QUESTNAME1.fillFrom({"The", "A", "One", "For", "Rise of the", "War of", "In", "Believe in", "In Combat for",
                            "Adventure of the"});
@@ -81,7 +81,7 @@ void GENERATEQUEST(Game& g) {
     for (int n = 1; n <= 3; ++n) quest(s, n).duration = (g.random(s.LEVEL) + 1) / 2 + 2;
 }
 
-void ROLLQUESTREWARDS(Game& g) {
+void rollQuestRewards(Game& g) {
     State& s = g.st;
     const int64_t L = s.LEVEL, C = s.STADT;
     for (int n = 1; n <= 3; ++n) {
@@ -108,9 +108,9 @@ void ROLLQUESTREWARDS(Game& g) {
     }
 }
 
-void SHOWQUESTS(Game& g) {
+void showQuestBoard(Game& g) {
     State& s = g.st;
-    HIDEHUB(g);
+    hideHub(g);
     for (int n = 0; n < 3; ++n) {
         g.ui.show(kDescriptions[n]);
         g.ui.show(kDoQuest[n]);
@@ -139,10 +139,10 @@ void SHOWQUESTS(Game& g) {
     }
 }
 
-void Button47Click(Game& g) {
+void openQuestBoard(Game& g) {
     g.ui.show(quests.back);
     if (!g.st.QUESTCLICK) newOffer(g);
-    SHOWQUESTS(g);
+    showQuestBoard(g);
     g.st.QUESTCLICK = true;
 }
 
@@ -163,7 +163,7 @@ void doQuest(Game& g, int n) {
     g.ui.timerOn(timers.quest);
 }
 
-void Timer5Timer(Game& g) {
+void questTick(Game& g) {
     State& s = g.st;
     const int n = std::clamp(s.QUESTACTIVE, 1, 3);
     Quest q = quest(s, n);
@@ -189,7 +189,7 @@ void Timer5Timer(Game& g) {
         for (auto* l : {hub.heroSummary, combat.opponentDetails, quests.quest2Details}) g.ui.clear(l);
         newOffer(g);
         s.QUESTCLICK = true;
-        SHOWQUESTS(g);
+        showQuestBoard(g);
     }
 }
 
@@ -204,7 +204,7 @@ void payQuest(Game& g, int n) {
     s.EXP = w32::addCapped(s.EXP, int64_t{q.exp} + s.PETEXP);
 }
 
-void Button57Click(Game& g) {
+void returnFromQuestFight(Game& g) {
     State& s = g.st;
     if (s.SUCCESS) {
         payQuest(g, std::clamp(s.QUESTACTIVE, 1, 3));
@@ -221,27 +221,27 @@ void Button57Click(Game& g) {
                     travel.walkLengthCaption, travel.minutesUnit})
         g.ui.hide(n);
     newOffer(g);
-    SHOWQUESTS(g);
+    showQuestBoard(g);
 }
 
-void Button58Click(Game& g) {
+void backFromQuestBoard(Game& g) {
     for (int k = 0; k < 3; ++k) {
         g.ui.hide(kDoQuest[k]);
         g.ui.hide(kDescriptions[k]);
     }
     g.ui.hide(quests.back);
-    g.wiring.INIT(g);
+    g.wiring.showHub(g);
 }
 
 std::span<const HandlerEntry> questHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.quests, Event::Click, "Button47Click", Button47Click},
-        {quests.doQuest1, Event::Click, "Button54Click", doQuestClick<1>},
-        {quests.doQuest2, Event::Click, "Button55Click", doQuestClick<2>},
-        {quests.doQuest3, Event::Click, "Button56Click", doQuestClick<3>},
-        {quests.back, Event::Click, "Button58Click", Button58Click},
-        {combat.returnFromQuestFight, Event::Click, "Button57Click", Button57Click},
-        {timers.quest, Event::Timer, "Timer5Timer", Timer5Timer},
+        {hub.quests, Event::Click, "openQuestBoard", openQuestBoard},
+        {quests.doQuest1, Event::Click, "doQuest1", doQuestClick<1>},
+        {quests.doQuest2, Event::Click, "doQuest2", doQuestClick<2>},
+        {quests.doQuest3, Event::Click, "doQuest3", doQuestClick<3>},
+        {quests.back, Event::Click, "backFromQuestBoard", backFromQuestBoard},
+        {combat.returnFromQuestFight, Event::Click, "returnFromQuestFight", returnFromQuestFight},
+        {timers.quest, Event::Timer, "questTick", questTick},
     };
     return kTable;
 }

@@ -62,16 +62,16 @@ int32_t trainingMinutes(int32_t attribute, int32_t level) {
     return static_cast<int32_t>(std::clamp<int64_t>(int64_t{attribute} * level / 6, 0, kLongestTraining));
 }
 
-void DOTRAINING(Game& g) {
+void showTraining(Game& g) {
     State& s = g.st;
-    HIDEHUB(g);
+    hideHub(g);
     for (int i = 1; i <= 8; ++i) s.TRAININGTIME[i] = trainingMinutes(s.*kDrills[i - 1].attribute, s.LEVEL);
     for (const auto& d : kDrills) g.ui.show(d.button);
     g.ui.show(training.back);
     for (int i = 1; i <= 8; ++i) g.ui.setCaption(kDrills[i - 1].button, caption(s, i));
 }
 
-void UNDOTRAINING(Game& g) {
+void hideTraining(Game& g) {
     for (const auto& d : kDrills) g.ui.hide(d.button);
     g.ui.hide(training.back);
 }
@@ -88,17 +88,17 @@ void startTraining(Game& g, int i) {
     g.ui.show(travel.log);
     g.ui.add(travel.log, kDrills[i - 1].quote);
     showTime(g);
-    UNDOTRAINING(g);
+    hideTraining(g);
 }
 
-void Button49Click(Game& g) { DOTRAINING(g); }
+void openTraining(Game& g) { showTraining(g); }
 
-void Button98Click(Game& g) {
-    UNDOTRAINING(g);
-    g.wiring.INIT(g);
+void backFromTraining(Game& g) {
+    hideTraining(g);
+    g.wiring.showHub(g);
 }
 
-void Timer7Timer(Game& g) {
+void trainingTick(Game& g) {
     State& s = g.st;
     if (s.SEKTRAVEL > 0) {
         s.SEKTRAVEL -= 1;
@@ -124,22 +124,22 @@ void Timer7Timer(Game& g) {
         int32_t& attribute = s.*kDrills[s.TRAINING - 1].attribute;
         attribute = w32::add(attribute, 1);
     }
-    DOTRAINING(g);
+    showTraining(g);
 }
 
 std::span<const HandlerEntry> trainingHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.training, Event::Click, "Button49Click", Button49Click},
-        {training.trainStrength, Event::Click, "Button90Click", drillClick<1>},
-        {training.trainIntelligence, Event::Click, "Button91Click", drillClick<2>},
-        {training.trainAgility, Event::Click, "Button92Click", drillClick<3>},
-        {training.trainWisdom, Event::Click, "Button93Click", drillClick<4>},
-        {training.trainEndurance, Event::Click, "Button94Click", drillClick<5>},
-        {training.trainCuriosity, Event::Click, "Button95Click", drillClick<6>},
-        {training.trainEmpathy, Event::Click, "Button96Click", drillClick<7>},
-        {training.trainOwnAttribute, Event::Click, "Button97Click", drillClick<8>},
-        {training.back, Event::Click, "Button98Click", Button98Click},
-        {timers.training, Event::Timer, "Timer7Timer", Timer7Timer},
+        {hub.training, Event::Click, "openTraining", openTraining},
+        {training.trainStrength, Event::Click, "trainStrength", drillClick<1>},
+        {training.trainIntelligence, Event::Click, "trainIntelligence", drillClick<2>},
+        {training.trainAgility, Event::Click, "trainAgility", drillClick<3>},
+        {training.trainWisdom, Event::Click, "trainWisdom", drillClick<4>},
+        {training.trainEndurance, Event::Click, "trainEndurance", drillClick<5>},
+        {training.trainCuriosity, Event::Click, "trainCuriosity", drillClick<6>},
+        {training.trainEmpathy, Event::Click, "trainEmpathy", drillClick<7>},
+        {training.trainOwnAttribute, Event::Click, "trainOwnAttribute", drillClick<8>},
+        {training.back, Event::Click, "backFromTraining", backFromTraining},
+        {timers.training, Event::Timer, "trainingTick", trainingTick},
     };
     return kTable;
 }

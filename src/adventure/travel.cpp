@@ -44,8 +44,8 @@ void cityClick(Game& g) { journeyTo(g, City); }
 
 }  // namespace
 
-void TRAVEL1(Game& g) {
-    HIDEHUB(g);
+void showTravel(Game& g) {
+    hideHub(g);
     g.ui.clear(travel.journeyMessages);
     for (auto* n : {travel.walkLengthCaption, travel.minutesUnit, travel.minutes, travel.startWalk, travel.back, travel.journeyMessages}) g.ui.show(n);
     for (int c = 1; c <= 20; ++c) {
@@ -56,13 +56,13 @@ void TRAVEL1(Game& g) {
     for (int c = 1; c <= 20; ++c) g.st.CITYMINLEVEL[c] = kMinLevels[c - 1];
 }
 
-void ZURUCK(Game& g) {
+void hideTravel(Game& g) {
     for (auto* n : {travel.walkLengthCaption, travel.minutesUnit, travel.minutes, travel.journeyMessages, travel.startWalk, travel.back}) g.ui.hide(n);
     for (int c = 1; c <= 20; ++c) g.ui.hide(cityButton(c));
     g.ui.hide(hub.mine);
 }
 
-void Button46Click(Game& g) { TRAVEL1(g); }
+void openTravel(Game& g) { showTravel(g); }
 
 void journeyTo(Game& g, int n) {
     State& s = g.st;
@@ -75,13 +75,13 @@ void journeyTo(Game& g, int n) {
         g.ui.show(travel.timeRemaining);
         g.ui.show(travel.log);
         showTime(g);
-        ZURUCK(g);
+        hideTravel(g);
     } else {
         g.ui.add(travel.journeyMessages, "You have to be at least level " + std::to_string(s.CITYMINLEVEL[n]));
     }
 }
 
-void Button50Click(Game& g) {
+void startWalk(Game& g) {
     State& s = g.st;
     // The length is checked before anything starts: a walk that cannot end by
     // itself, or whose seconds do not fit the countdown, is refused.
@@ -103,21 +103,21 @@ void Button50Click(Game& g) {
     g.ui.show(travel.timeRemaining);
     g.ui.show(travel.log);
     showTime(g);
-    ZURUCK(g);
+    hideTravel(g);
     g.ui.show(travel.back);
 }
 
-void Button51Click(Game& g) {
+void backFromTravel(Game& g) {
     for (auto* n : {travel.log, combat.heroItems, combat.secondHeroItems, quests.quest2Details, shop.bag, travel.dropSelectedItem, travel.leaveFoundItem, travel.timeRemaining})
         g.ui.hide(n);
-    ZURUCK(g);
+    hideTravel(g);
     g.ui.timerOff(timers.journey);
     g.ui.timerOff(timers.walkFinds);
     g.st.SEKTRAVEL = 0;
-    g.wiring.INIT(g);
+    g.wiring.showHub(g);
 }
 
-void Timer3Timer(Game& g) {
+void journeyTick(Game& g) {
     State& s = g.st;
     if (s.SEKTRAVEL > 0) {
         s.SEKTRAVEL -= 1;
@@ -135,7 +135,7 @@ void Timer3Timer(Game& g) {
         g.ui.hide(travel.leaveFoundItem);
         const bool journey = s.TRAVELING == 0;
         s.TRAVELING = 0;
-        TRAVEL1(g);
+        showTravel(g);
         if (journey && s.STADT >= 1 && s.STADT <= 20)
             g.ui.add(travel.journeyMessages, "You arrived in " + s.CITYNAME[s.STADT].str());
         g.ui.timerOff(timers.journey);
@@ -146,30 +146,30 @@ void Timer3Timer(Game& g) {
 
 std::span<const HandlerEntry> adventureHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.travel, Event::Click, "Button46Click", Button46Click},
-        {travel.startWalk, Event::Click, "Button50Click", Button50Click},
-        {travel.back, Event::Click, "Button51Click", Button51Click},
-        {timers.journey, Event::Timer, "Timer3Timer", Timer3Timer},
-        {travel.city1, Event::Click, "Button70Click", cityClick<1>},
-        {travel.city2, Event::Click, "Button71Click", cityClick<2>},
-        {travel.city3, Event::Click, "Button72Click", cityClick<3>},
-        {travel.city4, Event::Click, "Button73Click", cityClick<4>},
-        {travel.city5, Event::Click, "Button74Click", cityClick<5>},
-        {travel.city6, Event::Click, "Button75Click", cityClick<6>},
-        {travel.city7, Event::Click, "Button76Click", cityClick<7>},
-        {travel.city8, Event::Click, "Button77Click", cityClick<8>},
-        {travel.city9, Event::Click, "Button78Click", cityClick<9>},
-        {travel.city10, Event::Click, "Button79Click", cityClick<10>},
-        {travel.city11, Event::Click, "Button80Click", cityClick<11>},
-        {travel.city12, Event::Click, "Button81Click", cityClick<12>},
-        {travel.city13, Event::Click, "Button82Click", cityClick<13>},
-        {travel.city14, Event::Click, "Button83Click", cityClick<14>},
-        {travel.city15, Event::Click, "Button84Click", cityClick<15>},
-        {travel.city16, Event::Click, "Button85Click", cityClick<16>},
-        {travel.city17, Event::Click, "Button86Click", cityClick<17>},
-        {travel.city18, Event::Click, "Button87Click", cityClick<18>},
-        {travel.city19, Event::Click, "Button88Click", cityClick<19>},
-        {travel.city20, Event::Click, "Button89Click", cityClick<20>},
+        {hub.travel, Event::Click, "openTravel", openTravel},
+        {travel.startWalk, Event::Click, "startWalk", startWalk},
+        {travel.back, Event::Click, "backFromTravel", backFromTravel},
+        {timers.journey, Event::Timer, "journeyTick", journeyTick},
+        {travel.city1, Event::Click, "journeyToCity1", cityClick<1>},
+        {travel.city2, Event::Click, "journeyToCity2", cityClick<2>},
+        {travel.city3, Event::Click, "journeyToCity3", cityClick<3>},
+        {travel.city4, Event::Click, "journeyToCity4", cityClick<4>},
+        {travel.city5, Event::Click, "journeyToCity5", cityClick<5>},
+        {travel.city6, Event::Click, "journeyToCity6", cityClick<6>},
+        {travel.city7, Event::Click, "journeyToCity7", cityClick<7>},
+        {travel.city8, Event::Click, "journeyToCity8", cityClick<8>},
+        {travel.city9, Event::Click, "journeyToCity9", cityClick<9>},
+        {travel.city10, Event::Click, "journeyToCity10", cityClick<10>},
+        {travel.city11, Event::Click, "journeyToCity11", cityClick<11>},
+        {travel.city12, Event::Click, "journeyToCity12", cityClick<12>},
+        {travel.city13, Event::Click, "journeyToCity13", cityClick<13>},
+        {travel.city14, Event::Click, "journeyToCity14", cityClick<14>},
+        {travel.city15, Event::Click, "journeyToCity15", cityClick<15>},
+        {travel.city16, Event::Click, "journeyToCity16", cityClick<16>},
+        {travel.city17, Event::Click, "journeyToCity17", cityClick<17>},
+        {travel.city18, Event::Click, "journeyToCity18", cityClick<18>},
+        {travel.city19, Event::Click, "journeyToCity19", cityClick<19>},
+        {travel.city20, Event::Click, "journeyToCity20", cityClick<20>},
     };
     return kTable;
 }

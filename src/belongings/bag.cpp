@@ -16,7 +16,7 @@ void endChoice(Game& g) {
     if (const Handler done = std::exchange(g.bagChoiceEnds, nullptr)) {
         done(g);
     } else if (g.st.TRAVELING == 1) {
-        ITEMINBOX(g);
+        listItemBag(g);
         g.ui.timerOn(timers.walkFinds);
         for (auto* n : {combat.heroHitPointsCaption, combat.heroEnergyCaption, combat.opponentHitPointsCaption, combat.heroHitPoints, combat.heroEnergy, combat.opponentHitPoints, combat.messageLine, combat.heroAttack,
                         combat.heroSkill, combat.heroAssault, combat.ready, combat.heroPotions, combat.returnFromQuestFight, combat.log, combat.heroItems})
@@ -28,7 +28,7 @@ void endChoice(Game& g) {
 
 }  // namespace
 
-void ITEMINBOX(Game& g) {
+void listItemBag(Game& g) {
     g.ui.clear(hub.bag);
     for (int i = 1; i <= 10; ++i) g.ui.add(hub.bag, g.st.ITEMNAME[i].str());
 }
@@ -62,16 +62,16 @@ void removeItem(State& s, int slot) {
 void openBagFullChoice(Game& g, Handler whenDone) {
     g.bagChoiceEnds = whenDone;
     g.ui.show(hub.bag);
-    ITEMINBOX(g);
+    listItemBag(g);
     g.ui.add(travel.log, "Attention: Your item bag is full! Drop one item or let the new one go!");
     g.ui.add(travel.log, "(Simply select the item you want to drop and choose \"drop\".");
     g.ui.show(travel.dropSelectedItem);
     g.ui.show(travel.leaveFoundItem);
 }
 
-void ITEM(Game& g) {
+void makeFoundItem(Game& g) {
     State& s = g.st;
-    FILLITEMTABLES(s);
+    fillItemTables(s);
     const RandomItem item = makeRandomItem(g);
     if (s.INDEX >= 1 && s.INDEX < 9) {
         s.ITEMNAME[s.INDEX] = item.name;
@@ -86,11 +86,11 @@ void ITEM(Game& g) {
     }
 }
 
-void Timer4Timer(Game& g) {
+void walkFindTick(Game& g) {
     State& s = g.st;
-    ITEM(g);
+    makeFoundItem(g);
     if (s.INDEX >= 1 && s.INDEX < 9) {
-        ITEMINBOX(g);
+        listItemBag(g);
         const int i = s.INDEX;
         g.ui.add(travel.log, "You found the Item " + s.ITEMNAME[i] + " lying on the ground.");
         g.ui.add(travel.log, "It grants you a +" + std::to_string(s.ITEMBONUS[i]) + bonusText(s.ITEMBONUSTYPE[i].str()));
@@ -104,7 +104,7 @@ void Timer4Timer(Game& g) {
     }
 }
 
-void Button52Click(Game& g) {
+void dropItemForFind(Game& g) {
     State& s = g.st;
     const int k = g.ui.selected(hub.bag);
     if (k < 0 || k >= 10) {
@@ -124,7 +124,7 @@ void Button52Click(Game& g) {
     endChoice(g);
 }
 
-void Button53Click(Game& g) { endChoice(g); }
+void leaveFoundItem(Game& g) { endChoice(g); }
 
 }  // namespace mv
 
@@ -132,9 +132,9 @@ namespace mv {
 
 std::span<const HandlerEntry> belongingsHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {timers.walkFinds, Event::Timer, "Timer4Timer", Timer4Timer},
-        {travel.dropSelectedItem, Event::Click, "Button52Click", Button52Click},
-        {travel.leaveFoundItem, Event::Click, "Button53Click", Button53Click},
+        {timers.walkFinds, Event::Timer, "walkFindTick", walkFindTick},
+        {travel.dropSelectedItem, Event::Click, "dropItemForFind", dropItemForFind},
+        {travel.leaveFoundItem, Event::Click, "leaveFoundItem", leaveFoundItem},
     };
     return kTable;
 }

@@ -18,7 +18,7 @@ struct RandomItem {
 };
 
 // Fills ADJECTIVE, RANDOMNAME1, RANDOMNAME2 and RANDOMTYPE.
-void FILLITEMTABLES(State& s);
+void fillItemTables(State& s);
 // Makes a random item for the hero's level, in the game's order of draws:
 // its name (adjective, noun, suffix), its bonus type, its bonus.
 RandomItem makeRandomItem(Game& g);
@@ -33,8 +33,8 @@ void applyBonus(State& s, std::string_view kind, int32_t amount, int sign);
 // The finder's wording of a bonus kind, e.g. " bonus  to your strength!".
 std::string bonusText(std::string_view kind);
 
-// Fills the bag list ListBox4 with the ten bag slots.
-void ITEMINBOX(Game& g);
+// Fills the bag list hub.bag with the ten bag slots.
+void listItemBag(Game& g);
 // Adds an item while INDEX < 9; returns whether it went in.
 bool addItem(Game& g, const RandomItem& item);
 // Removes the item of slot s: the last item moves into the gap. The caller
@@ -45,11 +45,11 @@ void removeItem(State& s, int slot);
 // back to the walk.
 void openBagFullChoice(Game& g, Handler whenDone = nullptr);
 // Makes a found item: into the bag, or offered in the bag-full choice.
-void ITEM(Game& g);
+void makeFoundItem(Game& g);
 
-void Timer4Timer(Game& g);
-void Button52Click(Game& g);  // "Drop Selected Item"
-void Button53Click(Game& g);  // "Leave"
+void walkFindTick(Game& g);
+void dropItemForFind(Game& g);  // "Drop Selected Item"
+void leaveFoundItem(Game& g);  // "Leave"
 
 std::span<const HandlerEntry> belongingsHandlers();
 
@@ -61,32 +61,32 @@ std::vector<std::string> beltTips(State& s, bool second);
 // The time a drunk potion acts: LEVEL x 60000 + HERBOLOGY x 30000 ms, formed
 // in 64 bits and kept within 0 .. 2 147 483 647; 0 ends it at the next tick.
 int32_t potionMilliseconds(int32_t level, int32_t herbology);
-void USEITEM(Game& g);   // the hero drinks the potion selected in the panel
-void USEITEM2(Game& g);  // the second hero drinks
+void drinkHeroPotion(Game& g);   // the hero drinks the potion selected in the panel
+void drinkSecondHeroPotion(Game& g);  // the second hero drinks
 // A fight's end closes the potion panel and the healthstone panel.
-void CLOSEPOTIONS(Game& g);
-void Button126Click(Game& g);  // "Potions" of the hero
-void Button129Click(Game& g);  // "Potions" of the second hero
-void Button130Click(Game& g);  // "Use selected potion"
-void Button164Click(Game& g);  // "Use Healthstone"
-void Button165Click(Game& g);  // "Use" a lesser healthstone
-void Button166Click(Game& g);  // "Use" a medium healthstone
-void Button167Click(Game& g);  // "Use" a greater healthstone
-void Button168Click(Game& g);  // "Back" from the healthstones
-void Button169Click(Game& g);  // "Back" from the potions
-void Button220Click(Game& g);  // "Abort potion effect"
-void Timer11Timer(Game& g);    // the end of the hero's effect
-void Timer12Timer(Game& g);    // the end of the second hero's effect
-void Timer19Timer(Game& g);    // the seconds of the hero's effect
+void closePotionPanels(Game& g);
+void showHeroPotionBelt(Game& g);  // "Potions" of the hero
+void showSecondHeroPotionBelt(Game& g);  // "Potions" of the second hero
+void useSelectedPotion(Game& g);  // "Use selected potion"
+void openHealthstones(Game& g);  // "Use Healthstone"
+void useLesserHealthstone(Game& g);  // "Use" a lesser healthstone
+void useMediumHealthstone(Game& g);  // "Use" a medium healthstone
+void useGreaterHealthstone(Game& g);  // "Use" a greater healthstone
+void closeHealthstones(Game& g);  // "Back" from the healthstones
+void closePotionBelt(Game& g);  // "Back" from the potions
+void abortPotionEffect(Game& g);  // "Abort potion effect"
+void heroPotionEndTick(Game& g);    // the end of the hero's effect
+void secondHeroPotionEndTick(Game& g);    // the end of the second hero's effect
+void heroPotionClockTick(Game& g);    // the seconds of the hero's effect
 
 std::span<const HandlerEntry> potionHandlers();
 
 // The statistics screen.
 inline constexpr const char* kPictureFile = "MyChar.bmp";
-void SCREEN(Game& g);          // opens the statistics over the hub
-void Button156Click(Game& g);  // "Show Statistic"
-void Button157Click(Game& g);  // "Create Image (in your Moravelle directory)"
-void Button158Click(Game& g);  // "Back" to the hub
+void showStatistics(Game& g);          // opens the statistics over the hub
+void openStatistics(Game& g);  // "Show Statistic"
+void saveStatisticsImage(Game& g);  // "Create Image (in your Moravelle directory)"
+void backFromStatistics(Game& g);  // "Back" to the hub
 
 std::span<const HandlerEntry> statisticsHandlers();
 

@@ -11,7 +11,7 @@ int32_t range(int64_t n) { return static_cast<int32_t>(std::clamp<int64_t>(n, 0,
 
 }  // namespace
 
-void FILLITEMTABLES(State& s) {
+void fillItemTables(State& s) {
     static constexpr const char* kAdjectives[] = {
         "Rusty",   "Common",      "Used",   "Blinky",         "Small",   "Impressing", "Damaging",
         "Funny",   "Stronger",    "Devalued", "Bigger",       "Agressive", "Cutting",  "Improved",

@@ -74,12 +74,12 @@ Turn acting(const State& s) {
 // The description of a hero after a drink or the end of an effect.
 void describeHero(Game& g) {
     g.ui.clear(hub.heroSummary);
-    HEROLINES(g, hub.heroSummary, heroView(g.st), {.clothing = false});
+    addHeroLines(g, hub.heroSummary, heroView(g.st), {.clothing = false});
 }
 
 void describeSecondHero(Game& g) {
     g.ui.clear(combat.opponentDetails);
-    HEROLINES(g, combat.opponentDetails, secondHeroView(g.st), {.clothing = false});
+    addHeroLines(g, combat.opponentDetails, secondHeroView(g.st), {.clothing = false});
 }
 
 // The last bottled potion's slot: the belt holds slots 1 .. INDEX4 - 1.
@@ -231,7 +231,7 @@ int32_t potionMilliseconds(int32_t level, int32_t herbology) {
     return ms <= 0 ? 0 : w32::clamp(ms);
 }
 
-void USEITEM(Game& g) {
+void drinkHeroPotion(Game& g) {
     State& s = g.st;
     Side h = hero(s);
     const int slot = drink(g, h);
@@ -245,7 +245,7 @@ void USEITEM(Game& g) {
     closeGap(g, h, slot);
 }
 
-void USEITEM2(Game& g) {
+void drinkSecondHeroPotion(Game& g) {
     State& s = g.st;
     Side h = secondHero(s);
     const int slot = drink(g, h);
@@ -257,18 +257,18 @@ void USEITEM2(Game& g) {
     closeGap(g, h, slot);
 }
 
-void CLOSEPOTIONS(Game& g) {
+void closePotionPanels(Game& g) {
     closeHealthstonePanel(g);
     g.ui.hide(combat.potionBelt);
 }
 
-void Button126Click(Game& g) { showBelt(g, g.st.POTION, false); }
-void Button129Click(Game& g) { showBelt(g, g.st.POTION2, true); }
+void showHeroPotionBelt(Game& g) { showBelt(g, g.st.POTION, false); }
+void showSecondHeroPotionBelt(Game& g) { showBelt(g, g.st.POTION2, true); }
 
-void Button130Click(Game& g) {
+void useSelectedPotion(Game& g) {
     switch (acting(g.st)) {
-    case Turn::Hero: USEITEM(g); break;
-    case Turn::Second: USEITEM2(g); break;
+    case Turn::Hero: drinkHeroPotion(g); break;
+    case Turn::Second: drinkSecondHeroPotion(g); break;
     case Turn::None: break;
     }
     g.ui.hide(combat.beltPotions);
@@ -276,7 +276,7 @@ void Button130Click(Game& g) {
     g.ui.hide(combat.drinkSelectedPotion);
 }
 
-void Button164Click(Game& g) {
+void openHealthstones(Game& g) {
     State& s = g.st;
     g.ui.show(combat.healthstones);
     g.ui.hide(combat.closePotionBelt);
@@ -285,11 +285,11 @@ void Button164Click(Game& g) {
     for (size_t k = 0; k < 3; ++k) g.ui.setCaption(kStones[k].label, num(*h.stones[k]));
 }
 
-void Button165Click(Game& g) { useStone(g, 0); }
-void Button166Click(Game& g) { useStone(g, 1); }
-void Button167Click(Game& g) { useStone(g, 2); }
-void Button168Click(Game& g) { closeHealthstonePanel(g); }
-void Button169Click(Game& g) { g.ui.hide(combat.potionBelt); }
+void useLesserHealthstone(Game& g) { useStone(g, 0); }
+void useMediumHealthstone(Game& g) { useStone(g, 1); }
+void useGreaterHealthstone(Game& g) { useStone(g, 2); }
+void closeHealthstones(Game& g) { closeHealthstonePanel(g); }
+void closePotionBelt(Game& g) { g.ui.hide(combat.potionBelt); }
 
 namespace {
 
@@ -307,7 +307,7 @@ void endHeroEffect(Game& g) {
 
 }  // namespace
 
-void Timer11Timer(Game& g) {
+void heroPotionEndTick(Game& g) {
     State& s = g.st;
     if (s.POTIONACTIVE == 0) return;
     endHeroEffect(g);
@@ -318,7 +318,7 @@ void Timer11Timer(Game& g) {
     g.ui.message(text);
 }
 
-void Timer19Timer(Game& g) {
+void heroPotionClockTick(Game& g) {
     State& s = g.st;
     // The count belongs to an active effect; without one it stops.
     if (s.POTIONACTIVE == 0) {
@@ -328,7 +328,7 @@ void Timer19Timer(Game& g) {
     s.POTIONDURATION = w32::addCapped(s.POTIONDURATION, 1);
 }
 
-void Timer12Timer(Game& g) {
+void secondHeroPotionEndTick(Game& g) {
     State& s = g.st;
     if (s.POTIONACTIVE2 == 0) return;
     g.ui.timerOff(timers.secondHeroPotionEnd);
@@ -343,7 +343,7 @@ void Timer12Timer(Game& g) {
     }
 }
 
-void Button220Click(Game& g) {
+void abortPotionEffect(Game& g) {
     if (g.st.POTIONACTIVE != 1) return;
     endHeroEffect(g);
     g.ui.setCaption(combat.heroHitPoints, num(g.st.CURHP));
@@ -352,19 +352,19 @@ void Button220Click(Game& g) {
 
 std::span<const HandlerEntry> potionHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {combat.heroPotions, Event::Click, "Button126Click", Button126Click},
-        {combat.secondHeroPotions, Event::Click, "Button129Click", Button129Click},
-        {combat.drinkSelectedPotion, Event::Click, "Button130Click", Button130Click},
-        {combat.useHealthstone, Event::Click, "Button164Click", Button164Click},
-        {combat.useLesserStone, Event::Click, "Button165Click", Button165Click},
-        {combat.useMediumStone, Event::Click, "Button166Click", Button166Click},
-        {combat.useGreaterStone, Event::Click, "Button167Click", Button167Click},
-        {combat.closeHealthstones, Event::Click, "Button168Click", Button168Click},
-        {combat.closePotionBelt, Event::Click, "Button169Click", Button169Click},
-        {alchemist.abortPotionEffect, Event::Click, "Button220Click", Button220Click},
-        {timers.heroPotionEnd, Event::Timer, "Timer11Timer", Timer11Timer},
-        {timers.secondHeroPotionEnd, Event::Timer, "Timer12Timer", Timer12Timer},
-        {timers.heroPotionClock, Event::Timer, "Timer19Timer", Timer19Timer},
+        {combat.heroPotions, Event::Click, "showHeroPotionBelt", showHeroPotionBelt},
+        {combat.secondHeroPotions, Event::Click, "showSecondHeroPotionBelt", showSecondHeroPotionBelt},
+        {combat.drinkSelectedPotion, Event::Click, "useSelectedPotion", useSelectedPotion},
+        {combat.useHealthstone, Event::Click, "openHealthstones", openHealthstones},
+        {combat.useLesserStone, Event::Click, "useLesserHealthstone", useLesserHealthstone},
+        {combat.useMediumStone, Event::Click, "useMediumHealthstone", useMediumHealthstone},
+        {combat.useGreaterStone, Event::Click, "useGreaterHealthstone", useGreaterHealthstone},
+        {combat.closeHealthstones, Event::Click, "closeHealthstones", closeHealthstones},
+        {combat.closePotionBelt, Event::Click, "closePotionBelt", closePotionBelt},
+        {alchemist.abortPotionEffect, Event::Click, "abortPotionEffect", abortPotionEffect},
+        {timers.heroPotionEnd, Event::Timer, "heroPotionEndTick", heroPotionEndTick},
+        {timers.secondHeroPotionEnd, Event::Timer, "secondHeroPotionEndTick", secondHeroPotionEndTick},
+        {timers.heroPotionClock, Event::Timer, "heroPotionClockTick", heroPotionClockTick},
     };
     return kTable;
 }

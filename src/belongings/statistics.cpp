@@ -15,7 +15,7 @@ std::string num(int32_t v) { return std::to_string(v); }
 constexpr const char* kLists[] = {stats.character, stats.items, stats.army, stats.potions,
                                   stats.pet, stats.skills, stats.ore};
 
-void characterLines(Game& g) { HEROLINES(g, stats.character, heroView(g.st), {.damage = true}); }
+void characterLines(Game& g) { addHeroLines(g, stats.character, heroView(g.st), {.damage = true}); }
 
 void oreLines(Game& g) {
     const State& s = g.st;
@@ -61,12 +61,12 @@ void armyLines(Game& g) {
 
 }  // namespace
 
-void SCREEN(Game& g) {
+void showStatistics(Game& g) {
     const State& s = g.st;
     // Leaving the hub: its portrait, its lists, the shop's offers, the
     // facility buttons and the city panel.
     for (auto* n : kShopOffers) g.ui.clear(n);
-    HIDEHUB(g);
+    hideHub(g);
     g.ui.hide(city.overview);
 
     g.ui.show(stats.overview);
@@ -83,9 +83,9 @@ void SCREEN(Game& g) {
     g.ui.setLineTips(stats.potions, beltTips(g.st, false));
 }
 
-void Button156Click(Game& g) { SCREEN(g); }
+void openStatistics(Game& g) { showStatistics(g); }
 
-void Button157Click(Game& g) {
+void saveStatisticsImage(Game& g) {
     auto picture = g.ui.capture();
     if (!picture) {
         g.ui.message("The picture could not be made: this window cannot be captured.");
@@ -95,16 +95,16 @@ void Button157Click(Game& g) {
     if (!why.empty()) g.ui.message("The picture could not be saved as " + std::string(kPictureFile) + ": " + why);
 }
 
-void Button158Click(Game& g) {
+void backFromStatistics(Game& g) {
     g.ui.hide(stats.overview);
-    g.wiring.INIT(g);
+    g.wiring.showHub(g);
 }
 
 namespace {
 constexpr HandlerEntry kStatisticsHandlers[] = {
-    {hub.showStatistics, Event::Click, "Button156Click", Button156Click},
-    {stats.saveImage, Event::Click, "Button157Click", Button157Click},
-    {stats.back, Event::Click, "Button158Click", Button158Click},
+    {hub.showStatistics, Event::Click, "openStatistics", openStatistics},
+    {stats.saveImage, Event::Click, "saveStatisticsImage", saveStatisticsImage},
+    {stats.back, Event::Click, "backFromStatistics", backFromStatistics},
 };
 }  // namespace
 

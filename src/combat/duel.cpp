@@ -41,7 +41,7 @@ bool openable(Game& g, const char* file) {
 // nothing, with a message when it fails.
 bool loadHero(Game& g) {
     if (!openable(g, kSaveFile)) return false;
-    return g.wiring.LADEN != nullptr && g.wiring.LADEN(g);
+    return g.wiring.loadSavedHero != nullptr && g.wiring.loadSavedHero(g);
 }
 
 // The records of a save file that fill the second hero: every one with an
@@ -140,28 +140,28 @@ std::string decodeSecondHero(std::string_view bytes, State& into) {
     return error;
 }
 
-void Button32Click(Game& g) {
-    HOTSEAT1(g);
+void openDuelSetup(Game& g) {
+    showDuelSetup(g);
     for (auto* n : {menu.version, menu.newGame, menu.loadCharacter, menu.hotseat, menu.playerFolder}) g.ui.hide(n);
 }
 
-void HOTSEAT1(Game& g) {
+void showDuelSetup(Game& g) {
     for (auto* n : {combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName, combat.startDuel, combat.backFromDuelSetup}) g.ui.show(n);
 }
 
-void Button221Click(Game& g) {
+void backFromDuelSetup(Game& g) {
     for (auto* n : {combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName, combat.startDuel, combat.backFromDuelSetup}) g.ui.hide(n);
     for (auto* n : {menu.version, menu.newGame, menu.loadCharacter, menu.hotseat}) g.ui.show(n);
 }
 
-bool LADEN2(Game& g) {
+bool loadSecondHero(Game& g) {
     auto file = readSecondHero(g);
     if (!file) return false;
     copySecondHero(*file, g.st);
     return true;
 }
 
-void Button33Click(Game& g) {
+void startDuel(Game& g) {
     State& s = g.st;
     s.QUEST = 0;
     // Nobody's turn until "Ready?": a turn left by an earlier duel would let
@@ -171,22 +171,22 @@ void Button33Click(Game& g) {
     // Each file stops the fight when it cannot be read; the preparation
     // screen stays so that the players can put it right and press again.
     if (!loadHero(g)) return;
-    if (!LADEN2(g)) return;
+    if (!loadSecondHero(g)) return;
     stopDuelPotions(g);
     g.duelHero = s;
     g.ui.setCaption(combat.messageLine, "");
     g.ui.clear(combat.log);
-    HOTSEAT2(g);
+    showDuelFight(g);
     skillCaptions(g);
-    FILLBOX(g);
-    FILLBOX2(g);
-    FILLBOX3(g);
+    fillHeroFightValues(g);
+    fillSecondHeroFightValues(g);
+    fillFightItemLists(g);
     g.ui.hide(combat.startDuel);
     g.ui.hide(combat.backFromDuelSetup);
     g.sound.stop();
 }
 
-void HOTSEAT2(Game& g) {
+void showDuelFight(Game& g) {
     for (auto* n : {combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName}) g.ui.hide(n);
     for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log, combat.messageLine, combat.ready, combat.heroPotions, combat.secondHeroPotions, combat.turnTimeLeft})
         g.ui.show(n);
@@ -196,19 +196,19 @@ void HOTSEAT2(Game& g) {
     g.ui.setCaption(combat.turnTimeLeft, "Time remaining: " + num(g.st.SEK));
 }
 
-void FILLBOX2(Game& g) {
+void fillSecondHeroFightValues(Game& g) {
     State& s = g.st;
     const char* box = combat.opponentDetails;
     g.ui.clear(box);
     g.ui.show(box);
-    HEROLINES(g, box, secondHeroView(s), {});
+    addHeroLines(g, box, secondHeroView(s), {});
     s.CURHP2 = s.HP2;
     s.CURENERGY2 = s.ENERGY2;
     g.ui.setCaption(combat.opponentHitPoints, num(s.CURHP2));
     g.ui.setCaption(combat.opponentEnergy, num(s.CURENERGY2));
 }
 
-void Button42Click(Game& g) {
+void rematchDuel(Game& g) {
     // Both files are read and checked before anything changes: a file gone
     // or damaged since the duel began leaves the finished duel as it is.
     auto second = readSecondHero(g);
@@ -227,27 +227,27 @@ void Button42Click(Game& g) {
     s.ENERGY2 = energyOf(s.EMP2, s.ENDU2);
     s.CURHP = s.HP;
     s.CURHP2 = s.HP2;
-    HOTSEAT2(g);
-    FILLBOX(g);
-    FILLBOX2(g);
+    showDuelFight(g);
+    fillHeroFightValues(g);
+    fillSecondHeroFightValues(g);
     // The files may hold other heroes than the last duel's.
     skillCaptions(g);
-    FILLBOX3(g);
+    fillFightItemLists(g);
     g.ui.show(combat.endRound);
     for (auto* n : {combat.ready, combat.rematch, combat.backToMenu}) g.ui.hide(n);
 }
 
-void ENDDUELPOTIONS(Game& g) {
+void endDuelPotions(Game& g) {
     stopDuelPotions(g);
     copyHeroPotions(g.duelHero, g.st);
 }
 
 std::span<const HandlerEntry> duelHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {menu.hotseat, Event::Click, "Button32Click", Button32Click},
-        {combat.startDuel, Event::Click, "Button33Click", Button33Click},
-        {combat.backFromDuelSetup, Event::Click, "Button221Click", Button221Click},
-        {combat.rematch, Event::Click, "Button42Click", Button42Click},
+        {menu.hotseat, Event::Click, "openDuelSetup", openDuelSetup},
+        {combat.startDuel, Event::Click, "startDuel", startDuel},
+        {combat.backFromDuelSetup, Event::Click, "backFromDuelSetup", backFromDuelSetup},
+        {combat.rematch, Event::Click, "rematchDuel", rematchDuel},
     };
     return kTable;
 }

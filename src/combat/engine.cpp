@@ -112,7 +112,7 @@ bool assault(Game& g, Fighter a, Fighter d, int32_t chance) {
 void heroWins(Game& g) {
     State& s = g.st;
     g.ui.timerOff(timers.fightTurn);
-    CLOSEPOTIONS(g);
+    closePotionPanels(g);
     s.ENEMYHP = 0;
     g.ui.setCaption(combat.opponentHitPoints, "0");
     if (s.BOSS) {
@@ -123,7 +123,7 @@ void heroWins(Game& g) {
         g.ui.show(combat.nextDungeonLayer);
         return;
     }
-    HOTSEAT3(g);
+    showFightEnded(g);
     say(g, s.NAME1 + " has finished the quest!");
     g.ui.hide(combat.endRound);
     g.ui.show(combat.returnFromQuestFight);
@@ -132,10 +132,10 @@ void heroWins(Game& g) {
 
 void heroLoses(Game& g) {
     State& s = g.st;
-    CLOSEPOTIONS(g);
+    closePotionPanels(g);
     s.CURHP = 0;
     g.ui.setCaption(combat.heroHitPoints, "0");
-    HOTSEAT3(g);
+    showFightEnded(g);
     g.ui.timerOff(timers.fightTurn);
     say(g, s.NAME1 + (s.BOSS ? " failed to clean the dungeon." : " failed to achieve victory."));
     g.ui.hide(combat.endRound);
@@ -146,10 +146,10 @@ void heroLoses(Game& g) {
 // A duel ends when the defender has no hit points left.
 bool duelOver(Game& g, Fighter winner, Fighter loser) {
     if (loser.hp > 0) return false;
-    CLOSEPOTIONS(g);
+    closePotionPanels(g);
     loser.hp = 0;
     g.ui.setCaption(loser.hpLabel, "0");
-    HOTSEAT3(g);
+    showFightEnded(g);
     say(g, winner.name + "has won the duel!");
     g.ui.hide(combat.endRound);
     g.ui.show(combat.rematch);
@@ -210,7 +210,7 @@ int skillSlot(i32 index) { return index >= 1 && index <= 10 ? index : 0; }
 
 }  // namespace
 
-void Button34Click(Game& g) {
+void heroAttack(Game& g) {
     State& s = g.st;
     g.ui.clear(combat.log);
     if (s.QUEST == 1) {
@@ -234,7 +234,7 @@ void Button34Click(Game& g) {
     if (normalAttack(g, hero1(s), hero2(s), true)) duelOver(g, hero1(s), hero2(s));
 }
 
-void Button36Click(Game& g) {
+void secondHeroAttack(Game& g) {
     State& s = g.st;
     g.ui.clear(combat.log);
     if (s.QUEST == 1 || s.TURN != 2) return;
@@ -245,7 +245,7 @@ void Button36Click(Game& g) {
     if (normalAttack(g, hero2(s), hero1(s), true)) duelOver(g, hero2(s), hero1(s));
 }
 
-void Button35Click(Game& g) {
+void heroUseSkill(Game& g) {
     State& s = g.st;
     if (s.TURN != 1) {
         say(g, notYourTurn(s.NAME1));
@@ -276,7 +276,7 @@ void Button35Click(Game& g) {
     duelOver(g, hero1(s), hero2(s));
 }
 
-void Button37Click(Game& g) {
+void secondHeroUseSkill(Game& g) {
     State& s = g.st;
     if (s.QUEST == 1) return;
     if (s.TURN != 2) {
@@ -291,7 +291,7 @@ void Button37Click(Game& g) {
     duelOver(g, hero2(s), hero1(s));
 }
 
-void Button38Click(Game& g) {
+void heroAssault(Game& g) {
     State& s = g.st;
     g.ui.clear(combat.log);
     if (s.TURN != 1) return;
@@ -310,7 +310,7 @@ void Button38Click(Game& g) {
         say(g, "You can only execute 1 attack each turn.");
 }
 
-void Button39Click(Game& g) {
+void secondHeroAssault(Game& g) {
     State& s = g.st;
     g.ui.clear(combat.log);
     if (s.QUEST == 1 || s.TURN != 2 || s.ATTACK != 1) return;
@@ -321,7 +321,7 @@ void Button39Click(Game& g) {
     }
 }
 
-void ENEMYTURN(Game& g) {
+void enemyTurn(Game& g) {
     State& s = g.st;
     const bool evaded = g.random(100) <= s.AUSWEICHEN;
     if (!evaded) {
@@ -357,7 +357,7 @@ void ENEMYTURN(Game& g) {
     g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 30");
 }
 
-void Timer1Timer(Game& g) {
+void fightTurnTick(Game& g) {
     State& s = g.st;
     s.SEK = w32::sub(s.SEK, 1);
     g.ui.setCaption(combat.turnTimeLeft, "Time remaining: " + num(s.SEK));
@@ -374,7 +374,7 @@ void Timer1Timer(Game& g) {
         }
     } else if (s.TURN == 2 && s.SEK == 0) {
         if (s.QUEST == 1) {
-            ENEMYTURN(g);
+            enemyTurn(g);
         } else {
             s.TURN = 1;
             s.SEK = s.SEKTOTAL;
@@ -383,7 +383,7 @@ void Timer1Timer(Game& g) {
     }
 }
 
-void Button40Click(Game& g) {
+void startFightTurns(Game& g) {
     State& s = g.st;
     g.ui.timerOn(timers.fightTurn);
     s.ATTACK = 1;
@@ -393,7 +393,7 @@ void Button40Click(Game& g) {
     if (s.QUEST == 0) g.ui.show(combat.endRound);
 }
 
-void Button41Click(Game& g) {
+void endDuelRound(Game& g) {
     State& s = g.st;
     const std::string* name = nullptr;
     if (s.TURN == 1) {
@@ -409,13 +409,13 @@ void Button41Click(Game& g) {
     say(g, "\"It is time for " + *name + " to choose his path!\"");
 }
 
-void Button43Click(Game& g) {
-    BACKTOMENU(g);
-    ENDDUELPOTIONS(g);
+void leaveDuelForMenu(Game& g) {
+    returnToMainMenu(g);
+    endDuelPotions(g);
     for (auto* b : {combat.endRound, combat.rematch, combat.backToMenu}) g.ui.hide(b);
 }
 
-void HOTSEAT3(Game& g) {
+void showFightEnded(Game& g) {
     for (auto* n : {combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName}) g.ui.hide(n);
     for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log}) g.ui.show(n);
     for (auto* n : kFighterValues) g.ui.show(n);
@@ -429,17 +429,17 @@ void HOTSEAT3(Game& g) {
 
 std::span<const HandlerEntry> combatHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {combat.heroAttack, Event::Click, "Button34Click", Button34Click},
-        {combat.heroSkill, Event::Click, "Button35Click", Button35Click},
-        {combat.secondHeroAttack, Event::Click, "Button36Click", Button36Click},
-        {combat.secondHeroSkill, Event::Click, "Button37Click", Button37Click},
-        {combat.heroAssault, Event::Click, "Button38Click", Button38Click},
-        {combat.secondHeroAssault, Event::Click, "Button39Click", Button39Click},
-        {combat.ready, Event::Click, "Button40Click", Button40Click},
-        {combat.endRound, Event::Click, "Button41Click", Button41Click},
-        {combat.backToMenu, Event::Click, "Button43Click", Button43Click},
-        {timers.fightTurn, Event::Timer, "Timer1Timer", Timer1Timer},
-        {timers.levelWatch, Event::Timer, "Timer6Timer", Timer6Timer},
+        {combat.heroAttack, Event::Click, "heroAttack", heroAttack},
+        {combat.heroSkill, Event::Click, "heroUseSkill", heroUseSkill},
+        {combat.secondHeroAttack, Event::Click, "secondHeroAttack", secondHeroAttack},
+        {combat.secondHeroSkill, Event::Click, "secondHeroUseSkill", secondHeroUseSkill},
+        {combat.heroAssault, Event::Click, "heroAssault", heroAssault},
+        {combat.secondHeroAssault, Event::Click, "secondHeroAssault", secondHeroAssault},
+        {combat.ready, Event::Click, "startFightTurns", startFightTurns},
+        {combat.endRound, Event::Click, "endDuelRound", endDuelRound},
+        {combat.backToMenu, Event::Click, "leaveDuelForMenu", leaveDuelForMenu},
+        {timers.fightTurn, Event::Timer, "fightTurnTick", fightTurnTick},
+        {timers.levelWatch, Event::Timer, "levelWatchTick", levelWatchTick},
     };
     return kTable;
 }

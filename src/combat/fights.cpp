@@ -81,11 +81,11 @@ void questFightStart(Game& g) {
     s.ATTACK = 0;
     g.ui.clear(hub.heroSummary);
     g.ui.clear(combat.opponentDetails);
-    FILLENEMY(g);
-    FIGHT(g);
+    generateQuestEnemy(g);
+    showQuestFight(g);
     g.ui.setCaption(combat.heroSkill, skillCaption(s.SKILL, s.INDEX5));
-    FILLBOX(g);
-    FILLBOX3(g);
+    fillHeroFightValues(g);
+    fillFightItemLists(g);
     g.ui.hide(combat.secondHeroItems);
     g.ui.hide(travel.timeRemaining);
 }
@@ -113,7 +113,7 @@ void enemyLines(Game& g, const std::string& heading) {
     g.ui.setCaption(combat.opponentHitPoints, num(s.ENEMYHP));
 }
 
-void FILLENEMY(Game& g) {
+void generateQuestEnemy(Game& g) {
     State& s = g.st;
     // Every term is formed wider than the game's numbers and kept within
     // 32 bits; a draw over a range of 0 or less gives 0.
@@ -140,7 +140,7 @@ void FILLENEMY(Game& g) {
     enemyLines(g, "Enemy: " + questEnemyName(s));
 }
 
-void FIGHT(Game& g) {
+void showQuestFight(Game& g) {
     for (auto* n : {combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName}) g.ui.hide(n);
     for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log, combat.heroHitPointsCaption, combat.heroEnergyCaption, combat.opponentHitPointsCaption, combat.heroHitPoints, combat.heroEnergy, combat.opponentHitPoints,
                     combat.messageLine, combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.ready, combat.heroPotions})
@@ -149,19 +149,19 @@ void FIGHT(Game& g) {
     g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 30");
 }
 
-void FILLBOX(Game& g) {
+void fillHeroFightValues(Game& g) {
     State& s = g.st;
     const char* box = hub.heroSummary;
     g.ui.clear(box);
     g.ui.show(box);
-    HEROSUMMARY(g, box);
+    addHeroSummary(g, box);
     s.CURHP = s.HP;
     s.CURENERGY = s.ENERGY;
     g.ui.setCaption(combat.heroHitPoints, num(s.CURHP));
     g.ui.setCaption(combat.heroEnergy, num(s.CURENERGY));
 }
 
-void FILLBOX3(Game& g) {
+void fillFightItemLists(Game& g) {
     State& s = g.st;
     g.ui.clear(combat.heroItems);
     g.ui.show(combat.heroItems);
@@ -171,7 +171,7 @@ void FILLBOX3(Game& g) {
     for (int i = 1; i <= 10; ++i) g.ui.add(combat.secondHeroItems, s.ITEMNAME2[i].str());
 }
 
-void Timer6Timer(Game& g) {
+void levelWatchTick(Game& g) {
     State& s = g.st;
     // Each check drops its guard before anything changes and raises it
     // again once its box is closed; ticks that come while a box is open run

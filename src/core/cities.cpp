@@ -38,7 +38,7 @@ constexpr City kCities[20] = {
 
 }  // namespace
 
-void CITYVALUES(State& s) {
+void fillCityTable(State& s) {
     for (int i = 1; i <= 20; ++i) {
         const City& c = kCities[i - 1];
         s.CITYNAME[i] = c.name;
@@ -55,10 +55,10 @@ void CITYVALUES(State& s) {
     }
 }
 
-void Button154Click(Game& g) {
+void openCity(Game& g) {
     g.ui.clear(combat.opponentDetails);
     g.ui.clear(quests.quest2Details);
-    HIDEHUB(g);
+    hideHub(g);
     g.ui.show(city.overview);
     // The button is shown only in a city; a description outside the table
     // is left empty rather than read past it.
@@ -68,9 +68,9 @@ void Button154Click(Game& g) {
     g.ui.add(city.finds, "You find nothing to extraordinary.");
 }
 
-void Button153Click(Game& g) {
+void backFromCity(Game& g) {
     g.ui.hide(city.overview);
-    INIT(g);
+    showHub(g);
 }
 
 }  // namespace mv

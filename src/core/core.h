@@ -10,22 +10,22 @@
 namespace mv {
 
 // Start-up and the main menu.
-void FormCreate(Game& g);
-void Timer2Timer(Game& g);
-void Button159Click(Game& g);
-void BACK(Game& g);
+void startUpGame(Game& g);
+void windowSizeGuardTick(Game& g);
+void muteSound(Game& g);
+void hideStory(Game& g);
 
 // The city hub.
-void INIT(Game& g);
+void showHub(Game& g);
 // The hub's line with the city, gold, jewels and soulstones; kept current by
-// Timer20 while the hub is up, and hidden with it.
+// timers.hubStatus while the hub is up, and hidden with it.
 std::string hubStatus(const State& s);
-void HUBSTATUS(Game& g);
+void refreshHubStatus(Game& g);
 
 // The city table and the City screen.
-void CITYVALUES(State& s);
-void Button154Click(Game& g);
-void Button153Click(Game& g);
+void fillCityTable(State& s);
+void openCity(Game& g);
+void backFromCity(Game& g);
 
 std::span<const HandlerEntry> coreHandlers();
 

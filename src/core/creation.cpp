@@ -65,36 +65,36 @@ void temper(Game& g, const char* button, const char* c) {
     g.st.CHAR = c;
     g.ui.choose(button, {design.stubborn, design.caring, design.friendly, design.brutal});
 }
-void Button26Click(Game& g) { temper(g, design.friendly, "Friendly"); }
-void Button27Click(Game& g) { temper(g, design.brutal, "Brutal"); }
-void Button24Click(Game& g) { temper(g, design.stubborn, "Stubborn"); }
-void Button25Click(Game& g) { temper(g, design.caring, "Caring"); }
+void chooseFriendly(Game& g) { temper(g, design.friendly, "Friendly"); }
+void chooseBrutal(Game& g) { temper(g, design.brutal, "Brutal"); }
+void chooseStubborn(Game& g) { temper(g, design.stubborn, "Stubborn"); }
+void chooseCaring(Game& g) { temper(g, design.caring, "Caring"); }
 
 void style(Game& g, const char* button, const char* s) {
     g.st.STYLE = s;
     g.ui.choose(button, {design.styleFairyMagic, design.styleSword, design.styleMartialArts, design.styleBow, design.styleArcaneMagic, design.styleSpear});
 }
-void Button19Click(Game& g) { style(g, design.styleSword, "Sword"); }
-void Button21Click(Game& g) { style(g, design.styleBow, "Bow"); }
-void Button23Click(Game& g) { style(g, design.styleSpear, "Spear"); }
-void Button20Click(Game& g) { style(g, design.styleMartialArts, "Martial Arts"); }
-void Button18Click(Game& g) { style(g, design.styleFairyMagic, "Fairy Magic"); }
-void Button22Click(Game& g) { style(g, design.styleArcaneMagic, "Arcane Magic"); }
+void chooseSwordStyle(Game& g) { style(g, design.styleSword, "Sword"); }
+void chooseBowStyle(Game& g) { style(g, design.styleBow, "Bow"); }
+void chooseSpearStyle(Game& g) { style(g, design.styleSpear, "Spear"); }
+void chooseMartialArtsStyle(Game& g) { style(g, design.styleMartialArts, "Martial Arts"); }
+void chooseFairyMagicStyle(Game& g) { style(g, design.styleFairyMagic, "Fairy Magic"); }
+void chooseArcaneMagicStyle(Game& g) { style(g, design.styleArcaneMagic, "Arcane Magic"); }
 
 void attitude(Game& g, const char* button, int32_t att) {
     g.st.ATT = att;
     g.ui.choose(button, {design.evil, design.neutral, design.noble});
 }
-void Button1Click(Game& g) { attitude(g, design.evil, -25); }
-void Button2Click(Game& g) { attitude(g, design.neutral, 0); }
-void Button3Click(Game& g) { attitude(g, design.noble, 25); }
+void chooseEvil(Game& g) { attitude(g, design.evil, -25); }
+void chooseNeutral(Game& g) { attitude(g, design.neutral, 0); }
+void chooseNoble(Game& g) { attitude(g, design.noble, 25); }
 
 void skillType(Game& g, const char* button, const char* t) {
     g.st.SKILLTYPE[1] = t;
     g.ui.choose(button, {design.physicalSkill, design.magicalSkill});
 }
-void Button29Click(Game& g) { skillType(g, design.physicalSkill, "Physical"); }
-void Button30Click(Game& g) { skillType(g, design.magicalSkill, "Magical"); }
+void choosePhysicalSkill(Game& g) { skillType(g, design.physicalSkill, "Physical"); }
+void chooseMagicalSkill(Game& g) { skillType(g, design.magicalSkill, "Magical"); }
 
 void nothing(Game&) {}
 
@@ -129,12 +129,12 @@ constexpr StyleStart kStyles[] = {
 
 }  // namespace
 
-void NeuerClick(Game& g) {
-    SICHTBAR(g);
+void startNewGame(Game& g) {
+    showCharacterDesign(g);
     for (auto* n : {menu.version, menu.newGame, menu.loadCharacter, menu.hotseat, menu.playerFolder}) g.ui.hide(n);
 }
 
-void SICHTBAR(Game& g) {
+void showCharacterDesign(Game& g) {
     g.ui.show(design.avatarFrame);
     g.ui.loadPicture(design.avatar, "avatar.bmp");
     // The design screen empties the potion belt's names; its counter goes
@@ -146,7 +146,7 @@ void SICHTBAR(Game& g) {
     for (auto* n : kDesignControls) g.ui.show(n);
 }
 
-void UNSICHTBAR(Game& g) {
+void showStory(Game& g) {
     g.ui.hide(design.avatarFrame);
     for (auto* n : kDesignControls) g.ui.hide(n);
     g.ui.show(story.backToDesign);
@@ -154,7 +154,7 @@ void UNSICHTBAR(Game& g) {
     for (auto* n : kStoryLines) g.ui.show(n);
 }
 
-void Button28Click(Game& g) {
+void generateCharacter(Game& g) {
     using namespace w32;
     State& s = g.st;
     auto r = [&g](int32_t n) { return g.random(n) + 1; };
@@ -174,7 +174,7 @@ void Button28Click(Game& g) {
         *t = "";
     s.IMPCHECKER1.fill(1);
     s.IMPCHECKER2.fill(1);
-    FILLUNITWORDS(s);                                                        // 4
+    fillUnitWords(s);                                                        // 4
     {                                                                        // 5
         const auto& g1 = s.GROUNDUNIT1[r(10)];
         s.UNITNAME1 = g1 + " " + s.GROUNDUNIT2[r(10)];
@@ -261,7 +261,7 @@ void Button28Click(Game& g) {
     s.HERBEXP = 0;
     s.ENERGYCOST[1] = 50;                                                    // 19
     s.INDEX5 = 1;
-    CITYVALUES(s);                                                           // 20
+    fillCityTable(s);                                                           // 20
     g.ui.timerOn(timers.levelWatch);                                                  // 21
     for (const auto& st : kStyles)                                           // 22
         if (s.STYLE == st.style) {
@@ -297,62 +297,62 @@ void Button28Click(Game& g) {
     s.MINTAX = 15;
     s.SEKTAX = 1;
     g.ui.timerOn(timers.income);
-    const std::string error = SPEICHERN(g);                                  // 30
+    const std::string error = saveHero(g);                                  // 30
     if (!error.empty())
         g.ui.message("Your new character could not be saved (" + error + "). Press \"Save\" in the city to try again.");
-    UNSICHTBAR(g);                                                           // 31
+    showStory(g);                                                           // 31
 }
 
-void Button44Click(Game& g) {
-    BACK(g);
-    INIT(g);
-    ITEMINBOX(g);
+void enterTheWorld(Game& g) {
+    hideStory(g);
+    showHub(g);
+    listItemBag(g);
     g.ui.show(always.save);
 }
 
-void Button45Click(Game& g) {
-    BACK(g);
-    SICHTBAR(g);
+void backToCharacterDesign(Game& g) {
+    hideStory(g);
+    showCharacterDesign(g);
 }
 
 std::span<const HandlerEntry> creationHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {menu.newGame, Event::Click, "NeuerClick", NeuerClick},
-        {design.generateCharacter, Event::Click, "Button28Click", Button28Click},
-        {story.enterWorld, Event::Click, "Button44Click", Button44Click},
-        {story.backToDesign, Event::Click, "Button45Click", Button45Click},
-        {design.strengthPlus, Event::Click, "Button5Click", plusClick<0>},
-        {design.intelligencePlus, Event::Click, "Button12Click", plusClick<1>},
-        {design.agilityPlus, Event::Click, "Button13Click", plusClick<2>},
-        {design.wisdomPlus, Event::Click, "Button14Click", plusClick<3>},
-        {design.curiosityEmpathyPlus, Event::Click, "Button15Click", plusClick<4>},
-        {design.endurancePlus, Event::Click, "Button17Click", plusClick<5>},
-        {design.temperPlus, Event::Click, "Button16Click", plusClick<6>},
-        {design.strengthMinus, Event::Click, "Button4Click", minusClick<0>},
-        {design.intelligenceMinus, Event::Click, "Button6Click", minusClick<1>},
-        {design.agilityMinus, Event::Click, "Button7Click", minusClick<2>},
-        {design.wisdomMinus, Event::Click, "Button8Click", minusClick<3>},
-        {design.curiosityEmpathyMinus, Event::Click, "Button9Click", minusClick<4>},
-        {design.enduranceMinus, Event::Click, "Button11Click", minusClick<5>},
-        {design.temperMinus, Event::Click, "Button10Click", minusClick<6>},
-        {design.stubborn, Event::Click, "Button24Click", Button24Click},
-        {design.caring, Event::Click, "Button25Click", Button25Click},
-        {design.friendly, Event::Click, "Button26Click", Button26Click},
-        {design.brutal, Event::Click, "Button27Click", Button27Click},
-        {design.styleFairyMagic, Event::Click, "Button18Click", Button18Click},
-        {design.styleSword, Event::Click, "Button19Click", Button19Click},
-        {design.styleMartialArts, Event::Click, "Button20Click", Button20Click},
-        {design.styleBow, Event::Click, "Button21Click", Button21Click},
-        {design.styleArcaneMagic, Event::Click, "Button22Click", Button22Click},
-        {design.styleSpear, Event::Click, "Button23Click", Button23Click},
-        {design.evil, Event::Click, "Button1Click", Button1Click},
-        {design.neutral, Event::Click, "Button2Click", Button2Click},
-        {design.noble, Event::Click, "Button3Click", Button3Click},
-        {design.physicalSkill, Event::Click, "Button29Click", Button29Click},
-        {design.magicalSkill, Event::Click, "Button30Click", Button30Click},
-        {design.backgroundStory, Event::Change, "Edit4Change", nothing},
-        {always.save, Event::Click, "Button67Click", Button67Click},
-        {menu.loadCharacter, Event::Click, "Button31Click", Button31Click},
+        {menu.newGame, Event::Click, "startNewGame", startNewGame},
+        {design.generateCharacter, Event::Click, "generateCharacter", generateCharacter},
+        {story.enterWorld, Event::Click, "enterTheWorld", enterTheWorld},
+        {story.backToDesign, Event::Click, "backToCharacterDesign", backToCharacterDesign},
+        {design.strengthPlus, Event::Click, "raiseStrength", plusClick<0>},
+        {design.intelligencePlus, Event::Click, "raiseIntelligence", plusClick<1>},
+        {design.agilityPlus, Event::Click, "raiseAgility", plusClick<2>},
+        {design.wisdomPlus, Event::Click, "raiseWisdom", plusClick<3>},
+        {design.curiosityEmpathyPlus, Event::Click, "raiseCuriosityEmpathy", plusClick<4>},
+        {design.endurancePlus, Event::Click, "raiseEndurance", plusClick<5>},
+        {design.temperPlus, Event::Click, "raiseTemper", plusClick<6>},
+        {design.strengthMinus, Event::Click, "lowerStrength", minusClick<0>},
+        {design.intelligenceMinus, Event::Click, "lowerIntelligence", minusClick<1>},
+        {design.agilityMinus, Event::Click, "lowerAgility", minusClick<2>},
+        {design.wisdomMinus, Event::Click, "lowerWisdom", minusClick<3>},
+        {design.curiosityEmpathyMinus, Event::Click, "lowerCuriosityEmpathy", minusClick<4>},
+        {design.enduranceMinus, Event::Click, "lowerEndurance", minusClick<5>},
+        {design.temperMinus, Event::Click, "lowerTemper", minusClick<6>},
+        {design.stubborn, Event::Click, "chooseStubborn", chooseStubborn},
+        {design.caring, Event::Click, "chooseCaring", chooseCaring},
+        {design.friendly, Event::Click, "chooseFriendly", chooseFriendly},
+        {design.brutal, Event::Click, "chooseBrutal", chooseBrutal},
+        {design.styleFairyMagic, Event::Click, "chooseFairyMagicStyle", chooseFairyMagicStyle},
+        {design.styleSword, Event::Click, "chooseSwordStyle", chooseSwordStyle},
+        {design.styleMartialArts, Event::Click, "chooseMartialArtsStyle", chooseMartialArtsStyle},
+        {design.styleBow, Event::Click, "chooseBowStyle", chooseBowStyle},
+        {design.styleArcaneMagic, Event::Click, "chooseArcaneMagicStyle", chooseArcaneMagicStyle},
+        {design.styleSpear, Event::Click, "chooseSpearStyle", chooseSpearStyle},
+        {design.evil, Event::Click, "chooseEvil", chooseEvil},
+        {design.neutral, Event::Click, "chooseNeutral", chooseNeutral},
+        {design.noble, Event::Click, "chooseNoble", chooseNoble},
+        {design.physicalSkill, Event::Click, "choosePhysicalSkill", choosePhysicalSkill},
+        {design.magicalSkill, Event::Click, "chooseMagicalSkill", chooseMagicalSkill},
+        {design.backgroundStory, Event::Change, "typeBackgroundStory", nothing},
+        {always.save, Event::Click, "saveCharacter", saveCharacter},
+        {menu.loadCharacter, Event::Click, "loadCharacter", loadCharacter},
     };
     return kTable;
 }

@@ -8,12 +8,12 @@
 
 namespace mv {
 
-void NeuerClick(Game& g);
-void SICHTBAR(Game& g);
-void UNSICHTBAR(Game& g);
-void Button28Click(Game& g);  // "Generate Character"
-void Button44Click(Game& g);  // "Enter the World..."
-void Button45Click(Game& g);  // "Back to Character Design"
+void startNewGame(Game& g);
+void showCharacterDesign(Game& g);
+void showStory(Game& g);
+void generateCharacter(Game& g);  // "Generate Character"
+void enterTheWorld(Game& g);  // "Enter the World..."
+void backToCharacterDesign(Game& g);  // "Back to Character Design"
 
 std::span<const HandlerEntry> creationHandlers();
 

@@ -77,7 +77,7 @@ const char* wayBackShown(const Window& ui) {
     return nullptr;
 }
 
-void ESCAPE(Game& g) {
+void handleEscapeKey(Game& g) {
     if (const char* back = wayBackShown(g.ui)) {
         g.ui.click(back);
         return;

@@ -19,6 +19,6 @@ const char* wayBackShown(const Window& ui);
 
 // Escape: presses the way back shown; without one, tells what runs and when
 // it ends; otherwise does nothing.
-void ESCAPE(Game& g);
+void handleEscapeKey(Game& g);
 
 }  // namespace mv

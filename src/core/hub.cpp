@@ -1,4 +1,4 @@
-// The city hub: INIT shows and fills it for the current city.
+// The city hub: showHub shows and fills it for the current city.
 #include <string>
 
 #include "belongings/belongings.h"
@@ -29,7 +29,7 @@ std::string hubStatus(const State& s) {
            "     Soulstones: " + std::to_string(s.LSTONES) + " light, " + std::to_string(s.DSTONES) + " dark";
 }
 
-void HUBSTATUS(Game& g) {
+void refreshHubStatus(Game& g) {
     // The line stands on the hub only: the hub is up while its "Travel"
     // button and its portrait are.
     if (!g.ui.shown(hub.travel) || !g.ui.shown(hub.portraitFrame)) {
@@ -41,10 +41,10 @@ void HUBSTATUS(Game& g) {
     g.ui.show(kHubStatus);
 }
 
-void INIT(Game& g) {
+void showHub(Game& g) {
     State& s = g.st;
-    RECOMPUTE(s);
-    FILLUNITWORDS(s);
+    recomputeDerivedValues(s);
+    fillUnitWords(s);
 
     g.ui.loadPicture(menu.background, "pic" + std::to_string(g.random(6) + 1) + ".bmp");
     g.ui.sendToBack(menu.background);
@@ -57,7 +57,7 @@ void INIT(Game& g) {
     g.ui.clear(hub.heroSummary);
     g.ui.clear(hub.bag);
 
-    ITEMINBOX(g);
+    listItemBag(g);
 
     const bool inCity = s.STADT >= 1 && s.STADT <= 20;
     for (const auto& f : kFacilities)
@@ -70,8 +70,8 @@ void INIT(Game& g) {
         g.ui.show(hub.base);
     }
 
-    HEROSUMMARY(g, hub.heroSummary);
-    HUBSTATUS(g);
+    addHeroSummary(g, hub.heroSummary);
+    refreshHubStatus(g);
 }
 
 }  // namespace mv

@@ -89,7 +89,7 @@ std::string progressOf(const State& s) {
 
 bool unsavedProgress(const Game& g) { return g.savedProgress && *g.savedProgress != progressOf(g.st); }
 
-std::string SPEICHERN(Game& g) {
+std::string saveHero(Game& g) {
     const std::string bytes = encodeSave(g.st);
     keepBackup(g.files);
     const std::string error = g.files.writeAtomic(kSaveFile, bytes);
@@ -119,7 +119,7 @@ std::optional<State> readHero(Game& g) {
 
 }  // namespace
 
-bool LADEN(Game& g) {
+bool loadSavedHero(Game& g) {
     auto loaded = readHero(g);
     if (!loaded) return false;
     g.st = std::move(*loaded);
@@ -137,7 +137,7 @@ bool saveAsAsked(Game& g) {
         g.ui.message("Finish your package at the harbor first: what is packed is not saved with your hero.");
         return false;
     }
-    const std::string error = SPEICHERN(g);
+    const std::string error = saveHero(g);
     if (!error.empty()) {
         g.ui.message("Your character could not be saved (" + error + "). The last save is kept as it was.");
         return false;
@@ -147,7 +147,7 @@ bool saveAsAsked(Game& g) {
 
 }  // namespace
 
-void Button67Click(Game& g) {
+void saveCharacter(Game& g) {
     if (saveAsAsked(g)) g.ui.message("Saved!");
 }
 
@@ -167,7 +167,7 @@ bool mayClose(Game& g) {
     }
 }
 
-void Button31Click(Game& g) {
+void loadCharacter(Game& g) {
     if (!g.files.exists(kSaveFile)) {
         g.ui.message("No character found!");
         return;
@@ -179,9 +179,9 @@ void Button31Click(Game& g) {
     g.ui.timerOff(timers.heroPotionEnd);
     g.st = std::move(*loaded);
     g.savedProgress = progressOf(g.st);
-    BACK(g);
-    INIT(g);
-    ITEMINBOX(g);
+    hideStory(g);
+    showHub(g);
+    listItemBag(g);
     State& s = g.st;
     if (s.POTIONACTIVE == 1) {
         // The full potion time less the seconds already gone, in 64 bits: a

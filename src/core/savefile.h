@@ -13,7 +13,7 @@ std::string backupName(int n);  // "backups/Figure1.char.<n>"
 
 // Writes Figure1.char, keeping the file it replaces among the backups;
 // returns an empty text or what went wrong.
-std::string SPEICHERN(Game& g);
+std::string saveHero(Game& g);
 
 // The hero's progress as a text: his lasting records without the clocks that
 // run by themselves. Two equal texts mean nothing to save.
@@ -25,9 +25,9 @@ bool unsavedProgress(const Game& g);
 bool mayClose(Game& g);
 // Reads Figure1.char into the hero; on a damaged file shows a message and
 // changes nothing. Returns whether the hero was loaded.
-bool LADEN(Game& g);
+bool loadSavedHero(Game& g);
 
-void Button67Click(Game& g);  // "Save"
-void Button31Click(Game& g);  // "Load Character"
+void saveCharacter(Game& g);  // "Save"
+void loadCharacter(Game& g);  // "Load Character"
 
 }  // namespace mv

@@ -19,14 +19,14 @@ std::string joined(const std::vector<std::string>& f) {
 BindingError::BindingError(std::vector<std::string> f) : std::runtime_error(joined(f)), faults(std::move(f)) {}
 
 Session::Session(Random& rng, Sound& sound, Files& files)
-    : ui(allScreens()), game{State{}, ui, rng, sound, files, Wiring{INIT, LADEN, SPEICHERN}, State{}} {
+    : ui(allScreens()), game{State{}, ui, rng, sound, files, Wiring{showHub, loadSavedHero, saveHero}, State{}} {
     auto faults = checkBinding(allScreens(), allHandlerTables());
     if (!faults.empty()) throw BindingError(std::move(faults));
     bindHandlers(ui, game, allHandlerTables());
-    ui.onEscape = [this] { ESCAPE(game); };
+    ui.onEscape = [this] { handleEscapeKey(game); };
     ui.onCloseRequest = [this] { return mayClose(game); };
 }
 
-void Session::start() { FormCreate(game); }
+void Session::start() { startUpGame(game); }
 
 }  // namespace mv

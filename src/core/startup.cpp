@@ -4,7 +4,7 @@
 
 namespace mv {
 
-void FormCreate(Game& g) {
+void startUpGame(Game& g) {
     State& s = g.st;
     s.BLOCK = s.BLOCK2 = s.BLOCK3 = 1;
     g.rng.seedFromClock();
@@ -12,10 +12,10 @@ void FormCreate(Game& g) {
     g.ui.sendToBack(menu.background);
     g.ui.hide(battle.log);
     g.ui.hide(battle.returnHome);
-    CITYVALUES(s);
-    HERBES(s);
-    HERBBOX(g);
-    POTIONBOX(g);
+    fillCityTable(s);
+    fillHerbCatalogue(s);
+    listHerbBag(g);
+    listPotionBelt(g);
     s.INDEX3 = 1;
     s.INDEX4 = 1;
     s.ATLEFT = 100;
@@ -25,19 +25,19 @@ void FormCreate(Game& g) {
     g.ui.setCaption(combat.turnTimeLeft, "30");
     g.ui.setInterval(timers.fightTurn, 1000);
     s.TURN = 0;
-    POTIONS(s);
-    REALMTIMERS(g);
+    resetAlchemy(s);
+    startRealmTimers(g);
 }
 
-void Timer2Timer(Game& g) {
+void windowSizeGuardTick(Game& g) {
     // The window can be made smaller but never larger than it was built.
     if (g.ui.height() > 600) g.ui.setSize(800, 600);
     if (g.ui.width() > 600) g.ui.setSize(800, 600);
 }
 
-void Button159Click(Game& g) { g.sound.stop(); }
+void muteSound(Game& g) { g.sound.stop(); }
 
-void BACK(Game& g) {
+void hideStory(Game& g) {
     g.ui.hide(story.backToDesign);
     g.ui.hide(story.enterWorld);
     for (auto* n : kStoryLines) g.ui.hide(n);
@@ -49,17 +49,17 @@ void nothing(Game&) {}
 
 std::span<const HandlerEntry> coreHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {timers.windowSizeGuard, Event::Timer, "Timer2Timer", Timer2Timer},
-        {timers.hubStatus, Event::Timer, "Timer20Timer", HUBSTATUS},
-        {always.mute, Event::Click, "Button159Click", Button159Click},
-        {hub.city, Event::Click, "Button154Click", Button154Click},
-        {city.back, Event::Click, "Button153Click", Button153Click},
+        {timers.windowSizeGuard, Event::Timer, "windowSizeGuardTick", windowSizeGuardTick},
+        {timers.hubStatus, Event::Timer, "hubStatusTick", refreshHubStatus},
+        {always.mute, Event::Click, "muteSound", muteSound},
+        {hub.city, Event::Click, "openCity", openCity},
+        {city.back, Event::Click, "backFromCity", backFromCity},
         // Clicking these does nothing.
-        {city.overview, Event::Click, "Panel19Click", nothing},
-        {travel.timeRemaining, Event::Click, "Panel3Click", nothing},
-        {menu.background, Event::Click, "Image1Click", nothing},
-        {hub.heroSummary, Event::Click, "ListBox1Click", nothing},
-        {battle.log, Event::Click, "ListBox48Click", nothing},
+        {city.overview, Event::Click, "ignoreCityOverviewClick", nothing},
+        {travel.timeRemaining, Event::Click, "ignoreTimeRemainingClick", nothing},
+        {menu.background, Event::Click, "clickBackground", nothing},
+        {hub.heroSummary, Event::Click, "clickHeroSummary", nothing},
+        {battle.log, Event::Click, "clickBattleLog", nothing},
     };
     return kTable;
 }

@@ -60,20 +60,20 @@ int32_t mixture(const State& s, I32s<10> State::*bonus) { return hasMixture(s) ?
 // The log shows the mixture as it is now, then what just happened.
 void answer(Game& g, const std::string& text) {
     g.ui.clear(kLog);
-    MIXTUREINFO(g);
+    writeMixtureInfo(g);
     g.ui.add(kLog, text);
     g.ui.setLineTips(kBelt, beltTips(g.st, false));  // the mixture's slot does more now
 }
 
 }  // namespace
 
-void POTIONBOX(Game& g) {
+void listPotionBelt(Game& g) {
     g.ui.clear(kBelt);
     for (int i = 1; i <= kBeltSlots; ++i) g.ui.add(kBelt, g.st.POTION[i].str());
     g.ui.setLineTips(kBelt, beltTips(g.st, false));
 }
 
-void POTIONS(State& s) {
+void resetAlchemy(State& s) {
     s.HERBBAG.fill(kEmptySlot);
     s.POTIONACTIVE = 0;
     for (auto* a : {&s.POTIONBONUSHP, &s.POTIONBONUSDMG, &s.POTIONBONUSSTR, &s.POTIONBONUSAGI,
@@ -82,7 +82,7 @@ void POTIONS(State& s) {
         a->fill(0);
 }
 
-void MIXTUREINFO(Game& g) {
+void writeMixtureInfo(Game& g) {
     for (const auto& line : kInfo) g.ui.add(kLog, line.text + std::to_string(mixture(g.st, line.bonus)));
 }
 
@@ -92,19 +92,19 @@ Ingredient ingredient(std::string_view bonusType, int32_t herbology) {
     return {};
 }
 
-void DOALCHEMIST(Game& g) {
-    HIDEHUB(g);
+void showAlchemist(Game& g) {
+    hideHub(g);
     g.ui.clear(kLog);
     for (auto* n : kScreen) g.ui.show(n);
-    MIXTUREINFO(g);
+    writeMixtureInfo(g);
 }
 
-void UNDOALCHEMIST(Game& g) {
+void hideAlchemist(Game& g) {
     for (auto* n : kScreen)
         if (std::string_view(n) != alchemist.back) g.ui.hide(n);
 }
 
-void ADDIN(Game& g) {
+void addHerbToMixture(Game& g) {
     State& s = g.st;
     const int row = g.ui.selected(kHerbList);
     if (row < 0 || row >= kBagSlots) return;
@@ -141,22 +141,22 @@ void ADDIN(Game& g) {
         return;
     }
     bonus = static_cast<int32_t>(sum);
-    REMOVEHERB(s, slot);
+    removeHerbSlot(s, slot);
     answer(g, "Ingredient added!");
 }
 
-void Button125Click(Game& g) {
-    DOALCHEMIST(g);
-    HERBBOX(g);
-    POTIONBOX(g);
+void openAlchemist(Game& g) {
+    showAlchemist(g);
+    listHerbBag(g);
+    listPotionBelt(g);
 }
 
-void Button128Click(Game& g) {
-    ADDIN(g);
-    HERBBOX(g);
+void addSelectedIngredient(Game& g) {
+    addHerbToMixture(g);
+    listHerbBag(g);
 }
 
-void Button127Click(Game& g) {
+void mixPotion(Game& g) {
     State& s = g.st;
     if (!hasMixture(s)) {
         answer(g, "Your potion belt is full!");
@@ -172,22 +172,22 @@ void Button127Click(Game& g) {
     s.POTION[s.INDEX4] = name;
     s.INDEX4 += 1;
     g.ui.clear(kLog);
-    MIXTUREINFO(g);
-    POTIONBOX(g);
+    writeMixtureInfo(g);
+    listPotionBelt(g);
 }
 
-void Button139Click(Game& g) {
+void backFromAlchemist(Game& g) {
     g.ui.hide(alchemist.back);
-    UNDOALCHEMIST(g);
-    g.wiring.INIT(g);
+    hideAlchemist(g);
+    g.wiring.showHub(g);
 }
 
 std::span<const HandlerEntry> alchemyHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.alchemist, Event::Click, "Button125Click", Button125Click},
-        {alchemist.mixPotion, Event::Click, "Button127Click", Button127Click},
-        {alchemist.addIngredient, Event::Click, "Button128Click", Button128Click},
-        {alchemist.back, Event::Click, "Button139Click", Button139Click},
+        {hub.alchemist, Event::Click, "openAlchemist", openAlchemist},
+        {alchemist.mixPotion, Event::Click, "mixPotion", mixPotion},
+        {alchemist.addIngredient, Event::Click, "addSelectedIngredient", addSelectedIngredient},
+        {alchemist.back, Event::Click, "backFromAlchemist", backFromAlchemist},
     };
     return kTable;
 }

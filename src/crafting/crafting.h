@@ -19,17 +19,17 @@ inline constexpr int32_t kMostOfAThing = INT32_MAX;
 // in 64 bits, never below 5 and never past 32 bits.
 inline constexpr int32_t kFastestDigging = 5;
 int32_t diggingInterval(int32_t miningLevel);
-void MINING(Game& g);          // shows the mine
-void UNDOMINING(Game& g);      // hides the mine
-void Button99Click(Game& g);   // "Mine" on the hub
-void Button100Click(Game& g);  // "Start digging"
-void Button104Click(Game& g);  // "Stop digging"
-void Button105Click(Game& g);  // "Back"
-void Button101Click(Game& g);  // buys a shovel
-void Button102Click(Game& g);  // buys a pickaxe
-void Button103Click(Game& g);  // buys a drill
-void Timer8Timer(Game& g);     // one digging tick
-void Timer9Timer(Game& g);     // one second of tool wear, on every screen
+void showMine(Game& g);          // shows the mine
+void hideMine(Game& g);      // hides the mine
+void openMine(Game& g);   // "Mine" on the hub
+void startDigging(Game& g);  // "Start digging"
+void stopDigging(Game& g);  // "Stop digging"
+void backFromMine(Game& g);  // "Back"
+void buyShovel(Game& g);  // buys a shovel
+void buyPickaxe(Game& g);  // buys a pickaxe
+void buyDrill(Game& g);  // buys a drill
+void digTick(Game& g);     // one digging tick
+void toolWearTick(Game& g);     // one second of tool wear, on every screen
 std::span<const HandlerEntry> miningHandlers();
 
 // Herb collecting.
@@ -40,27 +40,27 @@ int32_t collectingInterval(int32_t herbology);
 // Takes the herb out of bag slot `slot`: the last herb of the bag moves into
 // the gap with its bonus type, the last filled slot is emptied and INDEX3
 // falls by one. Dropping a herb and brewing with one both use it.
-void REMOVEHERB(State& s, int slot);
-void COLLECTING(Game& g);      // shows the herb screen
-void UNDOCOLLECT(Game& g);     // hides it
-void DROPHERB(Game& g);        // drops the herb selected in ListBox22
-void Button123Click(Game& g);  // "Collect Herbs" on the hub
-void Button120Click(Game& g);  // "Collect Herbs": starts collecting
-void Button121Click(Game& g);  // "Stop Collecting"
-void Button122Click(Game& g);  // "Drop Selected"
-void Button124Click(Game& g);  // "Back"
-void Timer10Timer(Game& g);    // one collecting tick
+void removeHerbSlot(State& s, int slot);
+void showHerbCollecting(Game& g);      // shows the herb screen
+void hideHerbCollecting(Game& g);     // hides it
+void dropHerb(Game& g);        // drops the herb selected in alchemist.herbBag
+void openHerbCollecting(Game& g);  // "Collect Herbs" on the hub
+void startCollectingHerbs(Game& g);  // "Collect Herbs": starts collecting
+void stopCollectingHerbs(Game& g);  // "Stop Collecting"
+void dropSelectedHerb(Game& g);  // "Drop Selected"
+void backFromHerbCollecting(Game& g);  // "Back"
+void herbCollectingTick(Game& g);    // one collecting tick
 std::span<const HandlerEntry> herbHandlers();
 
-void HERBES(State& s);    // fills the herb catalogue
-void HERBBOX(Game& g);    // the herb bag list ListBox22
+void fillHerbCatalogue(State& s);    // fills the herb catalogue
+void listHerbBag(Game& g);    // the herb bag list alchemist.herbBag
 
 // Alchemy. The mixture being prepared is the belt slot INDEX4 itself: herbs
 // add to its bonuses, bottling names it and moves INDEX4 on. A full belt
 // (INDEX4 11) has no mixture: its bonuses read 0 and no herb goes in.
-void POTIONBOX(Game& g);      // the potion belt list ListBox23
-void POTIONS(State& s);       // start-up: empty herb bag, no potion effect, no bonuses
-void MIXTUREINFO(Game& g);    // the mixture's nine bonus lines, added to ListBox21
+void listPotionBelt(Game& g);      // the potion belt list alchemist.potionBelt
+void resetAlchemy(State& s);       // start-up: empty herb bag, no potion effect, no bonuses
+void writeMixtureInfo(Game& g);    // the mixture's nine bonus lines, added to herbs.log
 // What a herb of the given bonus type adds to the mixture at a herbology
 // level, formed in 64 bits; nothing for a type no potion knows.
 struct Ingredient {
@@ -68,28 +68,28 @@ struct Ingredient {
     int64_t amount = 0;
 };
 Ingredient ingredient(std::string_view bonusType, int32_t herbology);
-void DOALCHEMIST(Game& g);     // shows the alchemist's screen
-void UNDOALCHEMIST(Game& g);   // hides it
-void ADDIN(Game& g);           // pours the herb selected in ListBox22 into the mixture
-void Button125Click(Game& g);  // "Alchemist" on the hub
-void Button127Click(Game& g);  // "Mix potion!"
-void Button128Click(Game& g);  // "Add selected Ingredient"
-void Button139Click(Game& g);  // "Back"
+void showAlchemist(Game& g);     // shows the alchemist's screen
+void hideAlchemist(Game& g);   // hides it
+void addHerbToMixture(Game& g);           // pours the herb selected in alchemist.herbBag into the mixture
+void openAlchemist(Game& g);  // "Alchemist" on the hub
+void mixPotion(Game& g);  // "Mix potion!"
+void addSelectedIngredient(Game& g);  // "Add selected Ingredient"
+void backFromAlchemist(Game& g);  // "Back"
 std::span<const HandlerEntry> alchemyHandlers();
 
 // The forge: refining ores, selling refined minerals, mantles on the hero's
 // weapon and a new weapon forged from laid-aside minerals.
-void FORGE(Game& g);      // shows the forge screen
-void UNDOFORGE(Game& g);  // hides the forge screen
-void RESET(Game& g);      // returns the laid-aside minerals to the stock
-void Button106Click(Game& g);  // "Forge" on the hub
-void Button113Click(Game& g);  // lay aside iron
-void Button114Click(Game& g);  // lay aside steel
-void Button115Click(Game& g);  // lay aside gems
-void Button116Click(Game& g);  // "Show Value"
-void Button117Click(Game& g);  // "Create!"
-void Button118Click(Game& g);  // "Back"
-void Button119Click(Game& g);  // "Reset"
+void showForge(Game& g);      // shows the forge screen
+void hideForge(Game& g);  // hides the forge screen
+void returnLaidAsideMinerals(Game& g);      // returns the laid-aside minerals to the stock
+void openForge(Game& g);  // "Forge" on the hub
+void layAsideIron(Game& g);  // lay aside iron
+void layAsideSteel(Game& g);  // lay aside steel
+void layAsideGems(Game& g);  // lay aside gems
+void showNewWeaponValue(Game& g);  // "Show Value"
+void createNewWeapon(Game& g);  // "Create!"
+void backFromForge(Game& g);  // "Back"
+void resetForgeIngredients(Game& g);  // "Reset"
 std::span<const HandlerEntry> forgeHandlers();
 
 }  // namespace mv

@@ -231,8 +231,8 @@ template <const Mantle& M> void mantleClick(Game& g) { addMantle(g, M); }
 
 }  // namespace
 
-void FORGE(Game& g) {
-    HIDEHUB(g);
+void showForge(Game& g) {
+    hideHub(g);
     g.ui.clear(kLog);
     g.ui.show(kLog);
     for (auto* n : kForgeControls) g.ui.show(n);
@@ -244,13 +244,13 @@ void FORGE(Game& g) {
     g.ui.sendToBack(menu.background);
 }
 
-void UNDOFORGE(Game& g) {
+void hideForge(Game& g) {
     g.ui.clear(kLog);
     g.ui.hide(kLog);
     for (auto* n : kForgeControls) g.ui.hide(n);
 }
 
-void RESET(Game& g) {
+void returnLaidAsideMinerals(Game& g) {
     State& s = g.st;
     giveBack(s.IRONS, s.IRONNUMBER2);
     giveBack(s.STEEL, s.STEELNUMBER2);
@@ -258,13 +258,13 @@ void RESET(Game& g) {
     writeStatus(g);
 }
 
-void Button106Click(Game& g) { FORGE(g); }
+void openForge(Game& g) { showForge(g); }
 
-void Button113Click(Game& g) { layAside(g, kIronIngredient); }
-void Button114Click(Game& g) { layAside(g, kSteelIngredient); }
-void Button115Click(Game& g) { layAside(g, kGemIngredient); }
+void layAsideIron(Game& g) { layAside(g, kIronIngredient); }
+void layAsideSteel(Game& g) { layAside(g, kSteelIngredient); }
+void layAsideGems(Game& g) { layAside(g, kGemIngredient); }
 
-void Button116Click(Game& g) {
+void showNewWeaponValue(Game& g) {
     const State& s = g.st;
     const int64_t damage = newWeaponDamage(s);
     takeNewWeapon(g, damage);
@@ -275,7 +275,7 @@ void Button116Click(Game& g) {
     log(g, "Max. damage for your level: " + num(levelLimit(s)));
 }
 
-void Button117Click(Game& g) {
+void createNewWeapon(Game& g) {
     State& s = g.st;
     const int64_t damage = newWeaponDamage(s);
     const bool fits = damage >= INT32_MIN && damage <= kMost;
@@ -308,33 +308,33 @@ void Button117Click(Game& g) {
     writeWeapon(g);
 }
 
-void Button118Click(Game& g) {
-    RESET(g);
-    UNDOFORGE(g);
-    g.wiring.INIT(g);
+void backFromForge(Game& g) {
+    returnLaidAsideMinerals(g);
+    hideForge(g);
+    g.wiring.showHub(g);
 }
 
-void Button119Click(Game& g) { RESET(g); }
+void resetForgeIngredients(Game& g) { returnLaidAsideMinerals(g); }
 
 std::span<const HandlerEntry> forgeHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.forge, Event::Click, "Button106Click", Button106Click},
-        {forge.addIronMantle, Event::Click, "Button107Click", mantleClick<kIronMantle>},
-        {forge.addSteelMantle, Event::Click, "Button111Click", mantleClick<kSteelMantle>},
-        {forge.addGemMantle, Event::Click, "Button112Click", mantleClick<kGemMantle>},
-        {forge.refineIron, Event::Click, "Button108Click", refineClick<kIronRecipe>},
-        {forge.refineSteel, Event::Click, "Button109Click", refineClick<kSteelRecipe>},
-        {forge.refineGem, Event::Click, "Button110Click", refineClick<kGemRecipe>},
-        {forge.sellIron, Event::Click, "Button217Click", sellClick<kIronSale>},
-        {forge.sellSteel, Event::Click, "Button218Click", sellClick<kSteelSale>},
-        {forge.sellGem, Event::Click, "Button219Click", sellClick<kGemSale>},
-        {forge.layAsideIron, Event::Click, "Button113Click", Button113Click},
-        {forge.layAsideSteel, Event::Click, "Button114Click", Button114Click},
-        {forge.layAsideGems, Event::Click, "Button115Click", Button115Click},
-        {forge.showValue, Event::Click, "Button116Click", Button116Click},
-        {forge.create, Event::Click, "Button117Click", Button117Click},
-        {forge.back, Event::Click, "Button118Click", Button118Click},
-        {forge.resetIngredients, Event::Click, "Button119Click", Button119Click},
+        {hub.forge, Event::Click, "openForge", openForge},
+        {forge.addIronMantle, Event::Click, "addIronMantle", mantleClick<kIronMantle>},
+        {forge.addSteelMantle, Event::Click, "addSteelMantle", mantleClick<kSteelMantle>},
+        {forge.addGemMantle, Event::Click, "addGemMantle", mantleClick<kGemMantle>},
+        {forge.refineIron, Event::Click, "refineIron", refineClick<kIronRecipe>},
+        {forge.refineSteel, Event::Click, "refineSteel", refineClick<kSteelRecipe>},
+        {forge.refineGem, Event::Click, "refineGem", refineClick<kGemRecipe>},
+        {forge.sellIron, Event::Click, "sellIron", sellClick<kIronSale>},
+        {forge.sellSteel, Event::Click, "sellSteel", sellClick<kSteelSale>},
+        {forge.sellGem, Event::Click, "sellGem", sellClick<kGemSale>},
+        {forge.layAsideIron, Event::Click, "layAsideIron", layAsideIron},
+        {forge.layAsideSteel, Event::Click, "layAsideSteel", layAsideSteel},
+        {forge.layAsideGems, Event::Click, "layAsideGems", layAsideGems},
+        {forge.showValue, Event::Click, "showNewWeaponValue", showNewWeaponValue},
+        {forge.create, Event::Click, "createNewWeapon", createNewWeapon},
+        {forge.back, Event::Click, "backFromForge", backFromForge},
+        {forge.resetIngredients, Event::Click, "resetForgeIngredients", resetForgeIngredients},
     };
     return kTable;
 }

@@ -26,7 +26,7 @@ void stopCollecting(Game& g) {
 
 }  // namespace
 
-void HERBES(State& s) {
+void fillHerbCatalogue(State& s) {
     static constexpr const char* kHerbs[10][2] = {
         {"Colorish Leaves", "damage"}, {"Golden Branch", "hp"},      {"Stinky Liquid", "str"},
         {"Strange Egg", "emp"},        {"Fresh Garlic", "int"},      {"Rotten Essence", "agi"},
@@ -39,7 +39,7 @@ void HERBES(State& s) {
     }
 }
 
-void HERBBOX(Game& g) {
+void listHerbBag(Game& g) {
     g.ui.clear(kBag);
     for (int i = 1; i <= kBagSlots; ++i) g.ui.add(kBag, g.st.HERBBAG[i].str());
 }
@@ -49,7 +49,7 @@ int32_t collectingInterval(int32_t herbology) {
         std::clamp<int64_t>(10000 - 100 * int64_t{herbology}, kFastestCollecting, INT32_MAX));
 }
 
-void REMOVEHERB(State& s, int slot) {
+void removeHerbSlot(State& s, int slot) {
     if (s.INDEX3 < 2 || s.INDEX3 > kBagSlots + 1 || slot < 1 || slot > kBagSlots) return;  // no herb to take
     const int last = s.INDEX3 - 1;
     s.HERBBAG[slot] = s.HERBBAG[last];
@@ -58,18 +58,18 @@ void REMOVEHERB(State& s, int slot) {
     s.INDEX3 -= 1;
 }
 
-void COLLECTING(Game& g) {
-    HIDEHUB(g);
+void showHerbCollecting(Game& g) {
+    hideHub(g);
     g.ui.clear(kLog);
     for (auto* n : {kLog, kBag, herbs.bagHeading, herbs.startCollecting, herbs.dropSelected, herbs.back}) g.ui.show(n);
-    HERBBOX(g);
+    listHerbBag(g);
 }
 
-void UNDOCOLLECT(Game& g) {
+void hideHerbCollecting(Game& g) {
     for (auto* n : {kLog, kBag, herbs.bagHeading, herbs.startCollecting, herbs.dropSelected, herbs.back}) g.ui.hide(n);
 }
 
-void DROPHERB(Game& g) {
+void dropHerb(Game& g) {
     State& s = g.st;
     g.ui.clear(kLog);
     const int row = g.ui.selected(kBag);
@@ -89,13 +89,13 @@ void DROPHERB(Game& g) {
         g.ui.add(kLog, "This Slot is empty!");
         return;
     }
-    REMOVEHERB(s, slot);
+    removeHerbSlot(s, slot);
     g.ui.add(kLog, "Item dropped!");
 }
 
-void Button123Click(Game& g) { COLLECTING(g); }
+void openHerbCollecting(Game& g) { showHerbCollecting(g); }
 
-void Button120Click(Game& g) {
+void startCollectingHerbs(Game& g) {
     if (bagFull(g.st)) {
         g.ui.add(kLog, "Your Bag is full!");
         return;
@@ -108,20 +108,20 @@ void Button120Click(Game& g) {
     g.ui.hide(herbs.back);
 }
 
-void Button121Click(Game& g) { stopCollecting(g); }
+void stopCollectingHerbs(Game& g) { stopCollecting(g); }
 
-void Button122Click(Game& g) {
-    DROPHERB(g);
-    HERBBOX(g);
+void dropSelectedHerb(Game& g) {
+    dropHerb(g);
+    listHerbBag(g);
 }
 
-void Button124Click(Game& g) {
+void backFromHerbCollecting(Game& g) {
     g.ui.timerOff(timers.herbCollecting);
-    UNDOCOLLECT(g);
-    g.wiring.INIT(g);
+    hideHerbCollecting(g);
+    g.wiring.showHub(g);
 }
 
-void Timer10Timer(Game& g) {
+void herbCollectingTick(Game& g) {
     State& s = g.st;
     // The range is formed in 64 bits and kept within 32 bits.
     s.COLLECT = g.random(w32::clamp(int64_t{s.HERBOLOGY} + 20)) + 1;
@@ -139,18 +139,18 @@ void Timer10Timer(Game& g) {
     s.HERBBAG[s.INDEX3] = s.HERB[herb];
     s.HERBBONUSTYPEBAG[s.INDEX3] = s.HERBBONUSTYPE[herb];
     g.ui.add(kLog, "You found: " + s.HERB[herb]);
-    HERBBOX(g);
+    listHerbBag(g);
     s.INDEX3 += 1;
 }
 
 std::span<const HandlerEntry> herbHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.collectHerbs, Event::Click, "Button123Click", Button123Click},
-        {herbs.startCollecting, Event::Click, "Button120Click", Button120Click},
-        {herbs.stopCollecting, Event::Click, "Button121Click", Button121Click},
-        {herbs.dropSelected, Event::Click, "Button122Click", Button122Click},
-        {herbs.back, Event::Click, "Button124Click", Button124Click},
-        {timers.herbCollecting, Event::Timer, "Timer10Timer", Timer10Timer},
+        {hub.collectHerbs, Event::Click, "openHerbCollecting", openHerbCollecting},
+        {herbs.startCollecting, Event::Click, "startCollectingHerbs", startCollectingHerbs},
+        {herbs.stopCollecting, Event::Click, "stopCollectingHerbs", stopCollectingHerbs},
+        {herbs.dropSelected, Event::Click, "dropSelectedHerb", dropSelectedHerb},
+        {herbs.back, Event::Click, "backFromHerbCollecting", backFromHerbCollecting},
+        {timers.herbCollecting, Event::Timer, "herbCollectingTick", herbCollectingTick},
     };
     return kTable;
 }

@@ -114,8 +114,8 @@ int32_t diggingInterval(int32_t miningLevel) {
     return static_cast<int32_t>(std::clamp<int64_t>(6005 - 10 * int64_t{miningLevel}, kFastestDigging, INT32_MAX));
 }
 
-void MINING(Game& g) {
-    HIDEHUB(g);
+void showMine(Game& g) {
+    hideHub(g);
     g.ui.clear(kLog);
     for (auto* n : {mine.startDigging, mine.minerals, mine.buyShovel, mine.buyPickaxe, mine.buyDrill, mine.back, kLog, kTools})
         g.ui.show(n);
@@ -126,15 +126,15 @@ void MINING(Game& g) {
     g.ui.setTip(mine.buyDrill, kDrill.tip);
 }
 
-void UNDOMINING(Game& g) {
+void hideMine(Game& g) {
     g.ui.clear(kLog);
     g.ui.clear(kTools);
     for (auto* n : {mine.startDigging, mine.minerals, mine.buyShovel, mine.buyPickaxe, mine.buyDrill, kLog, kTools}) g.ui.hide(n);
 }
 
-void Button99Click(Game& g) { MINING(g); }
+void openMine(Game& g) { showMine(g); }
 
-void Button100Click(Game& g) {
+void startDigging(Game& g) {
     g.ui.add(kLog, "You started digging!");
     g.ui.setInterval(timers.digging, diggingInterval(g.st.MININGLVL));
     g.ui.timerOn(timers.digging);
@@ -143,7 +143,7 @@ void Button100Click(Game& g) {
     g.ui.hide(mine.startDigging);
 }
 
-void Button104Click(Game& g) {
+void stopDigging(Game& g) {
     g.ui.add(kLog, "You stopped digging!");
     g.ui.timerOff(timers.digging);
     g.ui.hide(mine.stopDigging);
@@ -151,17 +151,17 @@ void Button104Click(Game& g) {
     g.ui.show(mine.startDigging);
 }
 
-void Button105Click(Game& g) {
+void backFromMine(Game& g) {
     g.ui.hide(mine.back);
-    UNDOMINING(g);
-    g.wiring.INIT(g);
+    hideMine(g);
+    g.wiring.showHub(g);
 }
 
-void Button101Click(Game& g) { buy(g, kShovel); }
-void Button102Click(Game& g) { buy(g, kPickaxe); }
-void Button103Click(Game& g) { buy(g, kDrill); }
+void buyShovel(Game& g) { buy(g, kShovel); }
+void buyPickaxe(Game& g) { buy(g, kPickaxe); }
+void buyDrill(Game& g) { buy(g, kDrill); }
 
-void Timer8Timer(Game& g) {
+void digTick(Game& g) {
     State& s = g.st;
     s.GRABEN = g.random(10) + 1;
     // The best tool owned adds its power; several do not add up.
@@ -185,21 +185,21 @@ void Timer8Timer(Game& g) {
     if (found) writeMinerals(g);
 }
 
-void Timer9Timer(Game& g) {
+void toolWearTick(Game& g) {
     for (const Tool* t : {&kShovel, &kPickaxe, &kDrill}) wear(g, *t);
 }
 
 std::span<const HandlerEntry> miningHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.mine, Event::Click, "Button99Click", Button99Click},
-        {mine.startDigging, Event::Click, "Button100Click", Button100Click},
-        {mine.stopDigging, Event::Click, "Button104Click", Button104Click},
-        {mine.back, Event::Click, "Button105Click", Button105Click},
-        {mine.buyShovel, Event::Click, "Button101Click", Button101Click},
-        {mine.buyPickaxe, Event::Click, "Button102Click", Button102Click},
-        {mine.buyDrill, Event::Click, "Button103Click", Button103Click},
-        {timers.digging, Event::Timer, "Timer8Timer", Timer8Timer},
-        {timers.toolWear, Event::Timer, "Timer9Timer", Timer9Timer},
+        {hub.mine, Event::Click, "openMine", openMine},
+        {mine.startDigging, Event::Click, "startDigging", startDigging},
+        {mine.stopDigging, Event::Click, "stopDigging", stopDigging},
+        {mine.back, Event::Click, "backFromMine", backFromMine},
+        {mine.buyShovel, Event::Click, "buyShovel", buyShovel},
+        {mine.buyPickaxe, Event::Click, "buyPickaxe", buyPickaxe},
+        {mine.buyDrill, Event::Click, "buyDrill", buyDrill},
+        {timers.digging, Event::Timer, "digTick", digTick},
+        {timers.toolWear, Event::Timer, "toolWearTick", toolWearTick},
     };
     return kTable;
 }

@@ -20,13 +20,13 @@ using Handler = void (*)(Game&);
 // duel loads the hero as "Load Character" does, a package import saves the
 // hero. The wiring fills them in when it builds the game.
 struct Wiring {
-    Handler INIT = nullptr;
+    Handler showHub = nullptr;
     // Reads Figure1.char into the hero, all or nothing: on a damaged file it
     // says why, changes nothing and returns false.
-    bool (*LADEN)(Game&) = nullptr;
+    bool (*loadSavedHero)(Game&) = nullptr;
     // Writes Figure1.char from the hero; returns an empty text or what went
     // wrong (the old file then stays as it was).
-    std::string (*SPEICHERN)(Game&) = nullptr;
+    std::string (*saveHero)(Game&) = nullptr;
 };
 
 // A package import that waits for the player's answers, the bag-full choice

@@ -46,7 +46,7 @@ Derived derivedValues(const State& s) {
     return d;
 }
 
-void RECOMPUTE(State& s) {
+void recomputeDerivedValues(State& s) {
     const Derived d = derivedValues(s);
     if (d.styled) {
         s.DAMAGE = d.damage;
@@ -58,7 +58,7 @@ void RECOMPUTE(State& s) {
     s.AUSWEICHEN = d.evasion;
 }
 
-void FILLUNITWORDS(State& s) {
+void fillUnitWords(State& s) {
     s.GROUNDUNIT1.fillFrom({"Furious", "Armed", "Longsword", "Shield", "Shivering", "Massive", "Trained",
                             "Novice", "Adept", "Master"});
     s.GROUNDUNIT2.fillFrom({"Axemen", "Battlemages", "Heretics", "Spearmen", "Bladewielder", "Berserks",
@@ -75,7 +75,7 @@ void FILLUNITWORDS(State& s) {
                          "Deathbringer", "Skylords", "Griffons"});
 }
 
-void HIDEHUB(Game& g) {
+void hideHub(Game& g) {
     g.ui.hide(hub.portraitFrame);
     g.ui.hide(hub.heroSummary);
     g.ui.clear(hub.heroSummary);
@@ -97,7 +97,7 @@ HeroView secondHeroView(const State& s) {
             s.EMP2,   s.ENDU2,  s.EXP2,   s.EXPNEED2,    s.TEMP2};
 }
 
-void HEROLINES(Game& g, const char* box, const HeroView& h, HeroLook look) {
+void addHeroLines(Game& g, const char* box, const HeroView& h, HeroLook look) {
     g.ui.add(box, h.name1 + " " + h.name2);
     g.ui.add(box, "Level: " + num(h.level));
     g.ui.add(box, h.race.str());
@@ -124,9 +124,9 @@ void HEROLINES(Game& g, const char* box, const HeroView& h, HeroLook look) {
     g.ui.add(box, h.ownat + ": " + num(h.temp));
 }
 
-void HEROSUMMARY(Game& g, const char* box) { HEROLINES(g, box, heroView(g.st), {}); }
+void addHeroSummary(Game& g, const char* box) { addHeroLines(g, box, heroView(g.st), {}); }
 
-void BACKTOMENU(Game& g) {
+void returnToMainMenu(Game& g) {
     for (auto* n : kFighterValues) g.ui.hide(n);
     g.ui.hide(combat.messageLine);
     for (auto* n : kFighterMoves) g.ui.hide(n);

@@ -1,28 +1,28 @@
-// Steps of the city hub that every screen shares. The hub routine INIT itself
+// Steps of the city hub that every screen shares. The hub routine showHub itself
 // belongs to the program's wiring, which stands above the subsystems: they
-// run it through the game (g.wiring.INIT).
+// run it through the game (g.wiring.showHub).
 #pragma once
 
 #include "ground/game.h"
 
 namespace mv {
 
-// The values INIT derives from the attributes. A style the game does not know
+// The values showHub derives from the attributes. A style the game does not know
 // derives no hit points or damage (`styled` false): they stay as they are.
 struct Derived {
     bool styled = false;
     i32 damage = 0, hp = 0, energy = 0, evasion = 0;
 };
 Derived derivedValues(const State& s);
-// INIT's first step: the derived values by fighting style. It drops whatever
+// showHub's first step: the derived values by fighting style. It drops whatever
 // was added straight onto HP and DAMAGE, an active potion's bonus included.
-void RECOMPUTE(State& s);
+void recomputeDerivedValues(State& s);
 // The words army units are named from.
-void FILLUNITWORDS(State& s);
+void fillUnitWords(State& s);
 // The hub's line of where the hero is and what he owns.
 inline constexpr const char* kHubStatus = hub.status;
 // Entering a facility hides the hub's portrait, lists and facility buttons.
-void HIDEHUB(Game& g);
+void hideHub(Game& g);
 // A hero's values as his description lists them: the hero's own, or the duel's
 // second hero's.
 struct HeroView {
@@ -39,10 +39,10 @@ struct HeroLook {
     bool damage = false;
 };
 // A hero's description, added to a list box.
-void HEROLINES(Game& g, const char* box, const HeroView& h, HeroLook look);
+void addHeroLines(Game& g, const char* box, const HeroView& h, HeroLook look);
 // The hero's twenty summary lines of the hub, added to a list box.
-void HEROSUMMARY(Game& g, const char* box);
+void addHeroSummary(Game& g, const char* box);
 // Leaves a finished duel for the main menu.
-void BACKTOMENU(Game& g);
+void returnToMainMenu(Game& g);
 
 }  // namespace mv

@@ -34,7 +34,7 @@ void pack10(Game& g, int32_t State::*purse, int32_t State::*packed) {
     if (s.*purse < 10 || int64_t{s.*packed} + 10 > kMostCarried) return;
     s.*purse -= 10;
     s.*packed += 10;
-    PACKAGELIST(g);
+    listPackage(g);
 }
 
 // Moves as much of a packed currency back as the hero can hold.
@@ -55,7 +55,7 @@ int32_t checkNumber(Game& g) {
 
 }  // namespace
 
-void PACKAGELIST(Game& g) {
+void listPackage(Game& g) {
     const State& s = g.st;
     const char* box = harbor.exportPackage;
     g.ui.clear(box);
@@ -70,20 +70,20 @@ void PACKAGELIST(Game& g) {
     g.ui.add(box, "Itembonus: " + num(s.IMPITEMBONUS));
 }
 
-void HARBORBAG(Game& g) {
+void listHarborBag(Game& g) {
     g.ui.clear(harbor.bag);
     for (int i = 1; i <= 10; ++i) g.ui.add(harbor.bag, g.st.ITEMNAME[i].str());
 }
 
-void SHOWHARBOR(Game& g) {
+void showHarbor(Game& g) {
     for (auto* n : kHarborControls) g.ui.show(n);
 }
 
-void HIDEHARBOR(Game& g) {
+void hideHarbor(Game& g) {
     for (auto* n : kHarborControls) g.ui.hide(n);
 }
 
-void GIVEBACK(Game& g) {
+void returnPackedGoods(Game& g) {
     State& s = g.st;
     if (importWaits(g)) return;
     if (!s.IMPITEMNAME.empty() && s.INDEX >= 1 && s.INDEX < 9) {
@@ -105,19 +105,19 @@ void GIVEBACK(Game& g) {
     }
 }
 
-void Button204Click(Game& g) {
+void openHarbor(Game& g) {
     g.st.ITEMEXPORT = false;
-    SHOWHARBOR(g);
+    showHarbor(g);
     g.ui.hide(hub.harbor);
-    PACKAGELIST(g);
-    HARBORBAG(g);
-    HIDEHUB(g);
+    listPackage(g);
+    listHarborBag(g);
+    hideHub(g);
 }
 
-void Button207Click(Game& g) { pack10(g, &State::GOLD, &State::IMPGOLD); }
-void Button208Click(Game& g) { pack10(g, &State::JEWELS, &State::IMPJEWELS); }
+void packTenGold(Game& g) { pack10(g, &State::GOLD, &State::IMPGOLD); }
+void packTenJewels(Game& g) { pack10(g, &State::JEWELS, &State::IMPJEWELS); }
 
-void Button209Click(Game& g) {
+void packPet(Game& g) {
     State& s = g.st;
     // A nameless pet is no pet any import would take.
     if (importWaits(g) || s.PET != 1 || s.PETNAME.empty()) return;
@@ -127,10 +127,10 @@ void Button209Click(Game& g) {
     s.PET = 0;
     s.PETNAME = "";
     s.PETDAMAGE = 0;
-    PACKAGELIST(g);
+    listPackage(g);
 }
 
-void Button213Click(Game& g) {
+void packSelectedItem(Game& g) {
     State& s = g.st;
     const int row = g.ui.selected(harbor.bag);
     if (importWaits(g) || s.ITEMEXPORT || row < 0 || row >= 10 || s.INDEX <= 1) return;
@@ -141,12 +141,12 @@ void Button213Click(Game& g) {
     s.IMPITEMBONUS = s.ITEMBONUS[slot];
     applyBonus(s, s.ITEMBONUSTYPE[slot].str(), s.ITEMBONUS[slot], -1);
     removeItem(s, slot);
-    HARBORBAG(g);
-    PACKAGELIST(g);
+    listHarborBag(g);
+    listPackage(g);
     s.ITEMEXPORT = true;
 }
 
-void Button210Click(Game& g) {
+void exportPackage(Game& g) {
     State& s = g.st;
     if (importWaits(g)) return;
     // A package already lying there may not be imported or shared yet.
@@ -169,7 +169,7 @@ void Button210Click(Game& g) {
     // still holds it: the hero is saved at once, so that the save file and
     // the package never both hold the goods. Without the save there is no
     // package either.
-    if (const std::string notSaved = g.wiring.SPEICHERN(g); !notSaved.empty()) {
+    if (const std::string notSaved = g.wiring.saveHero(g); !notSaved.empty()) {
         const bool removed = g.files.remove(kCustomPackage);
         g.ui.message("Your character could not be saved (" + notSaved + "), so no package was made" +
                      (removed ? "" : ", but \"CustomPackage.imp\" could not be removed: delete it before you play on") +
@@ -180,31 +180,31 @@ void Button210Click(Game& g) {
     s.ITEMEXPORT = false;
     g.ui.message("Package exportet into your Moravelle directory! (You may now share the \"CustomPackage.imp\" "
                  "with your friends)");
-    HARBORBAG(g);
-    PACKAGELIST(g);
-    EMPTYPACKAGE(s);
+    listHarborBag(g);
+    listPackage(g);
+    clearPackage(s);
 }
 
-void Button214Click(Game& g) {
-    GIVEBACK(g);
+void backFromHarbor(Game& g) {
+    returnPackedGoods(g);
     g.st.ITEMEXPORT = false;
-    HIDEHARBOR(g);
-    g.wiring.INIT(g);
+    hideHarbor(g);
+    g.wiring.showHub(g);
 }
 
 std::span<const HandlerEntry> harborHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.harbor, Event::Click, "Button204Click", Button204Click},
-        {harbor.packTenGold, Event::Click, "Button207Click", Button207Click},
-        {harbor.packTenJewels, Event::Click, "Button208Click", Button208Click},
-        {harbor.packPet, Event::Click, "Button209Click", Button209Click},
-        {harbor.createPackage, Event::Click, "Button210Click", Button210Click},
-        {harbor.importCustom, Event::Click, "Button211Click", Button211Click},
-        {harbor.importReward, Event::Click, "Button212Click", Button212Click},
-        {harbor.packSelectedItem, Event::Click, "Button213Click", Button213Click},
-        {harbor.back, Event::Click, "Button214Click", Button214Click},
-        {harbor.takeNewPet, Event::Click, "Button215Click", Button215Click},
-        {harbor.keepOldPet, Event::Click, "Button216Click", Button216Click},
+        {hub.harbor, Event::Click, "openHarbor", openHarbor},
+        {harbor.packTenGold, Event::Click, "packTenGold", packTenGold},
+        {harbor.packTenJewels, Event::Click, "packTenJewels", packTenJewels},
+        {harbor.packPet, Event::Click, "packPet", packPet},
+        {harbor.createPackage, Event::Click, "exportPackage", exportPackage},
+        {harbor.importCustom, Event::Click, "importCustomPackage", importCustomPackage},
+        {harbor.importReward, Event::Click, "importRewardPackage", importRewardPackage},
+        {harbor.packSelectedItem, Event::Click, "packSelectedItem", packSelectedItem},
+        {harbor.back, Event::Click, "backFromHarbor", backFromHarbor},
+        {harbor.takeNewPet, Event::Click, "takeImportedPet", takeImportedPet},
+        {harbor.keepOldPet, Event::Click, "keepOldPet", keepOldPet},
     };
     return kTable;
 }

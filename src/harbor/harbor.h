@@ -55,7 +55,7 @@ struct Parcel {
 Parcel packageOf(const State& s);
 void putPackage(State& s, const Parcel& p);
 // The empty package: one use, every amount 0, every text empty.
-void EMPTYPACKAGE(State& s);
+void clearPackage(State& s);
 
 // The file's bytes: 23 records, numbered 1 to 23, in the game's order.
 std::string encodePackage(const Parcel& p);
@@ -68,28 +68,28 @@ std::string decodePackage(std::string_view bytes, Parcel& into);
 std::string numberText(double v);
 
 // The harbor screen.
-void PACKAGELIST(Game& g);  // the package in ListBox51
-void HARBORBAG(Game& g);    // the ten bag slots in ListBox50
-void SHOWHARBOR(Game& g);   // shows the harbor's controls
-void HIDEHARBOR(Game& g);   // hides them
+void listPackage(Game& g);  // the package in harbor.exportPackage
+void listHarborBag(Game& g);    // the ten bag slots in harbor.bag
+void showHarbor(Game& g);   // shows the harbor's controls
+void hideHarbor(Game& g);   // hides them
 // Gives back to the hero what is packed: the item (while the bag has room),
 // gold, jewels and the pet (while the hero has none); what does not fit
 // stays packed.
-void GIVEBACK(Game& g);
+void returnPackedGoods(Game& g);
 
-void Button204Click(Game& g);  // "Harbor" on the hub
-void Button207Click(Game& g);  // "Export 10 gold"
-void Button208Click(Game& g);  // "Export 10 jewels"
-void Button209Click(Game& g);  // "Export pet"
-void Button210Click(Game& g);  // "Create export package!"
-void Button213Click(Game& g);  // "Add selected item to package"
-void Button214Click(Game& g);  // "Back"
+void openHarbor(Game& g);  // "Harbor" on the hub
+void packTenGold(Game& g);  // "Export 10 gold"
+void packTenJewels(Game& g);  // "Export 10 jewels"
+void packPet(Game& g);  // "Export pet"
+void exportPackage(Game& g);  // "Create export package!"
+void packSelectedItem(Game& g);  // "Add selected item to package"
+void backFromHarbor(Game& g);  // "Back"
 
 // Imports.
-void Button211Click(Game& g);  // "Import custom package"
-void Button212Click(Game& g);  // "Import reward/event package"
-void Button215Click(Game& g);  // "Yes, take the new pet and kill the old one"
-void Button216Click(Game& g);  // "No, wtf?!?"
+void importCustomPackage(Game& g);  // "Import custom package"
+void importRewardPackage(Game& g);  // "Import reward/event package"
+void takeImportedPet(Game& g);  // "Yes, take the new pet and kill the old one"
+void keepOldPet(Game& g);  // "No, wtf?!?"
 
 std::span<const HandlerEntry> harborHandlers();
 

@@ -64,10 +64,10 @@ std::string tooMuch(const State& s, const Parcel& p) {
 // Gives back to the hero what was packed, before a package is read. What
 // cannot go back stops the import: reading would lose it.
 bool takeBackPacked(Game& g) {
-    GIVEBACK(g);
+    returnPackedGoods(g);
     g.st.ITEMEXPORT = false;
-    HARBORBAG(g);
-    PACKAGELIST(g);
+    listHarborBag(g);
+    listPackage(g);
     const State& s = g.st;
     if (!somethingPacked(s)) return true;
     g.ui.message("What you packed does not fit back into your bag and purse: export it first.");
@@ -129,11 +129,11 @@ void grant(Game& g, const WaitingImport& w) {
 
 // Back to the harbor after an import, the package shown and then emptied.
 void backToHarbor(Game& g, bool itemAsked) {
-    HARBORBAG(g);
-    PACKAGELIST(g);
-    EMPTYPACKAGE(g.st);
+    listHarborBag(g);
+    listPackage(g);
+    clearPackage(g.st);
     if (itemAsked) g.ui.hide(travel.log);
-    SHOWHARBOR(g);
+    showHarbor(g);
 }
 
 // Ends an import whose answers are all given: grants, saves, then removes
@@ -161,7 +161,7 @@ void finishImport(Game& g) {
     } else {
         s.IMPID1 = s.GAMEID;
     }
-    const std::string error = g.wiring.SPEICHERN(g);
+    const std::string error = g.wiring.saveHero(g);
     if (!error.empty()) {
         s = std::move(before);
         if (w.itemAsked) giveBagBack(s, w.bagBefore);
@@ -207,14 +207,14 @@ void startImport(Game& g, const Parcel& p, Kind kind) {
         s.NEWITEM = p.IMPITEMNAME;
         s.NEWITEMBONUSTYPE = p.IMPITEMBONUSTYPE;
         s.NEWITEMBONUS = p.IMPITEMBONUS;
-        HIDEHARBOR(g);
+        hideHarbor(g);
         g.ui.clear(travel.log);
         g.ui.show(travel.log);
         openBagFullChoice(g, bagChoiceEnded);
     }
     if (!p.IMPPETNAME.empty() && s.PET == 1) {
         g.waiting.petAsked = g.waiting.petOpen = true;
-        HIDEHARBOR(g);
+        hideHarbor(g);
         g.ui.show(harbor.petQuestion);
     }
     finishWhenAnswered(g);
@@ -258,13 +258,13 @@ bool refused(Game& g, const Parcel& p) {
 
 }  // namespace
 
-void Button211Click(Game& g) {
+void importCustomPackage(Game& g) {
     const auto p = openPackage(g, kCustomPackage, "No Custom Package found!");
     if (!p || refused(g, *p)) return;
     startImport(g, *p, kCustom);
 }
 
-void Button212Click(Game& g) {
+void importRewardPackage(Game& g) {
     const auto p = openPackage(g, kRewardPackage, "No Reward Package found!");
     if (!p) return;
     if (p->IMPNUMBER == 0) {
@@ -277,7 +277,7 @@ void Button212Click(Game& g) {
     startImport(g, *p, kReward);
 }
 
-void Button215Click(Game& g) { answerPet(g, true); }
-void Button216Click(Game& g) { answerPet(g, false); }
+void takeImportedPet(Game& g) { answerPet(g, true); }
+void keepOldPet(Game& g) { answerPet(g, false); }
 
 }  // namespace mv

@@ -106,7 +106,7 @@ void putPackage(State& s, const Parcel& p) {
     s.IMPCHECK1 = p.IMPCHECK1; s.IMPCHECK2 = p.IMPCHECK2;
 }
 
-void EMPTYPACKAGE(State& s) { putPackage(s, Parcel{}); }
+void clearPackage(State& s) { putPackage(s, Parcel{}); }
 
 std::string encodePackage(const Parcel& p) {
     Writer w;

@@ -84,7 +84,7 @@ void chooseType(Game& g) {
     const auto st = readStones(g);
     if (!st) return;
     g.st.NEWSKILLTYPE = Type;
-    SKILLINFO(g, *st);
+    showSkillPreview(g, *st);
 }
 
 constexpr char kMagical[] = "Magical";
@@ -122,8 +122,8 @@ std::optional<Stones> readStones(Game& g) {
     return Stones{*d, *l};
 }
 
-void DOARCANIST(Game& g) {
-    HIDEHUB(g);
+void showArcanist(Game& g) {
+    hideHub(g);
     g.ui.clear(kSlots);
     g.ui.clear(kPreview);
     g.ui.show(arcanist.skillWorkshop);
@@ -131,13 +131,13 @@ void DOARCANIST(Game& g) {
     g.ui.sendToBack(menu.background);
 }
 
-void SKILLINFO(Game& g, Stones st) {
+void showSkillPreview(Game& g, Stones st) {
     g.ui.clear(kSlots);
     preview(g, st);
     for (int k = 1; k <= 10; ++k) g.ui.add(kSlots, g.st.SKILL[k].str());
 }
 
-void GENERATESKILL(Game& g, Stones st) {
+void storeNewSkill(Game& g, Stones st) {
     State& s = g.st;
     const NewSkill n = newSkill(s, st);
     const int k = s.INDEX6;
@@ -148,7 +148,7 @@ void GENERATESKILL(Game& g, Stones st) {
     s.SKILLATT[k] = n.light ? "light" : "dark";
 }
 
-void SHOWIT(Game& g, Stones st) {
+void showSkillSlot(Game& g, Stones st) {
     const State& s = g.st;
     preview(g, st);
     const int j = chosenSkill(g);
@@ -161,7 +161,7 @@ void SHOWIT(Game& g, Stones st) {
     g.ui.add(kPreview, s.SKILLATT[j] == "light" ? "Side: Light" : "Side: Dark");
 }
 
-void ENABLE(Game& g, Stones st) {
+void activateSkillSlot(Game& g, Stones st) {
     State& s = g.st;
     preview(g, st);
     // With no line selected there is no slot to enable: slot 0 would name
@@ -172,7 +172,7 @@ void ENABLE(Game& g, Stones st) {
     say(g, s.SKILL[j] + " enabled!");
 }
 
-std::optional<std::string> FORGET(Game& g) {
+std::optional<std::string> forgetSkillSlot(Game& g) {
     State& s = g.st;
     const int j = selectedSlot(g);
     if (j == 0) return std::nullopt;
@@ -192,28 +192,28 @@ std::optional<std::string> FORGET(Game& g) {
     return std::nullopt;
 }
 
-void Button150Click(Game& g) {
-    DOARCANIST(g);
-    if (auto st = readStones(g)) SKILLINFO(g, *st);
+void openArcanist(Game& g) {
+    showArcanist(g);
+    if (auto st = readStones(g)) showSkillPreview(g, *st);
     g.ui.hide(hub.arcanist);
 }
 
-void Button144Click(Game& g) {
+void forgetSkill(Game& g) {
     const auto st = readStones(g);
     if (!st) return;
-    const auto note = FORGET(g);
-    SKILLINFO(g, *st);
+    const auto note = forgetSkillSlot(g);
+    showSkillPreview(g, *st);
     // After the preview, which empties the list it would otherwise be in.
     if (note) say(g, *note);
 }
 
-void Button145Click(Game& g) { chooseType<kMagical>(g); }
+void chooseMagicalNewSkill(Game& g) { chooseType<kMagical>(g); }
 
-void Button146Click(Game& g) { chooseType<kPhysical>(g); }
+void choosePhysicalNewSkill(Game& g) { chooseType<kPhysical>(g); }
 
-void Button147Click(Game& g) { withStones<SKILLINFO>(g); }
+void previewSkill(Game& g) { withStones<showSkillPreview>(g); }
 
-void Button148Click(Game& g) {
+void generateSkill(Game& g) {
     State& s = g.st;
     const auto st = readStones(g);
     if (!st) return;
@@ -226,45 +226,45 @@ void Button148Click(Game& g) {
     }
     // A counter outside the ten slots has no slot to fill.
     if (s.INDEX6 >= 11 || s.INDEX6 < 1) {
-        SKILLINFO(g, *st);
+        showSkillPreview(g, *st);
         say(g, "Maximum skills reached!");
         return;
     }
     if (st->dark > s.DSTONES || st->light > s.LSTONES) {
-        SKILLINFO(g, *st);
+        showSkillPreview(g, *st);
         say(g, "Not enough arcane stones!");
         return;
     }
     if (!newSkill(s, *st).fits()) {
-        SKILLINFO(g, *st);
+        showSkillPreview(g, *st);
         say(g, "Damage or energy cost out of range!");
         return;
     }
-    GENERATESKILL(g, *st);
-    SKILLINFO(g, *st);
+    storeNewSkill(g, *st);
+    showSkillPreview(g, *st);
     s.INDEX6 += 1;
 }
 
-void Button149Click(Game& g) {
+void backFromArcanist(Game& g) {
     g.ui.hide(arcanist.skillWorkshop);
-    g.wiring.INIT(g);
+    g.wiring.showHub(g);
 }
 
-void Button151Click(Game& g) { withStones<SHOWIT>(g); }
+void showSkillValues(Game& g) { withStones<showSkillSlot>(g); }
 
-void Button152Click(Game& g) { withStones<ENABLE>(g); }
+void enableSkill(Game& g) { withStones<activateSkillSlot>(g); }
 
 std::span<const HandlerEntry> arcanistHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.arcanist, Event::Click, "Button150Click", Button150Click},
-        {arcanist.forgetSkill, Event::Click, "Button144Click", Button144Click},
-        {arcanist.chooseMagical, Event::Click, "Button145Click", Button145Click},
-        {arcanist.choosePhysical, Event::Click, "Button146Click", Button146Click},
-        {arcanist.previewSkill, Event::Click, "Button147Click", Button147Click},
-        {arcanist.generateSkill, Event::Click, "Button148Click", Button148Click},
-        {arcanist.back, Event::Click, "Button149Click", Button149Click},
-        {arcanist.showSkillValues, Event::Click, "Button151Click", Button151Click},
-        {arcanist.enableSkill, Event::Click, "Button152Click", Button152Click},
+        {hub.arcanist, Event::Click, "openArcanist", openArcanist},
+        {arcanist.forgetSkill, Event::Click, "forgetSkill", forgetSkill},
+        {arcanist.chooseMagical, Event::Click, "chooseMagicalNewSkill", chooseMagicalNewSkill},
+        {arcanist.choosePhysical, Event::Click, "choosePhysicalNewSkill", choosePhysicalNewSkill},
+        {arcanist.previewSkill, Event::Click, "previewSkill", previewSkill},
+        {arcanist.generateSkill, Event::Click, "generateSkill", generateSkill},
+        {arcanist.back, Event::Click, "backFromArcanist", backFromArcanist},
+        {arcanist.showSkillValues, Event::Click, "showSkillValues", showSkillValues},
+        {arcanist.enableSkill, Event::Click, "enableSkill", enableSkill},
     };
     return kTable;
 }

@@ -53,12 +53,12 @@ void choose(Game& g, bool light) {
 
 }  // namespace
 
-void DOSOULGUILD(Game& g) {
+void fillMagicWords(Game& g) {
     for (int i = 1; i <= 20; ++i) g.st.SPELL[i] = kWords[i - 1];
 }
 
-void DOGUILD(Game& g) {
-    HIDEHUB(g);
+void showGuild(Game& g) {
+    hideHub(g);
     g.ui.clear(kStonesList);
     g.ui.show(guild.magicLessons);
     g.ui.loadPicture(menu.background, "magic.bmp");
@@ -79,17 +79,17 @@ void addSoulstones(State& s, int32_t m) {
     }
 }
 
-void Button143Click(Game& g) {
-    DOGUILD(g);
-    DOSOULGUILD(g);
+void openMagicGuild(Game& g) {
+    showGuild(g);
+    fillMagicWords(g);
     g.ui.hide(hub.magicGuild);
 }
 
-void Button68Click(Game& g) { choose(g, true); }
+void chooseLightMagic(Game& g) { choose(g, true); }
 
-void Button140Click(Game& g) { choose(g, false); }
+void chooseDarkMagic(Game& g) { choose(g, false); }
 
-void Button141Click(Game& g) {
+void speakMagicWords(Game& g) {
     if (g.ui.text(guild.typedWords) != g.ui.caption(kWordsLabel)) {
         g.ui.setCaption(kAnswerLabel, "\"No, not these words, try again!\"");
         return;
@@ -104,23 +104,23 @@ void Button141Click(Game& g) {
     newWords(g);
 }
 
-void Button142Click(Game& g) {
+void backFromGuild(Game& g) {
     g.ui.hide(guild.speakWords);
     g.st.LIGHT = false;
     g.st.DARK = false;
     g.ui.show(guild.collectLight);
     g.ui.show(guild.collectDark);
     g.ui.hide(guild.magicLessons);
-    g.wiring.INIT(g);
+    g.wiring.showHub(g);
 }
 
 std::span<const HandlerEntry> guildHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.magicGuild, Event::Click, "Button143Click", Button143Click},
-        {guild.collectLight, Event::Click, "Button68Click", Button68Click},
-        {guild.collectDark, Event::Click, "Button140Click", Button140Click},
-        {guild.speakWords, Event::Click, "Button141Click", Button141Click},
-        {guild.back, Event::Click, "Button142Click", Button142Click},
+        {hub.magicGuild, Event::Click, "openMagicGuild", openMagicGuild},
+        {guild.collectLight, Event::Click, "chooseLightMagic", chooseLightMagic},
+        {guild.collectDark, Event::Click, "chooseDarkMagic", chooseDarkMagic},
+        {guild.speakWords, Event::Click, "speakMagicWords", speakMagicWords},
+        {guild.back, Event::Click, "backFromGuild", backFromGuild},
     };
     return kTable;
 }

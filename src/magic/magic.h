@@ -15,17 +15,17 @@ namespace mv {
 
 // --- The Guild of Magic ---
 
-void DOGUILD(Game& g);      // shows the guild screen
-void DOSOULGUILD(Game& g);  // the twenty magic words
+void showGuild(Game& g);      // shows the guild screen
+void fillMagicWords(Game& g);  // the twenty magic words
 // The soulstones one correct answer brings a hero of attitude a for the
 // multiplier m (1 to 3), light or dark, stopping at the ends of 32 bits.
 void addSoulstones(State& s, int32_t m);
 
-void Button143Click(Game& g);  // "Guild of Magic" on the hub
-void Button68Click(Game& g);   // "Collect Light Magic"
-void Button140Click(Game& g);  // "Collect Dark Magic"
-void Button141Click(Game& g);  // "Speak words:"
-void Button142Click(Game& g);  // "Back"
+void openMagicGuild(Game& g);  // "Guild of Magic" on the hub
+void chooseLightMagic(Game& g);   // "Collect Light Magic"
+void chooseDarkMagic(Game& g);  // "Collect Dark Magic"
+void speakMagicWords(Game& g);  // "Speak words:"
+void backFromGuild(Game& g);  // "Back"
 
 std::span<const HandlerEntry> guildHandlers();
 
@@ -49,23 +49,23 @@ NewSkill newSkill(const State& s, Stones st);
 // and gives nothing, and the caller stops with nothing changed.
 std::optional<Stones> readStones(Game& g);
 
-void DOARCANIST(Game& g);                 // shows the arcanist screen
-void SKILLINFO(Game& g, Stones st);       // the preview and the slot list
-void GENERATESKILL(Game& g, Stones st);   // writes the next free slot
-void SHOWIT(Game& g, Stones st);          // the preview and the selected skill
-void ENABLE(Game& g, Stones st);          // makes the selected skill the active one
+void showArcanist(Game& g);                 // shows the arcanist screen
+void showSkillPreview(Game& g, Stones st);       // the preview and the slot list
+void storeNewSkill(Game& g, Stones st);   // writes the next free slot
+void showSkillSlot(Game& g, Stones st);          // the preview and the selected skill
+void activateSkillSlot(Game& g, Stones st);          // makes the selected skill the active one
 // Forgets the selected skill; returns the note for the player, if any.
-std::optional<std::string> FORGET(Game& g);
+std::optional<std::string> forgetSkillSlot(Game& g);
 
-void Button150Click(Game& g);  // "Arcanist" on the hub
-void Button144Click(Game& g);  // "Forget selected Skill"
-void Button145Click(Game& g);  // "Magical"
-void Button146Click(Game& g);  // "Physical"
-void Button147Click(Game& g);  // "Show Values"
-void Button148Click(Game& g);  // "Generate Skill"
-void Button149Click(Game& g);  // "Back"
-void Button151Click(Game& g);  // "Show Values of selected Skill"
-void Button152Click(Game& g);  // "Enable selected Skill"
+void openArcanist(Game& g);  // "Arcanist" on the hub
+void forgetSkill(Game& g);  // "Forget selected Skill"
+void chooseMagicalNewSkill(Game& g);  // "Magical"
+void choosePhysicalNewSkill(Game& g);  // "Physical"
+void previewSkill(Game& g);  // "Show Values"
+void generateSkill(Game& g);  // "Generate Skill"
+void backFromArcanist(Game& g);  // "Back"
+void showSkillValues(Game& g);  // "Show Values of selected Skill"
+void enableSkill(Game& g);  // "Enable selected Skill"
 
 std::span<const HandlerEntry> arcanistHandlers();
 

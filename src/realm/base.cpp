@@ -61,13 +61,13 @@ int32_t unitCost(int32_t damage, int32_t defence, int32_t hitpoints) {
 
 i128 upgradeCost(int32_t level) { return i128{10} * level * level; }
 
-void BASESTATUS(Game& g) {
+void writeBaseStatus(Game& g) {
     const State& s = g.st;
     g.ui.setCaption(base.status, "Your Base:  Level: " + num(s.BASELVL) + "  Your Folk: " + num(s.PEOPLE) +
                                    "  Jewels: " + num(s.JEWELS));
 }
 
-void ARMYLIST(Game& g, bool priced) {
+void fillArmyList(Game& g, bool priced) {
     const State& s = g.st;
     const char* box = base.army;
     g.ui.clear(box);
@@ -83,7 +83,7 @@ void ARMYLIST(Game& g, bool priced) {
     }
 }
 
-void LEADERSHIPLIST(Game& g) {
+void fillLeadershipList(Game& g) {
     const State& s = g.st;
     const char* box = base.leadership;
     g.ui.clear(box);
@@ -91,7 +91,7 @@ void LEADERSHIPLIST(Game& g) {
     for (const UnitType& t : kUnitTypes) g.ui.add(box, t.leadershipLine + shortestDecimal(s.*t.leadership));
 }
 
-void ARMYSTATUS(Game& g) {
+void fillArmyStatus(Game& g) {
     const State& s = g.st;
     // Written every second by the healers: a list that did not change is
     // not drawn again.
@@ -100,7 +100,7 @@ void ARMYSTATUS(Game& g) {
     g.ui.setLines(base.armyStatus, std::move(lines));
 }
 
-void UPGRADECAPTION(Game& g, bool opening) {
+void writeUpgradeCaption(Game& g, bool opening) {
     const int32_t level = g.st.BASELVL;
     g.ui.setCaption(base.upgrade, std::string(opening ? "Upgrade base to level: " : "Upgrade to base to level: ") +
                                      num(int64_t{level} + 1) + " for " + num128(upgradeCost(level)) + " jewels");
@@ -111,16 +111,16 @@ void UPGRADECAPTION(Game& g, bool opening) {
 void showBase(Game& g, bool opening) {
     g.ui.show(base.armyStatus);
     g.ui.show(base.upgrade);
-    UPGRADECAPTION(g, opening);
-    ARMYSTATUS(g);
+    writeUpgradeCaption(g, opening);
+    fillArmyStatus(g);
     for (auto* n : kBaseControls) g.ui.show(n);
-    if (opening) BASESTATUS(g);
-    ARMYLIST(g, false);
+    if (opening) writeBaseStatus(g);
+    fillArmyList(g, false);
     writeTax(g);
-    LEADERSHIPLIST(g);
+    fillLeadershipList(g);
 }
 
-void BACKTOBASE(Game& g) { showBase(g, false); }
+void returnToBase(Game& g) { showBase(g, false); }
 
 void hideBase(Game& g) {
     for (auto* n : kBaseControls) g.ui.hide(n);
@@ -128,29 +128,29 @@ void hideBase(Game& g) {
     g.ui.hide(base.upgrade);
 }
 
-void Button175Click(Game& g) {
-    HIDEHUB(g);
+void openBase(Game& g) {
+    hideHub(g);
     showBase(g, true);
 }
 
-void Button194Click(Game& g) {
+void backFromBase(Game& g) {
     hideBase(g);
-    g.wiring.INIT(g);
+    g.wiring.showHub(g);
 }
 
-void Button176Click(Game& g) {
+void lowerTax(Game& g) {
     if (g.st.TAX <= 0) return;
     g.st.TAX -= 1;
     writeTax(g);
 }
 
-void Button177Click(Game& g) {
+void raiseTax(Game& g) {
     if (g.st.TAX >= 3) return;
     g.st.TAX += 1;
     writeTax(g);
 }
 
-void Button205Click(Game& g) {
+void upgradeBase(Game& g) {
     State& s = g.st;
     const i128 cost = upgradeCost(s.BASELVL);
     if (cost > s.JEWELS) return;
@@ -158,11 +158,11 @@ void Button205Click(Game& g) {
     // the top, so the level cannot pass it.
     s.JEWELS = clamp(int64_t{s.JEWELS} - static_cast<int64_t>(cost));
     s.BASELVL = clamp(int64_t{s.BASELVL} + 1);
-    UPGRADECAPTION(g, false);
-    BASESTATUS(g);
+    writeUpgradeCaption(g, false);
+    writeBaseStatus(g);
 }
 
-void Timer13Timer(Game& g) {
+void incomeTick(Game& g) {
     State& s = g.st;
     // A countdown a save left at 0 or below ends at once instead of running
     // through every negative number first.
@@ -185,12 +185,12 @@ void Timer13Timer(Game& g) {
         }
         // The Base screen and the Mercenaries screen over it show the folk
         // and the jewels just paid; elsewhere that panel holds other texts.
-        if (g.ui.shown(base.armyHeading)) BASESTATUS(g);
+        if (g.ui.shown(base.armyHeading)) writeBaseStatus(g);
     }
     g.ui.setCaption(base.nextIncome, "Next income in: " + countdownText(s.MINTAX, s.SEKTAX));
 }
 
-void Timer14Timer(Game& g) {
+void castleGrowthTick(Game& g) {
     State& s = g.st;
     for (const Castle& c : kCastles) {
         int32_t& inhabitants = s.*c.inhabitants;
@@ -200,7 +200,7 @@ void Timer14Timer(Game& g) {
     }
 }
 
-void Timer17Timer(Game& g) {
+void healersTick(Game& g) {
     State& s = g.st;
     for (const UnitType& t : kUnitTypes) {
         const int64_t progress = int64_t{s.*t.healer} + 10 * int64_t{s.BASELVL};
@@ -212,10 +212,10 @@ void Timer17Timer(Game& g) {
             s.*t.healer = clamp(progress);
         }
     }
-    ARMYSTATUS(g);
+    fillArmyStatus(g);
 }
 
-void Timer18Timer(Game& g) {
+void hostilityCoolingTick(Game& g) {
     State& s = g.st;
     for (const Castle& c : kCastles) {
         int32_t& host = s.*c.hostility;
@@ -224,7 +224,7 @@ void Timer18Timer(Game& g) {
     }
 }
 
-void REALMTIMERS(Game& g) {
+void startRealmTimers(Game& g) {
     g.ui.timerOn(timers.castleGrowth);
     g.ui.timerOn(timers.healers);
     g.ui.timerOn(timers.hostilityCooling);
@@ -232,18 +232,18 @@ void REALMTIMERS(Game& g) {
 
 std::span<const HandlerEntry> realmHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.base, Event::Click, "Button175Click", Button175Click},
-        {base.back, Event::Click, "Button194Click", Button194Click},
-        {base.lowerTax, Event::Click, "Button176Click", Button176Click},
-        {base.raiseTax, Event::Click, "Button177Click", Button177Click},
-        {base.upgrade, Event::Click, "Button205Click", Button205Click},
-        {timers.income, Event::Timer, "Timer13Timer", Timer13Timer},
-        {timers.castleGrowth, Event::Timer, "Timer14Timer", Timer14Timer},
-        {timers.healers, Event::Timer, "Timer17Timer", Timer17Timer},
-        {timers.hostilityCooling, Event::Timer, "Timer18Timer", Timer18Timer},
+        {hub.base, Event::Click, "openBase", openBase},
+        {base.back, Event::Click, "backFromBase", backFromBase},
+        {base.lowerTax, Event::Click, "lowerTax", lowerTax},
+        {base.raiseTax, Event::Click, "raiseTax", raiseTax},
+        {base.upgrade, Event::Click, "upgradeBase", upgradeBase},
+        {timers.income, Event::Timer, "incomeTick", incomeTick},
+        {timers.castleGrowth, Event::Timer, "castleGrowthTick", castleGrowthTick},
+        {timers.healers, Event::Timer, "healersTick", healersTick},
+        {timers.hostilityCooling, Event::Timer, "hostilityCoolingTick", hostilityCoolingTick},
         // Clicking these does nothing.
-        {base.armyHeading, Event::Click, "Panel28Click", nothing},
-        {base.armyStatus, Event::Click, "ListBox49Click", nothing},
+        {base.armyHeading, Event::Click, "ignoreArmyHeadingClick", nothing},
+        {base.armyStatus, Event::Click, "ignoreArmyStatusClick", nothing},
     };
     return kTable;
 }

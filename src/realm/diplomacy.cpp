@@ -236,22 +236,22 @@ void attack(Game& g, int k) {
 
 }  // namespace
 
-void Button179Click(Game& g) {
+void openDiplomacy(Game& g) {
     hideBase(g);
     showMap(g, true);
     fillCastles(g);
     g.ui.loadPicture(menu.background, "world.bmp");
 }
 
-void Button195Click(Game& g) { attack(g, 1); }
-void Button196Click(Game& g) { attack(g, 2); }
-void Button197Click(Game& g) { attack(g, 3); }
-void Button198Click(Game& g) { attack(g, 4); }
-void Button199Click(Game& g) { attack(g, 5); }
-void Button200Click(Game& g) { attack(g, 6); }
-void Button201Click(Game& g) { attack(g, 7); }
+void attackCastle1(Game& g) { attack(g, 1); }
+void attackCastle2(Game& g) { attack(g, 2); }
+void attackCastle3(Game& g) { attack(g, 3); }
+void attackCastle4(Game& g) { attack(g, 4); }
+void attackCastle5(Game& g) { attack(g, 5); }
+void attackCastle6(Game& g) { attack(g, 6); }
+void attackCastle7(Game& g) { attack(g, 7); }
 
-void Timer15Timer(Game& g) {
+void battleCountdownTick(Game& g) {
     State& s = g.st;
     s.SEKWAR = clamp(int64_t{s.SEKWAR} - 1);
     writeCountdown(g);
@@ -268,7 +268,7 @@ void Timer15Timer(Game& g) {
     g.ui.timerOff(timers.battleCountdown);
 }
 
-void Timer16Timer(Game& g) {
+void battleStepTick(Game& g) {
     State& s = g.st;
     if (s.ROW > 12) return;  // the battle is over; the timer keeps running
     s.ROW += 1;
@@ -302,7 +302,7 @@ void Timer16Timer(Game& g) {
     }
 }
 
-void Button203Click(Game& g) {
+void returnFromBattle(Game& g) {
     g.ui.clear(kLog);
     g.ui.hide(kLog);
     g.ui.hide(battle.returnHome);
@@ -310,26 +310,26 @@ void Button203Click(Game& g) {
     fillCastles(g);
 }
 
-void Button202Click(Game& g) {
+void backFromDiplomacy(Game& g) {
     showMap(g, false);
-    BACKTOBASE(g);
-    BASESTATUS(g);
+    returnToBase(g);
+    writeBaseStatus(g);
 }
 
 std::span<const HandlerEntry> diplomacyHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {base.openDiplomacy, Event::Click, "Button179Click", Button179Click},
-        {diplomacy.castle1Attack, Event::Click, "Button195Click", Button195Click},
-        {diplomacy.castle2Attack, Event::Click, "Button196Click", Button196Click},
-        {diplomacy.castle3Attack, Event::Click, "Button197Click", Button197Click},
-        {diplomacy.castle4Attack, Event::Click, "Button198Click", Button198Click},
-        {diplomacy.castle5Attack, Event::Click, "Button199Click", Button199Click},
-        {diplomacy.castle6Attack, Event::Click, "Button200Click", Button200Click},
-        {diplomacy.castle7Attack, Event::Click, "Button201Click", Button201Click},
-        {diplomacy.back, Event::Click, "Button202Click", Button202Click},
-        {battle.returnHome, Event::Click, "Button203Click", Button203Click},
-        {timers.battleCountdown, Event::Timer, "Timer15Timer", Timer15Timer},
-        {timers.battleSteps, Event::Timer, "Timer16Timer", Timer16Timer},
+        {base.openDiplomacy, Event::Click, "openDiplomacy", openDiplomacy},
+        {diplomacy.castle1Attack, Event::Click, "attackCastle1", attackCastle1},
+        {diplomacy.castle2Attack, Event::Click, "attackCastle2", attackCastle2},
+        {diplomacy.castle3Attack, Event::Click, "attackCastle3", attackCastle3},
+        {diplomacy.castle4Attack, Event::Click, "attackCastle4", attackCastle4},
+        {diplomacy.castle5Attack, Event::Click, "attackCastle5", attackCastle5},
+        {diplomacy.castle6Attack, Event::Click, "attackCastle6", attackCastle6},
+        {diplomacy.castle7Attack, Event::Click, "attackCastle7", attackCastle7},
+        {diplomacy.back, Event::Click, "backFromDiplomacy", backFromDiplomacy},
+        {battle.returnHome, Event::Click, "returnFromBattle", returnFromBattle},
+        {timers.battleCountdown, Event::Timer, "battleCountdownTick", battleCountdownTick},
+        {timers.battleSteps, Event::Timer, "battleStepTick", battleStepTick},
     };
     return kTable;
 }

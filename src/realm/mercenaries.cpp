@@ -73,8 +73,8 @@ void setType(Game& g, int32_t u) {
 }
 
 // "<" and ">": Ground, Ranged, Cavalry, Air and round again.
-void Button190Click(Game& g) { setType(g, g.st.HELPER <= 1 || g.st.HELPER > 4 ? 4 : g.st.HELPER - 1); }
-void Button191Click(Game& g) { setType(g, g.st.HELPER >= 4 || g.st.HELPER < 1 ? 1 : g.st.HELPER + 1); }
+void previousDesignType(Game& g) { setType(g, g.st.HELPER <= 1 || g.st.HELPER > 4 ? 4 : g.st.HELPER - 1); }
+void nextDesignType(Game& g) { setType(g, g.st.HELPER >= 4 || g.st.HELPER < 1 ? 1 : g.st.HELPER + 1); }
 
 // --- Hiring ---
 
@@ -110,10 +110,10 @@ void hire(Game& g, int u, const char* edit) {
         return;
     }
     s.JEWELS = static_cast<int32_t>(s.JEWELS - price);
-    BASESTATUS(g);
+    writeBaseStatus(g);
     s.*t.count += *amount;
     if (readyAtOnce) s.*t.ready += *amount;
-    ARMYLIST(g, true);
+    fillArmyList(g, true);
 }
 
 template <int U>
@@ -126,7 +126,7 @@ void nothing(Game&) {}
 
 }  // namespace
 
-void Button178Click(Game& g) {
+void openMercenaries(Game& g) {
     State& s = g.st;
     g.ui.loadPicture(menu.background, "battle.bmp");
     g.ui.sendToBack(menu.background);
@@ -136,23 +136,23 @@ void Button178Click(Game& g) {
     setType(g, 1);
     for (auto* n : kCoveredBaseControls) g.ui.hide(n);
     for (auto* n : kMercenaryControls) g.ui.show(n);
-    ARMYLIST(g, true);
+    fillArmyList(g, true);
     writePrice(g);
 }
 
-void Button180Click(Game& g) { hireClick<1>(g); }
-void Button181Click(Game& g) { hireClick<2>(g); }
-void Button182Click(Game& g) { hireClick<3>(g); }
-void Button183Click(Game& g) { hireClick<4>(g); }
+void hireGroundTroops(Game& g) { hireClick<1>(g); }
+void hireRangeUnits(Game& g) { hireClick<2>(g); }
+void hireCavalry(Game& g) { hireClick<3>(g); }
+void hireFlyingUnits(Game& g) { hireClick<4>(g); }
 
-void Button192Click(Game& g) {
+void buyUnitDesign(Game& g) {
     State& s = g.st;
     if (s.JEWELS < s.NEWPRICE) {
         g.ui.setCaption(mercenaries.designerNote, "Not enough jewels!");
         return;
     }
     s.JEWELS -= s.NEWPRICE;
-    BASESTATUS(g);
+    writeBaseStatus(g);
     const std::string& word = g.ui.caption(mercenaries.unitType);
     for (const UnitType& t : kUnitTypes) {
         if (word != t.designWord) continue;
@@ -162,33 +162,33 @@ void Button192Click(Game& g) {
         s.*t.defence = valueOf(g, kDefence);
         s.*t.cost = unitCost(s.*t.damage, s.*t.defence, s.*t.hitpoints);
     }
-    ARMYLIST(g, true);
+    fillArmyList(g, true);
 }
 
-void Button193Click(Game& g) {
+void backFromMercenaries(Game& g) {
     for (auto* n : kMercenaryControls) g.ui.hide(n);
-    BACKTOBASE(g);
+    returnToBase(g);
 }
 
 std::span<const HandlerEntry> mercenaryHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {base.openMercenaries, Event::Click, "Button178Click", Button178Click},
-        {mercenaries.hireGroundTroops, Event::Click, "Button180Click", Button180Click},
-        {mercenaries.hireRangeUnits, Event::Click, "Button181Click", Button181Click},
-        {mercenaries.hireCavalry, Event::Click, "Button182Click", Button182Click},
-        {mercenaries.hireFlyingUnits, Event::Click, "Button183Click", Button183Click},
-        {mercenaries.lowerHitpoints, Event::Click, "Button184Click", lower<kHitpoints>},
-        {mercenaries.raiseHitpoints, Event::Click, "Button185Click", raise<kHitpoints>},
-        {mercenaries.lowerDamage, Event::Click, "Button186Click", lower<kDamage>},
-        {mercenaries.raiseDamage, Event::Click, "Button187Click", raise<kDamage>},
-        {mercenaries.lowerDefence, Event::Click, "Button188Click", lower<kDefence>},
-        {mercenaries.raiseDefence, Event::Click, "Button189Click", raise<kDefence>},
-        {mercenaries.previousType, Event::Click, "Button190Click", Button190Click},
-        {mercenaries.nextType, Event::Click, "Button191Click", Button191Click},
-        {mercenaries.buyDesign, Event::Click, "Button192Click", Button192Click},
-        {mercenaries.back, Event::Click, "Button193Click", Button193Click},
+        {base.openMercenaries, Event::Click, "openMercenaries", openMercenaries},
+        {mercenaries.hireGroundTroops, Event::Click, "hireGroundTroops", hireGroundTroops},
+        {mercenaries.hireRangeUnits, Event::Click, "hireRangeUnits", hireRangeUnits},
+        {mercenaries.hireCavalry, Event::Click, "hireCavalry", hireCavalry},
+        {mercenaries.hireFlyingUnits, Event::Click, "hireFlyingUnits", hireFlyingUnits},
+        {mercenaries.lowerHitpoints, Event::Click, "lowerDesignHitpoints", lower<kHitpoints>},
+        {mercenaries.raiseHitpoints, Event::Click, "raiseDesignHitpoints", raise<kHitpoints>},
+        {mercenaries.lowerDamage, Event::Click, "lowerDesignDamage", lower<kDamage>},
+        {mercenaries.raiseDamage, Event::Click, "raiseDesignDamage", raise<kDamage>},
+        {mercenaries.lowerDefence, Event::Click, "lowerDesignDefence", lower<kDefence>},
+        {mercenaries.raiseDefence, Event::Click, "raiseDesignDefence", raise<kDefence>},
+        {mercenaries.previousType, Event::Click, "previousDesignType", previousDesignType},
+        {mercenaries.nextType, Event::Click, "nextDesignType", nextDesignType},
+        {mercenaries.buyDesign, Event::Click, "buyUnitDesign", buyUnitDesign},
+        {mercenaries.back, Event::Click, "backFromMercenaries", backFromMercenaries},
         // Clicking it does nothing.
-        {mercenaries.designerBlankLine, Event::Click, "Label115Click", nothing},
+        {mercenaries.designerBlankLine, Event::Click, "ignoreDesignerBlankLineClick", nothing},
     };
     return kTable;
 }

@@ -51,60 +51,60 @@ w32::i128 upgradeCost(int32_t level);
 
 // The fillings of the Base screen; the Mercenaries and Diplomacy screens use
 // them when they return to it. Each replaces the whole caption or list.
-void BASESTATUS(Game& g);                  // Panel27: level, folk, jewels
-void ARMYLIST(Game& g, bool priced);       // ListBox39: the four unit types, priced with their costs
-void LEADERSHIPLIST(Game& g);              // ListBox40: commander bonus and the four classes
-void ARMYSTATUS(Game& g);                  // ListBox49: ready units of each type
-// Button205: "Upgrade base to level: " on opening the Base screen, "Upgrade
+void writeBaseStatus(Game& g);                  // base.status: level, folk, jewels
+void fillArmyList(Game& g, bool priced);       // base.army: the four unit types, priced with their costs
+void fillLeadershipList(Game& g);              // base.leadership: commander bonus and the four classes
+void fillArmyStatus(Game& g);                  // base.armyStatus: ready units of each type
+// base.upgrade: "Upgrade base to level: " on opening the Base screen, "Upgrade
 // to base to level: " after an upgrade and on returning to it.
-void UPGRADECAPTION(Game& g, bool opening);
+void writeUpgradeCaption(Game& g, bool opening);
 
 // The Base screen's own controls come back: a screen opened from the Base
 // screen calls this on its way back. Shows the army status with the upgrade
 // (second wording), the army and leadership lists, the tax panel and the
 // Base screen's buttons; the base status panel is left as it is.
-void BACKTOBASE(Game& g);
+void returnToBase(Game& g);
 // Hides the Base screen for the hub or one of its own screens.
 void hideBase(Game& g);
 
-void Button175Click(Game& g);  // "Base" on the hub
-void Button194Click(Game& g);  // "Back" to the hub
-void Button176Click(Game& g);  // tax "-"
-void Button177Click(Game& g);  // tax "+"
-void Button205Click(Game& g);  // upgrade the base
-void Timer13Timer(Game& g);    // income countdown and income
-void Timer14Timer(Game& g);    // the castles' inhabitants grow
-void Timer17Timer(Game& g);    // healers
-void Timer18Timer(Game& g);    // the castles' hostility cools
+void openBase(Game& g);  // "Base" on the hub
+void backFromBase(Game& g);  // "Back" to the hub
+void lowerTax(Game& g);  // tax "-"
+void raiseTax(Game& g);  // tax "+"
+void upgradeBase(Game& g);  // upgrade the base
+void incomeTick(Game& g);    // income countdown and income
+void castleGrowthTick(Game& g);    // the castles' inhabitants grow
+void healersTick(Game& g);    // healers
+void hostilityCoolingTick(Game& g);    // the castles' hostility cools
 // From program start: growth, healers and cooling run on every screen.
-void REALMTIMERS(Game& g);
+void startRealmTimers(Game& g);
 std::span<const HandlerEntry> realmHandlers();
 
 // --- The mercenaries (mercenaries.cpp) ---
 
-void Button178Click(Game& g);  // "Mercenaries"
-void Button180Click(Game& g);  // hire ground troops
-void Button181Click(Game& g);  // hire range units
-void Button182Click(Game& g);  // hire cavalry
-void Button183Click(Game& g);  // hire flying units
-void Button192Click(Game& g);  // "Buy!": apply the design
-void Button193Click(Game& g);  // "Back" to the Base screen
+void openMercenaries(Game& g);  // "Mercenaries"
+void hireGroundTroops(Game& g);  // hire ground troops
+void hireRangeUnits(Game& g);  // hire range units
+void hireCavalry(Game& g);  // hire cavalry
+void hireFlyingUnits(Game& g);  // hire flying units
+void buyUnitDesign(Game& g);  // "Buy!": apply the design
+void backFromMercenaries(Game& g);  // "Back" to the Base screen
 std::span<const HandlerEntry> mercenaryHandlers();
 
 // --- Diplomacy and army battles (diplomacy.cpp) ---
 
-void Button179Click(Game& g);  // "Diplomacy" on the Base screen
-void Button195Click(Game& g);  // "Run Attack" on castle 1
-void Button196Click(Game& g);  // ... castle 2
-void Button197Click(Game& g);  // ... castle 3
-void Button198Click(Game& g);  // ... castle 4
-void Button199Click(Game& g);  // ... castle 5
-void Button200Click(Game& g);  // ... castle 6
-void Button201Click(Game& g);  // ... castle 7
-void Timer15Timer(Game& g);    // the countdown before a battle
-void Timer16Timer(Game& g);    // one battle step a second
-void Button203Click(Game& g);  // "Return Home" to the map
-void Button202Click(Game& g);  // "Back" to the Base screen
+void openDiplomacy(Game& g);  // "Diplomacy" on the Base screen
+void attackCastle1(Game& g);  // "Run Attack" on castle 1
+void attackCastle2(Game& g);  // ... castle 2
+void attackCastle3(Game& g);  // ... castle 3
+void attackCastle4(Game& g);  // ... castle 4
+void attackCastle5(Game& g);  // ... castle 5
+void attackCastle6(Game& g);  // ... castle 6
+void attackCastle7(Game& g);  // ... castle 7
+void battleCountdownTick(Game& g);    // the countdown before a battle
+void battleStepTick(Game& g);    // one battle step a second
+void returnFromBattle(Game& g);  // "Return Home" to the map
+void backFromDiplomacy(Game& g);  // "Back" to the Base screen
 std::span<const HandlerEntry> diplomacyHandlers();
 
 }  // namespace mv

@@ -476,8 +476,8 @@ constexpr ControlSpec kMine[] = {
     timer(timers.toolWear, 1000).on(),
 };
 
-// Herb collecting. Its herb bag list ListBox22 is the alchemist's, and the
-// alchemist writes into its log ListBox21 too.
+// Herb collecting. Its herb bag list alchemist.herbBag is the alchemist's, and the
+// alchemist writes into its log herbs.log too.
 constexpr ControlSpec kHerbs[] = {
     panel(herbs.bagHeading, 24, 31, 173, 35, "Your  herbs:").withFont(kMid),
     button(herbs.startCollecting, 24, 308, 173, 48, "Collect Herbs").withFont(kMid),
@@ -489,9 +489,9 @@ constexpr ControlSpec kHerbs[] = {
 };
 
 // The alchemist: the herb bag, the potion belt, the mixture's info in the
-// herb screen's log ListBox21 under its own heading, the potion's name, and
+// herb screen's log herbs.log under its own heading, the potion's name, and
 // the button that ends an active potion early. The heading of the herb list
-// is the herb screen's Panel11.
+// is the herb screen's herbs.bagHeading.
 constexpr ControlSpec kAlchemist[] = {
     listbox(alchemist.herbBag, 24, 72, 173, 214),
     panel(alchemist.potionsHeading, 24, 292, 171, 37, "Your potions:").withFont(kMid),

@@ -79,21 +79,21 @@ void addReaction(Game& g) { g.ui.add(kInfo, g.st.PETREACTION[g.random(5) + 1].st
 
 // The pet info, an empty line and one more line.
 void infoAnd(Game& g, const char* line) {
-    PETINFO(g);
+    showPetInfo(g);
     g.ui.add(kInfo, " ");
     g.ui.add(kInfo, line);
 }
 
 }  // namespace
 
-void FOODNAMES(State& s) {
+void fillFoodWords(State& s) {
     for (int i = 1; i <= 15; ++i) {
         s.FOODNAME1[i] = kFirstWords[i - 1];
         s.FOODNAME2[i] = kSecondWords[i - 1];
     }
 }
 
-void FOODLIST(Game& g) {
+void makeFoodList(Game& g) {
     State& s = g.st;
     for (int x = 1; x <= 15; ++x) {
         s.FOODPRICE[x] = g.random(100) + 20;
@@ -102,7 +102,7 @@ void FOODLIST(Game& g) {
     writeFoodList(g);
 }
 
-void PETINFO(Game& g) {
+void showPetInfo(Game& g) {
     const State& s = g.st;
     g.ui.clear(kInfo);
     g.ui.add(kInfo, "Your Pet: " + s.PETNAME);
@@ -112,21 +112,21 @@ void PETINFO(Game& g) {
     g.ui.add(kInfo, "Experience Bonus " + num(s.PETEXP));
 }
 
-void DOPETSHOP(Game& g) {
-    HIDEHUB(g);
+void showPetShop(Game& g) {
+    hideHub(g);
     for (auto* n : {petShop.petDesign, petShop.foodStall, petShop.back}) g.ui.show(n);
-    PETINFO(g);
+    showPetInfo(g);
     writeGold(g);
     writeDesign(g);
-    FOODNAMES(g.st);
-    FOODLIST(g);
+    fillFoodWords(g.st);
+    makeFoodList(g);
 }
 
-void UNDOPETSHOP(Game& g) {
+void hidePetShop(Game& g) {
     for (auto* n : {petShop.petDesign, petShop.foodStall, petShop.back}) g.ui.hide(n);
 }
 
-void SELLFOOD(Game& g) {
+void feedPetSelectedFood(Game& g) {
     State& s = g.st;
     const int row = g.ui.selected(kFood);
     if (row < 0 || row >= 15) return;
@@ -141,11 +141,11 @@ void SELLFOOD(Game& g) {
     }
     const int32_t r = g.random(100) + 1;
     if (r < 10) {  // the pet will not eat: nothing is paid
-        PETINFO(g);
+        showPetInfo(g);
         g.ui.add(kInfo, " ");
         addReaction(g);
         g.ui.add(kInfo, "The food had no effect on your pet");
-        FOODLIST(g);
+        makeFoodList(g);
         return;
     }
     s.GOLD -= s.FOODPRICE[x];
@@ -158,7 +158,7 @@ void SELLFOOD(Game& g) {
     if (c == 1) {
         if (int64_t{s.PETDAMAGE} + bonus <= cap(s, 50)) {
             s.PETDAMAGE += bonus;
-            PETINFO(g);
+            showPetInfo(g);
             g.ui.add(kInfo, " ");
             addReaction(g);
             g.ui.add(kInfo, "Your pet`s damage has");
@@ -171,12 +171,12 @@ void SELLFOOD(Game& g) {
     } else {
         if (int64_t{s.PETEXP} + bonus <= cap(s, 80)) {
             s.PETEXP += bonus;
-            PETINFO(g);
+            showPetInfo(g);
             g.ui.add(kInfo, " ");
             addReaction(g);
             g.ui.add(kInfo, "Your pet`s experience bonus");
             g.ui.add(kInfo, "has increased by " + num(bonus));
-            FOODLIST(g);
+            makeFoodList(g);
             newList = true;
         } else {
             g.ui.clear(kInfo);
@@ -187,9 +187,9 @@ void SELLFOOD(Game& g) {
     if (!newList) writeFoodList(g);
 }
 
-void Button137Click(Game& g) { DOPETSHOP(g); }
+void openPetShop(Game& g) { showPetShop(g); }
 
-void Button131Click(Game& g) {
+void buyPet(Game& g) {
     State& s = g.st;
     if (int64_t{s.NEWPETDAMAGE} > int64_t{s.LEVEL} * 50) {
         g.ui.clear(kInfo);
@@ -209,30 +209,30 @@ void Button131Click(Game& g) {
     s.PETEXP = s.NEWPETEXP;
     s.GOLD -= std::max(s.NEWPETPRICE, 0);
     writeGold(g);
-    PETINFO(g);
+    showPetInfo(g);
 }
 
-void Button132Click(Game& g) { changeDesign(g, &State::NEWPETEXP, -50); }
-void Button133Click(Game& g) { changeDesign(g, &State::NEWPETEXP, +50); }
-void Button134Click(Game& g) { changeDesign(g, &State::NEWPETDAMAGE, +50); }
-void Button135Click(Game& g) { changeDesign(g, &State::NEWPETDAMAGE, -50); }
-void Button136Click(Game& g) { SELLFOOD(g); }
+void lowerPetExperienceBonus(Game& g) { changeDesign(g, &State::NEWPETEXP, -50); }
+void raisePetExperienceBonus(Game& g) { changeDesign(g, &State::NEWPETEXP, +50); }
+void raisePetDamageBonus(Game& g) { changeDesign(g, &State::NEWPETDAMAGE, +50); }
+void lowerPetDamageBonus(Game& g) { changeDesign(g, &State::NEWPETDAMAGE, -50); }
+void feedPet(Game& g) { feedPetSelectedFood(g); }
 
-void Button138Click(Game& g) {
-    UNDOPETSHOP(g);
-    g.wiring.INIT(g);
+void backFromPetShop(Game& g) {
+    hidePetShop(g);
+    g.wiring.showHub(g);
 }
 
 std::span<const HandlerEntry> petShopHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.petShop, Event::Click, "Button137Click", Button137Click},
-        {petShop.buyPet, Event::Click, "Button131Click", Button131Click},
-        {petShop.lessExperience, Event::Click, "Button132Click", Button132Click},
-        {petShop.moreExperience, Event::Click, "Button133Click", Button133Click},
-        {petShop.moreDamage, Event::Click, "Button134Click", Button134Click},
-        {petShop.lessDamage, Event::Click, "Button135Click", Button135Click},
-        {petShop.feedPet, Event::Click, "Button136Click", Button136Click},
-        {petShop.back, Event::Click, "Button138Click", Button138Click},
+        {hub.petShop, Event::Click, "openPetShop", openPetShop},
+        {petShop.buyPet, Event::Click, "buyPet", buyPet},
+        {petShop.lessExperience, Event::Click, "lowerPetExperienceBonus", lowerPetExperienceBonus},
+        {petShop.moreExperience, Event::Click, "raisePetExperienceBonus", raisePetExperienceBonus},
+        {petShop.moreDamage, Event::Click, "raisePetDamageBonus", raisePetDamageBonus},
+        {petShop.lessDamage, Event::Click, "lowerPetDamageBonus", lowerPetDamageBonus},
+        {petShop.feedPet, Event::Click, "feedPet", feedPet},
+        {petShop.back, Event::Click, "backFromPetShop", backFromPetShop},
     };
     return kTable;
 }

@@ -81,9 +81,9 @@ void buyHealthstone(Game& g, int32_t State::*count, int32_t price, const char* s
     showGold(g);
 }
 
-void Button161Click(Game& g) { buyHealthstone(g, &State::LHEALTH, 50, "Lesser"); }
-void Button162Click(Game& g) { buyHealthstone(g, &State::MHEALTH, 200, "Medium"); }
-void Button163Click(Game& g) { buyHealthstone(g, &State::GHEALTH, 400, "Greater"); }
+void buyLesserHealthstone(Game& g) { buyHealthstone(g, &State::LHEALTH, 50, "Lesser"); }
+void buyMediumHealthstone(Game& g) { buyHealthstone(g, &State::MHEALTH, 200, "Medium"); }
+void buyGreaterHealthstone(Game& g) { buyHealthstone(g, &State::GHEALTH, 400, "Greater"); }
 
 template <int K>
 void buyClick(Game& g) { buyOffer(g, K); }
@@ -114,23 +114,23 @@ int32_t offerPrice(Game& g, int k) {
 
 int32_t slotValue(Game& g) { return keptInPurse(int64_t{g.random(10)} * g.st.LEVEL + 10); }
 
-void SHOPITEMS(Game& g) {
+void makeShopOffers(Game& g) {
     State& s = g.st;
-    FILLITEMTABLES(s);
+    fillItemTables(s);
     for (int k = 1; k <= 6; ++k) s.SHOPITEM[k] = randomItemName(g);
     for (int k = 1; k <= 6; ++k) s.SHOPITEMUSE[k] = false;
     for (int k = 1; k <= 6; ++k) s.SHOPITEMBONUSTYPE[k] = randomBonusType(g);
     for (int k = 1; k <= 6; ++k) s.SHOPITEMBONUS[k] = randomBonus(g, s.SHOPITEMBONUSTYPE[k].str());
 }
 
-void ITEMVALUES(Game& g) {
+void priceBagAndOffers(Game& g) {
     State& s = g.st;
     for (int slot = 1; slot <= 10; ++slot) s.ITEMVALUE[slot] = slotValue(g);
     for (int k = 1; k <= 6; ++k) s.SHOPITEMVALUE[k] = offerPrice(g, k);
 }
 
-void SHOP(Game& g) {
-    HIDEHUB(g);
+void showShop(Game& g) {
+    hideHub(g);
     for (const auto& o : kOffers) g.ui.clear(o.box);
     for (const auto& o : kOffers) g.ui.show(o.button);
     for (auto* n : {shop.showValue, shop.sell, shop.back, shop.bag, travel.log}) g.ui.show(n);
@@ -144,12 +144,12 @@ void SHOP(Game& g) {
     for (int k = 1; k <= 6; ++k) writeButton(g, k);
 }
 
-void SHOPBOX(Game& g) {
+void listShopBag(Game& g) {
     g.ui.clear(shop.bag);
     for (int slot = 1; slot <= 10; ++slot) g.ui.add(shop.bag, g.st.ITEMNAME[slot].str());
 }
 
-void UNDOSHOP(Game& g) {
+void hideShop(Game& g) {
     for (const auto& o : kOffers) g.ui.clear(o.box);
     for (auto* n : kHealthstoneControls) g.ui.hide(n);
     for (const auto& o : kOffers) g.ui.hide(o.button);
@@ -176,9 +176,9 @@ void buyOffer(Game& g, int k) {
     s.GOLD -= std::max(price, 0);
     showGold(g);
     addItem(g, RandomItem{s.SHOPITEM[k].str(), s.SHOPITEMBONUSTYPE[k].str(), s.SHOPITEMBONUS[k], false});
-    SHOPBOX(g);
+    listShopBag(g);
 
-    FILLITEMTABLES(s);
+    fillItemTables(s);
     const RandomItem offer = makeRandomItem(g);
     s.SHOPITEM[k] = offer.name;
     s.SHOPITEMUSE[k] = offer.inUse;
@@ -189,7 +189,7 @@ void buyOffer(Game& g, int k) {
     writeButton(g, k);
 }
 
-void SELL2(Game& g) {
+void sellBagItem(Game& g) {
     State& s = g.st;
     const int slot = selectedSlot(g);
     if (slot == 0) return;
@@ -214,18 +214,18 @@ void SELL2(Game& g) {
     removeItem(s, slot);
 }
 
-void Button48Click(Game& g) {
+void openShop(Game& g) {
     State& s = g.st;
     if (!s.SHOPCLICK) {
-        SHOPITEMS(g);
-        ITEMVALUES(g);
+        makeShopOffers(g);
+        priceBagAndOffers(g);
     }
-    SHOP(g);
-    SHOPBOX(g);
+    showShop(g);
+    listShopBag(g);
     s.SHOPCLICK = true;
 }
 
-void Button65Click(Game& g) {
+void showItemValue(Game& g) {
     const State& s = g.st;
     const int slot = selectedSlot(g);
     if (slot == 0) return;
@@ -236,31 +236,31 @@ void Button65Click(Game& g) {
     if (auto line = shopBonusLine(s.ITEMBONUSTYPE[slot].str(), s.ITEMBONUS[slot])) g.ui.add(travel.log, *line);
 }
 
-void Button66Click(Game& g) {
-    SELL2(g);
-    SHOPBOX(g);
+void sellSelectedItem(Game& g) {
+    sellBagItem(g);
+    listShopBag(g);
 }
 
-void Button69Click(Game& g) {
-    UNDOSHOP(g);
-    g.wiring.INIT(g);
+void backFromShop(Game& g) {
+    hideShop(g);
+    g.wiring.showHub(g);
 }
 
 std::span<const HandlerEntry> tradeHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.shop, Event::Click, "Button48Click", Button48Click},
-        {shop.buyOffer1, Event::Click, "Button59Click", buyClick<1>},
-        {shop.buyOffer2, Event::Click, "Button63Click", buyClick<2>},
-        {shop.buyOffer3, Event::Click, "Button64Click", buyClick<3>},
-        {shop.buyOffer4, Event::Click, "Button60Click", buyClick<4>},
-        {shop.buyOffer5, Event::Click, "Button62Click", buyClick<5>},
-        {shop.buyOffer6, Event::Click, "Button61Click", buyClick<6>},
-        {shop.showValue, Event::Click, "Button65Click", Button65Click},
-        {shop.sell, Event::Click, "Button66Click", Button66Click},
-        {shop.back, Event::Click, "Button69Click", Button69Click},
-        {shop.buyLesserHealthstone, Event::Click, "Button161Click", Button161Click},
-        {shop.buyMediumHealthstone, Event::Click, "Button162Click", Button162Click},
-        {shop.buyGreaterHealthstone, Event::Click, "Button163Click", Button163Click},
+        {hub.shop, Event::Click, "openShop", openShop},
+        {shop.buyOffer1, Event::Click, "buyOffer1", buyClick<1>},
+        {shop.buyOffer2, Event::Click, "buyOffer2", buyClick<2>},
+        {shop.buyOffer3, Event::Click, "buyOffer3", buyClick<3>},
+        {shop.buyOffer4, Event::Click, "buyOffer4", buyClick<4>},
+        {shop.buyOffer5, Event::Click, "buyOffer5", buyClick<5>},
+        {shop.buyOffer6, Event::Click, "buyOffer6", buyClick<6>},
+        {shop.showValue, Event::Click, "showItemValue", showItemValue},
+        {shop.sell, Event::Click, "sellSelectedItem", sellSelectedItem},
+        {shop.back, Event::Click, "backFromShop", backFromShop},
+        {shop.buyLesserHealthstone, Event::Click, "buyLesserHealthstone", buyLesserHealthstone},
+        {shop.buyMediumHealthstone, Event::Click, "buyMediumHealthstone", buyMediumHealthstone},
+        {shop.buyGreaterHealthstone, Event::Click, "buyGreaterHealthstone", buyGreaterHealthstone},
     };
     return kTable;
 }

@@ -26,38 +26,38 @@ std::optional<std::string> shopBonusLine(std::string_view type, int32_t bonus);
 int32_t offerPrice(Game& g, int k);
 int32_t slotValue(Game& g);
 
-void SHOPITEMS(Game& g);   // the item tables, then the six offers phase by phase
-void ITEMVALUES(Game& g);  // the ten slot values, then the six prices
-void SHOP(Game& g);        // shows the shop screen
-void SHOPBOX(Game& g);     // fills the shop's bag list
-void UNDOSHOP(Game& g);    // hides the shop screen
-void SELL2(Game& g);       // sells the selected bag item
+void makeShopOffers(Game& g);   // the item tables, then the six offers phase by phase
+void priceBagAndOffers(Game& g);  // the ten slot values, then the six prices
+void showShop(Game& g);        // shows the shop screen
+void listShopBag(Game& g);     // fills the shop's bag list
+void hideShop(Game& g);    // hides the shop screen
+void sellBagItem(Game& g);       // sells the selected bag item
 void buyOffer(Game& g, int k);
 
-void Button48Click(Game& g);  // "Shop" on the hub
-void Button65Click(Game& g);  // "Show Value of Selected Item"
-void Button66Click(Game& g);  // "Sell selected Item"
-void Button69Click(Game& g);  // "Back"
+void openShop(Game& g);  // "Shop" on the hub
+void showItemValue(Game& g);  // "Show Value of Selected Item"
+void sellSelectedItem(Game& g);  // "Sell selected Item"
+void backFromShop(Game& g);  // "Back"
 
 std::span<const HandlerEntry> tradeHandlers();
 
 // The pet shop: a pet designed and bought, fed with food from a list of
 // fifteen made anew on every visit.
-void DOPETSHOP(Game& g);    // shows the pet shop
-void UNDOPETSHOP(Game& g);  // hides it
-void FOODNAMES(State& s);   // the two word tables of the food
-void FOODLIST(Game& g);     // makes the fifteen foods and lists them
-void PETINFO(Game& g);      // the pet's five lines in ListBox25
-void SELLFOOD(Game& g);     // feeds the pet with the selected food
+void showPetShop(Game& g);    // shows the pet shop
+void hidePetShop(Game& g);  // hides it
+void fillFoodWords(State& s);   // the two word tables of the food
+void makeFoodList(Game& g);     // makes the fifteen foods and lists them
+void showPetInfo(Game& g);      // the pet's five lines in petShop.petInfo
+void feedPetSelectedFood(Game& g);     // feeds the pet with the selected food
 
-void Button137Click(Game& g);  // "Petshop" on the hub
-void Button131Click(Game& g);  // "Buy Pet"
-void Button132Click(Game& g);  // "-" experience bonus
-void Button133Click(Game& g);  // "+" experience bonus
-void Button134Click(Game& g);  // "+" damage bonus
-void Button135Click(Game& g);  // "-" damage bonus
-void Button136Click(Game& g);  // "Feed pet with selected food"
-void Button138Click(Game& g);  // "Back"
+void openPetShop(Game& g);  // "Petshop" on the hub
+void buyPet(Game& g);  // "Buy Pet"
+void lowerPetExperienceBonus(Game& g);  // "-" experience bonus
+void raisePetExperienceBonus(Game& g);  // "+" experience bonus
+void raisePetDamageBonus(Game& g);  // "+" damage bonus
+void lowerPetDamageBonus(Game& g);  // "-" damage bonus
+void feedPet(Game& g);  // "Feed pet with selected food"
+void backFromPetShop(Game& g);  // "Back"
 
 std::span<const HandlerEntry> petShopHandlers();
 

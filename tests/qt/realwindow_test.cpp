@@ -74,7 +74,7 @@ TEST_F(RealWindow, TheHubShowsWhatTheModelSays) {
     g.st.NAME1 = "Ann";
     for (int i = 1; i <= 10; ++i) g.st.ITEMNAME[i] = kEmptySlot;
     for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version}) session.ui.hide(n);
-    INIT(g);
+    showHub(g);
     QApplication::processEvents();
     EXPECT_TRUE(window.widget(hub.mine)->isVisible());    // Steamcloud has a mine
     EXPECT_FALSE(window.widget(hub.harbor)->isVisible());  // and no harbor
@@ -404,7 +404,7 @@ TEST_F(RealWindow, CreateImageSavesTheStatisticsAsShown) {
     State& s = g.st;
     s.NAME1 = "Ann"; s.NAME2 = "Lee"; s.STYLE = "Sword"; s.STADT = 1;
     for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version}) session.ui.hide(n);
-    INIT(g);
+    showHub(g);
     QApplication::processEvents();
     qobject_cast<QPushButton*>(window.widget(hub.showStatistics))->click();
     QApplication::processEvents();

@@ -187,7 +187,7 @@ TEST_F(Asking, EscapeLeavesEachScreenThatHasAWayBack) {
             s.STADT = 4;  // Steamcloud has a forge
             for (int i = 1; i <= 10; ++i) s.ITEMNAME[i] = kEmptySlot;
             for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version}) session.ui.hide(n);
-            INIT(session.game);
+            showHub(session.game);
         }
         for (const char* n : c.way) click(n);
         ASSERT_TRUE(window.widget(c.back)->isVisible());

@@ -69,7 +69,7 @@ TEST_F(ScaledWindow, AClickLandsOnTheHubButtonDrawnUnderIt) {
     g.st.NAME1 = "Ann";
     for (int i = 1; i <= 10; ++i) g.st.ITEMNAME[i] = kEmptySlot;
     for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version, menu.playerFolder}) session.ui.hide(n);
-    INIT(g);
+    showHub(g);
     QApplication::processEvents();
     auto* city = qobject_cast<QPushButton*>(window.widget(hub.city));
     ASSERT_TRUE(city->isVisible());

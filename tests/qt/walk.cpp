@@ -75,7 +75,7 @@ void Stage::hero() {
     s.JEWELS = 98765;
     s.LSTONES = 4321;
     s.DSTONES = 1234;
-    game().wiring.INIT(game());
+    game().wiring.showHub(game());
     settle();
 }
 

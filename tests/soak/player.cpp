@@ -738,7 +738,7 @@ private:
                 found.push_back({"a refused load changed the hero", "the saved fields differ after the refusal"});
             for (ControlId t : prog_->rec.switches) {
                 const std::string name = ui().control(t).spec->name;
-                found.push_back({name == timers.heroPotionEnd ? "a refused load switched Timer11" : "a refused load switched a timer",
+                found.push_back({name == timers.heroPotionEnd ? "a refused load switched the potion's end" : "a refused load switched a timer",
                                  name + " was switched"});
             }
         }
