@@ -19,10 +19,10 @@ namespace {
 void BM_INIT(benchmark::State& st) {
     TestGame g;
     g.putHero("Sword");
-    g.state().STADT = 7;
+    g.state().city = 7;
     for (auto _ : st) {
         showHub(g.game());
-        benchmark::DoNotOptimize(g.state().HP);
+        benchmark::DoNotOptimize(g.state().hero.maxHp);
     }
 }
 BENCHMARK(BM_INIT);
@@ -30,7 +30,7 @@ BENCHMARK(BM_INIT);
 void BM_StartUpHeadless(benchmark::State& st) {
     for (auto _ : st) {
         TestGame g;
-        benchmark::DoNotOptimize(g.state().CITYNAME[20]);
+        benchmark::DoNotOptimize(g.state().cities.name[20]);
     }
 }
 BENCHMARK(BM_StartUpHeadless);
@@ -48,7 +48,7 @@ void generate(TestGame& g) {
 void heroInCity(TestGame& g, int32_t city, const std::function<void(State&)>& arrange = {}) {
     generate(g);
     g.ui().click(story.enterWorld);
-    g.state().STADT = city;
+    g.state().city = city;
     if (arrange) arrange(g.state());
     showHub(g.game());
 }
@@ -108,14 +108,14 @@ void BM_TwoHourWalk(benchmark::State& st) {
         [&st](TestGame& g) {
             generate(g);
             g.ui().click(story.enterWorld);
-            g.state().CUR = static_cast<int32_t>(st.range(0));
+            g.state().hero.curiosity = static_cast<int32_t>(st.range(0));
             g.ui().click(hub.travel);
             g.ui().typeText(travel.minutes, "120");
             g.ui().click(travel.startWalk);
         },
         [](TestGame& g) {
             g.advance(std::chrono::hours(2));
-            benchmark::DoNotOptimize(g.state().EXP);
+            benchmark::DoNotOptimize(g.state().hero.exp);
         });
 }
 BENCHMARK(BM_TwoHourWalk)->Arg(0)->Arg(399)->Unit(benchmark::kMillisecond);
@@ -128,8 +128,8 @@ void BM_EightHourTraining(benchmark::State& st) {
         st, 13,
         [&st](TestGame& g) {
             heroInCity(g, 1, [](State& s) {
-                s.STR = 96;
-                s.LEVEL = 30;
+                s.hero.strength = 96;
+                s.hero.level = 30;
             });
             g.ui().click(hub.training);
             g.ui().click(training.trainStrength);
@@ -138,7 +138,7 @@ void BM_EightHourTraining(benchmark::State& st) {
         [&st](TestGame& g) {
             g.advance(std::chrono::hours(8) + std::chrono::seconds(1));
             if (g.ui().timerEnabled(timers.training)) st.SkipWithError("the training did not end");
-            benchmark::DoNotOptimize(g.state().EXP);
+            benchmark::DoNotOptimize(g.state().hero.exp);
         });
 }
 BENCHMARK(BM_EightHourTraining)->Unit(benchmark::kMillisecond);
@@ -152,18 +152,18 @@ void BM_EightHourDigging(benchmark::State& st) {
     onVirtualClock(
         st, 19,
         [&st](TestGame& g) {
-            heroInCity(g, 4, [](State& s) { s.GOLD = 8 * 1000 + 1; });
+            heroInCity(g, 4, [](State& s) { s.gold = 8 * 1000 + 1; });
             g.ui().click(hub.mine);
             for (int i = 0; i < 8; ++i) g.ui().click(mine.buyDrill);
             g.ui().click(mine.startDigging);
-            if (!g.ui().timerEnabled(timers.digging) || g.state().DRILL != 8)
+            if (!g.ui().timerEnabled(timers.digging) || g.state().mine.drills != 8)
                 st.SkipWithError("digging did not start with eight drills");
         },
         [&](TestGame& g) {
             g.advance(std::chrono::hours(8));
-            if (g.state().DRILL != 1 || g.clock().messages.empty()) st.SkipWithError("the drills or the levels went wrong");
-            level = g.state().MININGLVL;
-            benchmark::DoNotOptimize(g.state().IRONORE);
+            if (g.state().mine.drills != 1 || g.clock().messages.empty()) st.SkipWithError("the drills or the levels went wrong");
+            level = g.state().mine.level;
+            benchmark::DoNotOptimize(g.state().mine.ironOre);
         });
     st.counters["mining_level"] = level;
 }
@@ -175,8 +175,8 @@ BENCHMARK(BM_EightHourDigging)->Unit(benchmark::kMillisecond);
 // run, "Ready?".
 void fightFirstQuest(TestGame& g) {
     g.ui().click(hub.quests);
-    g.state().QUEST1TYPE = "Fight";
-    g.state().ENEMY1 = "Raging  Ghoul";
+    g.state().quests.offer[1].kind = "Fight";
+    g.state().quests.offer[1].enemy = "Raging  Ghoul";
     g.ui().click(quests.doQuest1);
     g.advance(std::chrono::seconds(121));
     g.ui().click(combat.ready);
@@ -194,7 +194,7 @@ void BM_FightQuest(benchmark::State& st) {
             const auto start = g.clock().now();
             startFightQuest(g);
             while (!g.ui().shown(combat.returnFromQuestFight) && (g.clock().now() - start) < std::chrono::hours(2)) {
-                if (g.state().TURN == 1 && g.state().ATTACK == 1) g.ui().click(combat.heroAttack);
+                if (g.state().fight.turn == 1 && g.state().fight.mayAct == 1) g.ui().click(combat.heroAttack);
                 g.advance(std::chrono::seconds(1));
             }
             g.ui().click(combat.returnFromQuestFight);
@@ -206,8 +206,8 @@ BENCHMARK(BM_FightQuest)->Unit(benchmark::kMillisecond);
 void BM_ActionAndAnswer(benchmark::State& st) {
     TestGame g(17);
     startFightQuest(g);
-    g.state().CURHP = INT32_MAX;
-    g.state().ENEMYHP = INT32_MAX;
+    g.state().hero.currentHp = INT32_MAX;
+    g.state().enemy.hp = INT32_MAX;
     for (auto _ : st) {
         g.ui().click(combat.heroAttack);
         g.advance(std::chrono::seconds(1));
@@ -225,9 +225,9 @@ void drinkFirstPotion(benchmark::State& st, TestGame& g) {
     g.ui().click(combat.heroPotions);
     g.ui().userSelect(combat.beltPotions, 0);
     g.ui().click(combat.drinkSelectedPotion);
-    if (s.POTIONACTIVE != 1) st.SkipWithError("a potion was not drunk");
-    g.advance(std::chrono::milliseconds(potionMilliseconds(s.LEVEL, s.HERBOLOGY)));
-    if (s.POTIONACTIVE != 0) st.SkipWithError("a potion's effect did not end");
+    if (s.hero.potionEffect.active != 1) st.SkipWithError("a potion was not drunk");
+    g.advance(std::chrono::milliseconds(potionMilliseconds(s.hero.level, s.herbs.level)));
+    if (s.hero.potionEffect.active != 0) st.SkipWithError("a potion's effect did not end");
 }
 
 void BM_TenPotions(benchmark::State& st) {
@@ -236,18 +236,18 @@ void BM_TenPotions(benchmark::State& st) {
         [](TestGame& g) {
             startFightQuest(g);
             State& s = g.state();
-            s.CURHP = s.ENEMYHP = 1000000000;
+            s.hero.currentHp = s.enemy.hp = 1000000000;
             for (int i = 1; i <= 10; ++i) {
-                s.POTION[i] = "Potion " + std::to_string(i);
-                s.POTIONBONUSHP[i] = 1000 * i;
-                s.POTIONBONUSSTR[i] = 2 * i;
-                s.POTIONBONUSEMP[i] = i;
+                s.hero.belt.potion[i] = "Potion " + std::to_string(i);
+                s.hero.belt.bonusHp[i] = 1000 * i;
+                s.hero.belt.bonusStrength[i] = 2 * i;
+                s.hero.belt.bonusEmpathy[i] = i;
             }
-            s.INDEX4 = 11;
+            s.hero.belt.nextSlot = 11;
         },
         [&st](TestGame& g) {
             for (int i = 1; i <= 10; ++i) drinkFirstPotion(st, g);
-            if (g.state().INDEX4 != 1 || g.clock().messages.size() != 10) st.SkipWithError("the belt was not drunk empty");
+            if (g.state().hero.belt.nextSlot != 1 || g.clock().messages.size() != 10) st.SkipWithError("the belt was not drunk empty");
         });
 }
 BENCHMARK(BM_TenPotions)->Unit(benchmark::kMillisecond);
@@ -264,10 +264,10 @@ void BM_BrewAndDrinkTenPotions(benchmark::State& st) {
         for (int potion = 1; potion <= 10; ++potion) {
             if (potion % 5 == 1) {  // a bag full of herbs, as collected
                 for (int k = 1; k <= 10; ++k) {
-                    s.HERBBAG[k] = s.HERB[k];
-                    s.HERBBONUSTYPEBAG[k] = s.HERBBONUSTYPE[k];
+                    s.herbs.bag[k] = s.herbs.catalogue[k];
+                    s.herbs.bagBonus[k] = s.herbs.catalogueBonus[k];
                 }
-                s.INDEX3 = 11;
+                s.herbs.nextSlot = 11;
                 listHerbBag(g.game());
             }
             for (int herb = 0; herb < 2; ++herb) {
@@ -277,16 +277,16 @@ void BM_BrewAndDrinkTenPotions(benchmark::State& st) {
             g.ui().typeText(alchemist.potionName, "Potion " + std::to_string(potion));
             g.ui().click(alchemist.mixPotion);
         }
-        if (s.INDEX4 != 11 || s.INDEX3 != 1 || s.POTIONBONUSHP[1] != 1000)
+        if (s.hero.belt.nextSlot != 11 || s.herbs.nextSlot != 1 || s.hero.belt.bonusHp[1] != 1000)
             st.SkipWithError("the ten potions were not brewed");
         g.ui().click(alchemist.back);
         fightFirstQuest(g);
-        s.CURHP = s.ENEMYHP = 1000000000;
+        s.hero.currentHp = s.enemy.hp = 1000000000;
         for (int i = 1; i <= 10; ++i) {
-            for (int wait = 0; s.TURN != 1 && wait < 60; ++wait) g.advance(std::chrono::seconds(1));
+            for (int wait = 0; s.fight.turn != 1 && wait < 60; ++wait) g.advance(std::chrono::seconds(1));
             drinkFirstPotion(st, g);
         }
-        if (s.INDEX4 != 1 || g.clock().messages.size() != 10) st.SkipWithError("the belt was not drunk empty");
+        if (s.hero.belt.nextSlot != 1 || g.clock().messages.size() != 10) st.SkipWithError("the belt was not drunk empty");
     });
 }
 BENCHMARK(BM_BrewAndDrinkTenPotions)->Unit(benchmark::kMillisecond);
@@ -296,11 +296,11 @@ BENCHMARK(BM_BrewAndDrinkTenPotions)->Unit(benchmark::kMillisecond);
 void toRealm(TestGame& g) {
     heroInCity(g, 1);
     State& s = g.state();
-    s.TAX = 3;
-    s.PEOPLE = 1000;
+    s.realm.taxRate = 3;
+    s.realm.folk = 1000;
     for (const UnitType& t : kUnitTypes) {
-        s.*t.count = 100000;
-        s.*t.ready = 0;
+        s.hero.army[t.unit].count = 100000;
+        s.hero.army[t.unit].ready = 0;
     }
     g.ui().click(hub.base);
 }
@@ -315,10 +315,10 @@ void BM_DayOfTheRealm(benchmark::State& st) {
         g.advance(std::chrono::hours(24));
         const State& s = g.state();
         // 97 incomes from a folk of 1000 down to 709: 3 x (1000 + 997 + ... + 712).
-        if (s.PEOPLE != 709 || s.JEWELS != 249096) st.SkipWithError("the incomes went wrong");
-        if (s.CURUNITCOUNT1 != 8640 || s.CURUNITCOUNT2 != 10800 || s.CURUNITCOUNT3 != 7854 || s.CURUNITCOUNT4 != 8640)
+        if (s.realm.folk != 709 || s.jewels != 249096) st.SkipWithError("the incomes went wrong");
+        if (s.hero.army[1].ready != 8640 || s.hero.army[2].ready != 10800 || s.hero.army[3].ready != 7854 || s.hero.army[4].ready != 8640)
             st.SkipWithError("the healers went wrong");
-        benchmark::DoNotOptimize(s.HOST1);
+        benchmark::DoNotOptimize(s.realm.castle[1].hostility);
     });
 }
 BENCHMARK(BM_DayOfTheRealm)->Unit(benchmark::kMillisecond);
@@ -328,7 +328,7 @@ void BM_HealerTick(benchmark::State& st) {
     TestGame g(29);
     toRealm(g);
     for (auto _ : st) healersTick(g.game());
-    benchmark::DoNotOptimize(g.state().CURUNITCOUNT1);
+    benchmark::DoNotOptimize(g.state().hero.army[1].ready);
 }
 BENCHMARK(BM_HealerTick);
 
@@ -341,10 +341,10 @@ void putDuelFiles(TestGame& g) {
     auto hero = [&](const char* name) {
         State s;
         decodeSave(maker.files().files.at(kSaveFile), s);
-        s.NAME1 = name;
-        s.POTION[1] = "Strength Potion";
-        s.POTIONBONUSSTR[1] = 10;
-        s.INDEX4 = 2;
+        s.hero.firstName = name;
+        s.hero.belt.potion[1] = "Strength Potion";
+        s.hero.belt.bonusStrength[1] = 10;
+        s.hero.belt.nextSlot = 2;
         return encodeSave(s);
     };
     g.files().files[kSaveFile] = hero("Ann");
@@ -356,8 +356,8 @@ void putDuelFiles(TestGame& g) {
 void fightToTheEnd(TestGame& g) {
     State& s = g.state();
     for (int turn = 0; turn < 10000 && !g.ui().shown(combat.rematch); ++turn) {
-        const char* attack = s.TURN == 1 ? combat.heroAttack : combat.secondHeroAttack;
-        for (int tries = 0; tries < 1000 && s.ATTACK == 1 && !g.ui().shown(combat.rematch); ++tries) g.ui().click(attack);
+        const char* attack = s.fight.turn == 1 ? combat.heroAttack : combat.secondHeroAttack;
+        for (int tries = 0; tries < 1000 && s.fight.mayAct == 1 && !g.ui().shown(combat.rematch); ++tries) g.ui().click(attack);
         if (g.ui().shown(combat.rematch)) break;
         g.advance(std::chrono::seconds(1));
         g.ui().click(combat.endRound);
@@ -385,7 +385,7 @@ void BM_HotseatDuel(benchmark::State& st) {
             }
             g.advance(std::chrono::seconds(30));
         }
-        if (g.state().TURN != 1 || g.state().POTIONACTIVE2 != 0) st.SkipWithError("the turns did not pass as they should");
+        if (g.state().fight.turn != 1 || g.state().rival.potionEffect.active != 0) st.SkipWithError("the turns did not pass as they should");
         fightToTheEnd(g);
         if (!g.ui().shown(combat.rematch)) st.SkipWithError("the duel did not end");
         g.ui().click(combat.rematch);
@@ -402,7 +402,7 @@ void BM_StartFight(benchmark::State& st) {
     g.ui().click(menu.hotseat);
     for (auto _ : st) {
         startDuel(g.game());
-        if (g.state().NAME12 != "Bo") st.SkipWithError("the duel did not start");
+        if (g.state().rival.firstName != "Bo") st.SkipWithError("the duel did not start");
     }
 }
 BENCHMARK(BM_StartFight)->Unit(benchmark::kMicrosecond);
@@ -412,12 +412,12 @@ BENCHMARK(BM_StartFight)->Unit(benchmark::kMicrosecond);
 // A strong hero in Steamcloud, on the city screen: his dragon's bite is not
 // counted in the bosses' values.
 void toTheCity(TestGame& g) {
-    heroInCity(g, 4, [](State& s) { s.LEVEL = 10; });
+    heroInCity(g, 4, [](State& s) { s.hero.level = 10; });
     State& s = g.state();
-    s.HP = 100000;
-    s.PET = 1;
-    s.PETNAME = "Ember";
-    s.PETDAMAGE = 15000;
+    s.hero.maxHp = 100000;
+    s.hasPet = 1;
+    s.hero.petName = "Ember";
+    s.hero.petDamage = 15000;
     g.ui().click(hub.city);
 }
 
@@ -433,7 +433,7 @@ void BM_DungeonVisit(benchmark::State& st) {
         while (!g.ui().shown(combat.returnFromDungeon) && ticks < 100000) {
             if (g.ui().shown(combat.nextDungeonLayer)) {
                 g.ui().click(combat.nextDungeonLayer);
-            } else if (g.state().TURN == 1 && g.state().ATTACK == 1) {
+            } else if (g.state().fight.turn == 1 && g.state().fight.mayAct == 1) {
                 g.ui().click(combat.heroAttack);
             } else {
                 g.advance(std::chrono::seconds(1));
@@ -442,11 +442,11 @@ void BM_DungeonVisit(benchmark::State& st) {
         }
         g.ui().click(combat.returnFromDungeon);
         g.ui().click(city.backFromDungeon);
-        if (!g.state().SUCCESS || g.state().DUNGLVL != 10) {
-            std::fprintf(stderr, "layer %d, hit points %d, ticks %d\n", int(g.state().DUNGLVL), int(g.state().CURHP), ticks);
+        if (!g.state().fight.won || g.state().dungeon.layer != 10) {
+            std::fprintf(stderr, "layer %d, hit points %d, ticks %d\n", int(g.state().dungeon.layer), int(g.state().hero.currentHp), ticks);
             st.SkipWithError("the visit did not clear the dungeon");
         }
-        benchmark::DoNotOptimize(g.state().JEWELS);
+        benchmark::DoNotOptimize(g.state().jewels);
     });
     st.counters["virtual_s_per_visit"] = seconds;
 }
@@ -460,7 +460,7 @@ void BM_GENERATEDUNGEON(benchmark::State& st) {
     g.ui().click(city.enterDungeon);
     for (auto _ : st) {
         generateDungeonBoss(g.game());
-        benchmark::DoNotOptimize(g.state().ENEMYHP);
+        benchmark::DoNotOptimize(g.state().enemy.hp);
     }
 }
 BENCHMARK(BM_GENERATEDUNGEON);
@@ -477,7 +477,7 @@ void BM_Campaign(benchmark::State& st) {
     };
     const double seconds = onVirtualClock(st, 31, prepare, [&st](TestGame& g) {
         int64_t waited = 0;
-        const double command = g.state().LEADCOMMAND;
+        const double command = g.state().leadership.command;
         for (int k = 0; k < 7; ++k) {
             g.ui().click(kCastleAttacks[k]);
             while (!g.ui().shown(battle.returnHome) && waited < 100000) {
@@ -486,8 +486,8 @@ void BM_Campaign(benchmark::State& st) {
             }
             g.ui().click(battle.returnHome);
         }
-        if (waited >= 100000 || g.state().LEADCOMMAND < command + 0.69) st.SkipWithError("a battle did not end");
-        benchmark::DoNotOptimize(g.state().JEWELS);
+        if (waited >= 100000 || g.state().leadership.command < command + 0.69) st.SkipWithError("a battle did not end");
+        benchmark::DoNotOptimize(g.state().jewels);
     });
     st.counters["game_seconds"] = seconds;
 }
@@ -497,10 +497,10 @@ BENCHMARK(BM_Campaign)->Unit(benchmark::kMillisecond);
 void BM_AttackOrder(benchmark::State& st) {
     TestGame g(37);
     toRealm(g);
-    g.state().CURUNITCOUNT1 = 500;
+    g.state().hero.army[1].ready = 500;
     g.ui().click(base.openDiplomacy);
     for (auto _ : st) attackCastle1(g.game());
-    benchmark::DoNotOptimize(g.state().ENHP1);
+    benchmark::DoNotOptimize(g.state().battle.enemy[1].groupHp);
 }
 BENCHMARK(BM_AttackOrder);
 
@@ -510,17 +510,17 @@ void BM_BattleStep(benchmark::State& st) {
     TestGame g(41);
     toRealm(g);
     State& s = g.state();
-    for (const UnitType& t : kUnitTypes) s.*t.ready = 5000;
+    for (const UnitType& t : kUnitTypes) s.hero.army[t.unit].ready = 5000;
     g.ui().click(base.openDiplomacy);
     attackCastle1(g.game());
     int row = 1;
     for (auto _ : st) {
         if (row == 1) g.ui().clear(battle.log);
-        s.ROW = row;
+        s.battle.step = row;
         battleStepTick(g.game());
         row = row == 10 ? 1 : row + 1;
     }
-    benchmark::DoNotOptimize(s.ENHP1);
+    benchmark::DoNotOptimize(s.battle.enemy[1].groupHp);
 }
 BENCHMARK(BM_BattleStep);
 
@@ -528,26 +528,26 @@ BENCHMARK(BM_BattleStep);
 
 // The package a hero exports with gold, an item and a pet.
 std::string exportedPackage() {
-    Parcel p;
-    p.IMPGOLD = 250;
-    p.IMPJEWELS = 40;
-    p.IMPITEMNAME = "Blinky Sword of War";
-    p.IMPITEMBONUS = 7;
-    p.IMPITEMBONUSTYPE = "str";
-    p.IMPPETNAME = "Rex";
-    p.IMPPETRACE = "Wolf";
-    p.IMPPETDAMAGE = 75;
-    p.IMPCHECK1 = 3141592;
-    p.IMPCHECK2 = 2718281;
+    Package p;
+    p.gold = 250;
+    p.jewels = 40;
+    p.item = "Blinky Sword of War";
+    p.itemBonus = 7;
+    p.itemBonusKind = "str";
+    p.petName = "Rex";
+    p.petRace = "Wolf";
+    p.petDamage = 75;
+    p.check1 = 3141592;
+    p.check2 = 2718281;
     return encodePackage(p);
 }
 
 void BM_ReadExportedPackage(benchmark::State& st) {
     const std::string bytes = exportedPackage();
     for (auto _ : st) {
-        Parcel p;
+        Package p;
         if (!decodePackage(bytes, p).empty()) st.SkipWithError("the package was refused");
-        benchmark::DoNotOptimize(p.IMPGOLD);
+        benchmark::DoNotOptimize(p.gold);
     }
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * bytes.size()));
 }
@@ -565,9 +565,9 @@ void BM_ReadPackageWithTinyRecords(benchmark::State& st) {
     }
     for (int b = 0; b < 4; ++b) bytes[static_cast<size_t>(b)] = static_cast<char>((static_cast<uint32_t>(count) >> (8 * b)) & 0xFF);
     for (auto _ : st) {
-        Parcel p;
+        Package p;
         if (!decodePackage(bytes, p).empty()) st.SkipWithError("the package was refused");
-        benchmark::DoNotOptimize(p.IMPGOLD);
+        benchmark::DoNotOptimize(p.gold);
     }
     st.counters["records"] = count;
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * bytes.size()));

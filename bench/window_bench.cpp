@@ -109,22 +109,22 @@ struct Bench {
     // A hero in a city with a shop, on the hub.
     void hero() {
         mv::State& s = session.game.st;
-        s.NAME1 = "Ann";
-        s.NAME2 = "Lee";
-        s.RACE = "Elf";
-        s.STYLE = "Sword";
-        s.WEAPON = "Basic Sword";
-        s.CLOTHING = "Light Talar";
-        s.SKILL[1] = "Fire Slash";
-        s.STR = 20; s.INT = 10; s.AGI = 15; s.WIS = 12; s.CUR = 8; s.EMP = 8; s.ENDU = 14; s.TEMP = 5;
-        s.LEVEL = 3; s.EXP = 0; s.EXPNEED = 2700;
-        for (int i = 1; i <= 9; ++i) s.ITEMNAME[i] = mv::kEmptySlot;
-        s.ITEMNAME[10] = " ";
-        s.INDEX = 1;
-        s.GOLD = 500;
+        s.hero.firstName = "Ann";
+        s.hero.lastName = "Lee";
+        s.hero.race = "Elf";
+        s.hero.fightingStyle = "Sword";
+        s.hero.weapon = "Basic Sword";
+        s.hero.clothing = "Light Talar";
+        s.hero.skills.name[1] = "Fire Slash";
+        s.hero.strength = 20; s.hero.intelligence = 10; s.hero.agility = 15; s.hero.wisdom = 12; s.hero.curiosity = 8; s.hero.empathy = 8; s.hero.endurance = 14; s.hero.customAttribute = 5;
+        s.hero.level = 3; s.hero.exp = 0; s.hero.expNeeded = 2700;
+        for (int i = 1; i <= 9; ++i) s.hero.bag.item[i] = mv::kEmptySlot;
+        s.hero.bag.item[10] = " ";
+        s.hero.bag.nextSlot = 1;
+        s.gold = 500;
         for (auto* n : {mv::menu.newGame, mv::menu.loadCharacter, mv::menu.hotseat, mv::menu.version}) session.ui.hide(n);
         for (int city = 1; city <= 20; ++city) {
-            s.STADT = city;
+            s.city = city;
             mv::showHub(session.game);
             if (session.ui.shown(mv::hub.shop) && session.ui.shown(mv::hub.quests)) break;
         }
@@ -186,8 +186,8 @@ int main(int argc, char** argv) {
             // Both fighters live on; the enemy's answer is given at once,
             // outside the measured time, and its clock starts anew with the
             // next action, so that no tick of it falls into a measurement.
-            s.CURHP = s.HP = 1'000'000;
-            s.ENEMYHP = 1'000'000;
+            s.hero.currentHp = s.hero.maxHp = 1'000'000;
+            s.enemy.hp = 1'000'000;
             const Cost c = b.click(mv::combat.heroAttack);
             if (i >= 5) attack.add(c);
             b.session.ui.timerOff(mv::timers.fightTurn);

@@ -65,12 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(mv::encodeSave(s) == d.hero);
     if (ui.shown(combat.startDuel)) {
         check(d.boxes.shown == 1);
-        check(s.NAME12.empty() && s.INDEX52 == 0 && s.INDEX2 == 0);
+        check(s.rival.firstName.empty() && s.rival.skills.activeSlot == 0 && s.rival.bag.nextSlot == 0);
         return 0;
     }
     check(d.boxes.shown == 0);
-    check(s.INDEX2 >= 1 && s.INDEX2 <= 11 && s.INDEX42 >= 1 && s.INDEX42 <= 11 && s.INDEX62 >= 1 &&
-          s.INDEX62 <= 11 && s.INDEX52 >= 1 && s.INDEX52 <= 10);
+    check(s.rival.bag.nextSlot >= 1 && s.rival.bag.nextSlot <= 11 && s.rival.belt.nextSlot >= 1 && s.rival.belt.nextSlot <= 11 && s.rival.skills.nextSlot >= 1 &&
+          s.rival.skills.nextSlot <= 11 && s.rival.skills.activeSlot >= 1 && s.rival.skills.activeSlot <= 10);
     // "Ready?", the turn to the second hero, and each of his actions: his
     // skill, attacks, assaults, every line of his potion belt and his
     // healthstones.

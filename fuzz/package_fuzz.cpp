@@ -9,14 +9,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    mv::Parcel p;
+    mv::Package p;
     if (!mv::decodePackage(bytes, p).empty()) {
-        if (!(p == mv::Parcel{})) __builtin_trap();  // a refused file leaves the parcel as it was
+        if (!(p == mv::Package{})) __builtin_trap();  // a refused file leaves the parcel as it was
         return 0;
     }
-    if (p.IMPGOLD < 0 || p.IMPJEWELS < 0) __builtin_trap();
+    if (p.gold < 0 || p.jewels < 0) __builtin_trap();
     const std::string again = mv::encodePackage(p);
-    mv::Parcel q;
+    mv::Package q;
     if (!mv::decodePackage(again, q).empty()) __builtin_trap();
     if (mv::encodePackage(q) != again) __builtin_trap();
     return 0;

@@ -25,32 +25,32 @@ enum Herb {
 void fillBag(State& s, const std::vector<Herb>& herbs) {
     int i = 1;
     for (Herb h : herbs) {
-        s.HERBBAG[i] = s.HERB[h];
-        s.HERBBONUSTYPEBAG[i] = s.HERBBONUSTYPE[h];
+        s.herbs.bag[i] = s.herbs.catalogue[h];
+        s.herbs.bagBonus[i] = s.herbs.catalogueBonus[h];
         ++i;
     }
-    s.INDEX3 = i;
+    s.herbs.nextSlot = i;
     for (; i <= 10; ++i) {
-        s.HERBBAG[i] = kEmptySlot;
-        s.HERBBONUSTYPEBAG[i] = "";
+        s.herbs.bag[i] = kEmptySlot;
+        s.herbs.bagBonus[i] = "";
     }
 }
 
 std::vector<std::string> bagNames(const State& s) {
     std::vector<std::string> v;
-    for (const auto& h : s.HERBBAG) v.push_back(h.str());
+    for (const auto& h : s.herbs.bag) v.push_back(h.str());
     return v;
 }
 
 std::vector<std::string> bagTypes(const State& s) {
     std::vector<std::string> v;
-    for (const auto& h : s.HERBBONUSTYPEBAG) v.push_back(h.str());
+    for (const auto& h : s.herbs.bagBonus) v.push_back(h.str());
     return v;
 }
 
 std::vector<std::string> beltNames(const State& s) {
     std::vector<std::string> v;
-    for (const auto& p : s.POTION) v.push_back(p.str());
+    for (const auto& p : s.hero.belt.potion) v.push_back(p.str());
     return v;
 }
 
@@ -72,21 +72,21 @@ void PrintTo(const Mix& m, std::ostream* os) {
 }
 
 Mix slotBonuses(const State& s, int slot) {
-    return {s.POTIONBONUSHP[slot],  s.POTIONBONUSDMG[slot], s.POTIONBONUSSTR[slot],
-            s.POTIONBONUSINT[slot], s.POTIONBONUSAGI[slot], s.POTIONBONUSWIS[slot],
-            s.POTIONBONUSENDU[slot], s.POTIONBONUSCUR[slot], s.POTIONBONUSEMP[slot]};
+    return {s.hero.belt.bonusHp[slot],  s.hero.belt.bonusDamage[slot], s.hero.belt.bonusStrength[slot],
+            s.hero.belt.bonusIntelligence[slot], s.hero.belt.bonusAgility[slot], s.hero.belt.bonusWisdom[slot],
+            s.hero.belt.bonusEndurance[slot], s.hero.belt.bonusCuriosity[slot], s.hero.belt.bonusEmpathy[slot]};
 }
 
 void putBonuses(State& s, int slot, const Mix& m) {
-    s.POTIONBONUSHP[slot] = m.hp;
-    s.POTIONBONUSDMG[slot] = m.dmg;
-    s.POTIONBONUSSTR[slot] = m.str;
-    s.POTIONBONUSINT[slot] = m.intel;
-    s.POTIONBONUSAGI[slot] = m.agi;
-    s.POTIONBONUSWIS[slot] = m.wis;
-    s.POTIONBONUSENDU[slot] = m.endu;
-    s.POTIONBONUSCUR[slot] = m.cur;
-    s.POTIONBONUSEMP[slot] = m.emp;
+    s.hero.belt.bonusHp[slot] = m.hp;
+    s.hero.belt.bonusDamage[slot] = m.dmg;
+    s.hero.belt.bonusStrength[slot] = m.str;
+    s.hero.belt.bonusIntelligence[slot] = m.intel;
+    s.hero.belt.bonusAgility[slot] = m.agi;
+    s.hero.belt.bonusWisdom[slot] = m.wis;
+    s.hero.belt.bonusEndurance[slot] = m.endu;
+    s.hero.belt.bonusCuriosity[slot] = m.cur;
+    s.hero.belt.bonusEmpathy[slot] = m.emp;
 }
 
 // The mixture's nine info lines, then any further lines.
@@ -111,15 +111,15 @@ std::vector<std::string> info(const Mix& m, std::initializer_list<const char*> m
 void inSteamcloud(TestGame& g, int32_t herbology, const std::vector<Herb>& herbs) {
     g.putHero();
     State& s = g.state();
-    s.LEVEL = 8;
-    s.HERBOLOGY = herbology;
-    s.STADT = kSteamcloud;
-    s.POTION.fill(kEmptySlot);
-    s.INDEX4 = 1;
+    s.hero.level = 8;
+    s.herbs.level = herbology;
+    s.city = kSteamcloud;
+    s.hero.belt.potion.fill(kEmptySlot);
+    s.hero.belt.nextSlot = 1;
     // What a save needs besides: the skill slots and the package ring.
-    s.INDEX5 = 1;
-    s.INDEX6 = 2;
-    s.CHECKZEIGER = 1;
+    s.hero.skills.activeSlot = 1;
+    s.hero.skills.nextSlot = 2;
+    s.usedPackages.next = 1;
     fillBag(s, herbs);
     showHub(g.game());
 }
@@ -138,8 +138,8 @@ TEST(AlchemistScreen, TakesThePlaceOfTheHubWithTheBagTheBeltAndTheMixture) {
     TestGame g;
     inSteamcloud(g, 1, {GoldenBranch, StinkyLiquid});
     State& s = g.state();
-    s.POTION[1] = "Bear Tonic";
-    s.INDEX4 = 2;
+    s.hero.belt.potion[1] = "Bear Tonic";
+    s.hero.belt.nextSlot = 2;
     putBonuses(s, 2, {.hp = 500, .emp = 4});
     putBonuses(s, 1, {.hp = 9000});  // the bottled potion is no mixture
     ASSERT_TRUE(g.shown(hub.alchemist));
@@ -206,8 +206,8 @@ TEST(Ingredients, GoldenBranchAndStinkyLiquidAtHerbologyThreeGive3000And6) {
     EXPECT_EQ(slotBonuses(s, 1), (Mix{.hp = 3000, .str = 6}));
     EXPECT_EQ(g.lines(alchemist.herbBag), slots({}));
     EXPECT_EQ(bagNames(s), slots({}));
-    EXPECT_EQ(s.INDEX3, 1);
-    EXPECT_EQ(s.INDEX4, 1);
+    EXPECT_EQ(s.herbs.nextSlot, 1);
+    EXPECT_EQ(s.hero.belt.nextSlot, 1);
 }
 
 struct HerbCase {
@@ -238,11 +238,11 @@ TEST(Ingredients, EachHerbRaisesItsOwnBonusByItsAmountTimesTheHerbology) {
         TestGame g;
         inSteamcloud(g, 7, {c.herb});
         State& s = g.state();
-        s.POTION[1] = "Bear Tonic";
-        s.POTION[2] = "Owl Draught";
+        s.hero.belt.potion[1] = "Bear Tonic";
+        s.hero.belt.potion[2] = "Owl Draught";
         putBonuses(s, 1, {.hp = 100, .dmg = 10});
         putBonuses(s, 2, {.str = 5});
-        s.INDEX4 = 3;
+        s.hero.belt.nextSlot = 3;
         putBonuses(s, 3, ones);
         g.click(hub.alchemist);
         addHerb(g, 0);
@@ -254,7 +254,7 @@ TEST(Ingredients, EachHerbRaisesItsOwnBonusByItsAmountTimesTheHerbology) {
         EXPECT_EQ(g.lines(herbs.log), info(want, {"Ingredient added!"}));
         EXPECT_EQ(slotBonuses(s, 1), (Mix{.hp = 100, .dmg = 10}));
         EXPECT_EQ(slotBonuses(s, 2), (Mix{.str = 5}));
-        EXPECT_EQ(s.INDEX3, 1);
+        EXPECT_EQ(s.herbs.nextSlot, 1);
     }
 }
 
@@ -275,7 +275,7 @@ TEST(Ingredients, TheHerbOfSlotTwoOfFourLeavesTheLastHerbInItsPlaceAndAddsOnlyIt
     EXPECT_EQ(bagTypes(s)[0], "damage");
     EXPECT_EQ(bagTypes(s)[1], "emp");
     EXPECT_EQ(bagTypes(s)[2], "str");
-    EXPECT_EQ(s.INDEX3, 4);
+    EXPECT_EQ(s.herbs.nextSlot, 4);
     EXPECT_EQ(g.lines(alchemist.herbBag), bagNames(s));
     EXPECT_EQ(slotBonuses(s, 1), (Mix{.hp = 1000}));
 }
@@ -294,11 +294,11 @@ TEST(Ingredients, MayLiftABonusExactlyToTheTop) {
         SCOPED_TRACE(c.name);
         TestGame g;
         toAlchemist(g, c.herbology, {GoldenBranch});
-        g.state().POTIONBONUSHP[1] = c.before;
+        g.state().hero.belt.bonusHp[1] = c.before;
         addHerb(g, 0);
-        EXPECT_EQ(g.state().POTIONBONUSHP[1], INT32_MAX);
+        EXPECT_EQ(g.state().hero.belt.bonusHp[1], INT32_MAX);
         EXPECT_EQ(g.lines(herbs.log).back(), "Ingredient added!");
-        EXPECT_EQ(g.state().INDEX3, 1);
+        EXPECT_EQ(g.state().herbs.nextSlot, 1);
     }
 }
 
@@ -317,24 +317,24 @@ TEST(Ingredients, ARefusedHerbStaysInTheBagAndTheMixtureAsItWas) {
     const RefusalCase cases[] = {
         {"no line selected", 1, {GoldenBranch}, [](State&) {}, -1, nullptr, nullptr},
         {"an empty slot", 1, {GoldenBranch}, [](State&) {}, 4, "This Slot is empty!", nullptr},
-        {"the bag counter says empty", 1, {GoldenBranch}, [](State& s) { s.INDEX3 = 1; }, 0, nullptr,
+        {"the bag counter says empty", 1, {GoldenBranch}, [](State& s) { s.herbs.nextSlot = 1; }, 0, nullptr,
          "You Bag is empty."},
-        {"a name past the bag counter", 1, {GoldenBranch, StinkyLiquid}, [](State& s) { s.INDEX3 = 2; }, 1,
+        {"a name past the bag counter", 1, {GoldenBranch, StinkyLiquid}, [](State& s) { s.herbs.nextSlot = 2; }, 1,
          "This Slot is empty!", nullptr},
         {"a type no potion knows", 1, {GoldenBranch},
          [](State& s) {
-             s.HERBBAG[1] = "Odd Root";
-             s.HERBBONUSTYPEBAG[1] = "fire";
+             s.herbs.bag[1] = "Odd Root";
+             s.herbs.bagBonus[1] = "fire";
          },
          0, "Odd Root cannot be used in a potion.", nullptr},
         {"a full belt", 1, {GoldenBranch},
          [](State& s) {
-             for (int i = 1; i <= 10; ++i) s.POTION[i] = "Potion " + std::to_string(i);
-             for (int i = 1; i <= 10; ++i) s.POTIONBONUSHP[i] = 100 * i;
-             s.INDEX4 = 11;
+             for (int i = 1; i <= 10; ++i) s.hero.belt.potion[i] = "Potion " + std::to_string(i);
+             for (int i = 1; i <= 10; ++i) s.hero.belt.bonusHp[i] = 100 * i;
+             s.hero.belt.nextSlot = 11;
          },
          0, "Your potion belt is full! The herb stays in your bag.", nullptr},
-        {"hit points one past the top", 1, {GoldenBranch}, [](State& s) { s.POTIONBONUSHP[1] = 2147482648; }, 0,
+        {"hit points one past the top", 1, {GoldenBranch}, [](State& s) { s.hero.belt.bonusHp[1] = 2147482648; }, 0,
          "This herb would make the mixture too strong. It stays in your bag.", nullptr},
         {"an amount past 32 bits on its own", 2147484, {GoldenBranch}, [](State&) {}, 0,
          "This herb would make the mixture too strong. It stays in your bag.", nullptr},
@@ -350,7 +350,7 @@ TEST(Ingredients, ARefusedHerbStaysInTheBagAndTheMixtureAsItWas) {
         State& s = g.state();
         c.prepare(s);
         g.click(hub.alchemist);
-        const Mix mixture = s.INDEX4 <= 10 ? slotBonuses(s, s.INDEX4) : Mix{};
+        const Mix mixture = s.hero.belt.nextSlot <= 10 ? slotBonuses(s, s.hero.belt.nextSlot) : Mix{};
         const std::string saved = encodeSave(s);
         const std::vector<std::string> bag = g.lines(alchemist.herbBag);
         g.ui().clear(travel.log);
@@ -379,7 +379,7 @@ TEST(Bottling, NamesTheMixtureAndStartsAFreshOne) {
     g.click(alchemist.mixPotion);
     EXPECT_EQ(beltNames(s), slots({"Bear Tonic"}));
     EXPECT_EQ(slotBonuses(s, 1), (Mix{.hp = 3000, .str = 6}));
-    EXPECT_EQ(s.INDEX4, 2);
+    EXPECT_EQ(s.hero.belt.nextSlot, 2);
     EXPECT_EQ(g.lines(alchemist.potionBelt), slots({"Bear Tonic"}));
     EXPECT_EQ(g.lines(herbs.log), info({}));
 
@@ -388,7 +388,7 @@ TEST(Bottling, NamesTheMixtureAndStartsAFreshOne) {
     g.click(alchemist.mixPotion);
     EXPECT_EQ(beltNames(s), slots({"Bear Tonic", "Custom Potion Name"}));
     EXPECT_EQ(slotBonuses(s, 2), Mix{});
-    EXPECT_EQ(s.INDEX4, 3);
+    EXPECT_EQ(s.hero.belt.nextSlot, 3);
 }
 
 TEST(Bottling, TheEmptySlotsMarkIsNoNameForAPotion) {
@@ -402,30 +402,30 @@ TEST(Bottling, TheEmptySlotsMarkIsNoNameForAPotion) {
     g.type(alchemist.potionName, kEmptySlot);
     g.click(alchemist.mixPotion);
     EXPECT_EQ(beltNames(s), belt);
-    EXPECT_EQ(s.INDEX4, 1);
+    EXPECT_EQ(s.hero.belt.nextSlot, 1);
     EXPECT_EQ(slotBonuses(s, 1), (Mix{.hp = 3000}));
     EXPECT_EQ(g.lines(herbs.log),
               info({.hp = 3000}, {"\"No Item in this Slot!\" marks an empty slot: give your potion another name."}));
     // The same mixture under a name of its own.
     g.type(alchemist.potionName, "No Item in this Slot");
     g.click(alchemist.mixPotion);
-    EXPECT_EQ(s.POTION[1], "No Item in this Slot");
-    EXPECT_EQ(s.INDEX4, 2);
+    EXPECT_EQ(s.hero.belt.potion[1], "No Item in this Slot");
+    EXPECT_EQ(s.hero.belt.nextSlot, 2);
 }
 
 TEST(Bottling, TheTenthFillsTheBeltAndThenNoHerbGoesInAndNothingIsBottled) {
     TestGame g;
     inSteamcloud(g, 1, {StinkyLiquid});
     State& s = g.state();
-    for (int i = 1; i <= 9; ++i) s.POTION[i] = "Potion " + std::to_string(i);
-    s.INDEX4 = 10;
+    for (int i = 1; i <= 9; ++i) s.hero.belt.potion[i] = "Potion " + std::to_string(i);
+    s.hero.belt.nextSlot = 10;
     putBonuses(s, 10, {.hp = 1000});
     g.click(hub.alchemist);
     EXPECT_EQ(g.lines(herbs.log), info({.hp = 1000}));
     g.type(alchemist.potionName, "Potion 10");
     g.click(alchemist.mixPotion);
-    EXPECT_EQ(s.INDEX4, 11);
-    EXPECT_EQ(s.POTION[10], "Potion 10");
+    EXPECT_EQ(s.hero.belt.nextSlot, 11);
+    EXPECT_EQ(s.hero.belt.potion[10], "Potion 10");
     EXPECT_EQ(slotBonuses(s, 10), (Mix{.hp = 1000}));
     EXPECT_EQ(g.lines(alchemist.potionBelt), beltNames(s));
     EXPECT_EQ(g.lines(herbs.log), info({})) << "a full belt has no mixture";
@@ -449,18 +449,18 @@ TEST(Bottling, AfterADrinkTheEmptyMixtureBottledBringsTheOldMixtureBack) {
     TestGame g;
     inSteamcloud(g, 1, {});
     State& s = g.state();
-    s.POTION[1] = "Bear Tonic";
-    s.POTION[2] = "Owl Draught";
+    s.hero.belt.potion[1] = "Bear Tonic";
+    s.hero.belt.potion[2] = "Owl Draught";
     putBonuses(s, 1, {.str = 6});
     putBonuses(s, 2, {.str = 2});
     putBonuses(s, 3, {.hp = 1000});
-    s.INDEX4 = 3;
-    s.TURN = 1;
+    s.hero.belt.nextSlot = 3;
+    s.fight.turn = 1;
     showHeroPotionBelt(g.game());
     g.select(combat.beltPotions, 0);
     useSelectedPotion(g.game());
-    ASSERT_EQ(s.POTIONACTIVE, 1);
-    EXPECT_EQ(s.INDEX4, 2);
+    ASSERT_EQ(s.hero.potionEffect.active, 1);
+    EXPECT_EQ(s.hero.belt.nextSlot, 2);
     EXPECT_EQ(beltNames(s), slots({"Owl Draught"}));
 
     showHub(g.game());
@@ -471,7 +471,7 @@ TEST(Bottling, AfterADrinkTheEmptyMixtureBottledBringsTheOldMixtureBack) {
     g.click(alchemist.mixPotion);
     EXPECT_EQ(beltNames(s), slots({"Owl Draught", "Plain Water"}));
     EXPECT_EQ(slotBonuses(s, 2), Mix{});
-    EXPECT_EQ(s.INDEX4, 3);
+    EXPECT_EQ(s.hero.belt.nextSlot, 3);
     EXPECT_EQ(g.lines(herbs.log), info({.hp = 1000}));
 }
 
@@ -495,7 +495,7 @@ TEST(Mixture, SurvivesSavingAndLoading) {
     TestGame h;
     saveAndLoad(g, h);
     h.click(hub.alchemist);
-    EXPECT_EQ(h.state().INDEX4, 2);
+    EXPECT_EQ(h.state().hero.belt.nextSlot, 2);
     EXPECT_EQ(h.lines(herbs.log), info({.hp = 3000, .agi = 6}));
     EXPECT_EQ(h.lines(alchemist.potionBelt), slots({"Bear Tonic"}));
     EXPECT_EQ(h.lines(alchemist.herbBag), slots({"Stinky Liquid"}));
@@ -508,10 +508,10 @@ TEST(Mixture, AFullBeltFromASaveShowsNoMixtureAndTakesNoHerb) {
     TestGame g;
     inSteamcloud(g, 1, {GoldenBranch});
     for (int i = 1; i <= 10; ++i) {
-        g.state().POTION[i] = "Potion " + std::to_string(i);
-        g.state().POTIONBONUSHP[i] = 100 * i;
+        g.state().hero.belt.potion[i] = "Potion " + std::to_string(i);
+        g.state().hero.belt.bonusHp[i] = 100 * i;
     }
-    g.state().INDEX4 = 11;
+    g.state().hero.belt.nextSlot = 11;
 
     TestGame h;
     saveAndLoad(g, h);
@@ -520,10 +520,10 @@ TEST(Mixture, AFullBeltFromASaveShowsNoMixtureAndTakesNoHerb) {
     EXPECT_EQ(h.lines(alchemist.potionBelt), beltNames(g.state()));
     addHerb(h, 0);
     EXPECT_EQ(h.lines(herbs.log).back(), "Your potion belt is full! The herb stays in your bag.");
-    EXPECT_EQ(h.state().INDEX3, 2);
+    EXPECT_EQ(h.state().herbs.nextSlot, 2);
     h.click(alchemist.mixPotion);
     EXPECT_EQ(h.lines(herbs.log).back(), "Your potion belt is full!");
-    EXPECT_EQ(h.state().INDEX4, 11);
+    EXPECT_EQ(h.state().hero.belt.nextSlot, 11);
 }
 
 struct NameCase {
@@ -554,7 +554,7 @@ TEST(PotionName, KeepsFortyBytesOfWholeCharacters) {
         g.type(alchemist.potionName, c.typed);
         EXPECT_EQ(g.ui().text(alchemist.potionName), c.kept);
         g.click(alchemist.mixPotion);
-        EXPECT_EQ(g.state().POTION[1], c.kept);
+        EXPECT_EQ(g.state().hero.belt.potion[1], c.kept);
         EXPECT_EQ(g.lines(alchemist.potionBelt)[0], c.kept);
     }
 }
@@ -563,20 +563,20 @@ TEST(AlchemistScreen, AbortPotionEffectEndsTheActivePotionFromHere) {
     TestGame g;
     inSteamcloud(g, 1, {});
     State& s = g.state();
-    s.POTION[1] = "Bear Tonic";
+    s.hero.belt.potion[1] = "Bear Tonic";
     putBonuses(s, 1, {.str = 6});
-    s.INDEX4 = 2;
-    s.TURN = 1;
-    const int32_t str = s.STR;
+    s.hero.belt.nextSlot = 2;
+    s.fight.turn = 1;
+    const int32_t str = s.hero.strength;
     showHeroPotionBelt(g.game());
     g.select(combat.beltPotions, 0);
     useSelectedPotion(g.game());
-    ASSERT_EQ(s.STR, str + 6);
+    ASSERT_EQ(s.hero.strength, str + 6);
     g.click(hub.alchemist);
     g.click(alchemist.abortPotionEffect);
     EXPECT_EQ(g.messages(), std::vector<std::string>{"The effect of your active potion has been aborted!"});
-    EXPECT_EQ(s.STR, str);
-    EXPECT_EQ(s.POTIONACTIVE, 0);
+    EXPECT_EQ(s.hero.strength, str);
+    EXPECT_EQ(s.hero.potionEffect.active, 0);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST(RandomItem, BonusRangesFollowTheLevelAndNeverReadPastTheTable) {
         SCOPED_TRACE(c.name);
         TestGame g;
         g.putHero();
-        g.state().LEVEL = c.level;
+        g.state().hero.level = c.level;
         fillItemTables(g.state());
         g.rng().ranges.clear();
         g.rng().script({0, 0, 0, c.kindDraw});
@@ -68,10 +68,10 @@ TEST(RandomItem, BonusRangesFollowTheLevelAndNeverReadPastTheTable) {
 TEST(RandomItem, PastTheHundredthAdjectiveTheLastOneIsDrawn) {
     TestGame g;
     g.putHero();
-    g.state().LEVEL = 200;
+    g.state().hero.level = 200;
     fillItemTables(g.state());
-    EXPECT_EQ(g.state().ADJECTIVE[99], "Depressing");
-    EXPECT_EQ(g.state().ADJECTIVE[100], "Longer");
+    EXPECT_EQ(g.state().words.itemAdjectives[99], "Depressing");
+    EXPECT_EQ(g.state().words.itemAdjectives[100], "Longer");
     g.rng().script({209, 0, 0, 0, 0});
     EXPECT_EQ(makeRandomItem(g.game()).name, "Longer Blade of Poverty");
     g.rng().script({99, 0, 0, 0, 0});
@@ -85,8 +85,8 @@ struct Walk {
     TestGame g;
     explicit Walk(int32_t minutes = 60) {
         g.putHero();
-        g.state().STADT = 1;
-        g.state().CUR = 400;  // one find a second
+        g.state().city = 1;
+        g.state().hero.curiosity = 400;  // one find a second
         showHub(g.game());
         g.click(hub.travel);
         g.type(travel.minutes, std::to_string(minutes));
@@ -103,17 +103,17 @@ TEST(ItemFinder, FillsSlotsOneToEightThenOffersTheNinthFind) {
     Walk w;
     for (int i = 1; i <= 8; ++i) w.find({0, i - 1, 0, 2, i});  // "str" items of bonus i
     State& s = w.g.state();
-    EXPECT_EQ(s.INDEX, 9);
-    EXPECT_EQ(s.STR, 20 + 36);
-    EXPECT_EQ(s.ITEMNAME[3], "Rusty Fork of Poverty");
-    EXPECT_EQ(s.ITEMNAME[9], kEmptySlot);
-    EXPECT_EQ(s.ITEMNAME[10], " ");
+    EXPECT_EQ(s.hero.bag.nextSlot, 9);
+    EXPECT_EQ(s.hero.strength, 20 + 36);
+    EXPECT_EQ(s.hero.bag.item[3], "Rusty Fork of Poverty");
+    EXPECT_EQ(s.hero.bag.item[9], kEmptySlot);
+    EXPECT_EQ(s.hero.bag.item[10], " ");
     EXPECT_FALSE(w.g.shown(travel.dropSelectedItem));
 
     w.find({1, 6, 2, 0, 150});  // the ninth: "Rusty Sword of War", attack 150
-    EXPECT_EQ(s.NEWITEM, "Rusty Sword of War");
-    EXPECT_EQ(s.NEWITEMBONUS, 150);
-    EXPECT_EQ(s.INDEX, 9);
+    EXPECT_EQ(s.foundItem, "Rusty Sword of War");
+    EXPECT_EQ(s.foundItemBonus, 150);
+    EXPECT_EQ(s.hero.bag.nextSlot, 9);
     EXPECT_FALSE(w.g.ui().timerEnabled(timers.walkFinds));
     EXPECT_TRUE(w.g.shown(travel.dropSelectedItem));
     EXPECT_TRUE(w.g.shown(travel.leaveFoundItem));
@@ -159,17 +159,17 @@ TEST(ItemFinder, MessagesKeepTheirDoubleBlankAfterBonus) {
 TEST(ItemFinder, BonusesGoOnWithTheItemAndAttackLastsUntilTheHub) {
     Walk w;
     State& s = w.g.state();
-    const int32_t damage = s.DAMAGE, hp = s.HP;
+    const int32_t damage = s.hero.damage, hp = s.hero.maxHp;
     w.find({0, 0, 0, 0, 40});   // attack 40
     w.find({0, 0, 0, 1, 300});  // hitpoints 300
     w.find({0, 0, 0, 2, 7});    // str 7
-    EXPECT_EQ(s.DAMAGE, damage + 40);
-    EXPECT_EQ(s.HP, hp + 300);
-    EXPECT_EQ(s.STR, 27);
+    EXPECT_EQ(s.hero.damage, damage + 40);
+    EXPECT_EQ(s.hero.maxHp, hp + 300);
+    EXPECT_EQ(s.hero.strength, 27);
     w.g.click(travel.back);  // back to the hub
-    EXPECT_EQ(s.STR, 27);
-    EXPECT_EQ(s.DAMAGE, damage);
-    EXPECT_EQ(s.HP, hp + 2 * s.TEMP * 7);  // only the strength shows in the hit points
+    EXPECT_EQ(s.hero.strength, 27);
+    EXPECT_EQ(s.hero.damage, damage);
+    EXPECT_EQ(s.hero.maxHp, hp + 2 * s.hero.customAttribute * 7);  // only the strength shows in the hit points
 }
 
 struct DropCase {
@@ -185,17 +185,17 @@ TEST(BagFullChoice, AnySlotCanBeDroppedForTheOfferedItem) {
         for (int i = 1; i <= 8; ++i) w.find({0, 0, 0, 2, i});  // str i in slot i
         w.find({0, 1, 1, 3, 9});                                // offered: agi 9
         State& s = w.g.state();
-        const int32_t str = s.STR, agi = s.AGI;
+        const int32_t str = s.hero.strength, agi = s.hero.agility;
         w.g.select(hub.bag, c.line);
         w.g.click(travel.dropSelectedItem);
         const int slot = c.line + 1;
-        EXPECT_EQ(s.STELLE, slot);
-        EXPECT_EQ(s.ITEMNAME[slot], "Rusty Cutter of Love");
-        EXPECT_EQ(s.ITEMBONUSTYPE[slot], "agi");
-        EXPECT_EQ(s.ITEMBONUS[slot], 9);
-        EXPECT_EQ(s.STR, str - (slot <= 8 ? slot : 0));
-        EXPECT_EQ(s.AGI, agi + 9);
-        EXPECT_EQ(s.INDEX, 9);  // still full
+        EXPECT_EQ(s.chosenBagSlot, slot);
+        EXPECT_EQ(s.hero.bag.item[slot], "Rusty Cutter of Love");
+        EXPECT_EQ(s.hero.bag.bonusKind[slot], "agi");
+        EXPECT_EQ(s.hero.bag.bonus[slot], 9);
+        EXPECT_EQ(s.hero.strength, str - (slot <= 8 ? slot : 0));
+        EXPECT_EQ(s.hero.agility, agi + 9);
+        EXPECT_EQ(s.hero.bag.nextSlot, 9);  // still full
         EXPECT_EQ(w.g.lines(travel.log).back(), "You dropped an Item!");
         EXPECT_TRUE(w.g.ui().timerEnabled(timers.walkFinds));
         EXPECT_FALSE(w.g.shown(travel.dropSelectedItem));
@@ -213,8 +213,8 @@ TEST(BagFullChoice, DroppingWithoutASelectionChangesNothing) {
     const State before = w.g.state();
     const auto lines = w.g.lines(travel.log).size();
     w.g.click(travel.dropSelectedItem);
-    EXPECT_EQ(w.g.state().ITEMNAME, before.ITEMNAME);
-    EXPECT_EQ(w.g.state().STR, before.STR);
+    EXPECT_EQ(w.g.state().hero.bag.item, before.hero.bag.item);
+    EXPECT_EQ(w.g.state().hero.strength, before.hero.strength);
     EXPECT_TRUE(w.g.shown(travel.dropSelectedItem));
     EXPECT_FALSE(w.g.ui().timerEnabled(timers.walkFinds));
     EXPECT_EQ(w.g.lines(travel.log).size(), lines + 1);
@@ -224,9 +224,9 @@ TEST(BagFullChoice, DroppingWithoutASelectionChangesNothing) {
 TEST(BagFullChoice, LeaveLetsTheItemGoAndTheFinderGoesOn) {
     Walk w;
     for (int i = 1; i <= 9; ++i) w.find({0, 0, 0, 2, 1});
-    const auto names = w.g.state().ITEMNAME;
+    const auto names = w.g.state().hero.bag.item;
     w.g.click(travel.leaveFoundItem);
-    EXPECT_EQ(w.g.state().ITEMNAME, names);
+    EXPECT_EQ(w.g.state().hero.bag.item, names);
     EXPECT_FALSE(w.g.shown(travel.leaveFoundItem));
     EXPECT_TRUE(w.g.ui().timerEnabled(timers.walkFinds));
 }
@@ -234,16 +234,16 @@ TEST(BagFullChoice, LeaveLetsTheItemGoAndTheFinderGoesOn) {
 TEST(BagFullChoice, FromAPackageItReturnsToTheHarbor) {
     TestGame g;
     g.putHero();
-    g.state().INDEX = 9;
-    g.state().TRAVELING = 0;
-    g.state().NEWITEM = "Epic Axe of Hate";
-    g.state().NEWITEMBONUSTYPE = "emp";
-    g.state().NEWITEMBONUS = 3;
+    g.state().hero.bag.nextSlot = 9;
+    g.state().walking = 0;
+    g.state().foundItem = "Epic Axe of Hate";
+    g.state().foundItemBonusKind = "emp";
+    g.state().foundItemBonus = 3;
     openBagFullChoice(g.game());
     g.select(hub.bag, 0);
     g.click(travel.dropSelectedItem);
-    EXPECT_EQ(g.state().ITEMNAME[1], "Epic Axe of Hate");
-    EXPECT_EQ(g.state().EMP, 11);
+    EXPECT_EQ(g.state().hero.bag.item[1], "Epic Axe of Hate");
+    EXPECT_EQ(g.state().hero.empathy, 11);
     for (auto* n : {harbor.packTenGold, harbor.back, harbor.bag, harbor.exportPackage}) EXPECT_TRUE(g.shown(n)) << n;
     EXPECT_FALSE(g.ui().timerEnabled(timers.walkFinds));
 
@@ -258,26 +258,26 @@ TEST(Bag, RemovingASlotMovesTheLastItemIntoTheGap) {
     g.putHero();
     State& s = g.state();
     for (int i = 1; i <= 3; ++i) {
-        s.ITEMNAME[i] = "Item " + std::to_string(i);
-        s.ITEMBONUSTYPE[i] = "str";
-        s.ITEMBONUS[i] = i;
-        s.ITEMVALUE[i] = 100 * i;
+        s.hero.bag.item[i] = "Item " + std::to_string(i);
+        s.hero.bag.bonusKind[i] = "str";
+        s.hero.bag.bonus[i] = i;
+        s.shop.bagSlotPrice[i] = 100 * i;
     }
-    s.ITEMUSE[3] = true;
-    s.INDEX = 4;
+    s.hero.bag.inUse[3] = true;
+    s.hero.bag.nextSlot = 4;
     removeItem(s, 1);
-    EXPECT_EQ(s.ITEMNAME[1], "Item 3");
-    EXPECT_EQ(s.ITEMBONUS[1], 3);
-    EXPECT_EQ(s.ITEMVALUE[1], 300);
-    EXPECT_TRUE(s.ITEMUSE[1]);
-    EXPECT_EQ(s.ITEMNAME[3], kEmptySlot);
-    EXPECT_EQ(s.INDEX, 3);
+    EXPECT_EQ(s.hero.bag.item[1], "Item 3");
+    EXPECT_EQ(s.hero.bag.bonus[1], 3);
+    EXPECT_EQ(s.shop.bagSlotPrice[1], 300);
+    EXPECT_TRUE(s.hero.bag.inUse[1]);
+    EXPECT_EQ(s.hero.bag.item[3], kEmptySlot);
+    EXPECT_EQ(s.hero.bag.nextSlot, 3);
     removeItem(s, 2);  // the last item itself
-    EXPECT_EQ(s.ITEMNAME[2], kEmptySlot);
-    EXPECT_EQ(s.INDEX, 2);
-    s.INDEX = 1;
+    EXPECT_EQ(s.hero.bag.item[2], kEmptySlot);
+    EXPECT_EQ(s.hero.bag.nextSlot, 2);
+    s.hero.bag.nextSlot = 1;
     removeItem(s, 1);  // an empty bag: nothing to move
-    EXPECT_EQ(s.INDEX, 1);
+    EXPECT_EQ(s.hero.bag.nextSlot, 1);
 }
 
 TEST(Bag, AddingStopsAtTheNinthSlot) {
@@ -286,9 +286,9 @@ TEST(Bag, AddingStopsAtTheNinthSlot) {
     RandomItem item{"Small Hat of Love", "a bonus kind longer than twenty bytes", 4, false};
     for (int i = 1; i <= 8; ++i) EXPECT_TRUE(addItem(g.game(), item));
     EXPECT_FALSE(addItem(g.game(), item));
-    EXPECT_EQ(g.state().INDEX, 9);
-    EXPECT_EQ(g.state().ITEMBONUSTYPE[1].str(), "a bonus kind longer ");
-    EXPECT_EQ(g.state().STR, 20);  // an unknown kind changes nothing
+    EXPECT_EQ(g.state().hero.bag.nextSlot, 9);
+    EXPECT_EQ(g.state().hero.bag.bonusKind[1].str(), "a bonus kind longer ");
+    EXPECT_EQ(g.state().hero.strength, 20);  // an unknown kind changes nothing
 }
 
 }  // namespace

@@ -47,10 +47,10 @@ TEST(CityHub, ShowsExactlyTheFacilitiesOfEachCity) {
         SCOPED_TRACE(c.name);
         TestGame g;
         g.putHero();
-        g.state().STADT = c.city;
+        g.state().city = c.city;
         showHub(g.game());
-        EXPECT_EQ(g.state().CITYNAME[c.city], c.name);
-        EXPECT_EQ(g.state().CITYMINLEVEL[c.city], c.minLevel);
+        EXPECT_EQ(g.state().cities.name[c.city], c.name);
+        EXPECT_EQ(g.state().cities.minLevel[c.city], c.minLevel);
         for (const std::string b : kFacilityButtons) EXPECT_EQ(g.shown(b), c.buttons.count(b) == 1) << b;
         for (auto* b : {hub.travel, hub.city, hub.quests, hub.training, hub.base, hub.showStatistics, hub.heroSummary,
                         hub.bag, hub.portraitFrame})
@@ -61,7 +61,7 @@ TEST(CityHub, ShowsExactlyTheFacilitiesOfEachCity) {
 TEST(CityHub, BeforeTheFirstJourneyOnlyTheAlwaysShownControlsAppear) {
     TestGame g;
     g.putHero();
-    g.state().STADT = 0;
+    g.state().city = 0;
     showHub(g.game());
     for (auto* b : {hub.travel, hub.showStatistics, hub.heroSummary, hub.bag, hub.portraitFrame, always.mute})
         EXPECT_TRUE(g.shown(b)) << b;
@@ -74,7 +74,7 @@ TEST(CityHub, ACityNumberOutsideTheTableShowsNoFacilityAndReadsNothingPastIt) {
         SCOPED_TRACE(city);
         TestGame g;
         g.putHero();
-        g.state().STADT = city;
+        g.state().city = city;
         ASSERT_NO_THROW(showHub(g.game()));
         for (const std::string b : kFacilityButtons) EXPECT_FALSE(g.shown(b)) << b;
     }
@@ -83,12 +83,12 @@ TEST(CityHub, ACityNumberOutsideTheTableShowsNoFacilityAndReadsNothingPastIt) {
 TEST(CityTable, DescriptionsKeepTheirQuoteCharacters) {
     TestGame g;
     const State& s = g.state();
-    EXPECT_EQ(s.CITYDESCRIPTION[1].str(), "\"The sky seems to touch earth with a dark red sunflare.\"");
-    EXPECT_EQ(s.CITYDESCRIPTION[3].str(), "\"The stream \"Breeze\" crosses the town and cuts it into to parts\"");
-    EXPECT_EQ(s.CITYDESCRIPTION[14].str(), "\"The heavy fog feels unnatural for your senses.");
+    EXPECT_EQ(s.cities.description[1].str(), "\"The sky seems to touch earth with a dark red sunflare.\"");
+    EXPECT_EQ(s.cities.description[3].str(), "\"The stream \"Breeze\" crosses the town and cuts it into to parts\"");
+    EXPECT_EQ(s.cities.description[14].str(), "\"The heavy fog feels unnatural for your senses.");
     for (int i = 1; i <= 20; ++i) {
         SCOPED_TRACE(i);
-        const std::string& d = s.CITYDESCRIPTION[i];
+        const std::string& d = s.cities.description[i];
         ASSERT_GE(d.size(), 2u);
         EXPECT_EQ(d.front(), '"');
         EXPECT_EQ(d.back() == '"', i != 14);
@@ -100,20 +100,20 @@ TEST(CityTable, FillingItAgainChangesNothing) {
     const State before = g.state();
     fillCityTable(g.state());
     fillCityTable(g.state());
-    EXPECT_EQ(g.state().CITYDESCRIPTION, before.CITYDESCRIPTION);
-    EXPECT_EQ(g.state().CITYHARBOR, before.CITYHARBOR);
-    EXPECT_EQ(g.state().CITYMINLEVEL, before.CITYMINLEVEL);
+    EXPECT_EQ(g.state().cities.description, before.cities.description);
+    EXPECT_EQ(g.state().cities.hasHarbor, before.cities.hasHarbor);
+    EXPECT_EQ(g.state().cities.minLevel, before.cities.minLevel);
 }
 
 TEST(CityScreen, ShowsTheDescriptionAndOneLineThenBackReturnsToTheHub) {
     TestGame g;
     g.putHero();
-    g.state().STADT = 3;
+    g.state().city = 3;
     showHub(g.game());
     g.click(hub.city);
     EXPECT_TRUE(g.shown(city.overview));
     EXPECT_TRUE(g.shown(city.description));
-    EXPECT_EQ(g.caption(city.description), g.state().CITYDESCRIPTION[3].str());
+    EXPECT_EQ(g.caption(city.description), g.state().cities.description[3].str());
     EXPECT_EQ(g.lines(city.finds), std::vector<std::string>{"You find nothing to extraordinary."});
     for (auto* b : {hub.travel, hub.quests, hub.training, hub.city, hub.base, hub.showStatistics, hub.harbor,
                     hub.portraitFrame, hub.heroSummary, hub.bag})

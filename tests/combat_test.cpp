@@ -15,17 +15,17 @@ struct QuestFight {
     State& s = g.state();
     explicit QuestFight(int32_t activeSkill = 1) {
         g.putHero("Sword");
-        s.STADT = 1;
-        s.SKILL[1] = "Firebolt";
-        s.SKILLDAMAGE[1] = 400;
-        s.ENERGYCOST[1] = 50;
-        s.INDEX5 = activeSkill;
-        s.WEAPONDAMAGE = 50;
+        s.city = 1;
+        s.hero.skills.name[1] = "Firebolt";
+        s.hero.skills.damage[1] = 400;
+        s.hero.skills.energyCost[1] = 50;
+        s.hero.skills.activeSlot = activeSkill;
+        s.hero.weaponDamage = 50;
         showHub(g.game());
         g.takeFightQuest();
-        s.ENEMYHP = 5000;
-        s.ENEMYATK = 120;
-        s.ENEMYAUSW = 10;
+        s.enemy.hp = 5000;
+        s.enemy.damage = 120;
+        s.enemy.dodgeChance = 10;
         g.click(combat.ready);
         g.sound().played.clear();
     }
@@ -34,8 +34,8 @@ struct QuestFight {
 
 TEST(QuestFightTest, ReadyStartsTheFirstTurn) {
     QuestFight f;
-    EXPECT_EQ(f.s.TURN, 1);
-    EXPECT_EQ(f.s.ATTACK, 1);
+    EXPECT_EQ(f.s.fight.turn, 1);
+    EXPECT_EQ(f.s.fight.mayAct, 1);
     EXPECT_TRUE(f.g.ui().timerEnabled(timers.fightTurn));
     EXPECT_FALSE(f.g.shown(combat.ready));
     EXPECT_FALSE(f.g.shown(combat.endRound));
@@ -47,28 +47,28 @@ TEST(QuestFightTest, AHitLogsItsDamageAndTheEnemyAnswersOnTheNextTick) {
     f.g.advance(milliseconds(300));
     f.roll({11});  // evasion 10: 11 hits
     f.g.click(combat.heroAttack);
-    const int32_t dealt = f.s.DAMAGE + 50;
+    const int32_t dealt = f.s.hero.damage + 50;
     EXPECT_EQ(f.g.lines(combat.log),
               (std::vector<std::string>{"Ann attacks!",
                                         "Ann causes " + std::to_string(dealt) + " damage, based on a basic damage of " +
-                                            std::to_string(f.s.DAMAGE) + " and a weapondamage of 50!",
+                                            std::to_string(f.s.hero.damage) + " and a weapondamage of 50!",
                                         " "}));
-    EXPECT_EQ(f.s.ENEMYHP, 5000 - dealt);
+    EXPECT_EQ(f.s.enemy.hp, 5000 - dealt);
     EXPECT_EQ(f.g.caption(combat.opponentHitPoints), std::to_string(5000 - dealt));
     EXPECT_EQ(f.g.sound().played, std::vector<std::string>{"weapon1.wav"});
-    EXPECT_EQ(f.s.TURN, 2);
-    EXPECT_EQ(f.s.SEK, 1);
+    EXPECT_EQ(f.s.fight.turn, 2);
+    EXPECT_EQ(f.s.fight.secondsLeft, 1);
     EXPECT_EQ(f.g.caption(combat.turnTimeLeft), "Time remaining: 1");
     EXPECT_EQ(f.g.caption(combat.messageLine), "This ist not Anns turn!");
 
     f.roll({99});  // the hero's evasion of 3 does not stop it
     f.g.advance(milliseconds(700));  // the clock's next regular tick, not a new period
-    EXPECT_EQ(f.s.TURN, 1);
-    EXPECT_EQ(f.s.ATTACK, 1);
-    EXPECT_EQ(f.s.SEK, 30);
+    EXPECT_EQ(f.s.fight.turn, 1);
+    EXPECT_EQ(f.s.fight.mayAct, 1);
+    EXPECT_EQ(f.s.fight.secondsLeft, 30);
     EXPECT_EQ(f.g.caption(combat.turnTimeLeft), "Time remaining: 30");
-    EXPECT_EQ(f.s.CURHP, f.s.HP - 120);
-    EXPECT_EQ(f.g.caption(combat.heroHitPoints), std::to_string(f.s.HP - 120));
+    EXPECT_EQ(f.s.hero.currentHp, f.s.hero.maxHp - 120);
+    EXPECT_EQ(f.g.caption(combat.heroHitPoints), std::to_string(f.s.hero.maxHp - 120));
     EXPECT_EQ(f.g.lines(combat.log)[3], "Raging  Ghoul causes 120 damage, based on a basic damage of 120");
     EXPECT_EQ(f.g.sound().played.back(), "enemy.wav");
 }
@@ -83,26 +83,26 @@ TEST(QuestFightTest, AnAttackIsEvadedWhenTheRollIsAtMostTheEvasion) {
                    EvasionCase{0, 1, true}, EvasionCase{40, 40, false}, EvasionCase{40, 41, true}}) {
         SCOPED_TRACE(std::to_string(c.evasion) + " against " + std::to_string(c.roll));
         QuestFight f;
-        f.s.ENEMYAUSW = c.evasion;
+        f.s.enemy.dodgeChance = c.evasion;
         f.roll({c.roll});
         f.g.click(combat.heroAttack);
-        EXPECT_EQ(f.s.ENEMYHP < 5000, c.hits);
+        EXPECT_EQ(f.s.enemy.hp < 5000, c.hits);
         if (!c.hits) {
             EXPECT_EQ(f.g.lines(combat.log), std::vector<std::string>{"Your enemy evaded the attack!"});
         }
-        EXPECT_EQ(f.s.TURN, 2);  // either way the turn is over
-        EXPECT_EQ(f.s.ATTACK, 0);
+        EXPECT_EQ(f.s.fight.turn, 2);  // either way the turn is over
+        EXPECT_EQ(f.s.fight.mayAct, 0);
     }
 }
 
 TEST(QuestFightTest, TheHerosEvasionAgainstTheEnemy) {
     QuestFight f;
-    f.s.AUSWEICHEN = 25;
+    f.s.hero.dodgeChance = 25;
     f.roll({11, 25});  // the hero misses; the enemy's blow: 25 is evaded
     f.g.click(combat.heroAttack);
     f.g.advance(seconds(1));
     EXPECT_EQ(f.g.lines(combat.log), std::vector<std::string>{"Ann evaded the hostile attack!"});
-    EXPECT_EQ(f.s.CURHP, f.s.HP);
+    EXPECT_EQ(f.s.hero.currentHp, f.s.hero.maxHp);
 }
 
 TEST(QuestFightTest, AssaultSucceedsUpToItsChanceValue) {
@@ -111,14 +111,14 @@ TEST(QuestFightTest, AssaultSucceedsUpToItsChanceValue) {
     for (auto c : {Case{50, 40, true}, Case{50, 41, false}, Case{10, 20, true}, Case{10, 21, false}}) {
         SCOPED_TRACE(std::to_string(c.emp) + " rolling " + std::to_string(c.roll));
         QuestFight f;
-        f.s.EMP = c.emp;
+        f.s.hero.empathy = c.emp;
         f.roll({c.roll, 5});
         f.g.click(combat.heroAssault);
         const int32_t zufall = std::min(c.emp / 2 + 15, 40);
-        EXPECT_EQ(f.s.ZUFALL, zufall);
+        EXPECT_EQ(f.s.fight.roll, zufall);
         if (c.succeeds) {
-            const int32_t dealt = c.emp * (zufall + 5) + f.s.DAMAGE + 50;
-            EXPECT_EQ(f.s.ENEMYHP, 5000 - dealt);
+            const int32_t dealt = c.emp * (zufall + 5) + f.s.hero.damage + 50;
+            EXPECT_EQ(f.s.enemy.hp, 5000 - dealt);
             EXPECT_EQ(f.g.lines(combat.log).front(),
                       "Ann causes " + std::to_string(dealt) +
                           " damage with his malicious but successful assault, based on a his Empathy Bonus of " +
@@ -126,37 +126,37 @@ TEST(QuestFightTest, AssaultSucceedsUpToItsChanceValue) {
             EXPECT_EQ(f.g.sound().played, std::vector<std::string>{"assassin.wav"});
         } else {
             EXPECT_EQ(f.g.lines(combat.log), std::vector<std::string>{"Anns assault failed!"});
-            EXPECT_EQ(f.s.ENEMYHP, 5000);
+            EXPECT_EQ(f.s.enemy.hp, 5000);
         }
-        EXPECT_EQ(f.s.TURN, 2);
+        EXPECT_EQ(f.s.fight.turn, 2);
         EXPECT_EQ(f.g.caption(combat.messageLine), "This ist not Anns turn!");
     }
 }
 
 TEST(QuestFightTest, ASkillSpendsTheHerosEnergyAndNeverMisses) {
     QuestFight f;
-    const int32_t energy = f.s.ENERGY;
+    const int32_t energy = f.s.hero.maxEnergy;
     f.roll({99});
     f.g.click(combat.heroSkill);
     EXPECT_EQ(f.g.lines(combat.log),
               (std::vector<std::string>{"Ann uses his ability Firebolt at an energy cost of 50!",
                                         "Anns Firebolt causes 499 damage, based on a basic skill damage of 400 and "
                                         "the random factor 99!"}));
-    EXPECT_EQ(f.s.ENEMYHP, 5000 - 499);
-    EXPECT_EQ(f.s.ENERGY, energy - 50);
+    EXPECT_EQ(f.s.enemy.hp, 5000 - 499);
+    EXPECT_EQ(f.s.hero.maxEnergy, energy - 50);
     EXPECT_EQ(f.g.caption(combat.heroEnergy), std::to_string(energy - 50));
     EXPECT_EQ(f.g.sound().played, std::vector<std::string>{"skill.wav"});
-    EXPECT_EQ(f.s.TURN, 2);
+    EXPECT_EQ(f.s.fight.turn, 2);
 }
 
 TEST(QuestFightTest, ASkillCostingExactlyTheEnergyLeftFailsAndEndsTheTurn) {
     QuestFight f;
-    f.s.ENERGYCOST[1] = f.s.ENERGY;
+    f.s.hero.skills.energyCost[1] = f.s.hero.maxEnergy;
     f.g.click(combat.heroSkill);
     EXPECT_TRUE(f.g.lines(combat.log).empty());
     EXPECT_TRUE(f.g.sound().played.empty());
-    EXPECT_EQ(f.s.ENEMYHP, 5000);
-    EXPECT_EQ(f.s.TURN, 2);
+    EXPECT_EQ(f.s.enemy.hp, 5000);
+    EXPECT_EQ(f.s.fight.turn, 2);
     EXPECT_EQ(f.g.caption(combat.messageLine), "This ist not Anns turn!");
 }
 
@@ -164,24 +164,24 @@ TEST(QuestFightTest, ActionsOutOfTurnChangeOnlyTheMessageLine) {
     QuestFight f;
     f.roll({11});
     f.g.click(combat.heroAttack);  // the enemy's turn now
-    const int32_t hp = f.s.ENEMYHP;
+    const int32_t hp = f.s.enemy.hp;
     f.g.ui().setCaption(combat.messageLine, "");
     f.g.click(combat.heroAttack);
     f.g.click(combat.heroAssault);
     EXPECT_EQ(f.g.caption(combat.messageLine), "");
     f.g.click(combat.heroSkill);
     EXPECT_EQ(f.g.caption(combat.messageLine), "This ist not Anns turn!");
-    EXPECT_EQ(f.s.ENEMYHP, hp);
+    EXPECT_EQ(f.s.enemy.hp, hp);
 }
 
 TEST(QuestFightTest, WithNoActionLeftTheRemindersSaySo) {
     QuestFight f;
-    f.s.ATTACK = 0;  // as after a healthstone
+    f.s.fight.mayAct = 0;  // as after a healthstone
     f.g.click(combat.heroAttack);
     EXPECT_EQ(f.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
     f.g.click(combat.heroAssault);
     EXPECT_EQ(f.g.caption(combat.messageLine), "You can only execute 1 attack each turn.");
-    EXPECT_EQ(f.s.TURN, 1);
+    EXPECT_EQ(f.s.fight.turn, 1);
 }
 
 TEST(QuestFightTest, AHeroWhoseTimeRunsOutJustStartsANewTurn) {
@@ -189,10 +189,10 @@ TEST(QuestFightTest, AHeroWhoseTimeRunsOutJustStartsANewTurn) {
     f.g.advance(seconds(29));
     EXPECT_EQ(f.g.caption(combat.turnTimeLeft), "Time remaining: 1");
     f.g.advance(seconds(1));
-    EXPECT_EQ(f.s.TURN, 1);
-    EXPECT_EQ(f.s.ATTACK, 1);
-    EXPECT_EQ(f.s.SEK, 30);
-    EXPECT_EQ(f.s.CURHP, f.s.HP);
+    EXPECT_EQ(f.s.fight.turn, 1);
+    EXPECT_EQ(f.s.fight.mayAct, 1);
+    EXPECT_EQ(f.s.fight.secondsLeft, 30);
+    EXPECT_EQ(f.s.hero.currentHp, f.s.hero.maxHp);
 }
 
 TEST(QuestFightTest, AWeaponSoundFollowsTheStyleAndAnUnknownStylePlaysNone) {
@@ -201,7 +201,7 @@ TEST(QuestFightTest, AWeaponSoundFollowsTheStyleAndAnUnknownStylePlaysNone) {
                    Case{"Fairy Magic", "weapon2.wav"}, Case{"Arcane Magic", "weapon5.wav"}, Case{"Staff", nullptr}}) {
         SCOPED_TRACE(c.style);
         QuestFight f;
-        f.s.STYLE = c.style;
+        f.s.hero.fightingStyle = c.style;
         f.roll({50});
         f.g.click(combat.heroAttack);
         EXPECT_EQ(f.g.sound().played, c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
@@ -210,40 +210,40 @@ TEST(QuestFightTest, AWeaponSoundFollowsTheStyleAndAnUnknownStylePlaysNone) {
 
 TEST(QuestFightTest, APetAddsItsDamageAndItsLine) {
     QuestFight f;
-    f.s.PET = 1;
-    f.s.PETNAME = "Rex";
-    f.s.PETDAMAGE = 33;
+    f.s.hasPet = 1;
+    f.s.hero.petName = "Rex";
+    f.s.hero.petDamage = 33;
     f.roll({50});
     f.g.click(combat.heroAttack);
     EXPECT_EQ(f.g.lines(combat.log)[2], "Rex causes 33 damage!");
-    EXPECT_EQ(f.s.ENEMYHP, 5000 - (f.s.DAMAGE + 50 + 33));
+    EXPECT_EQ(f.s.enemy.hp, 5000 - (f.s.hero.damage + 50 + 33));
 }
 
 TEST(QuestFightTest, AKillingBlowWinsAndReturnPaysOnce) {
     QuestFight f;
-    f.s.ENEMYHP = 10;
-    f.s.ENERGY = 5;
+    f.s.enemy.hp = 10;
+    f.s.hero.maxEnergy = 5;
     f.roll({50});
     f.g.click(combat.heroAttack);
     EXPECT_EQ(f.g.caption(combat.messageLine), "Ann has finished the quest!");
-    EXPECT_EQ(f.s.ENEMYHP, 0);
+    EXPECT_EQ(f.s.enemy.hp, 0);
     EXPECT_EQ(f.g.caption(combat.opponentHitPoints), "0");
     EXPECT_FALSE(f.g.ui().timerEnabled(timers.fightTurn));
-    EXPECT_TRUE(f.s.SUCCESS);
+    EXPECT_TRUE(f.s.fight.won);
     EXPECT_TRUE(f.g.shown(combat.returnFromQuestFight));
     for (auto* n : {combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.ready, combat.turnTimeLeft}) EXPECT_FALSE(f.g.shown(n)) << n;
     for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log}) EXPECT_TRUE(f.g.shown(n)) << n;
     // An enemy has no energy to show.
     for (auto* n : {combat.opponentEnergyCaption, combat.opponentEnergy}) EXPECT_FALSE(f.g.shown(n)) << n;
-    const int32_t gold = f.s.QUEST1REWARD, exp = f.s.QUEST1REWARD2;
+    const int32_t gold = f.s.quests.offer[1].gold, exp = f.s.quests.offer[1].exp;
     f.g.advance(seconds(5));
     EXPECT_EQ(f.g.caption(combat.messageLine), "Ann has finished the quest!");
     f.g.click(combat.returnFromQuestFight);
-    EXPECT_EQ(f.s.GOLD, gold);
-    EXPECT_EQ(f.s.EXP, exp);
-    EXPECT_EQ(f.s.ENERGY, f.s.EMP + f.s.ENDU + 200);
-    EXPECT_EQ(f.s.QUEST, 0);
-    EXPECT_FALSE(f.s.QUESTCLICK);
+    EXPECT_EQ(f.s.gold, gold);
+    EXPECT_EQ(f.s.hero.exp, exp);
+    EXPECT_EQ(f.s.hero.maxEnergy, f.s.hero.empathy + f.s.hero.endurance + 200);
+    EXPECT_EQ(f.s.inQuestOrDungeon, 0);
+    EXPECT_FALSE(f.s.quests.offerRolled);
     EXPECT_FALSE(f.g.shown(combat.returnFromQuestFight));
     EXPECT_TRUE(f.g.shown(quests.back));
     EXPECT_TRUE(f.g.shown(quests.doQuest1));
@@ -254,87 +254,87 @@ TEST(QuestFightTest, AKillingBlowWinsAndReturnPaysOnce) {
     const int draws = f.g.rng().draws;
     f.g.click(hub.quests);
     EXPECT_GT(f.g.rng().draws, draws);
-    EXPECT_TRUE(f.s.QUESTCLICK);
+    EXPECT_TRUE(f.s.quests.offerRolled);
 }
 
 TEST(QuestFightTest, ALostFightPaysNothingAndStillReplacesTheOffer) {
     QuestFight f;
-    f.s.CURHP = 100;
+    f.s.hero.currentHp = 100;
     f.roll({11, 99});
     f.g.click(combat.heroAttack);
     f.g.advance(seconds(1));
-    EXPECT_EQ(f.s.CURHP, 0);
+    EXPECT_EQ(f.s.hero.currentHp, 0);
     EXPECT_EQ(f.g.caption(combat.heroHitPoints), "0");
     EXPECT_EQ(f.g.caption(combat.messageLine), "Ann failed to achieve victory.");
-    EXPECT_FALSE(f.s.SUCCESS);
+    EXPECT_FALSE(f.s.fight.won);
     EXPECT_FALSE(f.g.ui().timerEnabled(timers.fightTurn));
     f.g.click(combat.returnFromQuestFight);
-    EXPECT_EQ(f.s.GOLD, 0);
-    EXPECT_EQ(f.s.EXP, 0);
+    EXPECT_EQ(f.s.gold, 0);
+    EXPECT_EQ(f.s.hero.exp, 0);
     EXPECT_TRUE(f.g.shown(quests.doQuest1));
 }
 
 // A boss of the dungeon, on state set directly: its turn comes on the next tick.
 struct BossTurn : QuestFight {
     BossTurn() {
-        s.BOSS = true;
-        s.BOSSNAME = "Vorgath";
-        s.BOSSSKILL = "Soul Rend";
-        s.BOSSSKILLCOST = 40;
-        s.BOSSSKILLDAMAGE = 700;
-        s.DUNGLVL = 3;
-        s.ENEMYATK = 150;
-        s.TURN = 2;
-        s.SEK = 1;
+        s.dungeon.fightingBoss = true;
+        s.dungeon.bossName = "Vorgath";
+        s.dungeon.bossSkill = "Soul Rend";
+        s.dungeon.bossSkillCost = 40;
+        s.dungeon.bossSkillDamage = 700;
+        s.dungeon.layer = 3;
+        s.enemy.damage = 150;
+        s.fight.turn = 2;
+        s.fight.secondsLeft = 1;
         g.rng().ranges.clear();
     }
 };
 
 TEST(BossFight, UsesItsAbilityWhenTheRollAndItsEnergyAllow) {
     BossTurn f;
-    f.s.ENEMYENERGY = 40;
+    f.s.enemy.energy = 40;
     f.roll({99, 58, 60});  // not evaded; x = 60 >= y = 61? no: 58 + 2 = 60, y = 61
     f.g.advance(seconds(1));
-    EXPECT_EQ(f.s.CURHP, f.s.HP - 150);  // x < y: a normal blow
+    EXPECT_EQ(f.s.hero.currentHp, f.s.hero.maxHp - 150);  // x < y: a normal blow
     EXPECT_EQ(f.g.sound().played.back(), "enemy.wav");
     EXPECT_EQ(f.g.lines(combat.log).front(), "Vorgath causes 150 damage, based on a basic damage of 150");
 
     BossTurn h;
-    h.s.ENEMYENERGY = 40;
+    h.s.enemy.energy = 40;
     h.roll({99, 59, 60});  // x = 61 >= y = 61
     h.g.advance(seconds(1));
     EXPECT_EQ(h.g.lines(combat.log), (std::vector<std::string>{
                                          "Vorgath uses his special ability \"Soul Rend\", dealing 700 direct damage",
                                          " at an energycost of 40"}));
-    EXPECT_EQ(h.s.CURHP, h.s.HP - 700);
-    EXPECT_EQ(h.s.ENEMYENERGY, 0);
+    EXPECT_EQ(h.s.hero.currentHp, h.s.hero.maxHp - 700);
+    EXPECT_EQ(h.s.enemy.energy, 0);
     EXPECT_TRUE(h.g.sound().played.empty());
     EXPECT_EQ(h.g.rng().ranges[1], 60);  // random(10 x 3 + 30)
 }
 
 TEST(BossFight, WithoutEnoughEnergyItStrikesNormally) {
     BossTurn f;
-    f.s.ENEMYENERGY = 39;
+    f.s.enemy.energy = 39;
     f.roll({99, 59, 0});  // x = 61 >= y = 1, but 39 energy is short of 40
     f.g.advance(seconds(1));
-    EXPECT_EQ(f.s.CURHP, f.s.HP - 150);
+    EXPECT_EQ(f.s.hero.currentHp, f.s.hero.maxHp - 150);
 }
 
 TEST(BossFight, WinningAndLosingShowTheDungeonsButtons) {
     BossTurn f;
-    f.s.TURN = 1;
-    f.s.ATTACK = 1;
-    f.s.ENEMYHP = 1;
+    f.s.fight.turn = 1;
+    f.s.fight.mayAct = 1;
+    f.s.enemy.hp = 1;
     f.roll({50});
     f.g.click(combat.heroAttack);
     EXPECT_EQ(f.g.caption(combat.messageLine), "You have cleaned the 3. level!");
     EXPECT_TRUE(f.g.shown(combat.nextDungeonLayer));
     EXPECT_FALSE(f.g.shown(combat.heroAttack));
-    EXPECT_EQ(f.s.ATTACK, 0);
+    EXPECT_EQ(f.s.fight.mayAct, 0);
 
     BossTurn h;
-    h.s.CURHP = 10;
-    h.s.ENEMYENERGY = 0;
+    h.s.hero.currentHp = 10;
+    h.s.enemy.energy = 0;
     h.roll({99, 0, 0});
     h.g.advance(seconds(1));
     EXPECT_EQ(h.g.caption(combat.messageLine), "Ann failed to clean the dungeon.");
@@ -348,17 +348,17 @@ struct Duel {
     State& s = g.state();
     Duel() {
         g.putHero("Sword");
-        s.QUEST = 0;
-        s.NAME12 = "Bo";
-        s.STYLE2 = "Bow";
-        s.DAMAGE = 300; s.WEAPONDAMAGE = 50;
-        s.DAMAGE2 = 250; s.WEAPONDAMAGE2 = 75;
-        s.CURHP = 4000; s.CURHP2 = 3000;
-        s.CURENERGY = 200; s.CURENERGY2 = 200;
-        s.AUSWEICHEN = 10; s.AUSWEICHEN2 = 10;
-        s.LEVEL = 4; s.LEVEL2 = 4;
-        s.SKILL[1] = "Shadow"; s.SKILLDAMAGE[1] = 500; s.ENERGYCOST[1] = 50; s.SKILLATT[1] = "dark"; s.INDEX5 = 1;
-        s.SKILL2[1] = "Dawn"; s.SKILLDAMAGE2[1] = 500; s.ENERGYCOST2[1] = 50; s.SKILLATT2[1] = "light"; s.INDEX52 = 1;
+        s.inQuestOrDungeon = 0;
+        s.rival.firstName = "Bo";
+        s.rival.fightingStyle = "Bow";
+        s.hero.damage = 300; s.hero.weaponDamage = 50;
+        s.rival.damage = 250; s.rival.weaponDamage = 75;
+        s.hero.currentHp = 4000; s.rival.currentHp = 3000;
+        s.hero.currentEnergy = 200; s.rival.currentEnergy = 200;
+        s.hero.dodgeChance = 10; s.rival.dodgeChance = 10;
+        s.hero.level = 4; s.rival.level = 4;
+        s.hero.skills.name[1] = "Shadow"; s.hero.skills.damage[1] = 500; s.hero.skills.energyCost[1] = 50; s.hero.skills.attitude[1] = "dark"; s.hero.skills.activeSlot = 1;
+        s.rival.skills.name[1] = "Dawn"; s.rival.skills.damage[1] = 500; s.rival.skills.energyCost[1] = 50; s.rival.skills.attitude[1] = "light"; s.rival.skills.activeSlot = 1;
         for (auto* n : {combat.heroAttack, combat.heroSkill, combat.secondHeroAttack, combat.secondHeroSkill, combat.heroAssault, combat.secondHeroAssault, combat.ready, combat.log})
             g.ui().show(n);
         g.click(combat.ready);
@@ -371,17 +371,17 @@ TEST(DuelFight, ReadyShowsEndRoundAndAMissKeepsTheAction) {
     d.g.rng().script({10});
     d.g.click(combat.heroAttack);
     EXPECT_EQ(d.g.lines(combat.log), std::vector<std::string>{"Bo evaded the attack!"});
-    EXPECT_EQ(d.s.ATTACK, 1);
+    EXPECT_EQ(d.s.fight.mayAct, 1);
     d.g.rng().script({11});
     d.g.click(combat.heroAttack);
-    EXPECT_EQ(d.s.CURHP2, 3000 - 350);
-    EXPECT_EQ(d.s.ATTACK, 0);
+    EXPECT_EQ(d.s.rival.currentHp, 3000 - 350);
+    EXPECT_EQ(d.s.fight.mayAct, 0);
     d.g.click(combat.heroAttack);
     EXPECT_EQ(d.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
     d.g.click(combat.secondHeroAttack);  // not hero 2's turn: nothing
-    EXPECT_EQ(d.s.CURHP, 4000);
+    EXPECT_EQ(d.s.hero.currentHp, 4000);
     d.g.click(combat.endRound);
-    EXPECT_EQ(d.s.TURN, 2);
+    EXPECT_EQ(d.s.fight.turn, 2);
     EXPECT_EQ(d.g.caption(combat.messageLine), "\"It is time for Bo to choose his path!\"");
     d.g.click(combat.heroAttack);
     EXPECT_EQ(d.g.caption(combat.messageLine), "This ist not Anns turn!");
@@ -389,16 +389,16 @@ TEST(DuelFight, ReadyShowsEndRoundAndAMissKeepsTheAction) {
 
 TEST(DuelFight, AssaultChancesDifferForTheTwoHeroes) {
     Duel d;
-    d.s.EMP = 50;
-    d.s.EMP2 = 50;
+    d.s.hero.empathy = 50;
+    d.s.rival.empathy = 50;
     d.g.rng().script({99});
     d.g.click(combat.heroAssault);
-    EXPECT_EQ(d.s.ZUFALL, 31);  // 50 div 3 + 15
-    EXPECT_EQ(d.s.ATTACK, 1);   // a failed duel assault keeps the action
+    EXPECT_EQ(d.s.fight.roll, 31);  // 50 div 3 + 15
+    EXPECT_EQ(d.s.fight.mayAct, 1);   // a failed duel assault keeps the action
     d.g.click(combat.endRound);
     d.g.rng().script({99});
     d.g.click(combat.secondHeroAssault);
-    EXPECT_EQ(d.s.ZUFALL, 40);  // 50 div 2 + 15, capped
+    EXPECT_EQ(d.s.fight.roll, 40);  // 50 div 2 + 15, capped
     EXPECT_EQ(d.g.caption(combat.messageLine), "This ist not Anns turn!");
 }
 
@@ -416,13 +416,13 @@ TEST(DuelFight, SkillsGainOrLoseByTheOpponentsAttitude) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Duel d;
-        d.s.SKILLATT[1] = c.skillAtt;
-        d.s.ATT2 = c.oppAtt;
+        d.s.hero.skills.attitude[1] = c.skillAtt;
+        d.s.rival.attitude = c.oppAtt;
         d.g.rng().script({0});  // random factor 1
         d.g.click(combat.heroSkill);
-        EXPECT_EQ(d.s.BONUS, c.bonus);
-        EXPECT_EQ(d.s.CURHP2, 3000 - (500 + 1 + c.bonus));
-        EXPECT_EQ(d.s.CURENERGY, 150);
+        EXPECT_EQ(d.s.fight.skillBonus, c.bonus);
+        EXPECT_EQ(d.s.rival.currentHp, 3000 - (500 + 1 + c.bonus));
+        EXPECT_EQ(d.s.hero.currentEnergy, 150);
         EXPECT_EQ(d.g.caption(combat.heroEnergy), "150");
         const auto& log = d.g.lines(combat.log);
         ASSERT_EQ(log.size(), c.second ? 3u : 2u);
@@ -431,30 +431,30 @@ TEST(DuelFight, SkillsGainOrLoseByTheOpponentsAttitude) {
         if (c.second) {
             EXPECT_EQ(log[2], c.second);
         }
-        EXPECT_EQ(d.s.ATTACK, 1);  // skills do not use up the action
+        EXPECT_EQ(d.s.fight.mayAct, 1);  // skills do not use up the action
     }
 }
 
 TEST(DuelFight, ASkillWithoutEnoughEnergyDoesNothingAndOneOfNoAttitudeDealsNoDamage) {
     Duel d;
-    d.s.CURENERGY = 49;
+    d.s.hero.currentEnergy = 49;
     d.g.click(combat.heroSkill);
     EXPECT_TRUE(d.g.lines(combat.log).empty());
-    d.s.CURENERGY = 200;
-    d.s.SKILLATT[1] = "none";
-    d.s.ATT2 = 25;
+    d.s.hero.currentEnergy = 200;
+    d.s.hero.skills.attitude[1] = "none";
+    d.s.rival.attitude = 25;
     d.g.click(combat.heroSkill);
     EXPECT_EQ(d.g.lines(combat.log).size(), 1u);
-    EXPECT_EQ(d.s.CURHP2, 3000);
-    EXPECT_EQ(d.s.CURENERGY, 200);
+    EXPECT_EQ(d.s.rival.currentHp, 3000);
+    EXPECT_EQ(d.s.hero.currentEnergy, 200);
 }
 
 TEST(DuelFight, TheWinnerIsNamedAndTheClockRunsOnUnseen) {
     Duel d;
-    d.s.CURHP2 = 100;
+    d.s.rival.currentHp = 100;
     d.g.rng().script({50});
     d.g.click(combat.heroAttack);
-    EXPECT_EQ(d.s.CURHP2, 0);
+    EXPECT_EQ(d.s.rival.currentHp, 0);
     EXPECT_EQ(d.g.caption(combat.opponentHitPoints), "0");
     EXPECT_EQ(d.g.caption(combat.messageLine), "Annhas won the duel!");
     for (auto* n : {combat.opponentEnergyCaption, combat.opponentEnergy}) EXPECT_TRUE(d.g.shown(n)) << n << ": the second hero's energy stays";
@@ -471,38 +471,38 @@ TEST(DuelFight, TheWinnerIsNamedAndTheClockRunsOnUnseen) {
 TEST(DuelFight, TheTurnPassesWhenTheClockRunsOut) {
     Duel d;
     d.g.advance(seconds(30));
-    EXPECT_EQ(d.s.TURN, 2);
-    EXPECT_EQ(d.s.ATTACK, 1);
+    EXPECT_EQ(d.s.fight.turn, 2);
+    EXPECT_EQ(d.s.fight.mayAct, 1);
     d.g.advance(seconds(30));
-    EXPECT_EQ(d.s.TURN, 1);
+    EXPECT_EQ(d.s.fight.turn, 1);
 }
 
 // Figures past 32 bits: nothing wraps, no damage heals.
 TEST(FightArithmetic, HugeFiguresNeverWrapOrHeal) {
     struct Case { const char* name; std::function<void(QuestFight&)> setup; const char* button; };
     const Case cases[] = {
-        {"assault at empathy 50 000", [](QuestFight& f) { f.s.EMP = 50000; f.roll({0, 49999}); }, combat.heroAssault},
-        {"assault at the top empathy", [](QuestFight& f) { f.s.EMP = INT32_MAX; f.roll({0, INT32_MAX - 1}); },
+        {"assault at empathy 50 000", [](QuestFight& f) { f.s.hero.empathy = 50000; f.roll({0, 49999}); }, combat.heroAssault},
+        {"assault at the top empathy", [](QuestFight& f) { f.s.hero.empathy = INT32_MAX; f.roll({0, INT32_MAX - 1}); },
          combat.heroAssault},
-        {"assault at the lowest empathy", [](QuestFight& f) { f.s.EMP = INT32_MIN; f.roll({0}); }, combat.heroAssault},
-        {"damage and weapon at the top", [](QuestFight& f) { f.s.DAMAGE = f.s.WEAPONDAMAGE = INT32_MAX; f.roll({50}); },
+        {"assault at the lowest empathy", [](QuestFight& f) { f.s.hero.empathy = INT32_MIN; f.roll({0}); }, combat.heroAssault},
+        {"damage and weapon at the top", [](QuestFight& f) { f.s.hero.damage = f.s.hero.weaponDamage = INT32_MAX; f.roll({50}); },
          combat.heroAttack},
-        {"negative damage", [](QuestFight& f) { f.s.DAMAGE = -100000; f.roll({50}); }, combat.heroAttack},
-        {"negative skill damage", [](QuestFight& f) { f.s.SKILLDAMAGE[1] = INT32_MIN; f.roll({0}); }, combat.heroSkill},
+        {"negative damage", [](QuestFight& f) { f.s.hero.damage = -100000; f.roll({50}); }, combat.heroAttack},
+        {"negative skill damage", [](QuestFight& f) { f.s.hero.skills.damage[1] = INT32_MIN; f.roll({0}); }, combat.heroSkill},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QuestFight f;
         c.setup(f);
         f.g.click(c.button);
-        EXPECT_LE(f.s.ENEMYHP, 5000);
-        EXPECT_GE(f.s.ENEMYHP, 0);
+        EXPECT_LE(f.s.enemy.hp, 5000);
+        EXPECT_GE(f.s.enemy.hp, 0);
     }
     QuestFight f;
-    f.s.EMP = 50000;
+    f.s.hero.empathy = 50000;
     f.roll({0, 49999});
     f.g.click(combat.heroAssault);
-    EXPECT_EQ(f.s.DAMAGECAUSED, INT32_MAX);
+    EXPECT_EQ(f.s.fight.damageDealt, INT32_MAX);
 }
 
 TEST(QuestFightTest, ASkillNumberNamingNoSlotShowsNoNameAndDoesNothing) {
@@ -510,12 +510,12 @@ TEST(QuestFightTest, ASkillNumberNamingNoSlotShowsNoNameAndDoesNothing) {
         SCOPED_TRACE(bad);
         QuestFight f(bad);
         EXPECT_EQ(f.g.caption(combat.heroSkill), "");
-        const int32_t energy = f.s.ENERGY;
+        const int32_t energy = f.s.hero.maxEnergy;
         const int draws = f.g.rng().draws;
         f.g.click(combat.heroSkill);
-        EXPECT_EQ(f.s.ENEMYHP, 5000);
-        EXPECT_EQ(f.s.ENERGY, energy);
-        EXPECT_EQ(f.s.TURN, 1);
+        EXPECT_EQ(f.s.enemy.hp, 5000);
+        EXPECT_EQ(f.s.hero.maxEnergy, energy);
+        EXPECT_EQ(f.s.fight.turn, 1);
         EXPECT_EQ(f.g.rng().draws, draws);
         EXPECT_TRUE(f.g.sound().played.empty());
     }
@@ -523,44 +523,44 @@ TEST(QuestFightTest, ASkillNumberNamingNoSlotShowsNoNameAndDoesNothing) {
 
 TEST(FightArithmetic, ReturnRestoresEnergyStoppingAtTheTop) {
     QuestFight f;
-    f.s.ENEMYHP = 10;
+    f.s.enemy.hp = 10;
     f.roll({50});
     f.g.click(combat.heroAttack);
-    f.s.EMP = INT32_MAX;
-    f.s.ENDU = INT32_MAX;
+    f.s.hero.empathy = INT32_MAX;
+    f.s.hero.endurance = INT32_MAX;
     f.g.click(combat.returnFromQuestFight);
-    EXPECT_EQ(f.s.ENERGY, INT32_MAX);
+    EXPECT_EQ(f.s.hero.maxEnergy, INT32_MAX);
 }
 
 TEST(DuelFight, ASecondHerosSkillNumberNamingNoSlotDoesNothing) {
     Duel d;
-    d.s.INDEX52 = 11;
-    d.s.TURN = 2;
-    const int32_t hp = d.s.CURHP, energy = d.s.CURENERGY2;
+    d.s.rival.skills.activeSlot = 11;
+    d.s.fight.turn = 2;
+    const int32_t hp = d.s.hero.currentHp, energy = d.s.rival.currentEnergy;
     d.g.click(combat.secondHeroSkill);
-    EXPECT_EQ(d.s.CURHP, hp);
-    EXPECT_EQ(d.s.CURENERGY2, energy);
-    EXPECT_EQ(d.s.TURN, 2);
+    EXPECT_EQ(d.s.hero.currentHp, hp);
+    EXPECT_EQ(d.s.rival.currentEnergy, energy);
+    EXPECT_EQ(d.s.fight.turn, 2);
 }
 
 TEST(FightArithmetic, ANegativeSkillCostCannotWrapTheEnergy) {
     QuestFight f;
-    f.s.ENERGYCOST[1] = INT32_MIN;
-    f.s.ENERGY = 100;
+    f.s.hero.skills.energyCost[1] = INT32_MIN;
+    f.s.hero.maxEnergy = 100;
     f.roll({0});
     f.g.click(combat.heroSkill);
-    EXPECT_EQ(f.s.ENERGY, INT32_MAX);
+    EXPECT_EQ(f.s.hero.maxEnergy, INT32_MAX);
 }
 
 TEST(FightArithmetic, TheDuelBonusOfTheLowestAttitude) {
     Duel d;
-    d.s.SKILLATT[1] = "light";
-    d.s.ATT2 = INT32_MIN;
-    d.s.LEVEL2 = 1;
+    d.s.hero.skills.attitude[1] = "light";
+    d.s.rival.attitude = INT32_MIN;
+    d.s.rival.level = 1;
     d.g.rng().script({0});
     d.g.click(combat.heroSkill);
-    EXPECT_EQ(d.s.BONUS, INT32_MAX);
-    EXPECT_EQ(d.s.CURHP2, 0);
+    EXPECT_EQ(d.s.fight.skillBonus, INT32_MAX);
+    EXPECT_EQ(d.s.rival.currentHp, 0);
 }
 
 TEST(FightArithmetic, EnemiesOfTheHighestLevelStayWithinThirtyTwoBits) {
@@ -568,18 +568,18 @@ TEST(FightArithmetic, EnemiesOfTheHighestLevelStayWithinThirtyTwoBits) {
         SCOPED_TRACE(level);
         TestGame g;
         g.putHero();
-        g.state().LEVEL = level;
-        g.state().STADT = 20;
-        g.state().AGI = INT32_MAX;
-        g.state().DAMAGE = INT32_MAX;
-        g.state().HP = INT32_MAX;
+        g.state().hero.level = level;
+        g.state().city = 20;
+        g.state().hero.agility = INT32_MAX;
+        g.state().hero.damage = INT32_MAX;
+        g.state().hero.maxHp = INT32_MAX;
         generateQuestEnemy(g.game());
-        EXPECT_GE(g.state().ENEMYAUSW, 0);
+        EXPECT_GE(g.state().enemy.dodgeChance, 0);
         generateQuests(g.game());
         rollQuestRewards(g.game());
-        EXPECT_GE(g.state().QUEST1REWARD, 0);
-        EXPECT_GE(g.state().QUEST1REWARD2, 0);
-        EXPECT_GE(g.state().QUEST1DUR, 2);
+        EXPECT_GE(g.state().quests.offer[1].gold, 0);
+        EXPECT_GE(g.state().quests.offer[1].exp, 0);
+        EXPECT_GE(g.state().quests.offer[1].minutes, 2);
     }
 }
 
@@ -627,27 +627,27 @@ TEST(EnemyMaking, FollowsTheHerosLevelTheCityAndTheHerosOwnStrength) {
         TestGame g;
         g.putHero();
         State& s = g.state();
-        s.LEVEL = c.level;
-        s.STADT = c.city;
-        s.HP = c.hp;
-        s.DAMAGE = c.damage;
-        s.WEAPONDAMAGE = c.weaponDamage;
-        s.PET = c.petDamage > 0 ? 1 : 0;
-        s.PETDAMAGE = c.petDamage;
-        s.AGI = c.agility;
-        s.QUESTACTIVE = 2;
-        s.ENEMY2 = "Rock  Golem";
+        s.hero.level = c.level;
+        s.city = c.city;
+        s.hero.maxHp = c.hp;
+        s.hero.damage = c.damage;
+        s.hero.weaponDamage = c.weaponDamage;
+        s.hasPet = c.petDamage > 0 ? 1 : 0;
+        s.hero.petDamage = c.petDamage;
+        s.hero.agility = c.agility;
+        s.quests.current = 2;
+        s.quests.offer[2].enemy = "Rock  Golem";
         g.rng().ranges.clear();
         for (int32_t v : c.draws) g.rng().script({v});
         generateQuestEnemy(g.game());
         EXPECT_TRUE(g.rng().scriptDone());
         EXPECT_EQ(g.rng().ranges, c.ranges);
         EXPECT_EQ(g.rng().wideRanges, c.wide);
-        EXPECT_EQ(s.ENEMYLVL, c.enemyLevel);
-        EXPECT_EQ(s.ENEMYAGI, c.enemyAgility);
-        EXPECT_EQ(s.ENEMYAUSW, c.evasion);
-        EXPECT_EQ(s.ENEMYATK, c.attack);
-        EXPECT_EQ(s.ENEMYHP, c.hitPoints);
+        EXPECT_EQ(s.enemy.level, c.enemyLevel);
+        EXPECT_EQ(s.enemy.agility, c.enemyAgility);
+        EXPECT_EQ(s.enemy.dodgeChance, c.evasion);
+        EXPECT_EQ(s.enemy.damage, c.attack);
+        EXPECT_EQ(s.enemy.hp, c.hitPoints);
         const auto& box = g.lines(combat.opponentDetails);
         ASSERT_EQ(box.size(), 8u);
         EXPECT_EQ(box[0], "Enemy: Rock  Golem");
@@ -684,10 +684,10 @@ TEST(DuelFight, AnAssaultLeavesItsReminderOnTheMessageLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Duel d;
-        d.s.EMP = 30;
-        d.s.EMP2 = 40;
+        d.s.hero.empathy = 30;
+        d.s.rival.empathy = 40;
         if (c.heroTwo) d.g.click(combat.endRound);
-        int32_t& defender = c.heroTwo ? d.s.CURHP : d.s.CURHP2;
+        int32_t& defender = c.heroTwo ? d.s.hero.currentHp : d.s.rival.currentHp;
         defender = c.defenderHp;
         d.g.ui().setCaption(combat.messageLine, "before");
         for (int32_t v : c.draws) d.g.rng().script({v});
@@ -697,7 +697,7 @@ TEST(DuelFight, AnAssaultLeavesItsReminderOnTheMessageLine) {
         if (c.hpAfter != c.defenderHp) {
             EXPECT_EQ(d.g.caption(c.heroTwo ? combat.heroHitPoints : combat.opponentHitPoints), std::to_string(c.hpAfter));
         }
-        EXPECT_EQ(d.s.ATTACK, c.attackAfter);
+        EXPECT_EQ(d.s.fight.mayAct, c.attackAfter);
         EXPECT_EQ(d.g.caption(combat.messageLine), c.message ? c.message : "before");
     }
 }

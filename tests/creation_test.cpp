@@ -32,7 +32,7 @@ void fillDesign(TestGame& g) {
 
 TEST(DesignScreen, NewGameOpensItWithItsDefaultsAndHidesTheMenu) {
     TestGame g;
-    g.state().POTION[3] = "Old potion";
+    g.state().hero.belt.potion[3] = "Old potion";
     g.click(menu.newGame);
     for (auto* n : {design.firstName, design.lastName, design.race, design.backgroundStory, design.firstSkillName, design.customAttributeName, design.generateCharacter, design.pointsLeft, design.avatarFrame,
                     design.avatar, design.strengthPlus, design.temperPlus, design.evil, design.styleArcaneMagic, design.physicalSkill})
@@ -45,7 +45,7 @@ TEST(DesignScreen, NewGameOpensItWithItsDefaultsAndHidesTheMenu) {
     EXPECT_EQ(g.caption(design.pointsLeft), "100");
     EXPECT_EQ(g.caption(design.strength), "0");
     EXPECT_EQ(g.ui().picture(design.avatar), "avatar.bmp");
-    for (int i = 1; i <= 10; ++i) EXPECT_EQ(g.state().POTION[i], kEmptySlot);
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(g.state().hero.belt.potion[i], kEmptySlot);
 }
 
 struct BoxCase {
@@ -89,13 +89,13 @@ TEST(Generate, ANameOfTwentyAccentedLettersSurvivesSaveAndLoad) {
     g.type(design.lastName, last);
     g.type(design.backgroundStory, times(255, "ä"));
     g.click(design.generateCharacter);
-    EXPECT_EQ(g.state().NAME1, first);
-    EXPECT_EQ(g.state().BACKGROUND.str(), times(127, "ä"));  // 255 bytes hold 127 of them
+    EXPECT_EQ(g.state().hero.firstName, first);
+    EXPECT_EQ(g.state().hero.background.str(), times(127, "ä"));  // 255 bytes hold 127 of them
     TestGame h;
     h.files().files = g.files().files;
     h.click(menu.loadCharacter);
-    EXPECT_EQ(h.state().NAME1, first);
-    EXPECT_EQ(h.state().NAME2, last);
+    EXPECT_EQ(h.state().hero.firstName, first);
+    EXPECT_EQ(h.state().hero.lastName, last);
     EXPECT_EQ(h.lines(hub.heroSummary).front(), first + " " + last);
 }
 
@@ -105,15 +105,15 @@ TEST(Generate, ASecondHeroOfTheRunStartsWithNoBonusInTheBag) {
     g.click(design.generateCharacter);
     State& s = g.state();
     for (int i = 1; i <= 10; ++i) {
-        s.ITEMBONUS[i] = 100 + i;
-        s.ITEMBONUSTYPE[i] = "str";
+        s.hero.bag.bonus[i] = 100 + i;
+        s.hero.bag.bonusKind[i] = "str";
     }
     g.click(story.backToDesign);  // back to the design, and a new hero
     g.click(design.generateCharacter);
     for (int i = 1; i <= 10; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(s.ITEMBONUS[i], 0);
-        EXPECT_EQ(s.ITEMBONUSTYPE[i], "");
+        EXPECT_EQ(s.hero.bag.bonus[i], 0);
+        EXPECT_EQ(s.hero.bag.bonusKind[i], "");
     }
 }
 
@@ -125,14 +125,14 @@ TEST(DesignScreen, EachChoiceIsMarkedOnItsButtonAlone) {
     g.click(design.brutal);
     g.click(design.evil);
     g.click(design.magicalSkill);
-    EXPECT_EQ(g.state().STYLE, "Arcane Magic");
+    EXPECT_EQ(g.state().hero.fightingStyle, "Arcane Magic");
     EXPECT_TRUE(g.ui().chosen(design.styleArcaneMagic));
     EXPECT_FALSE(g.ui().chosen(design.styleBow));
     EXPECT_TRUE(g.ui().chosen(design.brutal));
     EXPECT_TRUE(g.ui().chosen(design.evil));
     EXPECT_TRUE(g.ui().chosen(design.magicalSkill));
     EXPECT_FALSE(g.ui().chosen(design.physicalSkill));
-    EXPECT_EQ(g.state().CHAR, "Brutal");
+    EXPECT_EQ(g.state().hero.temper, "Brutal");
 }
 
 TEST(DesignScreen, PlusStopsWhenNoPointIsLeftAndMinusAtZero) {
@@ -140,16 +140,16 @@ TEST(DesignScreen, PlusStopsWhenNoPointIsLeftAndMinusAtZero) {
     g.click(menu.newGame);
     press(g, kStr.minus, 3);  // nothing to take back
     EXPECT_EQ(g.caption(kStr.value), "0");
-    EXPECT_EQ(g.state().ATLEFT, 100);
+    EXPECT_EQ(g.state().pointsLeft, 100);
     press(g, kStr.plus, 60);
     press(g, kAgi.plus, 45);  // only 40 left
     EXPECT_EQ(g.caption(kStr.value), "60");
     EXPECT_EQ(g.caption(kAgi.value), "40");
-    EXPECT_EQ(g.state().ATLEFT, 0);
+    EXPECT_EQ(g.state().pointsLeft, 0);
     EXPECT_EQ(g.caption(design.pointsLeft), "0");
     press(g, kAgi.minus, 41);
     EXPECT_EQ(g.caption(kAgi.value), "0");
-    EXPECT_EQ(g.state().ATLEFT, 40);
+    EXPECT_EQ(g.state().pointsLeft, 40);
     EXPECT_EQ(g.caption(design.pointsLeft), "40");
 }
 
@@ -163,7 +163,7 @@ struct StyleCase {
 };
 
 TEST(Generate, AllPointsOnStrengthGiveTheStylesBaseHitpoints) {
-    // STR 100, TEMP 0: 2 x 0 x 100 + base.
+    // hero.strength 100, hero.customAttribute 0: 2 x 0 x 100 + base.
     const StyleCase cases[] = {
         {design.styleSword, "Sword", "Basic Sword", 50, "Light Talar", 2800},
         {design.styleBow, "Bow", "Basic Shortbow", 75, "Leather Shirt", 1900},
@@ -180,13 +180,13 @@ TEST(Generate, AllPointsOnStrengthGiveTheStylesBaseHitpoints) {
         g.click(c.button);
         g.click(design.generateCharacter);
         const State& s = g.state();
-        EXPECT_EQ(s.STYLE, c.style);
-        EXPECT_EQ(s.WEAPON, c.weapon);
-        EXPECT_EQ(s.WEAPONDAMAGE, c.weaponDamage);
-        EXPECT_EQ(s.CLOTHING, c.clothing);
-        EXPECT_EQ(s.HP, c.hp);
-        EXPECT_EQ(s.STR, 100);
-        EXPECT_EQ(s.TEMP, 0);
+        EXPECT_EQ(s.hero.fightingStyle, c.style);
+        EXPECT_EQ(s.hero.weapon, c.weapon);
+        EXPECT_EQ(s.hero.weaponDamage, c.weaponDamage);
+        EXPECT_EQ(s.hero.clothing, c.clothing);
+        EXPECT_EQ(s.hero.maxHp, c.hp);
+        EXPECT_EQ(s.hero.strength, 100);
+        EXPECT_EQ(s.hero.customAttribute, 0);
     }
 }
 
@@ -199,10 +199,10 @@ TEST(Generate, SwordDamageAndTheHubsOwnConstants) {
     press(g, kTemper.plus, 3);
     g.click(design.styleSword);
     g.click(design.generateCharacter);
-    EXPECT_EQ(g.state().DAMAGE, (20 + 10) * 5 + 100);
-    EXPECT_EQ(g.state().HP, 2 * 3 * 10 + 2800);
+    EXPECT_EQ(g.state().hero.damage, (20 + 10) * 5 + 100);
+    EXPECT_EQ(g.state().hero.maxHp, 2 * 3 * 10 + 2800);
     g.click(story.enterWorld);
-    EXPECT_EQ(g.state().HP, 2 * 3 * 10 + 4800);  // the hub recomputes
+    EXPECT_EQ(g.state().hero.maxHp, 2 * 3 * 10 + 4800);  // the hub recomputes
 }
 
 TEST(Generate, CuriosityAndEmpathyAreOneRowAndCaringRaisesBoth) {
@@ -210,8 +210,8 @@ TEST(Generate, CuriosityAndEmpathyAreOneRowAndCaringRaisesBoth) {
     fillDesign(g);
     press(g, kCurEmp.plus, 30);
     g.click(design.generateCharacter);
-    EXPECT_EQ(g.state().CUR, 30);
-    EXPECT_EQ(g.state().EMP, 30);
+    EXPECT_EQ(g.state().hero.curiosity, 30);
+    EXPECT_EQ(g.state().hero.empathy, 30);
 
     TestGame h;
     fillDesign(h);
@@ -219,13 +219,13 @@ TEST(Generate, CuriosityAndEmpathyAreOneRowAndCaringRaisesBoth) {
     press(h, kEndu.plus, 5);
     h.click(design.caring);  // Caring
     h.click(design.generateCharacter);
-    EXPECT_EQ(h.state().CUR, 45);
-    EXPECT_EQ(h.state().EMP, 45);
-    EXPECT_EQ(h.state().ENERGY, 45 + 5 + 200);
+    EXPECT_EQ(h.state().hero.curiosity, 45);
+    EXPECT_EQ(h.state().hero.empathy, 45);
+    EXPECT_EQ(h.state().hero.maxEnergy, 45 + 5 + 200);
     // Caring counts once: generating again reads the rows anew.
     h.click(story.backToDesign);
     h.click(design.generateCharacter);
-    EXPECT_EQ(h.state().CUR, 45);
+    EXPECT_EQ(h.state().hero.curiosity, 45);
 }
 
 struct AttitudeCase {
@@ -254,9 +254,9 @@ TEST(Generate, AttitudeAndTemperDecideTheFirstSkillsAttitude) {
             if (i > 0) g.click(story.backToDesign);
             g.click(design.generateCharacter);
         }
-        EXPECT_EQ(g.state().ATT, c.att);
-        EXPECT_EQ(g.state().SKILLATT[1], c.skillAtt);
-        for (int i = 2; i <= 10; ++i) EXPECT_EQ(g.state().SKILLATT[i], "none");
+        EXPECT_EQ(g.state().hero.attitude, c.att);
+        EXPECT_EQ(g.state().hero.skills.attitude[1], c.skillAtt);
+        for (int i = 2; i <= 10; ++i) EXPECT_EQ(g.state().hero.skills.attitude[i], "none");
     }
 }
 
@@ -266,15 +266,15 @@ TEST(Generate, StubbornAddsFifteenEnduranceOnce) {
     press(g, kEndu.plus, 10);
     g.click(design.stubborn);
     g.click(design.generateCharacter);
-    EXPECT_EQ(g.state().ENDU, 25);
+    EXPECT_EQ(g.state().hero.endurance, 25);
     g.click(story.backToDesign);
     g.click(design.generateCharacter);
-    EXPECT_EQ(g.state().ENDU, 25);
+    EXPECT_EQ(g.state().hero.endurance, 25);
 }
 
 TEST(Generate, TheFirstSkillsDamageFollowsItsType) {
     struct Case { const char* name; const char* button; const char* type; int32_t damage; };
-    // STR 20, INT 30, TEMP 7.
+    // hero.strength 20, hero.intelligence 30, hero.customAttribute 7.
     for (auto c : {Case{"magical", design.magicalSkill, "Magical", 30 * 30 + 100},
                    Case{"physical", design.physicalSkill, "Physical", 20 * 30 + 100},
                    Case{"no type chosen", nullptr, "", 7 * 30 + 100}}) {
@@ -286,10 +286,10 @@ TEST(Generate, TheFirstSkillsDamageFollowsItsType) {
         press(g, kTemper.plus, 7);
         if (c.button) g.click(c.button);
         g.click(design.generateCharacter);
-        EXPECT_EQ(g.state().SKILLTYPE[1], c.type);
-        EXPECT_EQ(g.state().SKILLDAMAGE[1], c.damage);
-        EXPECT_EQ(g.state().SKILL[1], "Firebolt");
-        EXPECT_EQ(g.state().ENERGYCOST[1], 50);
+        EXPECT_EQ(g.state().hero.skills.kind[1], c.type);
+        EXPECT_EQ(g.state().hero.skills.damage[1], c.damage);
+        EXPECT_EQ(g.state().hero.skills.name[1], "Firebolt");
+        EXPECT_EQ(g.state().hero.skills.energyCost[1], 50);
     }
 }
 
@@ -299,44 +299,44 @@ TEST(Generate, FillsTheNewGameValues) {
     press(g, kAgi.plus, 100);
     g.click(design.generateCharacter);
     const State& s = g.state();
-    EXPECT_EQ(s.NAME1, "Ann");
-    EXPECT_EQ(s.NAME2, "Lee");
-    EXPECT_EQ(s.RACE, "Elf");
-    EXPECT_EQ(s.BACKGROUND, "'A mysterious wanderer...'");
-    EXPECT_EQ(s.OWNAT, "Luck");
-    EXPECT_EQ(s.AUSWEICHEN, 25);
-    EXPECT_EQ(s.LEVEL, 1);
-    EXPECT_EQ(s.EXP, 0);
-    EXPECT_EQ(s.EXPNEED, 900);
-    EXPECT_EQ(s.MININGLVL, 1);
-    EXPECT_EQ(s.MININGEXPNEED, 500);
-    EXPECT_EQ(s.HERBOLOGY, 1);
-    EXPECT_EQ(s.HERBEXPNEED, 100);
-    EXPECT_EQ(s.INDEX, 1);
-    EXPECT_EQ(s.INDEX5, 1);
-    EXPECT_EQ(s.INDEX6, 2);
-    EXPECT_EQ(s.ITEMNAME[9], kEmptySlot);
-    EXPECT_EQ(s.ITEMNAME[10], " ");
-    EXPECT_EQ(s.SKILL[2], kNoSkill);
-    EXPECT_EQ(s.SKILLTYPE[10], "None");
-    EXPECT_EQ(s.BASELVL, 1);
-    EXPECT_EQ(s.MINTAX, 15);
-    EXPECT_EQ(s.SEKTAX, 1);
-    EXPECT_EQ(s.UNITCOST1, 18);
-    EXPECT_EQ(s.UNITCOST2, 18);
-    EXPECT_EQ(s.UNITCOST3, 22);
-    EXPECT_EQ(s.UNITCOST4, 26);
-    EXPECT_EQ(s.UNITHP3, 110);
-    EXPECT_EQ(s.IMPNUMBER, 1);
-    EXPECT_EQ(s.IMPCHECKER2[100], 1);
-    EXPECT_EQ(s.CHECKZEIGER, 1);
-    EXPECT_GE(s.GAMEID, 11111);
-    EXPECT_LE(s.GAMEID, 99999);
-    for (auto v : {s.INHAB1, s.INHAB4, s.INHAB7}) {
+    EXPECT_EQ(s.hero.firstName, "Ann");
+    EXPECT_EQ(s.hero.lastName, "Lee");
+    EXPECT_EQ(s.hero.race, "Elf");
+    EXPECT_EQ(s.hero.background, "'A mysterious wanderer...'");
+    EXPECT_EQ(s.hero.customAttributeName, "Luck");
+    EXPECT_EQ(s.hero.dodgeChance, 25);
+    EXPECT_EQ(s.hero.level, 1);
+    EXPECT_EQ(s.hero.exp, 0);
+    EXPECT_EQ(s.hero.expNeeded, 900);
+    EXPECT_EQ(s.mine.level, 1);
+    EXPECT_EQ(s.mine.expNeeded, 500);
+    EXPECT_EQ(s.herbs.level, 1);
+    EXPECT_EQ(s.herbs.expNeeded, 100);
+    EXPECT_EQ(s.hero.bag.nextSlot, 1);
+    EXPECT_EQ(s.hero.skills.activeSlot, 1);
+    EXPECT_EQ(s.hero.skills.nextSlot, 2);
+    EXPECT_EQ(s.hero.bag.item[9], kEmptySlot);
+    EXPECT_EQ(s.hero.bag.item[10], " ");
+    EXPECT_EQ(s.hero.skills.name[2], kNoSkill);
+    EXPECT_EQ(s.hero.skills.kind[10], "None");
+    EXPECT_EQ(s.realm.baseLevel, 1);
+    EXPECT_EQ(s.realm.taxMinutes, 15);
+    EXPECT_EQ(s.realm.taxSeconds, 1);
+    EXPECT_EQ(s.hero.army[1].cost, 18);
+    EXPECT_EQ(s.hero.army[2].cost, 18);
+    EXPECT_EQ(s.hero.army[3].cost, 22);
+    EXPECT_EQ(s.hero.army[4].cost, 26);
+    EXPECT_EQ(s.hero.army[3].hp, 110);
+    EXPECT_EQ(s.package.usesLeft, 1);
+    EXPECT_EQ(s.usedPackages.check2[100], 1);
+    EXPECT_EQ(s.usedPackages.next, 1);
+    EXPECT_GE(s.gameId, 11111);
+    EXPECT_LE(s.gameId, 99999);
+    for (auto v : {s.realm.castle[1].inhabitants, s.realm.castle[4].inhabitants, s.realm.castle[7].inhabitants}) {
         EXPECT_GE(v, 201);
         EXPECT_LE(v, 500);
     }
-    for (auto v : {s.HOST1, s.HOST7}) {
+    for (auto v : {s.realm.castle[1].hostility, s.realm.castle[7].hostility}) {
         EXPECT_GE(v, 40);
         EXPECT_LE(v, 59);
     }
@@ -347,23 +347,23 @@ TEST(Generate, FillsTheNewGameValues) {
 TEST(Generate, KeepsWhatTheRunningGameHolds) {
     TestGame g;
     State& s = g.state();
-    s.GOLD = 1234;
-    s.JEWELS = 56;
-    s.IRONORE = 7;
-    s.PET = 1;
-    s.PETNAME = "Rex";
-    s.POTIONBONUSHP[2] = 9;
-    s.STADT = 4;
-    s.TAX = 2;
+    s.gold = 1234;
+    s.jewels = 56;
+    s.mine.ironOre = 7;
+    s.hasPet = 1;
+    s.hero.petName = "Rex";
+    s.hero.belt.bonusHp[2] = 9;
+    s.city = 4;
+    s.realm.taxRate = 2;
     fillDesign(g);
     g.click(design.generateCharacter);
-    EXPECT_EQ(s.GOLD, 1234);
-    EXPECT_EQ(s.JEWELS, 56);
-    EXPECT_EQ(s.IRONORE, 7);
-    EXPECT_EQ(s.PETNAME, "Rex");
-    EXPECT_EQ(s.POTIONBONUSHP[2], 9);
-    EXPECT_EQ(s.STADT, 4);
-    EXPECT_EQ(s.TAX, 2);
+    EXPECT_EQ(s.gold, 1234);
+    EXPECT_EQ(s.jewels, 56);
+    EXPECT_EQ(s.mine.ironOre, 7);
+    EXPECT_EQ(s.hero.petName, "Rex");
+    EXPECT_EQ(s.hero.belt.bonusHp[2], 9);
+    EXPECT_EQ(s.city, 4);
+    EXPECT_EQ(s.realm.taxRate, 2);
 }
 
 // A potion of the hero before (read with a duel's first hero, or drunk
@@ -373,39 +373,39 @@ TEST(Generate, KeepsWhatTheRunningGameHolds) {
 TEST(Generate, APotionOfAnEarlierHeroDoesNotPassToTheNewOne) {
     TestGame g;
     State& s = g.state();
-    s.POTIONACTIVE = 1;
-    s.POTIONDURATION = 40;
-    s.HPBONUS = 3000;
-    s.DMGBONUS = 300;
-    s.STRBONUS = s.AGIBONUS = s.EMPBONUS = 30;
-    s.POTIONCARRIED = true;
+    s.hero.potionEffect.active = 1;
+    s.potionSeconds = 40;
+    s.hero.potionEffect.bonusHp = 3000;
+    s.hero.potionEffect.bonusDamage = 300;
+    s.hero.potionEffect.bonusStrength = s.hero.potionEffect.bonusAgility = s.hero.potionEffect.bonusEmpathy = 30;
+    s.potionBonusInHpAndDamage = true;
     g.ui().timerOn(timers.heroPotionEnd);
     g.ui().timerOn(timers.heroPotionClock);
     fillDesign(g);
     g.click(design.generateCharacter);
-    EXPECT_EQ(s.POTIONACTIVE, 0);
-    EXPECT_EQ(s.POTIONDURATION, 0);
-    EXPECT_EQ(s.AGIBONUS, 0);
-    EXPECT_EQ(s.HPBONUS, 0);
+    EXPECT_EQ(s.hero.potionEffect.active, 0);
+    EXPECT_EQ(s.potionSeconds, 0);
+    EXPECT_EQ(s.hero.potionEffect.bonusAgility, 0);
+    EXPECT_EQ(s.hero.potionEffect.bonusHp, 0);
     EXPECT_FALSE(g.ui().timerEnabled(timers.heroPotionEnd));
     EXPECT_FALSE(g.ui().timerEnabled(timers.heroPotionClock));
     g.click(story.enterWorld);
     const State fresh = s;
     g.advance(std::chrono::hours(2));
-    EXPECT_EQ(s.STR, fresh.STR);
-    EXPECT_EQ(s.AGI, fresh.AGI);
-    EXPECT_EQ(s.EMP, fresh.EMP);
-    EXPECT_EQ(s.HP, fresh.HP);
-    EXPECT_EQ(s.DAMAGE, fresh.DAMAGE);
+    EXPECT_EQ(s.hero.strength, fresh.hero.strength);
+    EXPECT_EQ(s.hero.agility, fresh.hero.agility);
+    EXPECT_EQ(s.hero.empathy, fresh.hero.empathy);
+    EXPECT_EQ(s.hero.maxHp, fresh.hero.maxHp);
+    EXPECT_EQ(s.hero.damage, fresh.hero.damage);
     // Saved and loaded again, he has no effect to resume.
     g.click(always.save);
     TestGame h;  // the program started again
     h.files().files[kSaveFile] = g.files().files.at(kSaveFile);
     h.click(menu.loadCharacter);
-    EXPECT_EQ(h.state().POTIONACTIVE, 0);
+    EXPECT_EQ(h.state().hero.potionEffect.active, 0);
     EXPECT_FALSE(h.ui().timerEnabled(timers.heroPotionEnd));
     h.advance(std::chrono::hours(2));
-    EXPECT_EQ(h.state().AGI, fresh.AGI);
+    EXPECT_EQ(h.state().hero.agility, fresh.hero.agility);
 }
 
 TEST(Generate, DrawsInItsOrder) {
@@ -413,17 +413,17 @@ TEST(Generate, DrawsInItsOrder) {
     fillDesign(g);
     g.rng().draws = 0;
     g.rng().ranges.clear();
-    // GAMEID digits, then the eight unit-name words, then castle 1's syllables:
+    // gameId digits, then the eight unit-name words, then castle 1's syllables:
     // entry 4 of the first list is empty, then "lan" and " Castle".
     g.rng().script({0, 8, 2, 4, 6, /*units*/ 0, 1, 2, 3, 4, 5, 6, 9, /*castle 1*/ 3, 3, 1});
     g.click(design.generateCharacter);
     const State& s = g.state();
-    EXPECT_EQ(s.GAMEID, 19357);
-    EXPECT_EQ(s.UNITNAME1, "Furious Battlemages");
-    EXPECT_EQ(s.UNITNAME2, "Massive Mortars");
-    EXPECT_EQ(s.UNITNAME3, "Shivering Linecrusher");
-    EXPECT_EQ(s.UNITNAME4, "Glorious Griffons");
-    EXPECT_EQ(s.CASTLE1, "lan Castle");
+    EXPECT_EQ(s.gameId, 19357);
+    EXPECT_EQ(s.hero.army[1].name, "Furious Battlemages");
+    EXPECT_EQ(s.hero.army[2].name, "Massive Mortars");
+    EXPECT_EQ(s.hero.army[3].name, "Shivering Linecrusher");
+    EXPECT_EQ(s.hero.army[4].name, "Glorious Griffons");
+    EXPECT_EQ(s.realm.castle[1].name, "lan Castle");
     std::vector<int32_t> want(5, 9);
     want.insert(want.end(), 8, 10);
     want.insert(want.end(), 21, 15);
@@ -467,7 +467,7 @@ TEST(StoryScreen, BackToDesignKeepsEveryChoice) {
     EXPECT_EQ(g.caption(kWis.value), "12");
     EXPECT_EQ(g.caption(design.pointsLeft), "88");
     EXPECT_EQ(g.ui().text(design.firstName), "Ann");
-    EXPECT_EQ(g.state().STYLE, "Bow");
+    EXPECT_EQ(g.state().hero.fightingStyle, "Bow");
 }
 
 TEST(StoryScreen, EnterTheWorldShowsTheHubAndSave) {

@@ -27,33 +27,33 @@ const char* const kBaseControls[] = {base.armyStatus, base.upgrade, base.armyHea
 void toDiplomacy(TestGame& g) {
     g.enterWorld(1, [](State& s) {
         TestGame::nameUnits(s);
-        s.CASTLE1 = "Eastwatch";
-        s.INHAB1 = 600;
-        s.HOST1 = 4;
+        s.realm.castle[1].name = "Eastwatch";
+        s.realm.castle[1].inhabitants = 600;
+        s.realm.castle[1].hostility = 4;
     });
     State& s = g.state();
     g.click(hub.base);
     g.click(base.openDiplomacy);
     for (int i = 1; i <= 10; ++i) {
         const std::string n = std::to_string(i);
-        s.GROUNDUNIT1[i] = "ga" + n;
-        s.GROUNDUNIT2[i] = "gn" + n;
-        s.RANGEUNIT1[i] = "ra" + n;
-        s.RANGEUNIT2[i] = "rn" + n;
-        s.MOUNTUNIT1[i] = "mn" + n;
-        s.FLYUNIT1[i] = "fa" + n;
-        s.FLYUNIT2[i] = "fn" + n;
+        s.words.groundUnitAdjectives[i] = "ga" + n;
+        s.words.groundUnitNouns[i] = "gn" + n;
+        s.words.rangeUnitAdjectives[i] = "ra" + n;
+        s.words.rangeUnitNouns[i] = "rn" + n;
+        s.words.cavalryUnitNouns[i] = "mn" + n;
+        s.words.airUnitAdjectives[i] = "fa" + n;
+        s.words.airUnitNouns[i] = "fn" + n;
     }
 }
 
 // An army of one group per type with the game's starting values.
 void army(State& s, int32_t each) {
-    s.UNITCOUNT1 = s.UNITCOUNT2 = s.UNITCOUNT3 = s.UNITCOUNT4 = each;
-    s.CURUNITCOUNT1 = s.CURUNITCOUNT2 = s.CURUNITCOUNT3 = s.CURUNITCOUNT4 = each;
+    s.hero.army[1].count = s.hero.army[2].count = s.hero.army[3].count = s.hero.army[4].count = each;
+    s.hero.army[1].ready = s.hero.army[2].ready = s.hero.army[3].ready = s.hero.army[4].ready = each;
 }
 
 void step(TestGame& g, int n) {
-    g.state().ROW = n - 1;
+    g.state().battle.step = n - 1;
     battleStepTick(g.game());
 }
 
@@ -76,7 +76,7 @@ TEST(DiplomacyScreen, ShowsTheSevenCastlesAndBackReturnsToTheBase) {
         EXPECT_LE(std::abs(button.left - list.left), 2) << kMap[k];
     }
 
-    s.JEWELS = 77;
+    s.jewels = 77;
     g.click(diplomacy.back);
     for (auto* n : kMap) EXPECT_FALSE(g.shown(n)) << n;
     for (auto* n : kBaseControls) EXPECT_TRUE(g.shown(n)) << n;
@@ -102,13 +102,13 @@ TEST(AttackOrder, DrawsSizeAndNameTheEnemyInOrderAndLeavesOnlyMute) {
         toDiplomacy(g);
         State& s = g.state();
         army(s, 7);
-        s.UNITCOUNT1 = 9;
-        s.UNITCOUNT4 = 2;
-        s.CURUNITCOUNT4 = 1;  // ready 7+7+7+1 = 22, SUM 5
-        s.LEADCOMMAND = c.command;
-        s.LEADGROUND = 0.5;
-        s.LEADAIR = 0.25;
-        s.HOST1 = 49;
+        s.hero.army[1].count = 9;
+        s.hero.army[4].count = 2;
+        s.hero.army[4].ready = 1;  // ready 7+7+7+1 = 22, battle.readyQuarter 5
+        s.leadership.command = c.command;
+        s.leadership.ground = 0.5;
+        s.leadership.air = 0.25;
+        s.realm.castle[1].hostility = 49;
         g.rng().ranges.clear();
         g.rng().script({4, 0, 3, 2,                      // enemy counts
                         0, 9, 1, 2, 3, 4, 5, 6,          // names
@@ -117,23 +117,23 @@ TEST(AttackOrder, DrawsSizeAndNameTheEnemyInOrderAndLeavesOnlyMute) {
         EXPECT_TRUE(g.rng().scriptDone());
         EXPECT_EQ(g.rng().ranges, (std::vector<int32_t>{5, 5, 5, 5, 10, 10, 10, 10, 10, 10, 10, 10, 10, 3, 1, 8, 5, 0,
                                                           11, 5, 1, 10, 8, 1}));
-        EXPECT_EQ(s.SUM, 5);
-        EXPECT_EQ((std::array{s.ENEMYTROUPS1, s.ENEMYTROUPS2, s.ENEMYTROUPS3, s.ENEMYTROUPS4}),
+        EXPECT_EQ(s.battle.readyQuarter, 5);
+        EXPECT_EQ((std::array{s.battle.enemy[1].count, s.battle.enemy[2].count, s.battle.enemy[3].count, s.battle.enemy[4].count}),
                   (std::array<int32_t, 4>{7, 2, 5, 2}));
-        EXPECT_EQ(s.ENUNITNAME1, "ga1 gn10");
-        EXPECT_EQ(s.ENUNITNAME2, "ra2 rn3");
-        EXPECT_EQ(s.ENUNITNAME3, "ga4 mn5");
-        EXPECT_EQ(s.ENUNITNAME4, "fa6 fn7");
-        EXPECT_EQ((std::array{s.ENEMYHP1, s.ENEMYHP2, s.ENEMYHP3, s.ENEMYHP4}), c.hp);
-        EXPECT_EQ((std::array{s.ENEMYDMG1, s.ENEMYDMG2, s.ENEMYDMG3, s.ENEMYDMG4}), c.dmg);
-        EXPECT_EQ((std::array{s.ENEMYDEF1, s.ENEMYDEF2, s.ENEMYDEF3, s.ENEMYDEF4}), c.def);
-        EXPECT_EQ((std::array{s.ALLHP1, s.ALLHP2, s.ALLHP3, s.ALLHP4}), (std::array<int32_t, 4>{700, 560, 770, 100}));
-        EXPECT_EQ(s.ENHP1, 7 * c.hp[0]);
-        EXPECT_EQ(s.ENHP4, 2 * c.hp[3]);
-        EXPECT_DOUBLE_EQ(s.GROUNDBONUS, 1.5);
-        EXPECT_DOUBLE_EQ(s.RANGEBONUS, 1.0);
-        EXPECT_DOUBLE_EQ(s.AIRBONUS, 1.25);
-        EXPECT_EQ(s.ATTACKACTIVE, 1);
+        EXPECT_EQ(s.battle.enemy[1].name, "ga1 gn10");
+        EXPECT_EQ(s.battle.enemy[2].name, "ra2 rn3");
+        EXPECT_EQ(s.battle.enemy[3].name, "ga4 mn5");
+        EXPECT_EQ(s.battle.enemy[4].name, "fa6 fn7");
+        EXPECT_EQ((std::array{s.battle.enemy[1].hp, s.battle.enemy[2].hp, s.battle.enemy[3].hp, s.battle.enemy[4].hp}), c.hp);
+        EXPECT_EQ((std::array{s.battle.enemy[1].damage, s.battle.enemy[2].damage, s.battle.enemy[3].damage, s.battle.enemy[4].damage}), c.dmg);
+        EXPECT_EQ((std::array{s.battle.enemy[1].defence, s.battle.enemy[2].defence, s.battle.enemy[3].defence, s.battle.enemy[4].defence}), c.def);
+        EXPECT_EQ((std::array{s.hero.army[1].groupHp, s.hero.army[2].groupHp, s.hero.army[3].groupHp, s.hero.army[4].groupHp}), (std::array<int32_t, 4>{700, 560, 770, 100}));
+        EXPECT_EQ(s.battle.enemy[1].groupHp, 7 * c.hp[0]);
+        EXPECT_EQ(s.battle.enemy[4].groupHp, 2 * c.hp[3]);
+        EXPECT_DOUBLE_EQ(s.battle.ownFactor[1], 1.5);
+        EXPECT_DOUBLE_EQ(s.battle.ownFactor[2], 1.0);
+        EXPECT_DOUBLE_EQ(s.battle.ownFactor[4], 1.25);
+        EXPECT_EQ(s.battle.castle, 1);
         EXPECT_EQ(g.caption(base.status), "Starting attack in: 9:01");
         EXPECT_TRUE(g.shown(base.status));
         EXPECT_EQ(g.ui().picture(menu.background), "battle.bmp");
@@ -165,7 +165,7 @@ TEST(Countdown, RunsOnePlusSixtyTimesHostilityDivFiveSecondsAndNeverShowsSixty) 
         toDiplomacy(g);
         State& s = g.state();
         army(s, 3);
-        s.HOST1 = c.hostility;
+        s.realm.castle[1].hostility = c.hostility;
         g.click(diplomacy.castle1Attack);
         EXPECT_EQ(g.caption(base.status), c.first);
         std::vector<std::string> shown;
@@ -214,19 +214,19 @@ TEST(BattleStep, OwnDamageIsScaledAndRoundedHalfToEvenEnemyDamageIsNot) {
         TestGame g;
         toDiplomacy(g);
         State& s = g.state();
-        s.CURUNITCOUNT1 = c.count;
-        s.UNITDMG1 = c.damage;
-        s.ENEMYTROUPS1 = c.enemies;
-        s.ENEMYDEF1 = c.defence;
-        s.GROUNDBONUS = c.factor;
-        s.ENUNITNAME1 = "ga1 gn1";
-        s.ENEMYHP1 = 50;
-        s.ENHP1 = 500;
+        s.hero.army[1].ready = c.count;
+        s.hero.army[1].damage = c.damage;
+        s.battle.enemy[1].count = c.enemies;
+        s.battle.enemy[1].defence = c.defence;
+        s.battle.ownFactor[1] = c.factor;
+        s.battle.enemy[1].name = "ga1 gn1";
+        s.battle.enemy[1].hp = 50;
+        s.battle.enemy[1].groupHp = 500;
         g.ui().clear(battle.log);
         step(g, 4);
-        EXPECT_EQ(s.TOTAL1, c.dealt);
-        EXPECT_EQ(s.ENHP1, 500 - c.dealt);
-        EXPECT_EQ(s.ENEMYTROUPS1, (500 - c.dealt) / 50);
+        EXPECT_EQ(s.battle.ownDealt[1], c.dealt);
+        EXPECT_EQ(s.battle.enemy[1].groupHp, 500 - c.dealt);
+        EXPECT_EQ(s.battle.enemy[1].count, (500 - c.dealt) / 50);
         EXPECT_EQ(g.lines(battle.log),
                   (Lines{"Armed Axemen deal " + std::to_string(c.dealt) + " damage to the hostile ga1 gn1",
                          "There are " + std::to_string((500 - c.dealt) / 50) + " ga1 gn1 left on the battlefield"}));
@@ -236,18 +236,18 @@ TEST(BattleStep, OwnDamageIsScaledAndRoundedHalfToEvenEnemyDamageIsNot) {
     TestGame g;
     toDiplomacy(g);
     State& s = g.state();
-    s.ENUNITNAME2 = "ra1 rn1";
-    s.ENEMYTROUPS2 = 3;
-    s.ENEMYDMG2 = 15;
-    s.CURUNITCOUNT1 = 2;
-    s.UNITDEF1 = 4;
-    s.UNITHP1 = 100;
-    s.ALLHP1 = 200;
-    s.GROUNDBONUS = s.RANGEBONUS = 7.0;
+    s.battle.enemy[2].name = "ra1 rn1";
+    s.battle.enemy[2].count = 3;
+    s.battle.enemy[2].damage = 15;
+    s.hero.army[1].ready = 2;
+    s.hero.army[1].defence = 4;
+    s.hero.army[1].hp = 100;
+    s.hero.army[1].groupHp = 200;
+    s.battle.ownFactor[1] = s.battle.ownFactor[2] = 7.0;
     step(g, 3);
-    EXPECT_EQ(s.ENTOTAL2, 37);
-    EXPECT_EQ(s.ALLHP1, 163);
-    EXPECT_EQ(s.CURUNITCOUNT1, 1);
+    EXPECT_EQ(s.battle.enemy[2].dealt, 37);
+    EXPECT_EQ(s.hero.army[1].groupHp, 163);
+    EXPECT_EQ(s.hero.army[1].ready, 1);
     EXPECT_EQ(g.lines(battle.log), (Lines{"ra1 rn1 deal 37 damage to your Armed Axemen",
                                            "There are 1 Armed Axemen left on the battlefield"}));
 }
@@ -267,34 +267,34 @@ TEST(BattleStep, EachStepPitsItsGroupsAndEmptyGroupsAddNothing) {
         toDiplomacy(g);
         State& s = g.state();
         army(s, 2);
-        s.ENEMYTROUPS1 = s.ENEMYTROUPS2 = s.ENEMYTROUPS3 = s.ENEMYTROUPS4 = 2;
-        s.ENUNITNAME1 = "e1"; s.ENUNITNAME2 = "e2"; s.ENUNITNAME3 = "e3"; s.ENUNITNAME4 = "e4";
-        s.ENEMYHP1 = s.ENEMYHP2 = s.ENEMYHP3 = s.ENEMYHP4 = 10;
-        s.ENHP1 = s.ENHP2 = s.ENHP3 = s.ENHP4 = 1000;
-        s.ENEMYDMG1 = s.ENEMYDMG2 = s.ENEMYDMG3 = s.ENEMYDMG4 = 1;
-        s.ENEMYDEF1 = s.ENEMYDEF2 = s.ENEMYDEF3 = s.ENEMYDEF4 = 0;
-        s.ALLHP1 = s.ALLHP2 = s.ALLHP3 = s.ALLHP4 = 1000;
-        s.UNITDEF1 = s.UNITDEF2 = s.UNITDEF3 = s.UNITDEF4 = 0;
-        s.GROUNDBONUS = s.RANGEBONUS = s.MOUNTBONUS = s.AIRBONUS = 1;
+        s.battle.enemy[1].count = s.battle.enemy[2].count = s.battle.enemy[3].count = s.battle.enemy[4].count = 2;
+        s.battle.enemy[1].name = "e1"; s.battle.enemy[2].name = "e2"; s.battle.enemy[3].name = "e3"; s.battle.enemy[4].name = "e4";
+        s.battle.enemy[1].hp = s.battle.enemy[2].hp = s.battle.enemy[3].hp = s.battle.enemy[4].hp = 10;
+        s.battle.enemy[1].groupHp = s.battle.enemy[2].groupHp = s.battle.enemy[3].groupHp = s.battle.enemy[4].groupHp = 1000;
+        s.battle.enemy[1].damage = s.battle.enemy[2].damage = s.battle.enemy[3].damage = s.battle.enemy[4].damage = 1;
+        s.battle.enemy[1].defence = s.battle.enemy[2].defence = s.battle.enemy[3].defence = s.battle.enemy[4].defence = 0;
+        s.hero.army[1].groupHp = s.hero.army[2].groupHp = s.hero.army[3].groupHp = s.hero.army[4].groupHp = 1000;
+        s.hero.army[1].defence = s.hero.army[2].defence = s.hero.army[3].defence = s.hero.army[4].defence = 0;
+        s.battle.ownFactor[1] = s.battle.ownFactor[2] = s.battle.ownFactor[3] = s.battle.ownFactor[4] = 1;
         step(g, c.row);
         const auto& log = g.lines(battle.log);
         ASSERT_EQ(log.size(), 2u);
-        const std::string own = s.*kUnitTypes[(c.own ? c.attacker : c.defender) - 1].name;
+        const std::string own = s.hero.army[kUnitTypes[(c.own ? c.attacker : c.defender) - 1].unit].name;
         const std::string foe = "e" + std::to_string(c.own ? c.defender : c.attacker);
-        EXPECT_EQ(log[0], c.own ? own + " deal " + std::to_string(2 * s.*kUnitTypes[c.attacker - 1].damage) +
+        EXPECT_EQ(log[0], c.own ? own + " deal " + std::to_string(2 * s.hero.army[kUnitTypes[c.attacker - 1].unit].damage) +
                                       " damage to the hostile " + foe
                                 : foe + " deal 2 damage to your " + own);
-        const int32_t left = c.own ? (1000 - 2 * s.*kUnitTypes[c.attacker - 1].damage) / 10
-                                   : 998 / s.*kUnitTypes[c.defender - 1].hitpoints;
+        const int32_t left = c.own ? (1000 - 2 * s.hero.army[kUnitTypes[c.attacker - 1].unit].damage) / 10
+                                   : 998 / s.hero.army[kUnitTypes[c.defender - 1].unit].hp;
         EXPECT_EQ(log[1], "There are " + std::to_string(left) + " " + (c.own ? foe : own) + " left on the battlefield");
 
         // An empty attacking group: no lines, nothing changes.
         g.ui().clear(battle.log);
         const int a = c.attacker - 1;
-        if (c.own) s.*kUnitTypes[a].ready = 0;
-        else *(std::array{&s.ENEMYTROUPS1, &s.ENEMYTROUPS2, &s.ENEMYTROUPS3, &s.ENEMYTROUPS4}[static_cast<size_t>(a)]) = 0;
+        if (c.own) s.hero.army[kUnitTypes[a].unit].ready = 0;
+        else *(std::array{&s.battle.enemy[1].count, &s.battle.enemy[2].count, &s.battle.enemy[3].count, &s.battle.enemy[4].count}[static_cast<size_t>(a)]) = 0;
         const auto pools = [&s] {
-            return std::array{s.ENHP1, s.ENHP2, s.ENHP3, s.ENHP4, s.ALLHP1, s.ALLHP2, s.ALLHP3, s.ALLHP4};
+            return std::array{s.battle.enemy[1].groupHp, s.battle.enemy[2].groupHp, s.battle.enemy[3].groupHp, s.battle.enemy[4].groupHp, s.hero.army[1].groupHp, s.hero.army[2].groupHp, s.hero.army[3].groupHp, s.hero.army[4].groupHp};
         };
         const auto before = pools();
         step(g, c.row);
@@ -307,21 +307,21 @@ TEST(BattleStep, AnEnemyGroupWhosePoolIsSpentIsReportedAtZeroAndNoLongerAttacks)
     TestGame g;
     toDiplomacy(g);
     State& s = g.state();
-    s.CURUNITCOUNT1 = 10;
-    s.UNITDMG1 = 10;
-    s.GROUNDBONUS = 1;
-    s.ENUNITNAME1 = "ga1 gn1";
-    s.ENEMYTROUPS1 = 3;
-    s.ENEMYDEF1 = 0;
-    s.ENEMYHP1 = 30;
-    s.ENHP1 = 90;
-    s.ENEMYDMG1 = 50;
+    s.hero.army[1].ready = 10;
+    s.hero.army[1].damage = 10;
+    s.battle.ownFactor[1] = 1;
+    s.battle.enemy[1].name = "ga1 gn1";
+    s.battle.enemy[1].count = 3;
+    s.battle.enemy[1].defence = 0;
+    s.battle.enemy[1].hp = 30;
+    s.battle.enemy[1].groupHp = 90;
+    s.battle.enemy[1].damage = 50;
     step(g, 4);
-    EXPECT_EQ(s.ENHP1, -10);
+    EXPECT_EQ(s.battle.enemy[1].groupHp, -10);
     EXPECT_EQ(g.lines(battle.log).back(), "There are 0 ga1 gn1 left on the battlefield");
-    const int32_t pool = s.ALLHP1;
+    const int32_t pool = s.hero.army[1].groupHp;
     step(g, 5);
-    EXPECT_EQ(s.ALLHP1, pool);
+    EXPECT_EQ(s.hero.army[1].groupHp, pool);
     EXPECT_EQ(g.lines(battle.log).size(), 2u);
 }
 
@@ -352,23 +352,23 @@ TEST(BattleOutcome, PaysJewelsAndBonusAndAVictoryTakesPartOfTheCastle) {
         TestGame g;
         toDiplomacy(g);
         State& s = g.state();
-        s.ATTACKACTIVE = 3;
-        s.INHAB3 = c.inhabitants;
-        s.HOST3 = 30;
-        s.BASELVL = c.level;
-        s.JEWELS = 5;
-        s.LEADCOMMAND = 0.3;
-        s.PEOPLE = 0;
-        s.CURUNITCOUNT1 = c.own[0]; s.CURUNITCOUNT2 = c.own[1]; s.CURUNITCOUNT3 = c.own[2]; s.CURUNITCOUNT4 = c.own[3];
-        s.ENEMYTROUPS1 = c.enemy[0]; s.ENEMYTROUPS2 = c.enemy[1]; s.ENEMYTROUPS3 = c.enemy[2]; s.ENEMYTROUPS4 = c.enemy[3];
+        s.battle.castle = 3;
+        s.realm.castle[3].inhabitants = c.inhabitants;
+        s.realm.castle[3].hostility = 30;
+        s.realm.baseLevel = c.level;
+        s.jewels = 5;
+        s.leadership.command = 0.3;
+        s.realm.folk = 0;
+        s.hero.army[1].ready = c.own[0]; s.hero.army[2].ready = c.own[1]; s.hero.army[3].ready = c.own[2]; s.hero.army[4].ready = c.own[3];
+        s.battle.enemy[1].count = c.enemy[0]; s.battle.enemy[2].count = c.enemy[1]; s.battle.enemy[3].count = c.enemy[2]; s.battle.enemy[4].count = c.enemy[3];
         g.ui().hide(always.save);
         step(g, 12);
         const int32_t sum = c.own[0] + c.own[1] + c.own[2] + c.own[3];
-        EXPECT_EQ(s.JEWELS, 5 + sum);
-        EXPECT_DOUBLE_EQ(s.LEADCOMMAND, c.victory ? 0.5 : 0.4);
-        EXPECT_EQ(s.PEOPLE, c.folk);
-        EXPECT_EQ(s.INHAB3, c.castle);
-        EXPECT_EQ(s.HOST3, c.victory ? 50 : 30);
+        EXPECT_EQ(s.jewels, 5 + sum);
+        EXPECT_DOUBLE_EQ(s.leadership.command, c.victory ? 0.5 : 0.4);
+        EXPECT_EQ(s.realm.folk, c.folk);
+        EXPECT_EQ(s.realm.castle[3].inhabitants, c.castle);
+        EXPECT_EQ(s.realm.castle[3].hostility, c.victory ? 50 : 30);
         EXPECT_TRUE(g.shown(always.save));
         EXPECT_TRUE(g.shown(battle.returnHome));
         auto n = [](int32_t v) { return std::to_string(v); };
@@ -379,9 +379,9 @@ TEST(BattleOutcome, PaysJewelsAndBonusAndAVictoryTakesPartOfTheCastle) {
                          "You gain:  " + n(sum) + " jewels and " + (c.victory ? "0.2" : "0.1") + " Leadership bonus",
                          c.verdict}));
         step(g, 13);
-        g.state().ROW = 13;
+        g.state().battle.step = 13;
         battleStepTick(g.game());
-        EXPECT_EQ(s.ROW, 13) << "the step counter stops";
+        EXPECT_EQ(s.battle.step, 13) << "the step counter stops";
         EXPECT_EQ(g.lines(battle.log).size(), 6u);
     }
 }
@@ -393,14 +393,14 @@ TEST(Battle, RunsOnTheClockWithTheHealersBetweenTheSteps) {
     TestGame g;
     toDiplomacy(g);
     State& s = g.state();
-    s.UNITCOUNT1 = 6; s.UNITCOUNT2 = 3; s.UNITCOUNT3 = 0; s.UNITCOUNT4 = 1;
-    s.CURUNITCOUNT1 = s.CURUNITCOUNT2 = s.CURUNITCOUNT3 = s.CURUNITCOUNT4 = 0;
-    s.HEALER1 = s.HEALER2 = s.HEALER3 = s.HEALER4 = 0;
-    s.UNITHP1 = 1000; s.UNITHP2 = 1000; s.UNITHP3 = 1000; s.UNITHP4 = 100;  // a flyer healed after 10 seconds
-    s.JEWELS = 0;
-    s.LEADCOMMAND = 0;
+    s.hero.army[1].count = 6; s.hero.army[2].count = 3; s.hero.army[3].count = 0; s.hero.army[4].count = 1;
+    s.hero.army[1].ready = s.hero.army[2].ready = s.hero.army[3].ready = s.hero.army[4].ready = 0;
+    s.hero.army[1].healing = s.hero.army[2].healing = s.hero.army[3].healing = s.hero.army[4].healing = 0;
+    s.hero.army[1].hp = 1000; s.hero.army[2].hp = 1000; s.hero.army[3].hp = 1000; s.hero.army[4].hp = 100;  // a flyer healed after 10 seconds
+    s.jewels = 0;
+    s.leadership.command = 0;
     g.click(diplomacy.castle1Attack);
-    EXPECT_EQ((std::array{s.ENEMYTROUPS1, s.ENEMYTROUPS2, s.ENEMYTROUPS3, s.ENEMYTROUPS4}),
+    EXPECT_EQ((std::array{s.battle.enemy[1].count, s.battle.enemy[2].count, s.battle.enemy[3].count, s.battle.enemy[4].count}),
               (std::array<int32_t, 4>{2, 1, 0, 0}));
     for (int second = 0; second < 30 && !g.shown(battle.returnHome); ++second) {
         EXPECT_FALSE(g.shown(always.save)) << second;
@@ -410,15 +410,15 @@ TEST(Battle, RunsOnTheClockWithTheHealersBetweenTheSteps) {
     EXPECT_TRUE(g.shown(always.save));
     const Lines& log = g.lines(battle.log);
     ASSERT_GE(log.size(), 5u);
-    EXPECT_EQ(log[1], "The enemy has 2 " + s.ENUNITNAME1 + ", 1 " + s.ENUNITNAME2 + ", 0 " + s.ENUNITNAME3 +
-                          " and 0 " + s.ENUNITNAME4);
+    EXPECT_EQ(log[1], "The enemy has 2 " + s.battle.enemy[1].name + ", 1 " + s.battle.enemy[2].name + ", 0 " + s.battle.enemy[3].name +
+                          " and 0 " + s.battle.enemy[4].name);
     EXPECT_EQ(log[2], "You have 0 Armed Axemen, 0 Elvish Bowmen, 0 Armed Knights and 0 Fire Dragons");
-    EXPECT_EQ(s.CURUNITCOUNT4, 1);
+    EXPECT_EQ(s.hero.army[4].ready, 1);
     EXPECT_EQ(log[log.size() - 3], "0 Armed Knights, 1 Fire Dragons");
     EXPECT_EQ(log[log.size() - 2], "You gain:  1 jewels and 0.1 Leadership bonus");
     EXPECT_EQ(log.back(), "Defeat! The castle keeps its people; your army comes home with what is left of it.");
-    EXPECT_EQ(s.JEWELS, 1);
-    EXPECT_EQ(s.UNITCOUNT1, 6) << "a battle never changes the owned counts";
+    EXPECT_EQ(s.jewels, 1);
+    EXPECT_EQ(s.hero.army[1].count, 6) << "a battle never changes the owned counts";
 
     g.click(battle.returnHome);
     EXPECT_FALSE(g.shown(battle.log));
@@ -447,44 +447,44 @@ TEST(BattleLimits, NoDivisionByZeroNoTrapAndSaturatedSums) {
         toDiplomacy(g);
         State& s = g.state();
         // Defences above the damage: the hit groups' pools grow above 0.
-        s.CURUNITCOUNT1 = 5; s.UNITHP1 = 0; s.ALLHP1 = 0; s.UNITDMG1 = 10; s.UNITDEF1 = 100; s.GROUNDBONUS = 1;
-        s.ENEMYTROUPS1 = 3; s.ENEMYHP1 = 0; s.ENHP1 = 0; s.ENEMYDMG1 = 10; s.ENEMYDEF1 = 100;
+        s.hero.army[1].ready = 5; s.hero.army[1].hp = 0; s.hero.army[1].groupHp = 0; s.hero.army[1].damage = 10; s.hero.army[1].defence = 100; s.battle.ownFactor[1] = 1;
+        s.battle.enemy[1].count = 3; s.battle.enemy[1].hp = 0; s.battle.enemy[1].groupHp = 0; s.battle.enemy[1].damage = 10; s.battle.enemy[1].defence = 100;
         step(g, 4);
-        EXPECT_EQ(s.ENHP1, 250);
-        EXPECT_EQ(s.ENEMYTROUPS1, 0);
-        s.ENEMYTROUPS1 = 3;
+        EXPECT_EQ(s.battle.enemy[1].groupHp, 250);
+        EXPECT_EQ(s.battle.enemy[1].count, 0);
+        s.battle.enemy[1].count = 3;
         step(g, 5);
-        EXPECT_EQ(s.ALLHP1, 470);
-        EXPECT_EQ(s.CURUNITCOUNT1, 0);
+        EXPECT_EQ(s.hero.army[1].groupHp, 470);
+        EXPECT_EQ(s.hero.army[1].ready, 0);
     }
     {
         SCOPED_TRACE("hitpoints -1 with a pool of -2^31");
         TestGame g;
         toDiplomacy(g);
         State& s = g.state();
-        s.CURUNITCOUNT1 = 1; s.UNITHP1 = -1; s.ALLHP1 = kBottom; s.UNITDEF1 = 0;
-        s.ENEMYTROUPS1 = 1; s.ENEMYDMG1 = 0;
+        s.hero.army[1].ready = 1; s.hero.army[1].hp = -1; s.hero.army[1].groupHp = kBottom; s.hero.army[1].defence = 0;
+        s.battle.enemy[1].count = 1; s.battle.enemy[1].damage = 0;
         step(g, 5);
-        EXPECT_EQ(s.CURUNITCOUNT1, 0);
-        EXPECT_EQ(s.ALLHP1, kBottom);
+        EXPECT_EQ(s.hero.army[1].ready, 0);
+        EXPECT_EQ(s.hero.army[1].groupHp, kBottom);
     }
     {
         SCOPED_TRACE("268435456 ground troops of 8 hitpoints, enemy raised past the top");
         TestGame g;
         toDiplomacy(g);
         State& s = g.state();
-        s.CURUNITCOUNT1 = s.UNITCOUNT1 = 268435456;
-        s.UNITHP1 = 8;
-        s.CURUNITCOUNT2 = s.CURUNITCOUNT3 = s.CURUNITCOUNT4 = kTop;
-        s.UNITCOUNT2 = s.UNITCOUNT3 = s.UNITCOUNT4 = kTop;
-        s.UNITDMG2 = kTop;
-        s.LEADCOMMAND = -1;
+        s.hero.army[1].ready = s.hero.army[1].count = 268435456;
+        s.hero.army[1].hp = 8;
+        s.hero.army[2].ready = s.hero.army[3].ready = s.hero.army[4].ready = kTop;
+        s.hero.army[2].count = s.hero.army[3].count = s.hero.army[4].count = kTop;
+        s.hero.army[2].damage = kTop;
+        s.leadership.command = -1;
         g.rng().script({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 715827881});
         g.click(diplomacy.castle1Attack);
-        EXPECT_EQ(s.SUM, (268435456 + 3 * int64_t{kTop}) / 4);
-        EXPECT_EQ(s.ALLHP1, kTop);
-        EXPECT_EQ(s.ALLHP2, kTop);
-        EXPECT_EQ(s.ENEMYDMG2, kTop);
+        EXPECT_EQ(s.battle.readyQuarter, (268435456 + 3 * int64_t{kTop}) / 4);
+        EXPECT_EQ(s.hero.army[1].groupHp, kTop);
+        EXPECT_EQ(s.hero.army[2].groupHp, kTop);
+        EXPECT_EQ(s.battle.enemy[2].damage, kTop);
     }
     struct Factor {
         const char* name;
@@ -503,28 +503,28 @@ TEST(BattleLimits, NoDivisionByZeroNoTrapAndSaturatedSums) {
         TestGame g;
         toDiplomacy(g);
         State& s = g.state();
-        s.CURUNITCOUNT1 = 10; s.UNITDMG1 = f.count == 0 ? 0 : 10;
-        s.ENEMYTROUPS1 = 1; s.ENEMYDEF1 = 0; s.ENEMYHP1 = 10; s.ENHP1 = 10;
-        s.LEADGROUND = f.bonus - 1;
-        s.GROUNDBONUS = f.bonus;
+        s.hero.army[1].ready = 10; s.hero.army[1].damage = f.count == 0 ? 0 : 10;
+        s.battle.enemy[1].count = 1; s.battle.enemy[1].defence = 0; s.battle.enemy[1].hp = 10; s.battle.enemy[1].groupHp = 10;
+        s.leadership.ground = f.bonus - 1;
+        s.battle.ownFactor[1] = f.bonus;
         step(g, 4);
-        EXPECT_EQ(s.TOTAL1, f.dealt);
-        EXPECT_EQ(s.ENHP1, w32::clamp(int64_t{10} - f.dealt));
+        EXPECT_EQ(s.battle.ownDealt[1], f.dealt);
+        EXPECT_EQ(s.battle.enemy[1].groupHp, w32::clamp(int64_t{10} - f.dealt));
     }
     {
         SCOPED_TRACE("a conquest at base level 2^31-1, jewels near the top");
         TestGame g;
         toDiplomacy(g);
         State& s = g.state();
-        s.ATTACKACTIVE = 1; s.INHAB1 = 600; s.HOST1 = kTop - 5; s.BASELVL = kTop; s.PEOPLE = 10;
-        s.JEWELS = kTop - 1;
-        s.CURUNITCOUNT1 = s.CURUNITCOUNT2 = s.CURUNITCOUNT3 = s.CURUNITCOUNT4 = kTop;
-        s.ENEMYTROUPS1 = s.ENEMYTROUPS2 = s.ENEMYTROUPS3 = s.ENEMYTROUPS4 = kTop - 1;
+        s.battle.castle = 1; s.realm.castle[1].inhabitants = 600; s.realm.castle[1].hostility = kTop - 5; s.realm.baseLevel = kTop; s.realm.folk = 10;
+        s.jewels = kTop - 1;
+        s.hero.army[1].ready = s.hero.army[2].ready = s.hero.army[3].ready = s.hero.army[4].ready = kTop;
+        s.battle.enemy[1].count = s.battle.enemy[2].count = s.battle.enemy[3].count = s.battle.enemy[4].count = kTop - 1;
         step(g, 12);
-        EXPECT_EQ(s.PEOPLE, kTop);
-        EXPECT_EQ(s.INHAB1, 100);
-        EXPECT_EQ(s.HOST1, kTop);
-        EXPECT_EQ(s.JEWELS, kTop);
+        EXPECT_EQ(s.realm.folk, kTop);
+        EXPECT_EQ(s.realm.castle[1].inhabitants, 100);
+        EXPECT_EQ(s.realm.castle[1].hostility, kTop);
+        EXPECT_EQ(s.jewels, kTop);
         const Lines& log = g.lines(battle.log);
         ASSERT_GE(log.size(), 2u);
         EXPECT_EQ(log[log.size() - 2], "You gain:  1 jewels and 0.2 Leadership bonus");

@@ -21,43 +21,43 @@ using std::chrono::seconds;
 // A hero as the game would have saved him: every slot counter in range.
 State hero(const char* first, const char* style) {
     State s;
-    s.NAME1 = first;
-    s.NAME2 = "Lee";
-    s.RACE = "Elf";
-    s.BACKGROUND = "'A mysterious wanderer...'";
-    s.CHAR = "Caring";
-    s.STYLE = style;
-    s.OWNAT = "Luck";
-    s.CLOTHING = "Light Talar";
-    s.WEAPON = "Basic Sword";
-    s.STR = 20; s.INT = 10; s.AGI = 15; s.WIS = 12; s.CUR = 8; s.EMP = 30; s.ENDU = 14; s.TEMP = 5;
-    s.ATT = 25;
-    s.LEVEL = 3; s.EXP = 2000; s.EXPNEED = 2400;
-    s.HP = 5000; s.ENERGY = 244; s.DAMAGE = 300; s.WEAPONDAMAGE = 50; s.AUSWEICHEN = 3;
+    s.hero.firstName = first;
+    s.hero.lastName = "Lee";
+    s.hero.race = "Elf";
+    s.hero.background = "'A mysterious wanderer...'";
+    s.hero.temper = "Caring";
+    s.hero.fightingStyle = style;
+    s.hero.customAttributeName = "Luck";
+    s.hero.clothing = "Light Talar";
+    s.hero.weapon = "Basic Sword";
+    s.hero.strength = 20; s.hero.intelligence = 10; s.hero.agility = 15; s.hero.wisdom = 12; s.hero.curiosity = 8; s.hero.empathy = 30; s.hero.endurance = 14; s.hero.customAttribute = 5;
+    s.hero.attitude = 25;
+    s.hero.level = 3; s.hero.exp = 2000; s.hero.expNeeded = 2400;
+    s.hero.maxHp = 5000; s.hero.maxEnergy = 244; s.hero.damage = 300; s.hero.weaponDamage = 50; s.hero.dodgeChance = 3;
     for (int i = 1; i <= 10; ++i) {
-        s.ITEMNAME[i] = kEmptySlot;
-        s.SKILL[i] = kNoSkill;
-        s.SKILLTYPE[i] = "None";
-        s.SKILLATT[i] = "none";
-        s.POTION[i] = kEmptySlot;
-        s.HERBBAG[i] = kEmptySlot;
+        s.hero.bag.item[i] = kEmptySlot;
+        s.hero.skills.name[i] = kNoSkill;
+        s.hero.skills.kind[i] = "None";
+        s.hero.skills.attitude[i] = "none";
+        s.hero.belt.potion[i] = kEmptySlot;
+        s.herbs.bag[i] = kEmptySlot;
     }
-    s.ITEMNAME[10] = " ";
-    s.INDEX = 1;
-    s.SKILL[1] = "Shadow Blade";
-    s.SKILLTYPE[1] = "Physical";
-    s.SKILLATT[1] = "dark";
-    s.SKILLDAMAGE[1] = 500;
-    s.ENERGYCOST[1] = 50;
-    s.INDEX5 = 1;
-    s.INDEX6 = 2;
-    s.INDEX3 = 1;
-    s.INDEX4 = 1;
-    s.STADT = 3;
-    s.MININGLVL = 1; s.MININGEXPNEED = 500; s.HERBOLOGY = 1; s.HERBEXPNEED = 100; s.BASELVL = 1;
-    s.IMPCHECKER1.fill(1);
-    s.IMPCHECKER2.fill(1);
-    s.CHECKZEIGER = 1;
+    s.hero.bag.item[10] = " ";
+    s.hero.bag.nextSlot = 1;
+    s.hero.skills.name[1] = "Shadow Blade";
+    s.hero.skills.kind[1] = "Physical";
+    s.hero.skills.attitude[1] = "dark";
+    s.hero.skills.damage[1] = 500;
+    s.hero.skills.energyCost[1] = 50;
+    s.hero.skills.activeSlot = 1;
+    s.hero.skills.nextSlot = 2;
+    s.herbs.nextSlot = 1;
+    s.hero.belt.nextSlot = 1;
+    s.city = 3;
+    s.mine.level = 1; s.mine.expNeeded = 500; s.herbs.level = 1; s.herbs.expNeeded = 100; s.realm.baseLevel = 1;
+    s.usedPackages.check1.fill(1);
+    s.usedPackages.check2.fill(1);
+    s.usedPackages.next = 1;
     return s;
 }
 
@@ -65,25 +65,25 @@ State ann() { return hero("Ann", "Sword"); }
 
 State bo() {
     State s = hero("Bo", "Bow");
-    s.NAME2 = "Stone";
-    s.CLOTHING = "Hunter's Coat";
-    s.WEAPON = "Short Bow";
-    s.ATT = -10;
-    s.HP = 4200; s.ENERGY = 260; s.DAMAGE = 250; s.STR = 24; s.EMP = 40; s.ENDU = 20;
-    s.SKILL[1] = "Dawn";
-    s.SKILLATT[1] = "light";
-    s.ITEMNAME[1] = "Rusty Ring";
-    s.INDEX = 2;
-    s.LHEALTH = 2;
+    s.hero.lastName = "Stone";
+    s.hero.clothing = "Hunter's Coat";
+    s.hero.weapon = "Short Bow";
+    s.hero.attitude = -10;
+    s.hero.maxHp = 4200; s.hero.maxEnergy = 260; s.hero.damage = 250; s.hero.strength = 24; s.hero.empathy = 40; s.hero.endurance = 20;
+    s.hero.skills.name[1] = "Dawn";
+    s.hero.skills.attitude[1] = "light";
+    s.hero.bag.item[1] = "Rusty Ring";
+    s.hero.bag.nextSlot = 2;
+    s.hero.healthstones.lesser = 2;
     return s;
 }
 
 // Bo with one potion of strength 10 in his belt.
 State boWithAStrengthPotion() {
     State b = bo();
-    b.POTION[1] = "Strength Potion";
-    b.POTIONBONUSSTR[1] = 10;
-    b.INDEX4 = 2;
+    b.hero.belt.potion[1] = "Strength Potion";
+    b.hero.belt.bonusStrength[1] = 10;
+    b.hero.belt.nextSlot = 2;
     return b;
 }
 
@@ -119,7 +119,7 @@ struct Hotseat {
     // Ready, and the hero's first blow at a second hero with 1 hit point
     // left ends the duel in the hero's turn.
     void heroWins() {
-        s.CURHP2 = 1;
+        s.rival.currentHp = 1;
         g.rng().script({99});
         g.click(combat.heroAttack);
     }
@@ -134,7 +134,7 @@ struct Hotseat {
     // Ends the duel in the second hero's turn.
     void secondHeroWins() {
         g.click(combat.endRound);
-        s.CURHP = 1;
+        s.hero.currentHp = 1;
         g.rng().script({99});
         g.click(combat.secondHeroAttack);
     }
@@ -167,8 +167,8 @@ struct StartCase {
     std::function<void(Hotseat&)> files;
     bool fights;
     const char* message;   // a part of the one message shown; nullptr: none
-    const char* hero;      // NAME1 afterwards ("" when the hero was not loaded)
-    const char* second;    // NAME12 afterwards ("" when not loaded)
+    const char* hero;      // hero.firstName afterwards ("" when the hero was not loaded)
+    const char* second;    // rival.firstName afterwards ("" when not loaded)
 };
 
 TEST(StartFight, OneTableOfFiles) {
@@ -182,18 +182,18 @@ TEST(StartFight, OneTableOfFiles) {
     const StartCase cases[] = {
         {"two good files", [](Hotseat&) {}, true, nullptr, "Ann", "Bo"},
         {"one hero twice", [](Hotseat& h) { h.put(kSecondFile, ann()); }, true, nullptr, "Ann", "Ann"},
-        {"a name of markup", second([](State& b) { b.NAME1 = "<b>Bo</b>"; }), true, nullptr, "Ann", "<b>Bo</b>"},
+        {"a name of markup", second([](State& b) { b.hero.firstName = "<b>Bo</b>"; }), true, nullptr, "Ann", "<b>Bo</b>"},
         {"no second file", [](Hotseat& h) { h.files.files.erase(kSecondFile); }, false,
          "No character found in Figure2.char!", "Ann", ""},
-        {"the active skill of the second hero is 0", second([](State& b) { b.INDEX5 = 0; }), false,
+        {"the active skill of the second hero is 0", second([](State& b) { b.hero.skills.activeSlot = 0; }), false,
          "the skill in use is 0", "Ann", ""},
-        {"the active skill of the second hero is 11", second([](State& b) { b.INDEX5 = 11; }), false,
+        {"the active skill of the second hero is 11", second([](State& b) { b.hero.skills.activeSlot = 11; }), false,
          "the skill in use is 11", "Ann", ""},
-        {"the second hero's bag counter past the bag", second([](State& b) { b.INDEX = 12; }), false,
+        {"the second hero's bag counter past the bag", second([](State& b) { b.hero.bag.nextSlot = 12; }), false,
          "the next bag slot is 12", "Ann", ""},
-        {"the second hero's belt counter 0", second([](State& b) { b.INDEX4 = 0; }), false, "the next potion slot is 0",
+        {"the second hero's belt counter 0", second([](State& b) { b.hero.belt.nextSlot = 0; }), false, "the next potion slot is 0",
          "Ann", ""},
-        {"the second hero's skill counter past the slots", second([](State& b) { b.INDEX6 = 12; }), false,
+        {"the second hero's skill counter past the slots", second([](State& b) { b.hero.skills.nextSlot = 12; }), false,
          "the next skill slot is 12", "Ann", ""},
         {"a record claiming 2^31 - 1 bytes",
          [](Hotseat& h) { h.files.files[kSecondFile] = withLength(encodeSave(bo()), 20, 0x7FFFFFFF); }, false,
@@ -227,8 +227,8 @@ TEST(StartFight, OneTableOfFiles) {
         EXPECT_EQ(h.preparationShown(), !c.fights);
         for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.heroAttack, combat.secondHeroSkill, combat.ready, combat.secondHeroPotions, combat.turnTimeLeft})
             EXPECT_EQ(h.g.shown(n), c.fights) << n;
-        EXPECT_EQ(h.s.NAME1, c.hero);
-        EXPECT_EQ(h.s.NAME12, c.second);
+        EXPECT_EQ(h.s.hero.firstName, c.hero);
+        EXPECT_EQ(h.s.rival.firstName, c.second);
         EXPECT_EQ(h.files.othersOpened, 0);
         if (c.fights) {
             EXPECT_EQ(h.g.lines(combat.opponentDetails).at(0), std::string(c.second) + (c.second == std::string("Ann") ? " Lee" : " Stone"));
@@ -236,9 +236,9 @@ TEST(StartFight, OneTableOfFiles) {
         } else {
             // Nothing is left loaded that the fight could use: no second
             // hero, and without the hero's file not the hero either.
-            EXPECT_EQ(h.s.INDEX52, 0);
+            EXPECT_EQ(h.s.rival.skills.activeSlot, 0);
             if (!*c.hero) {
-                EXPECT_EQ(h.s.INDEX5, 0);
+                EXPECT_EQ(h.s.hero.skills.activeSlot, 0);
             }
         }
     }
@@ -250,12 +250,12 @@ TEST(StartFight, TheScreenWaitsForTheSecondFileAndThenFights) {
     h.startFight();
     ASSERT_EQ(h.g.messages().size(), 1u);
     EXPECT_TRUE(h.preparationShown());
-    EXPECT_EQ(h.s.NAME1, "Ann");  // the hero stays loaded
+    EXPECT_EQ(h.s.hero.firstName, "Ann");  // the hero stays loaded
     h.put(kSecondFile, bo());
     h.g.click(combat.startDuel);
     EXPECT_EQ(h.g.messages().size(), 1u);
     EXPECT_FALSE(h.preparationShown());
-    EXPECT_EQ(h.s.NAME12, "Bo");
+    EXPECT_EQ(h.s.rival.firstName, "Bo");
     EXPECT_TRUE(h.g.shown(combat.ready));
 }
 
@@ -296,23 +296,23 @@ TEST(StartFight, ASecondFileCutAtAnyByteIsRefusedWhole) {
         h.g.click(combat.startDuel);
         ASSERT_EQ(h.g.messages().size(), before + 1) << "cut at " << cut;
         ASSERT_TRUE(h.preparationShown()) << "cut at " << cut;
-        ASSERT_EQ(h.s.NAME12, "") << "cut at " << cut;
-        ASSERT_EQ(h.s.INDEX52, 0) << "cut at " << cut;
+        ASSERT_EQ(h.s.rival.firstName, "") << "cut at " << cut;
+        ASSERT_EQ(h.s.rival.skills.activeSlot, 0) << "cut at " << cut;
     }
     h.files.files[kSecondFile] = whole;
     h.g.click(combat.startDuel);
-    EXPECT_EQ(h.s.NAME12, "Bo");
+    EXPECT_EQ(h.s.rival.firstName, "Bo");
 }
 
 TEST(StartFight, ShowsBothHeroesWithTheirStoredValues) {
     State a = ann();
-    a.ENERGY = 999;  // not EMP + ENDU + 200: the first duel uses it as stored
+    a.hero.maxEnergy = 999;  // not hero.empathy + hero.endurance + 200: the first duel uses it as stored
     Hotseat h(a);
-    h.s.SEK = 17;
+    h.s.fight.secondsLeft = 17;
     const int stops = h.g.sound().stops;
     h.startFight();
-    EXPECT_EQ(h.s.QUEST, 0);
-    EXPECT_EQ(h.s.TURN, 0);
+    EXPECT_EQ(h.s.inQuestOrDungeon, 0);
+    EXPECT_EQ(h.s.fight.turn, 0);
     EXPECT_EQ(h.g.sound().stops, stops + 1);
     const std::vector<std::string> second = {
         "Bo Stone", "Level: 3", "Elf", "'A mysterious wanderer...'", "Clothing: Hunter's Coat",
@@ -325,7 +325,7 @@ TEST(StartFight, ShowsBothHeroesWithTheirStoredValues) {
     EXPECT_EQ(h.g.lines(combat.secondHeroItems)[0], "Rusty Ring");
     EXPECT_TRUE(h.g.shown(combat.heroItems));
     EXPECT_TRUE(h.g.shown(combat.secondHeroItems));
-    EXPECT_EQ(h.s.CURENERGY, 999);
+    EXPECT_EQ(h.s.hero.currentEnergy, 999);
     EXPECT_EQ(h.g.caption(combat.heroEnergy), "999");
     EXPECT_EQ(h.g.caption(combat.heroHitPoints), "5000");
     EXPECT_EQ(h.g.caption(combat.opponentHitPoints), "4200");
@@ -335,7 +335,7 @@ TEST(StartFight, ShowsBothHeroesWithTheirStoredValues) {
     EXPECT_EQ(h.g.caption(combat.turnTimeLeft), "Time remaining: 17");
     EXPECT_FALSE(h.g.shown(combat.endRound));
     h.g.click(combat.ready);
-    EXPECT_EQ(h.s.TURN, 1);
+    EXPECT_EQ(h.s.fight.turn, 1);
     EXPECT_TRUE(h.g.shown(combat.endRound));
 }
 
@@ -344,19 +344,19 @@ TEST(StartFight, ShowsBothHeroesWithTheirStoredValues) {
 TEST(SecondHeroFile, FillsOnlyTheSecondHeroFromItsRecords) {
     State b = bo();
     int32_t v = 100;
-    for (auto* f : {&b.STR, &b.INT, &b.AGI, &b.WIS, &b.CUR, &b.EMP, &b.TEMP, &b.ENDU, &b.ATT, &b.DEF, &b.AUSWEICHEN,
-                    &b.ENERGY, &b.HP, &b.DAMAGE, &b.LEVEL, &b.EXP, &b.EXPNEED, &b.IRONS, &b.STEEL, &b.GEMS,
-                    &b.PETDAMAGE, &b.LHEALTH, &b.MHEALTH, &b.GHEALTH, &b.UNITDMG1, &b.UNITDMG4, &b.UNITHP1,
-                    &b.UNITHP4, &b.UNITDEF1, &b.UNITDEF4, &b.UNITCOUNT1, &b.UNITCOUNT4, &b.ALLHP1, &b.ALLHP4,
-                    &b.CURUNITCOUNT1, &b.CURUNITCOUNT4, &b.ARMORDEF, &b.WEAPONDAMAGE})
+    for (auto* f : {&b.hero.strength, &b.hero.intelligence, &b.hero.agility, &b.hero.wisdom, &b.hero.curiosity, &b.hero.empathy, &b.hero.customAttribute, &b.hero.endurance, &b.hero.attitude, &b.hero.defence, &b.hero.dodgeChance,
+                    &b.hero.maxEnergy, &b.hero.maxHp, &b.hero.damage, &b.hero.level, &b.hero.exp, &b.hero.expNeeded, &b.hero.iron, &b.hero.steel, &b.hero.gems,
+                    &b.hero.petDamage, &b.hero.healthstones.lesser, &b.hero.healthstones.medium, &b.hero.healthstones.greater, &b.hero.army[1].damage, &b.hero.army[4].damage, &b.hero.army[1].hp,
+                    &b.hero.army[4].hp, &b.hero.army[1].defence, &b.hero.army[4].defence, &b.hero.army[1].count, &b.hero.army[4].count, &b.hero.army[1].groupHp, &b.hero.army[4].groupHp,
+                    &b.hero.army[1].ready, &b.hero.army[4].ready, &b.hero.armourDefence, &b.hero.weaponDamage})
         *f = ++v;
-    b.RACE = "Orc"; b.CHAR = "Brutal"; b.OWNAT = "Grit"; b.BACKGROUND = "From the north";
-    b.PETNAME = "Rex"; b.UNITNAME1 = "Axemen"; b.UNITNAME4 = "Griffons"; b.ARMOR = "Mail";
-    b.ITEMNAME[9] = "Old Boot"; b.ITEMUSE[9] = true; b.ITEMBONUS[9] = -7; b.ITEMBONUSTYPE[9] = "agi";
-    b.SKILL[10] = "Last"; b.SKILLTYPE[10] = "Magical"; b.SKILLDAMAGE[10] = 77; b.ENERGYCOST[10] = 33;
-    b.SKILLATT[10] = "light";
-    b.POTION[10] = "Tenth"; b.POTIONBONUSHP[10] = 1; b.POTIONBONUSEMP[10] = 9;
-    b.INDEX = 11; b.INDEX4 = 11; b.INDEX5 = 10; b.INDEX6 = 11;
+    b.hero.race = "Orc"; b.hero.temper = "Brutal"; b.hero.customAttributeName = "Grit"; b.hero.background = "From the north";
+    b.hero.petName = "Rex"; b.hero.army[1].name = "Axemen"; b.hero.army[4].name = "Griffons"; b.hero.armour = "Mail";
+    b.hero.bag.item[9] = "Old Boot"; b.hero.bag.inUse[9] = true; b.hero.bag.bonus[9] = -7; b.hero.bag.bonusKind[9] = "agi";
+    b.hero.skills.name[10] = "Last"; b.hero.skills.kind[10] = "Magical"; b.hero.skills.damage[10] = 77; b.hero.skills.energyCost[10] = 33;
+    b.hero.skills.attitude[10] = "light";
+    b.hero.belt.potion[10] = "Tenth"; b.hero.belt.bonusHp[10] = 1; b.hero.belt.bonusEmpathy[10] = 9;
+    b.hero.bag.nextSlot = 11; b.hero.belt.nextSlot = 11; b.hero.skills.activeSlot = 10; b.hero.skills.nextSlot = 11;
     Hotseat h(ann(), b);
     h.startFight();
     ASSERT_TRUE(h.g.messages().empty());
@@ -364,43 +364,43 @@ TEST(SecondHeroFile, FillsOnlyTheSecondHeroFromItsRecords) {
     struct Pair { const char* name; std::string got, want; };
     auto n = [](int32_t x) { return std::to_string(x); };
     const Pair pairs[] = {
-        {"NAME22", s.NAME22, b.NAME2}, {"RACE2", s.RACE2, b.RACE}, {"STYLE2", s.STYLE2, b.STYLE},
-        {"CHAR2", s.CHAR2, b.CHAR}, {"OWNAT2", s.OWNAT2, b.OWNAT}, {"BACKGROUND2", s.BACKGROUND2, b.BACKGROUND},
-        {"STR2", n(s.STR2), n(b.STR)}, {"INT2", n(s.INT2), n(b.INT)}, {"AGI2", n(s.AGI2), n(b.AGI)},
-        {"WIS2", n(s.WIS2), n(b.WIS)}, {"CUR2", n(s.CUR2), n(b.CUR)}, {"EMP2", n(s.EMP2), n(b.EMP)},
-        {"TEMP2", n(s.TEMP2), n(b.TEMP)}, {"ENDU2", n(s.ENDU2), n(b.ENDU)}, {"ATT2", n(s.ATT2), n(b.ATT)},
-        {"DEF2", n(s.DEF2), n(b.DEF)}, {"AUSWEICHEN2", n(s.AUSWEICHEN2), n(b.AUSWEICHEN)},
-        {"ENERGY2", n(s.ENERGY2), n(b.ENERGY)}, {"HP2", n(s.HP2), n(b.HP)}, {"DAMAGE2", n(s.DAMAGE2), n(b.DAMAGE)},
-        {"LEVEL2", n(s.LEVEL2), n(b.LEVEL)}, {"EXP2", n(s.EXP2), n(b.EXP)}, {"EXPNEED2", n(s.EXPNEED2), n(b.EXPNEED)},
-        {"ITEMNAME2[9]", s.ITEMNAME2[9], b.ITEMNAME[9]}, {"ITEMUSE2[9]", n(s.ITEMUSE2[9]), "1"},
-        {"ITEMBONUS2[9]", n(s.ITEMBONUS2[9]), "-7"}, {"ITEMBONUSTYPE2[9]", s.ITEMBONUSTYPE2[9], "agi"},
-        {"INDEX2", n(s.INDEX2), "11"}, {"SKILL2[10]", s.SKILL2[10], "Last"},
-        {"SKILLTYPE2[10]", s.SKILLTYPE2[10], "Magical"}, {"SKILLDAMAGE2[10]", n(s.SKILLDAMAGE2[10]), "77"},
-        {"ENERGYCOST2[10]", n(s.ENERGYCOST2[10]), "33"}, {"SKILLATT2[10]", s.SKILLATT2[10], "light"},
-        {"INDEX52", n(s.INDEX52), "10"}, {"INDEX62", n(s.INDEX62), "11"},
-        {"IRONS2", n(s.IRONS2), n(b.IRONS)}, {"STEEL2", n(s.STEEL2), n(b.STEEL)}, {"GEMS2", n(s.GEMS2), n(b.GEMS)},
-        {"WEAPON2", s.WEAPON2, b.WEAPON}, {"INDEX42", n(s.INDEX42), "11"}, {"POTION2[10]", s.POTION2[10], "Tenth"},
-        {"POTIONBONUSHP2[10]", n(s.POTIONBONUSHP2[10]), "1"}, {"POTIONBONUSEMP2[10]", n(s.POTIONBONUSEMP2[10]), "9"},
-        {"PETDAMAGE2", n(s.PETDAMAGE2), n(b.PETDAMAGE)}, {"PETNAME2", s.PETNAME2, "Rex"},
-        {"LHEALTH2", n(s.LHEALTH2), n(b.LHEALTH)}, {"MHEALTH2", n(s.MHEALTH2), n(b.MHEALTH)},
-        {"GHEALTH2", n(s.GHEALTH2), n(b.GHEALTH)},
-        {"UNITDMG12", n(s.UNITDMG12), n(b.UNITDMG1)}, {"UNITDMG42", n(s.UNITDMG42), n(b.UNITDMG4)},
-        {"UNITHP12", n(s.UNITHP12), n(b.UNITHP1)}, {"UNITHP42", n(s.UNITHP42), n(b.UNITHP4)},
-        {"UNITDEF12", n(s.UNITDEF12), n(b.UNITDEF1)}, {"UNITDEF42", n(s.UNITDEF42), n(b.UNITDEF4)},
-        {"UNITNAME12", s.UNITNAME12, "Axemen"}, {"UNITNAME42", s.UNITNAME42, "Griffons"},
-        {"UNITCOUNT12", n(s.UNITCOUNT12), n(b.UNITCOUNT1)}, {"UNITCOUNT42", n(s.UNITCOUNT42), n(b.UNITCOUNT4)},
-        {"ALLHP12", n(s.ALLHP12), n(b.ALLHP1)}, {"ALLHP42", n(s.ALLHP42), n(b.ALLHP4)},
-        {"CURUNITCOUNT12", n(s.CURUNITCOUNT12), n(b.CURUNITCOUNT1)},
-        {"CURUNITCOUNT42", n(s.CURUNITCOUNT42), n(b.CURUNITCOUNT4)},
-        {"ARMORDEF2", n(s.ARMORDEF2), n(b.ARMORDEF)}, {"ARMOR2", s.ARMOR2, "Mail"},
-        {"CLOTHING2", s.CLOTHING2, b.CLOTHING},
-        {"WEAPONDAMAGE2", n(s.WEAPONDAMAGE2), n(b.WEAPONDAMAGE)},
+        {"rival.lastName", s.rival.lastName, b.hero.lastName}, {"rival.race", s.rival.race, b.hero.race}, {"rival.fightingStyle", s.rival.fightingStyle, b.hero.fightingStyle},
+        {"rival.temper", s.rival.temper, b.hero.temper}, {"rival.customAttributeName", s.rival.customAttributeName, b.hero.customAttributeName}, {"rival.background", s.rival.background, b.hero.background},
+        {"rival.strength", n(s.rival.strength), n(b.hero.strength)}, {"rival.intelligence", n(s.rival.intelligence), n(b.hero.intelligence)}, {"rival.agility", n(s.rival.agility), n(b.hero.agility)},
+        {"rival.wisdom", n(s.rival.wisdom), n(b.hero.wisdom)}, {"rival.curiosity", n(s.rival.curiosity), n(b.hero.curiosity)}, {"rival.empathy", n(s.rival.empathy), n(b.hero.empathy)},
+        {"rival.customAttribute", n(s.rival.customAttribute), n(b.hero.customAttribute)}, {"rival.endurance", n(s.rival.endurance), n(b.hero.endurance)}, {"rival.attitude", n(s.rival.attitude), n(b.hero.attitude)},
+        {"rival.defence", n(s.rival.defence), n(b.hero.defence)}, {"rival.dodgeChance", n(s.rival.dodgeChance), n(b.hero.dodgeChance)},
+        {"rival.maxEnergy", n(s.rival.maxEnergy), n(b.hero.maxEnergy)}, {"rival.maxHp", n(s.rival.maxHp), n(b.hero.maxHp)}, {"rival.damage", n(s.rival.damage), n(b.hero.damage)},
+        {"rival.level", n(s.rival.level), n(b.hero.level)}, {"rival.exp", n(s.rival.exp), n(b.hero.exp)}, {"rival.expNeeded", n(s.rival.expNeeded), n(b.hero.expNeeded)},
+        {"rival.bag.item[9]", s.rival.bag.item[9], b.hero.bag.item[9]}, {"rival.bag.inUse[9]", n(s.rival.bag.inUse[9]), "1"},
+        {"rival.bag.bonus[9]", n(s.rival.bag.bonus[9]), "-7"}, {"rival.bag.bonusKind[9]", s.rival.bag.bonusKind[9], "agi"},
+        {"rival.bag.nextSlot", n(s.rival.bag.nextSlot), "11"}, {"rival.skills.name[10]", s.rival.skills.name[10], "Last"},
+        {"rival.skills.kind[10]", s.rival.skills.kind[10], "Magical"}, {"rival.skills.damage[10]", n(s.rival.skills.damage[10]), "77"},
+        {"rival.skills.energyCost[10]", n(s.rival.skills.energyCost[10]), "33"}, {"rival.skills.attitude[10]", s.rival.skills.attitude[10], "light"},
+        {"rival.skills.activeSlot", n(s.rival.skills.activeSlot), "10"}, {"rival.skills.nextSlot", n(s.rival.skills.nextSlot), "11"},
+        {"rival.iron", n(s.rival.iron), n(b.hero.iron)}, {"rival.steel", n(s.rival.steel), n(b.hero.steel)}, {"rival.gems", n(s.rival.gems), n(b.hero.gems)},
+        {"rival.weapon", s.rival.weapon, b.hero.weapon}, {"rival.belt.nextSlot", n(s.rival.belt.nextSlot), "11"}, {"rival.belt.potion[10]", s.rival.belt.potion[10], "Tenth"},
+        {"rival.belt.bonusHp[10]", n(s.rival.belt.bonusHp[10]), "1"}, {"rival.belt.bonusEmpathy[10]", n(s.rival.belt.bonusEmpathy[10]), "9"},
+        {"rival.petDamage", n(s.rival.petDamage), n(b.hero.petDamage)}, {"rival.petName", s.rival.petName, "Rex"},
+        {"rival.healthstones.lesser", n(s.rival.healthstones.lesser), n(b.hero.healthstones.lesser)}, {"rival.healthstones.medium", n(s.rival.healthstones.medium), n(b.hero.healthstones.medium)},
+        {"rival.healthstones.greater", n(s.rival.healthstones.greater), n(b.hero.healthstones.greater)},
+        {"rival.army[1].damage", n(s.rival.army[1].damage), n(b.hero.army[1].damage)}, {"rival.army[4].damage", n(s.rival.army[4].damage), n(b.hero.army[4].damage)},
+        {"rival.army[1].hp", n(s.rival.army[1].hp), n(b.hero.army[1].hp)}, {"rival.army[4].hp", n(s.rival.army[4].hp), n(b.hero.army[4].hp)},
+        {"rival.army[1].defence", n(s.rival.army[1].defence), n(b.hero.army[1].defence)}, {"rival.army[4].defence", n(s.rival.army[4].defence), n(b.hero.army[4].defence)},
+        {"rival.army[1].name", s.rival.army[1].name, "Axemen"}, {"rival.army[4].name", s.rival.army[4].name, "Griffons"},
+        {"rival.army[1].count", n(s.rival.army[1].count), n(b.hero.army[1].count)}, {"rival.army[4].count", n(s.rival.army[4].count), n(b.hero.army[4].count)},
+        {"rival.army[1].groupHp", n(s.rival.army[1].groupHp), n(b.hero.army[1].groupHp)}, {"rival.army[4].groupHp", n(s.rival.army[4].groupHp), n(b.hero.army[4].groupHp)},
+        {"rival.army[1].ready", n(s.rival.army[1].ready), n(b.hero.army[1].ready)},
+        {"rival.army[4].ready", n(s.rival.army[4].ready), n(b.hero.army[4].ready)},
+        {"rival.armourDefence", n(s.rival.armourDefence), n(b.hero.armourDefence)}, {"rival.armour", s.rival.armour, "Mail"},
+        {"rival.clothing", s.rival.clothing, b.hero.clothing},
+        {"rival.weaponDamage", n(s.rival.weaponDamage), n(b.hero.weaponDamage)},
     };
     for (const auto& p : pairs) EXPECT_EQ(p.got, p.want) << p.name;
     // The hero's skill attitudes, and every other saved field of his, are
     // his own file's.
-    EXPECT_EQ(s.SKILLATT[1], "dark");
-    EXPECT_EQ(s.SKILLATT2[1], "light");
+    EXPECT_EQ(s.hero.skills.attitude[1], "dark");
+    EXPECT_EQ(s.rival.skills.attitude[1], "light");
     EXPECT_EQ(encodeSave(s), encodeSave(ann()));
 }
 
@@ -419,21 +419,21 @@ TEST(SecondHeroFile, HisWeaponAndPetStrikeInTheDuel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         State b = bo();
-        b.WEAPON = "Elvish Longbow";
-        b.WEAPONDAMAGE = c.weapon;
-        b.PET = c.pet > 0 ? 1 : 0;
-        b.PETNAME = "Fang";
-        b.PETDAMAGE = c.pet;
+        b.hero.weapon = "Elvish Longbow";
+        b.hero.weaponDamage = c.weapon;
+        b.hasPet = c.pet > 0 ? 1 : 0;
+        b.hero.petName = "Fang";
+        b.hero.petDamage = c.pet;
         State a = ann();
-        a.PET = 1;
-        a.PETNAME = "Rex";
-        a.PETDAMAGE = 33;
+        a.hasPet = 1;
+        a.hero.petName = "Rex";
+        a.hero.petDamage = 33;
         Hotseat h(a, b);
         h.startFight();
         h.g.click(combat.ready);
         h.g.rng().script({99});
         h.g.click(combat.heroAttack);
-        EXPECT_EQ(h.s.CURHP2, 4200 - (300 + 50 + 33)) << "the hero's blow with his weapon and pet";
+        EXPECT_EQ(h.s.rival.currentHp, 4200 - (300 + 50 + 33)) << "the hero's blow with his weapon and pet";
         h.g.click(combat.endRound);
         h.g.rng().script({99});
         h.g.click(combat.secondHeroAttack);
@@ -445,8 +445,8 @@ TEST(SecondHeroFile, HisWeaponAndPetStrikeInTheDuel) {
         const bool petLine = std::find(log.begin(), log.end(), "Fang causes " + std::to_string(c.pet) + " damage!") !=
                              log.end();
         EXPECT_EQ(petLine, c.pet > 0);
-        EXPECT_EQ(h.s.CURHP, 5000 - (250 + c.weapon + c.pet));
-        EXPECT_EQ(h.g.caption(combat.heroHitPoints), std::to_string(h.s.CURHP));
+        EXPECT_EQ(h.s.hero.currentHp, 5000 - (250 + c.weapon + c.pet));
+        EXPECT_EQ(h.g.caption(combat.heroHitPoints), std::to_string(h.s.hero.currentHp));
     }
 }
 
@@ -455,11 +455,11 @@ TEST(SecondHeroFile, ADamagedFileWritesNothing) {
     h.startFight();
     const std::string before = encodeSave(h.s);
     State wrong = bo();
-    wrong.NAME1 = "Cy";
-    wrong.INDEX5 = 11;
+    wrong.hero.firstName = "Cy";
+    wrong.hero.skills.activeSlot = 11;
     EXPECT_NE(decodeSecondHero(encodeSave(wrong), h.s), "");
-    EXPECT_EQ(h.s.NAME12, "Bo");
-    EXPECT_EQ(h.s.INDEX52, 1);
+    EXPECT_EQ(h.s.rival.firstName, "Bo");
+    EXPECT_EQ(h.s.rival.skills.activeSlot, 1);
     EXPECT_EQ(encodeSave(h.s), before);
 }
 
@@ -485,8 +485,8 @@ TEST(SecondHeroFile, ReadsTheFirst547RecordsOfAnyFileAsBefore) {
         h.files.files[kSecondFile] = c.file;
         h.startFight();
         EXPECT_TRUE(h.g.messages().empty());
-        EXPECT_EQ(h.s.NAME12, "Bo");
-        EXPECT_EQ(h.s.INDEX52, bo().INDEX5);
+        EXPECT_EQ(h.s.rival.firstName, "Bo");
+        EXPECT_EQ(h.s.rival.skills.activeSlot, bo().hero.skills.activeSlot);
         EXPECT_TRUE(h.g.shown(combat.heroAttack));
     }
 }
@@ -498,7 +498,7 @@ TEST(DuelTurns, NothingActsBeforeReadyAfterADuelEndedInTheSecondHerosTurn) {
     h.g.click(combat.ready);
     h.secondHeroWins();
     ASSERT_EQ(h.g.caption(combat.messageLine), "Bohas won the duel!");
-    ASSERT_EQ(h.s.TURN, 2);
+    ASSERT_EQ(h.s.fight.turn, 2);
     h.g.click(combat.backToMenu);
     h.startFight();
     const int draws = h.g.rng().draws;
@@ -509,45 +509,45 @@ TEST(DuelTurns, NothingActsBeforeReadyAfterADuelEndedInTheSecondHerosTurn) {
     h.g.click(combat.secondHeroPotions);
     h.g.click(combat.useHealthstone);
     h.g.click(combat.useLesserStone);  // a lesser healthstone
-    EXPECT_EQ(h.s.CURHP, 5000);
-    EXPECT_EQ(h.s.CURENERGY2, 260);
-    EXPECT_EQ(h.s.STR2, 24);
-    EXPECT_EQ(h.s.POTIONACTIVE2, 0);
-    EXPECT_EQ(h.s.LHEALTH2, 2);
-    EXPECT_EQ(h.s.CURHP2, 4200);
+    EXPECT_EQ(h.s.hero.currentHp, 5000);
+    EXPECT_EQ(h.s.rival.currentEnergy, 260);
+    EXPECT_EQ(h.s.rival.strength, 24);
+    EXPECT_EQ(h.s.rival.potionEffect.active, 0);
+    EXPECT_EQ(h.s.rival.healthstones.lesser, 2);
+    EXPECT_EQ(h.s.rival.currentHp, 4200);
     EXPECT_EQ(h.g.rng().draws, draws);
     EXPECT_FALSE(h.g.ui().timerEnabled(timers.secondHeroPotionEnd));
-    EXPECT_EQ(h.s.TURN, 0);
+    EXPECT_EQ(h.s.fight.turn, 0);
 }
 
 TEST(Rematch, TheSecondHeroBeginsWithoutReady) {
     Hotseat h;
     h.startFight();
     h.g.click(combat.ready);
-    h.s.CURENERGY = 10;
+    h.s.hero.currentEnergy = 10;
     h.heroWins();
     ASSERT_TRUE(h.g.shown(combat.rematch));
     h.g.advance(seconds(7));  // the clock runs on unseen
     h.g.click(combat.rematch);
     EXPECT_TRUE(h.g.messages().empty());
-    EXPECT_EQ(h.s.TURN, 2);
-    EXPECT_EQ(h.s.ATTACK, 1);
-    EXPECT_EQ(h.s.SEK, 30);
+    EXPECT_EQ(h.s.fight.turn, 2);
+    EXPECT_EQ(h.s.fight.mayAct, 1);
+    EXPECT_EQ(h.s.fight.secondsLeft, 30);
     EXPECT_TRUE(h.g.ui().timerEnabled(timers.fightTurn));
     EXPECT_EQ(h.g.caption(combat.messageLine), "\"It is time for Bo to choose his path!\"");
     EXPECT_TRUE(h.g.shown(combat.endRound));
     for (auto* n : {combat.ready, combat.rematch, combat.backToMenu}) EXPECT_FALSE(h.g.shown(n)) << n;
     for (auto* n : {combat.heroAttack, combat.secondHeroAssault, combat.heroPotions, combat.secondHeroPotions, combat.turnTimeLeft, combat.opponentDetails})
         EXPECT_TRUE(h.g.shown(n)) << n;
-    EXPECT_EQ(h.s.CURHP, 5000);
-    EXPECT_EQ(h.s.CURHP2, 4200);
+    EXPECT_EQ(h.s.hero.currentHp, 5000);
+    EXPECT_EQ(h.s.rival.currentHp, 4200);
     EXPECT_EQ(h.g.caption(combat.heroHitPoints), "5000");
     EXPECT_EQ(h.g.caption(combat.opponentHitPoints), "4200");
-    EXPECT_EQ(h.s.CURENERGY, 244);
+    EXPECT_EQ(h.s.hero.currentEnergy, 244);
     // The second hero acts at once; the hero does not.
     h.g.rng().script({99});
     h.g.click(combat.secondHeroAttack);
-    EXPECT_EQ(h.s.CURHP, 5000 - (250 + 50));  // his blow and his weapon
+    EXPECT_EQ(h.s.hero.currentHp, 5000 - (250 + 50));  // his blow and his weapon
     h.g.click(combat.heroAttack);
     EXPECT_EQ(h.g.caption(combat.messageLine), "This ist not Anns turn!");
 }
@@ -566,19 +566,19 @@ TEST(Rematch, RecomputesTheEnergiesThatTheFirstDuelTookAsStored) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         State a = ann(), b = bo();
-        a.EMP = c.hero.emp; a.ENDU = c.hero.endu; a.ENERGY = c.hero.stored;
-        b.EMP = c.second.emp; b.ENDU = c.second.endu; b.ENERGY = c.second.stored;
+        a.hero.empathy = c.hero.emp; a.hero.endurance = c.hero.endu; a.hero.maxEnergy = c.hero.stored;
+        b.hero.empathy = c.second.emp; b.hero.endurance = c.second.endu; b.hero.maxEnergy = c.second.stored;
         Hotseat h(a, b);
         h.startFight();
-        EXPECT_EQ(h.s.CURENERGY, c.hero.stored);
-        EXPECT_EQ(h.s.CURENERGY2, c.second.stored);
+        EXPECT_EQ(h.s.hero.currentEnergy, c.hero.stored);
+        EXPECT_EQ(h.s.rival.currentEnergy, c.second.stored);
         h.g.click(combat.ready);
         h.heroWins();
         h.g.click(combat.rematch);
-        EXPECT_EQ(h.s.ENERGY, c.hero.rematch);
-        EXPECT_EQ(h.s.ENERGY2, c.second.rematch);
-        EXPECT_EQ(h.s.CURENERGY, c.hero.rematch);
-        EXPECT_EQ(h.s.CURENERGY2, c.second.rematch);
+        EXPECT_EQ(h.s.hero.maxEnergy, c.hero.rematch);
+        EXPECT_EQ(h.s.rival.maxEnergy, c.second.rematch);
+        EXPECT_EQ(h.s.hero.currentEnergy, c.hero.rematch);
+        EXPECT_EQ(h.s.rival.currentEnergy, c.second.rematch);
         EXPECT_EQ(h.g.caption(combat.opponentEnergy), std::to_string(c.second.rematch));
     }
 }
@@ -611,10 +611,10 @@ TEST(Rematch, AFileGoneOrDamagedSinceLeavesTheFinishedDuelAsItIs) {
         h.g.click(combat.rematch);
         ASSERT_EQ(h.g.messages().size(), 1u);
         EXPECT_NE(h.g.messages()[0].find(c.message), std::string::npos) << h.g.messages()[0];
-        EXPECT_EQ(h.s.NAME1, "Ann");
-        EXPECT_EQ(h.s.NAME12, "Bo");
+        EXPECT_EQ(h.s.hero.firstName, "Ann");
+        EXPECT_EQ(h.s.rival.firstName, "Bo");
         EXPECT_EQ(encodeSave(h.s), saved);
-        EXPECT_EQ(h.s.CURHP2, 0);
+        EXPECT_EQ(h.s.rival.currentHp, 0);
         EXPECT_EQ(h.g.caption(combat.messageLine), "Annhas won the duel!");
         EXPECT_TRUE(h.g.shown(combat.rematch));
         EXPECT_TRUE(h.g.shown(combat.backToMenu));
@@ -630,24 +630,24 @@ TEST(DuelPotions, TheSecondHerosPotionEndsWithTheDuelHeDrankItIn) {
     h.g.click(combat.ready);
     h.g.click(combat.endRound);
     h.drink(combat.secondHeroPotions, 0);
-    ASSERT_EQ(h.s.STR2, 34);
+    ASSERT_EQ(h.s.rival.strength, 34);
     ASSERT_TRUE(h.g.ui().timerEnabled(timers.secondHeroPotionEnd));
-    h.s.CURHP = 1;
+    h.s.hero.currentHp = 1;
     h.g.rng().script({99});
     h.g.click(combat.secondHeroAttack);
     h.g.advance(seconds(5));
     h.g.click(combat.rematch);
-    EXPECT_EQ(h.s.STR2, 24);
-    EXPECT_EQ(h.s.POTIONACTIVE2, 0);
+    EXPECT_EQ(h.s.rival.strength, 24);
+    EXPECT_EQ(h.s.rival.potionEffect.active, 0);
     EXPECT_FALSE(h.g.ui().timerEnabled(timers.secondHeroPotionEnd));
     h.g.advance(seconds(20));
-    EXPECT_EQ(h.s.STR2, 24);  // no effect of the last duel comes off him
+    EXPECT_EQ(h.s.rival.strength, 24);  // no effect of the last duel comes off him
     // His belt is his file's again, and he may drink in the rematch.
-    EXPECT_EQ(h.s.POTION2[1], "Strength Potion");
+    EXPECT_EQ(h.s.rival.belt.potion[1], "Strength Potion");
     h.drink(combat.secondHeroPotions, 0);
-    EXPECT_EQ(h.s.STR2, 34);
+    EXPECT_EQ(h.s.rival.strength, 34);
     h.g.advance(seconds(10));
-    EXPECT_EQ(h.s.STR2, 24);
+    EXPECT_EQ(h.s.rival.strength, 24);
 }
 
 // A new hero generated at the design screen; he is saved at once.
@@ -662,44 +662,44 @@ void generate(TestGame& g) {
 
 TEST(DuelPotions, TheHerosPotionEndsWhenTheDuelIsLeft) {
     State a = ann();
-    a.POTION[1] = "Strength Potion";
-    a.POTIONBONUSSTR[1] = 10;
-    a.POTIONBONUSHP[1] = 500;
-    a.INDEX4 = 2;
-    a.LHEALTH = 1;
+    a.hero.belt.potion[1] = "Strength Potion";
+    a.hero.belt.bonusStrength[1] = 10;
+    a.hero.belt.bonusHp[1] = 500;
+    a.hero.belt.nextSlot = 2;
+    a.hero.healthstones.lesser = 1;
     Hotseat h(a, bo());
     h.startFight();
     h.g.click(combat.ready);
     h.drink(combat.heroPotions, 0);
-    ASSERT_EQ(h.s.STR, 30);
-    ASSERT_EQ(h.s.POTIONACTIVE, 1);
+    ASSERT_EQ(h.s.hero.strength, 30);
+    ASSERT_EQ(h.s.hero.potionEffect.active, 1);
     ASSERT_TRUE(h.g.ui().timerEnabled(timers.heroPotionEnd));
     h.g.click(combat.heroPotions);
     h.g.click(combat.useHealthstone);
     h.g.click(combat.useLesserStone);
-    ASSERT_EQ(h.s.LHEALTH, 0);
+    ASSERT_EQ(h.s.hero.healthstones.lesser, 0);
     h.g.advance(seconds(3));
     h.secondHeroWins();
     h.g.click(combat.backToMenu);
     for (auto* t : {timers.heroPotionEnd, timers.heroPotionClock, timers.secondHeroPotionEnd}) EXPECT_FALSE(h.g.ui().timerEnabled(t)) << t;
     // The belt, the effect and the values are as his file gave them.
-    EXPECT_EQ(h.s.POTIONACTIVE, 0);
-    EXPECT_EQ(h.s.POTIONDURATION, 0);
-    EXPECT_EQ(h.s.STRBONUS, 0);
-    EXPECT_EQ(h.s.INDEX4, 2);
-    EXPECT_EQ(h.s.POTION[1], "Strength Potion");
-    EXPECT_EQ(h.s.POTIONBONUSSTR[1], 10);
-    EXPECT_EQ(h.s.STR, 20);
-    EXPECT_EQ(h.s.HP, 5000);
-    EXPECT_EQ(h.s.LHEALTH, 1);
+    EXPECT_EQ(h.s.hero.potionEffect.active, 0);
+    EXPECT_EQ(h.s.potionSeconds, 0);
+    EXPECT_EQ(h.s.hero.potionEffect.bonusStrength, 0);
+    EXPECT_EQ(h.s.hero.belt.nextSlot, 2);
+    EXPECT_EQ(h.s.hero.belt.potion[1], "Strength Potion");
+    EXPECT_EQ(h.s.hero.belt.bonusStrength[1], 10);
+    EXPECT_EQ(h.s.hero.strength, 20);
+    EXPECT_EQ(h.s.hero.maxHp, 5000);
+    EXPECT_EQ(h.s.hero.healthstones.lesser, 1);
     // A hero generated afterwards keeps his values when the drink's time
     // has long passed.
     generate(h.g);
     const State fresh = h.s;
     h.g.advance(milliseconds(potionMilliseconds(3, 1)) + seconds(5));
-    EXPECT_EQ(h.s.STR, fresh.STR);
-    EXPECT_EQ(h.s.HP, fresh.HP);
-    EXPECT_EQ(h.s.POTIONDURATION, 0);
+    EXPECT_EQ(h.s.hero.strength, fresh.hero.strength);
+    EXPECT_EQ(h.s.hero.maxHp, fresh.hero.maxHp);
+    EXPECT_EQ(h.s.potionSeconds, 0);
     for (const auto& m : h.g.messages()) EXPECT_EQ(m.find("potion ended"), std::string::npos) << m;
 }
 
@@ -708,70 +708,70 @@ TEST(DuelPotions, ANewGameAfterTheDuelHasAnEmptyBeltInStepWithItsCounter) {
     // Game" must not leave its counter to a belt whose names the design
     // screen has emptied.
     State a = ann();
-    a.POTION[1] = "Strength Potion";
-    a.POTIONBONUSSTR[1] = 10;
-    a.POTION[2] = "Healing Draught";
-    a.POTIONBONUSHP[2] = 1000;
-    a.INDEX4 = 3;
+    a.hero.belt.potion[1] = "Strength Potion";
+    a.hero.belt.bonusStrength[1] = 10;
+    a.hero.belt.potion[2] = "Healing Draught";
+    a.hero.belt.bonusHp[2] = 1000;
+    a.hero.belt.nextSlot = 3;
     Hotseat h(a, bo());
     h.heroWinsAndLeaves();
-    ASSERT_EQ(h.s.INDEX4, 3);
+    ASSERT_EQ(h.s.hero.belt.nextSlot, 3);
     h.g.click(menu.newGame);
-    EXPECT_EQ(h.s.INDEX4, 1);
-    for (int i = 1; i <= 10; ++i) EXPECT_EQ(h.s.POTION[i], kEmptySlot) << "slot " << i;
+    EXPECT_EQ(h.s.hero.belt.nextSlot, 1);
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(h.s.hero.belt.potion[i], kEmptySlot) << "slot " << i;
     h.g.type(design.firstName, "Dee");
     h.g.click(design.generateCharacter);
-    EXPECT_EQ(h.s.INDEX4, 1);
-    EXPECT_EQ(h.s.POTION[1], kEmptySlot);
+    EXPECT_EQ(h.s.hero.belt.nextSlot, 1);
+    EXPECT_EQ(h.s.hero.belt.potion[1], kEmptySlot);
 }
 
 TEST(DuelPotions, AnEffectTheHerosFileCarriesIsKeptAsTheFileHasIt) {
     State a = ann();
-    a.POTIONACTIVE = 1;
-    a.POTIONDURATION = 40;
-    a.STRBONUS = 6;
+    a.hero.potionEffect.active = 1;
+    a.potionSeconds = 40;
+    a.hero.potionEffect.bonusStrength = 6;
     Hotseat h(a, bo());
     h.heroWinsAndLeaves();
-    EXPECT_EQ(h.s.POTIONACTIVE, 1);
-    EXPECT_EQ(h.s.POTIONDURATION, 40);
-    EXPECT_EQ(h.s.STRBONUS, 6);
+    EXPECT_EQ(h.s.hero.potionEffect.active, 1);
+    EXPECT_EQ(h.s.potionSeconds, 40);
+    EXPECT_EQ(h.s.hero.potionEffect.bonusStrength, 6);
 }
 
 // A whole duel through the player's clicks: attacks, a skill, assaults, a
 // potion, the winner, a rematch and the way back to the menu.
 TEST(DuelPlay, FromHotseatToTheMenu) {
     State b = bo();
-    b.POTION[1] = "Healing Draught";
-    b.POTIONBONUSHP[1] = 1000;
-    b.INDEX4 = 2;
+    b.hero.belt.potion[1] = "Healing Draught";
+    b.hero.belt.bonusHp[1] = 1000;
+    b.hero.belt.nextSlot = 2;
     Hotseat h(ann(), b);
     h.startFight();
     h.g.click(combat.ready);
     h.g.rng().script({99});
     h.g.click(combat.heroAttack);  // Ann hits: 300 + 50
-    EXPECT_EQ(h.s.CURHP2, 4200 - 350);
+    EXPECT_EQ(h.s.rival.currentHp, 4200 - 350);
     h.g.rng().script({0});
     h.g.click(combat.heroSkill);  // a dark skill against an evil hero: 500 + 1 - 30
-    EXPECT_EQ(h.s.CURHP2, 4200 - 350 - 471);
+    EXPECT_EQ(h.s.rival.currentHp, 4200 - 350 - 471);
     EXPECT_EQ(h.g.caption(combat.heroEnergy), "194");
     h.g.click(combat.endRound);
     h.drink(combat.secondHeroPotions, 0);
-    EXPECT_EQ(h.s.CURHP2, 4200 - 821 + 1000);
+    EXPECT_EQ(h.s.rival.currentHp, 4200 - 821 + 1000);
     h.g.rng().script({0, 3});  // 40 div 2 + 15 = 35 against 0: success, then random(40) = 3
     h.g.click(combat.secondHeroAssault);
-    EXPECT_EQ(h.s.CURHP, 5000 - (40 * 38 + 250 + 50));  // with his file's weapon of 50
+    EXPECT_EQ(h.s.hero.currentHp, 5000 - (40 * 38 + 250 + 50));  // with his file's weapon of 50
     EXPECT_EQ(h.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
     h.g.advance(seconds(30));  // his time runs out
-    EXPECT_EQ(h.s.TURN, 1);
-    h.s.CURHP2 = 100;
+    EXPECT_EQ(h.s.fight.turn, 1);
+    h.s.rival.currentHp = 100;
     h.g.rng().script({0, 0});  // 30 div 3 + 15 = 25 against 0, random(30) = 0
     h.g.click(combat.heroAssault);
     EXPECT_EQ(h.g.caption(combat.messageLine), "Annhas won the duel!");
     EXPECT_EQ(h.g.caption(combat.opponentHitPoints), "0");
     h.g.click(combat.rematch);
-    EXPECT_EQ(h.s.TURN, 2);
-    EXPECT_EQ(h.s.CURHP2, 4200);
-    h.s.CURHP = 1;
+    EXPECT_EQ(h.s.fight.turn, 2);
+    EXPECT_EQ(h.s.rival.currentHp, 4200);
+    h.s.hero.currentHp = 1;
     h.g.rng().script({99});
     h.g.click(combat.secondHeroAttack);
     EXPECT_EQ(h.g.caption(combat.messageLine), "Bohas won the duel!");

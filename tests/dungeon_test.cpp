@@ -18,17 +18,17 @@ struct Dungeon {
     State& s = g.state();
     explicit Dungeon(int city = 4) {
         g.putHero("Sword");
-        s.STADT = city;
+        s.city = city;
         showHub(g.game());
-        s.LEVEL = 10;
-        s.DAMAGE = 70;
-        s.WEAPONDAMAGE = 50;
-        s.HP = 4000;
-        s.ENERGY = 300;
-        s.SKILL[1] = "Firebolt";
-        s.SKILLDAMAGE[1] = 200;
-        s.ENERGYCOST[1] = 50;
-        s.INDEX5 = 1;
+        s.hero.level = 10;
+        s.hero.damage = 70;
+        s.hero.weaponDamage = 50;
+        s.hero.maxHp = 4000;
+        s.hero.maxEnergy = 300;
+        s.hero.skills.name[1] = "Firebolt";
+        s.hero.skills.damage[1] = 200;
+        s.hero.skills.energyCost[1] = 50;
+        s.hero.skills.activeSlot = 1;
         g.click(hub.city);
     }
     // "Enter the Dungeon", then "Enter" with the boss of layer 1 drawn at its lowest.
@@ -39,7 +39,7 @@ struct Dungeon {
     }
     // The hero strikes the last hit point off the boss.
     void winLayer() {
-        s.ENEMYHP = 1;
+        s.enemy.hp = 1;
         g.rng().script({99});
         g.click(combat.heroAttack);
         ASSERT_TRUE(g.shown(combat.nextDungeonLayer));
@@ -51,8 +51,8 @@ struct Dungeon {
     }
     // The boss's next blow fells the hero.
     void fall() {
-        s.ENEMYHP = 1000000;
-        s.CURHP = 1;
+        s.enemy.hp = 1000000;
+        s.hero.currentHp = 1;
         g.rng().script({99});  // the hero's blow lands
         g.click(combat.heroAttack);
         g.rng().script({99, 0, 99});  // no evasion; a normal blow
@@ -95,24 +95,24 @@ TEST(DungeonBoss, ValuesFromScriptedDraws) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Dungeon f;
-        f.s.DUNGLVL = c.layer;
-        f.s.SKILLDAMAGE[1] = c.skill;
+        f.s.dungeon.layer = c.layer;
+        f.s.hero.skills.damage[1] = c.skill;
         f.g.rng().ranges.clear();
         for (int32_t d : c.draws) f.g.rng().script({d});
         generateDungeonBoss(f.g.game());
         EXPECT_TRUE(f.g.rng().scriptDone());
         const std::vector<int32_t> ranges{2, 30, 30, 20, 20, 3, 15, 100, 120, 120, 240, 2, 10};
         EXPECT_EQ(f.g.rng().ranges, ranges);
-        EXPECT_EQ(f.s.BOSSNAME, c.boss);
-        EXPECT_EQ(f.s.BOSSSKILL, c.ability);
-        EXPECT_EQ(f.s.ENEMYLVL, c.level);
-        EXPECT_EQ(f.s.ENEMYAGI, c.agility);
-        EXPECT_EQ(f.s.ENEMYAUSW, c.agility / 3);
-        EXPECT_EQ(f.s.ENEMYATK, c.blow);
-        EXPECT_EQ(f.s.ENEMYHP, c.hp);
-        EXPECT_EQ(f.s.ENEMYENERGY, c.energy);
-        EXPECT_EQ(f.s.BOSSSKILLCOST, c.cost);
-        EXPECT_EQ(f.s.BOSSSKILLDAMAGE, c.blow + c.extra);
+        EXPECT_EQ(f.s.dungeon.bossName, c.boss);
+        EXPECT_EQ(f.s.dungeon.bossSkill, c.ability);
+        EXPECT_EQ(f.s.enemy.level, c.level);
+        EXPECT_EQ(f.s.enemy.agility, c.agility);
+        EXPECT_EQ(f.s.enemy.dodgeChance, c.agility / 3);
+        EXPECT_EQ(f.s.enemy.damage, c.blow);
+        EXPECT_EQ(f.s.enemy.hp, c.hp);
+        EXPECT_EQ(f.s.enemy.energy, c.energy);
+        EXPECT_EQ(f.s.dungeon.bossSkillCost, c.cost);
+        EXPECT_EQ(f.s.dungeon.bossSkillDamage, c.blow + c.extra);
         const std::vector<std::string> lines{"Dungeonboss: " + std::string(c.boss), "Level: " + std::to_string(c.level),
                                              " ", c.back, " ", "Max. Hitpoints: " + std::to_string(c.hp), " ",
                                              "Damage: " + std::to_string(c.blow)};
@@ -132,14 +132,14 @@ TEST(DungeonEntry, WarningThenEnterStartsLayerOne) {
     f.g.click(city.leaveDungeonEntry);
     EXPECT_TRUE(f.g.shown(city.overview));
     EXPECT_FALSE(f.g.shown(city.dungeonEntry));
-    f.s.CURJEWELS = 77;
+    f.s.dungeon.haulJewels = 77;
     f.enter();
-    EXPECT_EQ(f.s.QUEST, 1);
-    EXPECT_TRUE(f.s.BOSS);
-    EXPECT_EQ(f.s.DUNGLVL, 1);
-    EXPECT_EQ(f.s.CURJEWELS, 0);
-    EXPECT_EQ(f.s.CURHP, f.s.HP);
-    EXPECT_EQ(f.s.CURENERGY, 300);
+    EXPECT_EQ(f.s.inQuestOrDungeon, 1);
+    EXPECT_TRUE(f.s.dungeon.fightingBoss);
+    EXPECT_EQ(f.s.dungeon.layer, 1);
+    EXPECT_EQ(f.s.dungeon.haulJewels, 0);
+    EXPECT_EQ(f.s.hero.currentHp, f.s.hero.maxHp);
+    EXPECT_EQ(f.s.hero.currentEnergy, 300);
     EXPECT_EQ(f.g.caption(city.dungeonLayer), "Steamcloud dungeon   Level: 1");
     EXPECT_TRUE(f.g.shown(city.dungeonLayer));
     for (auto* n : {always.save, hub.travel, hub.quests, hub.city, hub.portraitFrame, hub.bag, city.dungeonEntry, combat.ready,
@@ -151,18 +151,18 @@ TEST(DungeonEntry, WarningThenEnterStartsLayerOne) {
     EXPECT_FALSE(f.g.ui().timerEnabled(timers.fightTurn));
     f.g.rng().script({99});
     f.g.click(combat.heroAttack);
-    EXPECT_EQ(f.s.ENEMYHP, 8520 - 120);
+    EXPECT_EQ(f.s.enemy.hp, 8520 - 120);
     EXPECT_TRUE(f.g.ui().timerEnabled(timers.fightTurn));
     f.g.rng().script({99, 0, 99});
     f.g.advance(seconds(1));
-    EXPECT_EQ(f.s.CURHP, 4000 - 14);
-    EXPECT_EQ(f.s.TURN, 1);
+    EXPECT_EQ(f.s.hero.currentHp, 4000 - 14);
+    EXPECT_EQ(f.s.fight.turn, 1);
 }
 
 TEST(DungeonLoot, HaulAndPayOut) {
     struct Layer {
         int32_t bossLevel;
-        std::vector<int32_t> chances;  // iron: random(CUR), random(100); coal: EMP; gems: CUR
+        std::vector<int32_t> chances;  // iron: random(hero.curiosity), random(100); coal: hero.empathy; gems: hero.curiosity
     };
     struct Case {
         const char* name;
@@ -198,27 +198,27 @@ TEST(DungeonLoot, HaulAndPayOut) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Dungeon f(c.city);
-        f.s.CUR = c.cur;
-        f.s.EMP = c.emp;
-        f.s.JEWELS = c.jewels;
-        f.s.IRONORE = 3;
-        f.s.COAL = 4;
-        f.s.GEMPOWDER = 5;
+        f.s.hero.curiosity = c.cur;
+        f.s.hero.empathy = c.emp;
+        f.s.jewels = c.jewels;
+        f.s.mine.ironOre = 3;
+        f.s.mine.coal = 4;
+        f.s.mine.gemPowder = 5;
         f.enter();
         for (const auto& l : c.layers) {
             f.winLayer();
-            f.s.ENEMYLVL = l.bossLevel;
+            f.s.enemy.level = l.bossLevel;
             for (int32_t d : l.chances) f.g.rng().script({d});
             f.g.click(combat.nextDungeonLayer);
         }
         if (c.fallAfter) {
             f.fall();
-            EXPECT_FALSE(f.s.SUCCESS);
+            EXPECT_FALSE(f.s.fight.won);
             // The boss's energy is never shown, not even once the hero fell.
             EXPECT_FALSE(f.g.shown(combat.opponentEnergy));
             EXPECT_FALSE(f.g.shown(combat.opponentEnergyCaption));
         } else {
-            EXPECT_TRUE(f.s.SUCCESS);
+            EXPECT_TRUE(f.s.fight.won);
             EXPECT_EQ(f.g.messages().back(), "You cleaned the dungeon! Bonus rewards!");
             EXPECT_EQ(f.g.messages().front(), "You successfully cleaned level 1");
             EXPECT_TRUE(f.g.shown(combat.returnFromDungeon));
@@ -228,17 +228,17 @@ TEST(DungeonLoot, HaulAndPayOut) {
         f.g.click(combat.returnFromDungeon);
         EXPECT_TRUE(f.g.shown(city.dungeonReward));
         EXPECT_TRUE(f.g.shown(always.save));
-        EXPECT_FALSE(f.s.BOSS);
-        EXPECT_EQ(f.s.QUEST, 0);
+        EXPECT_FALSE(f.s.dungeon.fightingBoss);
+        EXPECT_EQ(f.s.inQuestOrDungeon, 0);
         EXPECT_EQ(f.g.caption(city.rewardHeading), c.title);
         EXPECT_EQ(f.g.caption(city.rewardJewels), std::to_string(c.gotJewels) + " Jewels");
         EXPECT_EQ(f.g.caption(city.rewardIronOre), std::to_string(c.gotIron) + " Ironore");
         EXPECT_EQ(f.g.caption(city.rewardCoal), std::to_string(c.gotCoal) + " Coal");
         EXPECT_EQ(f.g.caption(city.rewardGems), std::to_string(c.gotGems) + " Gems");
-        EXPECT_EQ(f.s.JEWELS, std::min<int64_t>(int64_t{c.jewels} + c.gotJewels, INT32_MAX));
-        EXPECT_EQ(f.s.IRONORE, 3 + c.gotIron);
-        EXPECT_EQ(f.s.COAL, 4 + c.gotCoal);
-        EXPECT_EQ(f.s.GEMPOWDER, 5 + c.gotGems);
+        EXPECT_EQ(f.s.jewels, std::min<int64_t>(int64_t{c.jewels} + c.gotJewels, INT32_MAX));
+        EXPECT_EQ(f.s.mine.ironOre, 3 + c.gotIron);
+        EXPECT_EQ(f.s.mine.coal, 4 + c.gotCoal);
+        EXPECT_EQ(f.s.mine.gemPowder, 5 + c.gotGems);
         f.g.click(city.backFromDungeon);
         EXPECT_FALSE(f.g.shown(city.dungeonReward));
         EXPECT_TRUE(f.g.shown(hub.city));
@@ -249,8 +249,8 @@ TEST(DungeonLoot, HaulAndPayOut) {
 // curiosity, coal on empathy, each against a draw out of 100.
 TEST(DungeonLoot, TheChancesDrawOnCuriosityEmpathyAndCuriosity) {
     Dungeon f;
-    f.s.CUR = 37;
-    f.s.EMP = 11;
+    f.s.hero.curiosity = 37;
+    f.s.hero.empathy = 11;
     f.enter();
     f.winLayer();
     f.g.rng().ranges.clear();
@@ -264,19 +264,19 @@ TEST(DungeonFlow, WoundsAndLogCarryOverAndASecondVisitStartsAfresh) {
     Dungeon f;
     f.enter();
     f.winLayer();
-    f.s.CURHP = 100;
-    f.s.CURENERGY = 50;
-    f.s.ENERGY = 120;  // what the skills of layer 1 left
+    f.s.hero.currentHp = 100;
+    f.s.hero.currentEnergy = 50;
+    f.s.hero.maxEnergy = 120;  // what the skills of layer 1 left
     const auto log = f.g.lines(combat.log);
     ASSERT_FALSE(log.empty());
     f.next({0, 99, 0, 99, 0, 99});
     EXPECT_EQ(f.g.messages().back(), "You successfully cleaned level 1");
-    EXPECT_EQ(f.s.DUNGLVL, 2);
+    EXPECT_EQ(f.s.dungeon.layer, 2);
     EXPECT_EQ(f.g.caption(city.dungeonLayer), "Steamcloud dungeon   Level: 2");
-    EXPECT_EQ(f.s.CURHP, 100);
-    EXPECT_EQ(f.s.CURENERGY, 50);
-    EXPECT_EQ(f.s.BOSSSKILLCOST, 60);
-    EXPECT_EQ(f.s.ENEMYENERGY, 2 * 2 * 4);
+    EXPECT_EQ(f.s.hero.currentHp, 100);
+    EXPECT_EQ(f.s.hero.currentEnergy, 50);
+    EXPECT_EQ(f.s.dungeon.bossSkillCost, 60);
+    EXPECT_EQ(f.s.enemy.energy, 2 * 2 * 4);
     EXPECT_EQ(f.g.lines(combat.log), log);
     const auto& hero = f.g.lines(hub.heroSummary);
     ASSERT_EQ(hero.size(), 20u);
@@ -288,97 +288,97 @@ TEST(DungeonFlow, WoundsAndLogCarryOverAndASecondVisitStartsAfresh) {
     for (auto* n : {combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.heroPotions}) EXPECT_TRUE(f.g.shown(n)) << n;
     f.fall();
     f.g.click(combat.returnFromDungeon);
-    const int32_t jewels = f.s.JEWELS;
+    const int32_t jewels = f.s.jewels;
     EXPECT_GT(jewels, 0);
     f.g.click(city.backFromDungeon);
     f.g.click(hub.city);
     f.enter();
-    EXPECT_EQ(f.s.CURJEWELS, 0);
-    EXPECT_EQ(f.s.CURHP, f.s.HP);
+    EXPECT_EQ(f.s.dungeon.haulJewels, 0);
+    EXPECT_EQ(f.s.hero.currentHp, f.s.hero.maxHp);
     f.fall();
     f.g.click(combat.returnFromDungeon);
-    EXPECT_EQ(f.s.JEWELS, jewels);
+    EXPECT_EQ(f.s.jewels, jewels);
 }
 
 TEST(DungeonFlow, AHealthstoneBeforeTheFirstActionLeavesOnlyTheSkillToEndTheTurn) {
     Dungeon f;
-    f.s.GHEALTH = 1;
+    f.s.hero.healthstones.greater = 1;
     f.enter();
     f.winLayer();
     f.next({0, 99, 0, 99, 0, 99});
-    ASSERT_EQ(f.s.DUNGLVL, 2);
+    ASSERT_EQ(f.s.dungeon.layer, 2);
     ASSERT_FALSE(f.g.ui().timerEnabled(timers.fightTurn)) << "a new layer waits for the hero's first action";
-    f.s.CURHP = 1000;
+    f.s.hero.currentHp = 1000;
     f.g.click(combat.heroPotions);
     f.g.click(combat.useHealthstone);
     f.g.click(combat.useGreaterStone);
-    EXPECT_EQ(f.s.CURHP, 1000 + 4000 / 2 + 4000 / 4);
+    EXPECT_EQ(f.s.hero.currentHp, 1000 + 4000 / 2 + 4000 / 4);
     EXPECT_EQ(f.g.caption(combat.heroHitPoints), "4000");
-    EXPECT_EQ(f.s.GHEALTH, 0);
+    EXPECT_EQ(f.s.hero.healthstones.greater, 0);
     EXPECT_EQ(f.g.lines(combat.log), std::vector<std::string>{"Ann uses a healthstone, healing 3000"});
     EXPECT_FALSE(f.g.shown(combat.potionBelt));
     // The stone was the turn's action: a blow is refused and the clock stays still.
-    const int32_t bossHp = f.s.ENEMYHP;
+    const int32_t bossHp = f.s.enemy.hp;
     f.g.click(combat.heroAttack);
     EXPECT_EQ(f.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
-    EXPECT_EQ(f.s.ENEMYHP, bossHp);
+    EXPECT_EQ(f.s.enemy.hp, bossHp);
     f.g.advance(seconds(40));
-    EXPECT_EQ(f.s.TURN, 1);
-    EXPECT_EQ(f.s.ATTACK, 0);
+    EXPECT_EQ(f.s.fight.turn, 1);
+    EXPECT_EQ(f.s.fight.mayAct, 0);
     // The skill does not ask for the action: it strikes, ends the turn, and
     // the boss answers on the next tick.
     f.g.rng().script({5});
     f.g.click(combat.heroSkill);
-    EXPECT_EQ(f.s.ENEMYHP, bossHp - 205);
-    EXPECT_EQ(f.s.TURN, 2);
+    EXPECT_EQ(f.s.enemy.hp, bossHp - 205);
+    EXPECT_EQ(f.s.fight.turn, 2);
     EXPECT_TRUE(f.g.ui().timerEnabled(timers.fightTurn));
     f.g.rng().script({99, 0, 99});
     f.g.advance(seconds(1));
-    EXPECT_EQ(f.s.CURHP, 4000 - f.s.ENEMYATK);
-    EXPECT_EQ(f.s.TURN, 1);
-    EXPECT_EQ(f.s.ATTACK, 1);
+    EXPECT_EQ(f.s.hero.currentHp, 4000 - f.s.enemy.damage);
+    EXPECT_EQ(f.s.fight.turn, 1);
+    EXPECT_EQ(f.s.fight.mayAct, 1);
 }
 
 TEST(DungeonFlow, APotionDrunkInTheDungeonIsNoActionAndOutlastsTheVisit) {
     Dungeon f;
-    f.s.POTION.fill(kEmptySlot);
-    f.s.POTION[1] = "Bear Draught";
-    f.s.POTIONBONUSHP[1] = 2000;
-    f.s.POTIONBONUSSTR[1] = 50;
-    f.s.INDEX4 = 2;
+    f.s.hero.belt.potion.fill(kEmptySlot);
+    f.s.hero.belt.potion[1] = "Bear Draught";
+    f.s.hero.belt.bonusHp[1] = 2000;
+    f.s.hero.belt.bonusStrength[1] = 50;
+    f.s.hero.belt.nextSlot = 2;
     f.enter();
-    const int32_t hp = f.s.HP, str = f.s.STR;
+    const int32_t hp = f.s.hero.maxHp, str = f.s.hero.strength;
     f.g.click(combat.heroPotions);
     f.g.select(combat.beltPotions, 0);
     f.g.click(combat.drinkSelectedPotion);
     EXPECT_EQ(f.g.lines(combat.log).back(), "Potion used!");
-    EXPECT_EQ(f.s.HP, hp + 2000);
-    EXPECT_EQ(f.s.CURHP, hp + 2000);
-    EXPECT_EQ(f.s.STR, str + 50);
+    EXPECT_EQ(f.s.hero.maxHp, hp + 2000);
+    EXPECT_EQ(f.s.hero.currentHp, hp + 2000);
+    EXPECT_EQ(f.s.hero.strength, str + 50);
     EXPECT_EQ(f.g.lines(hub.heroSummary)[7], "Max. Hitpoints: " + std::to_string(hp + 2000));
-    EXPECT_EQ(f.s.INDEX4, 1);
+    EXPECT_EQ(f.s.hero.belt.nextSlot, 1);
     // The drink was no action: the hero still strikes, and that starts the clock.
     EXPECT_FALSE(f.g.ui().timerEnabled(timers.fightTurn));
     f.g.rng().script({99});
     f.g.click(combat.heroAttack);
-    EXPECT_EQ(f.s.TURN, 2);
+    EXPECT_EQ(f.s.fight.turn, 2);
     EXPECT_TRUE(f.g.ui().timerEnabled(timers.fightTurn));
     f.g.rng().script({99, 0, 99});
     f.g.advance(seconds(1));
     // The effect goes down to the next layer and out of the dungeon.
     f.winLayer();
     f.next({0, 99, 0, 99, 0, 99});
-    EXPECT_EQ(f.s.POTIONACTIVE, 1);
-    EXPECT_EQ(f.s.STR, str + 50);
+    EXPECT_EQ(f.s.hero.potionEffect.active, 1);
+    EXPECT_EQ(f.s.hero.strength, str + 50);
     EXPECT_EQ(f.g.lines(hub.heroSummary)[10], "Strength: " + std::to_string(str + 50));
     f.fall();
     f.g.click(combat.returnFromDungeon);
     f.g.click(city.backFromDungeon);
-    EXPECT_EQ(f.s.POTIONACTIVE, 1);
-    EXPECT_EQ(f.s.STR, str + 50);
-    f.g.advance(std::chrono::milliseconds(potionMilliseconds(f.s.LEVEL, f.s.HERBOLOGY)));
-    EXPECT_EQ(f.s.POTIONACTIVE, 0);
-    EXPECT_EQ(f.s.STR, str);
+    EXPECT_EQ(f.s.hero.potionEffect.active, 1);
+    EXPECT_EQ(f.s.hero.strength, str + 50);
+    f.g.advance(std::chrono::milliseconds(potionMilliseconds(f.s.hero.level, f.s.herbs.level)));
+    EXPECT_EQ(f.s.hero.potionEffect.active, 0);
+    EXPECT_EQ(f.s.hero.strength, str);
     EXPECT_EQ(f.g.messages().back(), "The effect of Anns potion ended!");
 }
 
@@ -401,22 +401,22 @@ TEST(DungeonFlow, TheBossAbilityOnTheFirstAndLastLayer) {
         SCOPED_TRACE(c.name);
         Dungeon f;
         f.enter();
-        f.s.DUNGLVL = c.layer;
+        f.s.dungeon.layer = c.layer;
         f.g.rng().script({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         generateDungeonBoss(f.g.game());
-        if (c.energyBelowCost) f.s.ENEMYENERGY = f.s.BOSSSKILLCOST - c.energyBelowCost;
-        const int32_t energy = f.s.ENEMYENERGY;
-        f.s.ENEMYHP = 1000000;
+        if (c.energyBelowCost) f.s.enemy.energy = f.s.dungeon.bossSkillCost - c.energyBelowCost;
+        const int32_t energy = f.s.enemy.energy;
+        f.s.enemy.hp = 1000000;
         f.g.rng().script({99});
         f.g.click(combat.heroAttack);
         f.g.rng().script({99, c.roll, c.percent});
         f.g.advance(seconds(1));
         if (c.special) {
-            EXPECT_EQ(f.s.CURHP, 4000 - f.s.BOSSSKILLDAMAGE);
-            EXPECT_EQ(f.s.ENEMYENERGY, energy - f.s.BOSSSKILLCOST);
+            EXPECT_EQ(f.s.hero.currentHp, 4000 - f.s.dungeon.bossSkillDamage);
+            EXPECT_EQ(f.s.enemy.energy, energy - f.s.dungeon.bossSkillCost);
         } else {
-            EXPECT_EQ(f.s.CURHP, 4000 - 14);
-            EXPECT_EQ(f.s.ENEMYENERGY, energy);
+            EXPECT_EQ(f.s.hero.currentHp, 4000 - 14);
+            EXPECT_EQ(f.s.enemy.energy, energy);
         }
     }
 }
@@ -437,36 +437,36 @@ TEST(DungeonOverflow, ExtremeHeroesNeverWrap) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Dungeon f;
-        f.s.LEVEL = c.level;
-        f.s.SKILLDAMAGE[1] = c.skillDamage;
-        f.s.ENERGY = c.energy;
+        f.s.hero.level = c.level;
+        f.s.hero.skills.damage[1] = c.skillDamage;
+        f.s.hero.maxEnergy = c.energy;
         f.enter();
         // The highest draws of layer 10.
-        f.s.DUNGLVL = 10;
+        f.s.dungeon.layer = 10;
         f.g.rng().script({1, 29, 29, 19, 19, 2, 14});
         const int64_t L = c.level;
         f.g.rng().script({static_cast<int32_t>(std::min<int64_t>(L * L - 1, INT32_MAX)), 119, 119});
         f.g.rng().script({static_cast<int32_t>(std::min<int64_t>((L + 14) * L - 1, INT32_MAX)), 1, 9});
         generateDungeonBoss(f.g.game());
         if (c.blow >= 0) {
-            EXPECT_EQ(f.s.ENEMYATK, c.blow);
+            EXPECT_EQ(f.s.enemy.damage, c.blow);
         }
         if (c.hp >= 0) {
-            EXPECT_EQ(f.s.ENEMYHP, c.hp);
+            EXPECT_EQ(f.s.enemy.hp, c.hp);
         }
-        EXPECT_GT(f.s.ENEMYATK, 0);
-        EXPECT_GT(f.s.ENEMYHP, 0);
-        EXPECT_GE(f.s.BOSSSKILLDAMAGE, f.s.ENEMYATK);
+        EXPECT_GT(f.s.enemy.damage, 0);
+        EXPECT_GT(f.s.enemy.hp, 0);
+        EXPECT_GE(f.s.dungeon.bossSkillDamage, f.s.enemy.damage);
         // The ability, if the boss can pay for it, then the haul and its payment.
-        f.s.ENEMYHP = 1000000;
+        f.s.enemy.hp = 1000000;
         f.g.rng().script({99});
         f.g.click(combat.heroAttack);
         f.g.rng().script({99, 0, 1});
         f.g.advance(seconds(1));
-        EXPECT_GE(f.s.ENEMYENERGY, 0);
-        f.s.JEWELS = INT32_MAX - 1;
-        f.s.ENEMYHP = 1;
-        const bool alive = f.s.CURHP > 0;
+        EXPECT_GE(f.s.enemy.energy, 0);
+        f.s.jewels = INT32_MAX - 1;
+        f.s.enemy.hp = 1;
+        const bool alive = f.s.hero.currentHp > 0;
         if (alive) {
             f.g.rng().script({99});
             f.g.click(combat.heroAttack);
@@ -476,28 +476,28 @@ TEST(DungeonOverflow, ExtremeHeroesNeverWrap) {
             f.g.click(combat.nextDungeonLayer);
         }
         f.g.click(combat.returnFromDungeon);
-        EXPECT_GE(f.s.CURJEWELS, 0);
-        EXPECT_EQ(f.s.JEWELS, alive ? INT32_MAX : INT32_MAX - 1);
+        EXPECT_GE(f.s.dungeon.haulJewels, 0);
+        EXPECT_EQ(f.s.jewels, alive ? INT32_MAX : INT32_MAX - 1);
     }
 }
 
 TEST(DungeonOverflow, ANegativeLevelTakesNothing) {
     Dungeon f(1);
-    f.s.LEVEL = -5;
-    f.s.JEWELS = 50;
-    f.s.IRONORE = 7;
+    f.s.hero.level = -5;
+    f.s.jewels = 50;
+    f.s.mine.ironOre = 7;
     f.enter();
-    f.s.DUNGLVL = 10;
+    f.s.dungeon.layer = 10;
     f.g.rng().script({0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0});
     generateDungeonBoss(f.g.game());
-    EXPECT_EQ(f.s.ENEMYLVL, -11);
+    EXPECT_EQ(f.s.enemy.level, -11);
     f.winLayer();
     f.next({0, 0, 0, 99, 0, 99});
-    EXPECT_EQ(f.s.CURJEWELS, 0);
+    EXPECT_EQ(f.s.dungeon.haulJewels, 0);
     f.g.click(combat.returnFromDungeon);
-    EXPECT_EQ(f.s.CURJEWELS, 200);
-    EXPECT_EQ(f.s.JEWELS, 250);
-    EXPECT_EQ(f.s.IRONORE, 7 + 11 + 5);
+    EXPECT_EQ(f.s.dungeon.haulJewels, 200);
+    EXPECT_EQ(f.s.jewels, 250);
+    EXPECT_EQ(f.s.mine.ironOre, 7 + 11 + 5);
 }
 
 TEST(DungeonFlow, AQuestFightAfterAVisitIsAnOrdinaryOne) {
@@ -506,12 +506,12 @@ TEST(DungeonFlow, AQuestFightAfterAVisitIsAnOrdinaryOne) {
     f.fall();
     f.g.click(combat.returnFromDungeon);
     f.g.click(city.backFromDungeon);
-    EXPECT_FALSE(f.s.BOSS);
-    f.s.ENEMYHP = 1;
-    f.s.QUEST = 1;
+    EXPECT_FALSE(f.s.dungeon.fightingBoss);
+    f.s.enemy.hp = 1;
+    f.s.inQuestOrDungeon = 1;
     f.g.ui().show(combat.heroAttack);
-    f.s.TURN = 1;
-    f.s.ATTACK = 1;
+    f.s.fight.turn = 1;
+    f.s.fight.mayAct = 1;
     f.g.rng().script({99});
     f.g.click(combat.heroAttack);
     EXPECT_TRUE(f.g.shown(combat.returnFromQuestFight));

@@ -28,15 +28,15 @@ struct Stocks {
 };
 
 void put(State& s, const Stocks& k) {
-    s.IRONORE = k.ore;
-    s.COAL = k.coal;
-    s.GEMPOWDER = k.gempowder;
-    s.IRONS = k.iron;
-    s.STEEL = k.steel;
-    s.GEMS = k.gems;
+    s.mine.ironOre = k.ore;
+    s.mine.coal = k.coal;
+    s.mine.gemPowder = k.gempowder;
+    s.hero.iron = k.iron;
+    s.hero.steel = k.steel;
+    s.hero.gems = k.gems;
 }
 
-Stocks stocksOf(const State& s) { return {s.IRONORE, s.COAL, s.GEMPOWDER, s.IRONS, s.STEEL, s.GEMS}; }
+Stocks stocksOf(const State& s) { return {s.mine.ironOre, s.mine.coal, s.mine.gemPowder, s.hero.iron, s.hero.steel, s.hero.gems}; }
 
 bool operator==(const Stocks& a, const Stocks& b) {
     return a.ore == b.ore && a.coal == b.coal && a.gempowder == b.gempowder && a.iron == b.iron &&
@@ -68,9 +68,9 @@ Lines plus(Lines a, const Lines& b) {
 void toForge(TestGame& g, int32_t level, int32_t damage, const Stocks& k = {}) {
     g.putHero();
     State& s = g.state();
-    s.LEVEL = level;
-    s.WEAPONDAMAGE = damage;
-    s.STADT = 4;
+    s.hero.level = level;
+    s.hero.weaponDamage = damage;
+    s.city = 4;
     put(s, k);
     showHub(g.game());
     g.click(hub.forge);
@@ -215,11 +215,11 @@ TEST(Mantles, AddToTheWeaponWithinTheLevelsLimitLevelFirst) {
         toForge(g, c.level, c.damage, c.before);
         g.click(c.button);
         const State& s = g.state();
-        EXPECT_EQ(s.WEAPONDAMAGE, c.damageAfter);
+        EXPECT_EQ(s.hero.weaponDamage, c.damageAfter);
         EXPECT_EQ(stocksOf(s), c.after);
         EXPECT_EQ(g.lines(forge.log), c.log);
         EXPECT_EQ(g.caption(forge.status), status("Basic Sword", c.after));
-        EXPECT_EQ(s.WEAPON, "Basic Sword");
+        EXPECT_EQ(s.hero.weapon, "Basic Sword");
         EXPECT_TRUE(g.messages().empty());
     }
 }
@@ -292,10 +292,10 @@ TEST(ForgeSales, PayForOneRefinedMineralAndNeverPastAFullPurse) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestGame g;
-        g.state().GOLD = c.gold;
+        g.state().gold = c.gold;
         toForge(g, 5, 50, c.before);
         g.click(c.button);
-        EXPECT_EQ(g.state().GOLD, c.goldAfter);
+        EXPECT_EQ(g.state().gold, c.goldAfter);
         EXPECT_EQ(stocksOf(g.state()), c.after);
         EXPECT_EQ(g.lines(forge.log), c.log);
         EXPECT_EQ(g.caption(forge.status), status("Basic Sword", c.after));
@@ -340,32 +340,32 @@ TEST(LayingAside, TakesAWholeAmountOfOneOrMoreThatIsOwned) {
         {"no gems", forge.gemAmount, forge.layAsideGems, "0", 0, 2, 0, {}, {"\"0\" is no amount to lay aside: type 1 or more."}},
     };
     struct Mineral {
-        int32_t State::*stock;
-        int32_t State::*laid;
+        int32_t Hero::*stock;
+        int32_t Forge::*laid;
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestGame g;
         toForge(g, 5, 50, {0, 0, 0, 2, 2, 2});
-        const Mineral m = std::string(c.button) == forge.layAsideIron   ? Mineral{&State::IRONS, &State::IRONNUMBER2}
-                          : std::string(c.button) == forge.layAsideSteel ? Mineral{&State::STEEL, &State::STEELNUMBER2}
-                                                                 : Mineral{&State::GEMS, &State::GEMNUMBER2};
+        const Mineral m = std::string(c.button) == forge.layAsideIron   ? Mineral{&Hero::iron, &Forge::ironAdded}
+                          : std::string(c.button) == forge.layAsideSteel ? Mineral{&Hero::steel, &Forge::steelAdded}
+                                                                 : Mineral{&Hero::gems, &Forge::gemsAdded};
         State& s = g.state();
-        s.*m.laid = c.laidBefore;
+        s.forge.*m.laid = c.laidBefore;
         const State old = s;
         g.type(c.box, c.typed);
         g.click(c.button);
-        EXPECT_EQ(s.*m.stock, c.stockAfter);
-        EXPECT_EQ(s.*m.laid, c.laidAfter);
+        EXPECT_EQ(s.hero.*m.stock, c.stockAfter);
+        EXPECT_EQ(s.forge.*m.laid, c.laidAfter);
         EXPECT_EQ(g.lines(forge.log), plus(opening(50), c.added));
         EXPECT_EQ(g.messages(), c.messages);
         // The other minerals and their counters stay as they were.
-        for (auto [stock, laid] : {Mineral{&State::IRONS, &State::IRONNUMBER2},
-                                   Mineral{&State::STEEL, &State::STEELNUMBER2},
-                                   Mineral{&State::GEMS, &State::GEMNUMBER2}})
+        for (auto [stock, laid] : {Mineral{&Hero::iron, &Forge::ironAdded},
+                                   Mineral{&Hero::steel, &Forge::steelAdded},
+                                   Mineral{&Hero::gems, &Forge::gemsAdded}})
             if (stock != m.stock) {
-                EXPECT_EQ(s.*stock, old.*stock);
-                EXPECT_EQ(s.*laid, old.*laid);
+                EXPECT_EQ(s.hero.*stock, old.hero.*stock);
+                EXPECT_EQ(s.forge.*laid, old.forge.*laid);
             }
         EXPECT_EQ(g.caption(forge.status), status("Basic Sword", stocksOf(s)));
     }
@@ -400,39 +400,39 @@ TEST(NewWeapon, IsAsStrongAsItsIngredientsWithinTheLevelsLimit) {
         toForge(g, c.level, 80, {0, 0, 0, c.iron + 1, c.steel + 1, c.gems + 1});
         State& s = g.state();
         layAside(g, {{forge.ironAmount, forge.layAsideIron, c.iron}, {forge.steelAmount, forge.layAsideSteel, c.steel}, {forge.gemAmount, forge.layAsideGems, c.gems}});
-        ASSERT_EQ(s.IRONNUMBER2, c.iron);
-        ASSERT_EQ(s.STEELNUMBER2, c.steel);
-        ASSERT_EQ(s.GEMNUMBER2, c.gems);
+        ASSERT_EQ(s.forge.ironAdded, c.iron);
+        ASSERT_EQ(s.forge.steelAdded, c.steel);
+        ASSERT_EQ(s.forge.gemsAdded, c.gems);
         g.type(forge.newWeaponName, "Moonfang");
 
         g.click(forge.showValue);
         EXPECT_EQ(g.lines(forge.log), (Lines{"Weapon: Basic Sword", "Damage: 80", "New weapon: Moonfang",
                                                "New weapon damage: " + c.damage,
                                                "Max. damage for your level: " + c.limit}));
-        EXPECT_EQ(s.NEWWEAPON, "Moonfang");
-        EXPECT_EQ(s.WEAPON, "Basic Sword") << "showing the value forges nothing";
+        EXPECT_EQ(s.forge.weaponName, "Moonfang");
+        EXPECT_EQ(s.hero.weapon, "Basic Sword") << "showing the value forges nothing";
 
         g.click(forge.create);
         if (c.made) {
-            EXPECT_EQ(s.WEAPON, "Moonfang");
-            EXPECT_EQ(std::to_string(s.WEAPONDAMAGE), c.damage);
-            EXPECT_EQ(s.IRONNUMBER2, 0);
-            EXPECT_EQ(s.STEELNUMBER2, 0);
-            EXPECT_EQ(s.GEMNUMBER2, 0);
+            EXPECT_EQ(s.hero.weapon, "Moonfang");
+            EXPECT_EQ(std::to_string(s.hero.weaponDamage), c.damage);
+            EXPECT_EQ(s.forge.ironAdded, 0);
+            EXPECT_EQ(s.forge.steelAdded, 0);
+            EXPECT_EQ(s.forge.gemsAdded, 0);
             EXPECT_EQ(g.lines(forge.log), (Lines{"Weapon: Moonfang", "Damage: " + c.damage}));
             EXPECT_EQ(g.caption(forge.weaponToImprove), "Improve: Moonfang");
         } else {
-            EXPECT_EQ(s.WEAPON, "Basic Sword");
-            EXPECT_EQ(s.WEAPONDAMAGE, 80);
-            EXPECT_EQ(s.IRONNUMBER2, c.iron) << "still laid aside";
-            EXPECT_EQ(s.STEELNUMBER2, c.steel);
-            EXPECT_EQ(s.GEMNUMBER2, c.gems);
+            EXPECT_EQ(s.hero.weapon, "Basic Sword");
+            EXPECT_EQ(s.hero.weaponDamage, 80);
+            EXPECT_EQ(s.forge.ironAdded, c.iron) << "still laid aside";
+            EXPECT_EQ(s.forge.steelAdded, c.steel);
+            EXPECT_EQ(s.forge.gemsAdded, c.gems);
             EXPECT_EQ(g.lines(forge.log), kTooStrong);
             EXPECT_EQ(g.caption(forge.weaponToImprove), "Improve: Basic Sword");
         }
         // What was not laid aside stays in the stock either way.
         EXPECT_EQ(stocksOf(s), (Stocks{0, 0, 0, 1, 1, 1}));
-        EXPECT_EQ(g.caption(forge.status), status(s.WEAPON, stocksOf(s)));
+        EXPECT_EQ(g.caption(forge.status), status(s.hero.weapon, stocksOf(s)));
         EXPECT_TRUE(g.messages().empty());
     }
 }
@@ -445,7 +445,7 @@ TEST(NewWeapon, AtLevelTwoIsForgedFromTwoIronAndShownOnTheHub) {
     g.click(forge.layAsideIron);
     g.type(forge.newWeaponName, "Moonfang");
     g.click(forge.create);
-    ASSERT_EQ(s.WEAPONDAMAGE, 100);
+    ASSERT_EQ(s.hero.weaponDamage, 100);
 
     // One steel makes 150, past the 120 of level 2: refused, and it stays
     // laid aside until "Back" returns it.
@@ -454,17 +454,17 @@ TEST(NewWeapon, AtLevelTwoIsForgedFromTwoIronAndShownOnTheHub) {
     g.type(forge.newWeaponName, "Sunspike");
     g.click(forge.create);
     EXPECT_EQ(g.lines(forge.log), kTooStrong);
-    EXPECT_EQ(s.STEELNUMBER2, 1);
-    EXPECT_EQ(s.STEEL, 0);
-    EXPECT_EQ(s.WEAPON, "Moonfang");
+    EXPECT_EQ(s.forge.steelAdded, 1);
+    EXPECT_EQ(s.hero.steel, 0);
+    EXPECT_EQ(s.hero.weapon, "Moonfang");
 
     g.click(forge.back);
-    EXPECT_EQ(s.STEEL, 1);
-    EXPECT_EQ(s.STEELNUMBER2, 0);
-    EXPECT_EQ(s.IRONS, 0) << "the forged iron is used up";
+    EXPECT_EQ(s.hero.steel, 1);
+    EXPECT_EQ(s.forge.steelAdded, 0);
+    EXPECT_EQ(s.hero.iron, 0) << "the forged iron is used up";
     const auto& summary = g.lines(hub.heroSummary);
     EXPECT_NE(std::find(summary.begin(), summary.end(), "Weapon: Moonfang"), summary.end());
-    EXPECT_EQ(s.WEAPONDAMAGE, 100) << "the hub keeps the weapon's damage";
+    EXPECT_EQ(s.hero.weaponDamage, 100) << "the hub keeps the weapon's damage";
 }
 
 TEST(NewWeapon, CreatedWithNothingLaidAsideHasNoDamageAndTheOldWeaponIsGone) {
@@ -472,8 +472,8 @@ TEST(NewWeapon, CreatedWithNothingLaidAsideHasNoDamageAndTheOldWeaponIsGone) {
     toForge(g, 10, 300, {0, 0, 0, 4, 4, 4});
     g.type(forge.newWeaponName, "Twig");
     g.click(forge.create);
-    EXPECT_EQ(g.state().WEAPON, "Twig");
-    EXPECT_EQ(g.state().WEAPONDAMAGE, 0);
+    EXPECT_EQ(g.state().hero.weapon, "Twig");
+    EXPECT_EQ(g.state().hero.weaponDamage, 0);
     EXPECT_EQ(stocksOf(g.state()), (Stocks{0, 0, 0, 4, 4, 4}));
     EXPECT_EQ(g.lines(forge.log), (Lines{"Weapon: Twig", "Damage: 0"}));
 }
@@ -498,9 +498,9 @@ TEST(LaidAsideMinerals, ReturnToTheStockOnResetAndOnBack) {
         c.leave(g);
         const State& s = g.state();
         EXPECT_EQ(stocksOf(s), (Stocks{0, 0, 0, 3, 4, 5}));
-        EXPECT_EQ(s.IRONNUMBER2, 0);
-        EXPECT_EQ(s.STEELNUMBER2, 0);
-        EXPECT_EQ(s.GEMNUMBER2, 0);
+        EXPECT_EQ(s.forge.ironAdded, 0);
+        EXPECT_EQ(s.forge.steelAdded, 0);
+        EXPECT_EQ(s.forge.gemsAdded, 0);
         EXPECT_EQ(g.caption(forge.status), status("Basic Sword", stocksOf(s)));
         EXPECT_EQ(g.shown(hub.travel), c.onHub);
         EXPECT_EQ(g.shown(forge.resetIngredients), !c.onHub);
@@ -512,10 +512,10 @@ TEST(LaidAsideMinerals, ThatTheStockCannotHoldStayLaidAside) {
     toForge(g, 5, 50, {0, 0, 0, 5, 0, 0});
     g.type(forge.ironAmount, "5");
     g.click(forge.layAsideIron);
-    g.state().IRONS = kTop - 2;  // refined up to near the top meanwhile
+    g.state().hero.iron = kTop - 2;  // refined up to near the top meanwhile
     g.click(forge.resetIngredients);
-    EXPECT_EQ(g.state().IRONS, kTop);
-    EXPECT_EQ(g.state().IRONNUMBER2, 3);
+    EXPECT_EQ(g.state().hero.iron, kTop);
+    EXPECT_EQ(g.state().forge.ironAdded, 3);
 }
 
 }  // namespace

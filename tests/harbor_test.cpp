@@ -78,15 +78,15 @@ void scriptChecks(TestGame& g, int32_t c1, int32_t c2) {
 void heroInDownwater(TestGame& g, int32_t gameId = 12345) {
     g.putHero();
     State& s = g.state();
-    s.LEVEL = 4;
-    s.STADT = 3;
-    s.INDEX5 = 1;
-    s.INDEX6 = 2;
-    s.GAMEID = gameId;
-    s.IMPNUMBER = 1;
-    s.CHECKZEIGER = 1;
-    s.IMPCHECKER1.fill(1);
-    s.IMPCHECKER2.fill(1);
+    s.hero.level = 4;
+    s.city = 3;
+    s.hero.skills.activeSlot = 1;
+    s.hero.skills.nextSlot = 2;
+    s.gameId = gameId;
+    s.package.usesLeft = 1;
+    s.usedPackages.next = 1;
+    s.usedPackages.check1.fill(1);
+    s.usedPackages.check2.fill(1);
 }
 
 // The same hero on the harbor screen.
@@ -97,22 +97,22 @@ void atHarbor(TestGame& g, int32_t gameId = 12345) {
 }
 
 void givePet(State& s) {
-    s.PET = 1;
-    s.PETNAME = "Rex";
-    s.PETRACE = "Wolf";
-    s.PETDAMAGE = 40;
-    s.PETEXP = 25;
+    s.hasPet = 1;
+    s.hero.petName = "Rex";
+    s.petRace = "Wolf";
+    s.hero.petDamage = 40;
+    s.petExpBonus = 25;
 }
 
 // Items "Item 1" ... in slots 1 .. n, each "str" of bonus i, their bonus on.
 void fillBag(State& s, int n) {
     for (int i = 1; i <= n; ++i) {
-        s.ITEMNAME[i] = "Item " + std::to_string(i);
-        s.ITEMBONUSTYPE[i] = "str";
-        s.ITEMBONUS[i] = i;
-        s.STR += i;
+        s.hero.bag.item[i] = "Item " + std::to_string(i);
+        s.hero.bag.bonusKind[i] = "str";
+        s.hero.bag.bonus[i] = i;
+        s.hero.strength += i;
     }
-    s.INDEX = n + 1;
+    s.hero.bag.nextSlot = n + 1;
 }
 
 bool shownAll(TestGame& g, bool shown) {
@@ -125,7 +125,7 @@ bool shownAll(TestGame& g, bool shown) {
 // and the files.
 struct Snapshot {
     std::string hero;
-    Parcel package;
+    Package package;
     std::map<std::string, std::string> files;
     bool operator==(const Snapshot&) const = default;
 };
@@ -136,7 +136,7 @@ Snapshot snapshot(TestGame& g) { return {encodeSave(g.state()), packageOf(g.stat
 TEST(HarborExport, TenGoldWriteTheFileByteForByteAndEmptyThePackage) {
     TestGame g;
     atHarbor(g);
-    g.state().GOLD = 10;
+    g.state().gold = 10;
     g.click(harbor.packTenGold);
     scriptChecks(g, 1234567, 9876543);
     g.rng().ranges.clear();
@@ -153,8 +153,8 @@ TEST(HarborExport, TenGoldWriteTheFileByteForByteAndEmptyThePackage) {
     EXPECT_EQ(g.messages(), std::vector<std::string>{kExported});
     // The list still shows what went out; the package is empty again.
     EXPECT_EQ(g.lines(harbor.exportPackage)[2], "Gold: 10");
-    EXPECT_EQ(packageOf(g.state()), Parcel{});
-    EXPECT_EQ(g.state().GOLD, 0);
+    EXPECT_EQ(packageOf(g.state()), Package{});
+    EXPECT_EQ(g.state().gold, 0);
 }
 
 TEST(HarborExport, AnEmptyPackageIsAValidFileWithOneUseAndFreshCheckNumbers) {
@@ -188,7 +188,7 @@ TEST(HarborExport, SeedsFromTheClockThenDrawsFourteenDigitsOneToNine) {
     Session session(rng, sound, files);
     HeadlessWindow window(session.ui);
     session.start();
-    session.game.st.STADT = 3;
+    session.game.st.city = 3;
     showHub(session.game);
     session.ui.click(hub.harbor);
     rng.log.clear();
@@ -196,13 +196,13 @@ TEST(HarborExport, SeedsFromTheClockThenDrawsFourteenDigitsOneToNine) {
     ASSERT_EQ(rng.log.size(), 15u);
     EXPECT_EQ(rng.log[0], -1);
     for (size_t i = 1; i < 15; ++i) EXPECT_TRUE(rng.log[i] >= 1 && rng.log[i] <= 9) << rng.log[i];
-    Parcel p;
+    Package p;
     ASSERT_EQ(decodePackage(files.files.at("CustomPackage.imp"), p), "");
     int32_t c1 = 0, c2 = 0;
     for (size_t i = 1; i <= 7; ++i) c1 = c1 * 10 + rng.log[i];
     for (size_t i = 8; i <= 14; ++i) c2 = c2 * 10 + rng.log[i];
-    EXPECT_EQ(p.IMPCHECK1, c1);
-    EXPECT_EQ(p.IMPCHECK2, c2);
+    EXPECT_EQ(p.check1, c1);
+    EXPECT_EQ(p.check2, c2);
 }
 
 struct PackCase {
@@ -231,28 +231,28 @@ TEST(HarborExport, PacksTenAtATimeAndThePetOnlyWhenThereIsOneWithAName) {
         TestGame g;
         atHarbor(g);
         State& s = g.state();
-        s.GOLD = c.gold;
-        s.JEWELS = c.jewels;
-        s.IMPGOLD = c.packedGold;
+        s.gold = c.gold;
+        s.jewels = c.jewels;
+        s.package.gold = c.packedGold;
         if (c.pet) {
             givePet(s);
-            s.PETNAME = c.petName;
+            s.hero.petName = c.petName;
         }
         listPackage(g.game());
         for (auto* b : c.clicks) g.click(b);
-        EXPECT_EQ(s.GOLD, c.goldAfter);
-        EXPECT_EQ(s.JEWELS, c.jewelsAfter);
-        EXPECT_EQ(s.IMPGOLD, c.impGold);
-        EXPECT_EQ(s.IMPJEWELS, c.impJewels);
-        EXPECT_EQ(s.IMPPETNAME, c.impPet);
+        EXPECT_EQ(s.gold, c.goldAfter);
+        EXPECT_EQ(s.jewels, c.jewelsAfter);
+        EXPECT_EQ(s.package.gold, c.impGold);
+        EXPECT_EQ(s.package.jewels, c.impJewels);
+        EXPECT_EQ(s.package.petName, c.impPet);
         const bool packedPet = *c.impPet != 0;
-        EXPECT_EQ(s.PET, c.pet && !packedPet ? 1 : 0);
+        EXPECT_EQ(s.hasPet, c.pet && !packedPet ? 1 : 0);
         if (packedPet) {
-            EXPECT_EQ(s.IMPPETDAMAGE, 40);
-            EXPECT_EQ(s.IMPPETRACE, "Wolf");
-            EXPECT_EQ(s.PETNAME, "");
-            EXPECT_EQ(s.PETDAMAGE, 0);
-            EXPECT_EQ(s.PETRACE, "Wolf");  // the race is left as it was
+            EXPECT_EQ(s.package.petDamage, 40);
+            EXPECT_EQ(s.package.petRace, "Wolf");
+            EXPECT_EQ(s.hero.petName, "");
+            EXPECT_EQ(s.hero.petDamage, 0);
+            EXPECT_EQ(s.petRace, "Wolf");  // the race is left as it was
         }
         EXPECT_EQ(g.lines(harbor.exportPackage),
                   (std::vector<std::string>{"Your export package:", "", "Gold: " + std::to_string(c.impGold),
@@ -266,29 +266,29 @@ TEST(HarborExport, PackingSlotTwoOfFourMovesTheLastItemIntoTheGapOnceAVisit) {
     TestGame g;
     g.putHero();
     fillBag(g.state(), 4);
-    const int32_t str = g.state().STR;
-    g.state().STADT = 3;
+    const int32_t str = g.state().hero.strength;
+    g.state().city = 3;
     showHub(g.game());
     g.click(hub.harbor);
     State& s = g.state();
     g.select(harbor.bag, 1);
     g.click(harbor.packSelectedItem);
-    EXPECT_EQ(s.IMPITEMNAME, "Item 2");
-    EXPECT_EQ(s.IMPITEMBONUSTYPE, "str");
-    EXPECT_EQ(s.IMPITEMBONUS, 2);
-    EXPECT_EQ(s.STR, str - 2);
-    EXPECT_EQ(s.ITEMNAME[2], "Item 4");
-    EXPECT_EQ(s.ITEMBONUS[2], 4);
-    EXPECT_EQ(s.ITEMNAME[4], kEmptySlot);
-    EXPECT_EQ(s.INDEX, 4);
+    EXPECT_EQ(s.package.item, "Item 2");
+    EXPECT_EQ(s.package.itemBonusKind, "str");
+    EXPECT_EQ(s.package.itemBonus, 2);
+    EXPECT_EQ(s.hero.strength, str - 2);
+    EXPECT_EQ(s.hero.bag.item[2], "Item 4");
+    EXPECT_EQ(s.hero.bag.bonus[2], 4);
+    EXPECT_EQ(s.hero.bag.item[4], kEmptySlot);
+    EXPECT_EQ(s.hero.bag.nextSlot, 4);
     EXPECT_EQ(g.lines(harbor.bag)[1], "Item 4");
     EXPECT_EQ(g.lines(harbor.exportPackage)[6], "Item: Item 2");
-    EXPECT_TRUE(s.ITEMEXPORT);
+    EXPECT_TRUE(s.itemPacked);
 
     g.select(harbor.bag, 0);  // a second item in the same visit: nothing
     g.click(harbor.packSelectedItem);
-    EXPECT_EQ(s.IMPITEMNAME, "Item 2");
-    EXPECT_EQ(s.ITEMNAME[1], "Item 1");
+    EXPECT_EQ(s.package.item, "Item 2");
+    EXPECT_EQ(s.hero.bag.item[1], "Item 1");
 }
 
 TEST(HarborExport, EmptyAndBlankSlotsAndNoSelectionPackNothing) {
@@ -297,14 +297,14 @@ TEST(HarborExport, EmptyAndBlankSlotsAndNoSelectionPackNothing) {
         TestGame g;
         g.putHero();  // slot 10 holds a single blank
         fillBag(g.state(), 3);
-        g.state().STADT = 3;
+        g.state().city = 3;
         showHub(g.game());
         g.click(hub.harbor);
         const Snapshot before = snapshot(g);
         g.select(harbor.bag, row);
         g.click(harbor.packSelectedItem);
         EXPECT_EQ(snapshot(g), before);
-        EXPECT_FALSE(g.state().ITEMEXPORT);
+        EXPECT_FALSE(g.state().itemPacked);
     }
 }
 
@@ -314,28 +314,28 @@ TEST(HarborExport, BackGivesEverythingPackedBackAndShowsTheHub) {
     fillBag(g.state(), 3);
     State& s = g.state();
     givePet(s);
-    s.GOLD = 35;
-    s.JEWELS = 20;
+    s.gold = 35;
+    s.jewels = 20;
     showHub(g.game());
-    const int32_t str = s.STR;
+    const int32_t str = s.hero.strength;
     g.click(hub.harbor);
     for (auto* b : {harbor.packTenGold, harbor.packTenGold, harbor.packTenJewels, harbor.packPet}) g.click(b);
     g.select(harbor.bag, 0);
     g.click(harbor.packSelectedItem);
-    ASSERT_EQ(s.GOLD, 15);
-    ASSERT_EQ(s.PET, 0);
+    ASSERT_EQ(s.gold, 15);
+    ASSERT_EQ(s.hasPet, 0);
     g.click(harbor.back);
-    EXPECT_EQ(s.GOLD, 35);
-    EXPECT_EQ(s.JEWELS, 20);
-    EXPECT_EQ(s.PET, 1);
-    EXPECT_EQ(s.PETNAME, "Rex");
-    EXPECT_EQ(s.PETDAMAGE, 40);
-    EXPECT_EQ(s.PETRACE, "Wolf");
-    EXPECT_EQ(s.ITEMNAME[3], "Item 1");  // back at the next free slot
-    EXPECT_EQ(s.INDEX, 4);
-    EXPECT_EQ(s.STR, str);
-    EXPECT_FALSE(s.ITEMEXPORT);
-    EXPECT_EQ(packageOf(s), Parcel{});
+    EXPECT_EQ(s.gold, 35);
+    EXPECT_EQ(s.jewels, 20);
+    EXPECT_EQ(s.hasPet, 1);
+    EXPECT_EQ(s.hero.petName, "Rex");
+    EXPECT_EQ(s.hero.petDamage, 40);
+    EXPECT_EQ(s.petRace, "Wolf");
+    EXPECT_EQ(s.hero.bag.item[3], "Item 1");  // back at the next free slot
+    EXPECT_EQ(s.hero.bag.nextSlot, 4);
+    EXPECT_EQ(s.hero.strength, str);
+    EXPECT_FALSE(s.itemPacked);
+    EXPECT_EQ(packageOf(s), Package{});
     EXPECT_TRUE(shownAll(g, false));
     EXPECT_TRUE(g.shown(hub.harbor));
     EXPECT_TRUE(g.shown(hub.heroSummary));
@@ -344,7 +344,7 @@ TEST(HarborExport, BackGivesEverythingPackedBackAndShowsTheHub) {
 TEST(HarborExport, AnExistingPackageFileIsNeverReplaced) {
     TestGame g;
     atHarbor(g);
-    g.state().GOLD = 10;
+    g.state().gold = 10;
     g.click(harbor.packTenGold);
     g.files().files["CustomPackage.imp"] = "a friend's package, not yet imported";
     g.rng().ranges.clear();
@@ -352,27 +352,27 @@ TEST(HarborExport, AnExistingPackageFileIsNeverReplaced) {
     EXPECT_EQ(g.files().files.at("CustomPackage.imp"), "a friend's package, not yet imported");
     ASSERT_EQ(g.messages().size(), 1u);
     EXPECT_NE(g.messages()[0].find("already a \"CustomPackage.imp\""), std::string::npos) << g.messages()[0];
-    EXPECT_EQ(g.state().IMPGOLD, 10);
+    EXPECT_EQ(g.state().package.gold, 10);
     EXPECT_TRUE(g.rng().ranges.empty());
 }
 
 TEST(HarborExport, AFailedWriteSaysSoAndKeepsThePackage) {
     TestGame g;
     atHarbor(g);
-    g.state().GOLD = 10;
+    g.state().gold = 10;
     g.click(harbor.packTenGold);
     g.files().failWrites = "No space left on device";
     g.click(harbor.createPackage);
     ASSERT_EQ(g.messages().size(), 1u);
     EXPECT_NE(g.messages()[0].find("No space left on device"), std::string::npos);
     EXPECT_EQ(g.files().files.count("CustomPackage.imp"), 0u);
-    EXPECT_EQ(g.state().IMPGOLD, 10);
+    EXPECT_EQ(g.state().package.gold, 10);
 }
 
 TEST(HarborExport, SavesTheHeroAtOnceWithThePackage) {
     TestGame g;
     atHarbor(g);
-    g.state().GOLD = 25;
+    g.state().gold = 25;
     g.files().files[kSaveFile] = "the last save, with 25 gold";
     g.click(harbor.packTenGold);
     g.click(harbor.createPackage);
@@ -380,7 +380,7 @@ TEST(HarborExport, SavesTheHeroAtOnceWithThePackage) {
     ASSERT_EQ(g.files().files.count("CustomPackage.imp"), 1u);
     State saved;
     ASSERT_EQ(decodeSave(g.files().files.at(kSaveFile), saved), "");
-    EXPECT_EQ(saved.GOLD, 15);
+    EXPECT_EQ(saved.gold, 15);
     EXPECT_EQ(encodeSave(saved), encodeSave(g.state()));
 }
 
@@ -398,7 +398,7 @@ TEST(HarborExport, WhenEitherFileCannotBeWrittenNeitherIsAndTheGoodsStayPacked) 
         SCOPED_TRACE(c.name);
         TestGame g;
         atHarbor(g);
-        g.state().GOLD = 25;
+        g.state().gold = 25;
         g.files().files[kSaveFile] = "the last save, with 25 gold";
         g.click(harbor.packTenGold);
         const std::string hero = encodeSave(g.state());
@@ -409,7 +409,7 @@ TEST(HarborExport, WhenEitherFileCannotBeWrittenNeitherIsAndTheGoodsStayPacked) 
         EXPECT_NE(g.messages()[0].find("Everything stays packed."), std::string::npos) << g.messages()[0];
         EXPECT_EQ(g.files().files.count("CustomPackage.imp"), 0u);
         EXPECT_EQ(g.files().files.at(kSaveFile), "the last save, with 25 gold");
-        EXPECT_EQ(g.state().IMPGOLD, 10);
+        EXPECT_EQ(g.state().package.gold, 10);
         EXPECT_EQ(encodeSave(g.state()), hero);
         EXPECT_EQ(g.lines(harbor.exportPackage)[2], "Gold: 10");
         // Once the disk has room the same goods go out.
@@ -442,10 +442,10 @@ TEST(HarborExport, QuittingWithoutSavingAfterAnExportNeverDoublesTheGoods) {
     int32_t goldBefore = 0;
     {
         TestGame g(disk);
-        g.enterWorld(3, [](State& s) { s.GOLD = 100; });
+        g.enterWorld(3, [](State& s) { s.gold = 100; });
         g.click(always.save);
         ASSERT_EQ(g.messages().back(), "Saved!");
-        goldBefore = g.state().GOLD;
+        goldBefore = g.state().gold;
         g.click(hub.harbor);
         g.click(harbor.packTenGold);
         g.click(harbor.createPackage);
@@ -458,12 +458,12 @@ TEST(HarborExport, QuittingWithoutSavingAfterAnExportNeverDoublesTheGoods) {
     h.click(hub.harbor);
     h.click(harbor.importCustom);
     EXPECT_EQ(h.messages().back(), kImported);
-    EXPECT_EQ(h.state().GOLD, goldBefore);
+    EXPECT_EQ(h.state().gold, goldBefore);
     EXPECT_FALSE(disk.exists("CustomPackage.imp"));
     // The import saved the hero: loaded again, he has the same gold.
     TestGame k(disk);
     k.click(menu.loadCharacter);
-    EXPECT_EQ(k.state().GOLD, goldBefore);
+    EXPECT_EQ(k.state().gold, goldBefore);
 }
 
 // --- Reading a package ---
@@ -475,15 +475,15 @@ TEST(PackageReader, ReadsTheRecordsByTheirPlaceAndPassesOverTheRest) {
     g.click(harbor.importCustom);
     const State& s = g.state();
     EXPECT_EQ(g.messages().back(), kImported);
-    EXPECT_EQ(s.GOLD, 10);
-    EXPECT_EQ(s.JEWELS, 20);
-    EXPECT_EQ(s.ITEMNAME[1], "Rusty Sword of War");
-    EXPECT_EQ(s.STR, 27);
-    EXPECT_EQ(s.PETNAME, "Rex");
-    EXPECT_EQ(s.PETRACE, "Wolf");
-    EXPECT_EQ(s.PETDAMAGE, 40);
-    EXPECT_EQ(s.IMPCHECKER1[1], 3141592);
-    EXPECT_EQ(s.IMPCHECKER2[1], 2718281);
+    EXPECT_EQ(s.gold, 10);
+    EXPECT_EQ(s.jewels, 20);
+    EXPECT_EQ(s.hero.bag.item[1], "Rusty Sword of War");
+    EXPECT_EQ(s.hero.strength, 27);
+    EXPECT_EQ(s.hero.petName, "Rex");
+    EXPECT_EQ(s.petRace, "Wolf");
+    EXPECT_EQ(s.hero.petDamage, 40);
+    EXPECT_EQ(s.usedPackages.check1[1], 3141592);
+    EXPECT_EQ(s.usedPackages.check2[1], 2718281);
 }
 
 struct DamagedCase {
@@ -562,32 +562,32 @@ TEST(PackageReader, AValueBelowZeroThatNoGameWritesIsRefusedAndTheHeroKeepsHisOw
             ASSERT_EQ(g.messages().size(), 1u);
             if (*c.why == '\0') {
                 EXPECT_EQ(g.messages()[0], kImported);
-                EXPECT_EQ(g.state().GOLD, 10);
+                EXPECT_EQ(g.state().gold, 10);
                 continue;
             }
             EXPECT_EQ(g.messages()[0].rfind(std::string("The package in ") + file + " is damaged", 0), 0u)
                 << g.messages()[0];
             EXPECT_NE(g.messages()[0].find(c.why), std::string::npos) << g.messages()[0];
             EXPECT_EQ(snapshot(g), before);
-            EXPECT_EQ(g.state().GOLD, 0);
+            EXPECT_EQ(g.state().gold, 0);
         }
     }
 }
 
 TEST(PackageReader, AValidFileCutAtAnyOffsetIsRefused) {
-    Parcel full;
-    full.IMPGOLD = 1234;
-    full.IMPITEMNAME = "Épée of Storms";
-    full.IMPPETNAME = "Rex";
-    full.IMPLEAD = 0.1;
+    Package full;
+    full.gold = 1234;
+    full.item = "Épée of Storms";
+    full.petName = "Rex";
+    full.leadership.command = 0.1;
     const std::string bytes = encodePackage(full);
     for (size_t cut = 0; cut < bytes.size(); ++cut) {
-        Parcel p;
-        p.IMPGOLD = 77;
+        Package p;
+        p.gold = 77;
         EXPECT_NE(decodePackage(std::string_view(bytes).substr(0, cut), p), "") << "cut at " << cut;
-        EXPECT_EQ(p.IMPGOLD, 77) << "cut at " << cut;
+        EXPECT_EQ(p.gold, 77) << "cut at " << cut;
     }
-    Parcel p;
+    Package p;
     ASSERT_EQ(decodePackage(bytes, p), "");
     EXPECT_EQ(p, full);
 }
@@ -600,7 +600,7 @@ TEST(PackageReader, ACountOrLengthLargerThanTheFileIsRefusedWithoutReadingOn) {
     hugeLength.replace(8, 4, std::string("\xff\xff\xff\x7f", 4));
     std::string negativeCount = valid;
     negativeCount.replace(0, 4, std::string("\x00\x00\x00\x80", 4));
-    Parcel p;
+    Package p;
     EXPECT_EQ(decodePackage(manyRecords, p), "record 24 runs past the end of the file");
     EXPECT_EQ(decodePackage(hugeLength, p), "record 1 runs past the end of the file");
     EXPECT_EQ(decodePackage(negativeCount, p), "it holds -2147483648 records instead of 23");
@@ -624,10 +624,10 @@ TEST(PackageReader, LeadershipIsWrittenShortestWithAPointAndReadBack) {
         EXPECT_EQ(numberText(c.value), c.text);
         Pkg pkg;
         pkg.lead = c.text;
-        Parcel p;
+        Package p;
         ASSERT_EQ(decodePackage(pkg.bytes(), p), "");
-        EXPECT_EQ(numberText(p.IMPLEAD), c.text);
-        EXPECT_NEAR(p.IMPLEAD, c.value, std::abs(c.value) * 1e-14);
+        EXPECT_EQ(numberText(p.leadership.command), c.text);
+        EXPECT_NEAR(p.leadership.command, c.value, std::abs(c.value) * 1e-14);
     }
 }
 
@@ -653,8 +653,8 @@ TEST(HarborImport, ACustomPackageIsGrantedSavedRemovedAndRecordedInThatOrder) {
     TestGame g;
     atHarbor(g);
     State& s = g.state();
-    s.GOLD = 100;
-    s.CHECKZEIGER = 7;
+    s.gold = 100;
+    s.usedPackages.next = 7;
     putCustom(g, friendsPackage());
     bool savedBeforeMessage = false, fileGoneBeforeMessage = false;
     g.clock().whileMessageOpen = [&](const std::string& text) {
@@ -666,30 +666,30 @@ TEST(HarborImport, ACustomPackageIsGrantedSavedRemovedAndRecordedInThatOrder) {
     EXPECT_EQ(g.messages(), std::vector<std::string>{kImported});
     EXPECT_TRUE(savedBeforeMessage);
     EXPECT_TRUE(fileGoneBeforeMessage);
-    EXPECT_EQ(s.GOLD, 110);
-    EXPECT_EQ(s.JEWELS, 20);
-    EXPECT_EQ(s.ITEMNAME[1], "Epic Axe of Hate");
-    EXPECT_EQ(s.ITEMBONUSTYPE[1], "emp");
-    EXPECT_EQ(s.EMP, 8 + 3);
-    EXPECT_EQ(s.INDEX, 2);
-    EXPECT_EQ(s.PET, 1);
-    EXPECT_EQ(s.PETNAME, "Fang");
-    EXPECT_EQ(s.PETRACE, "Lynx");
-    EXPECT_EQ(s.PETDAMAGE, 75);
-    EXPECT_EQ(s.IMPCHECKER1[7], 1234567);
-    EXPECT_EQ(s.IMPCHECKER2[7], 7654321);
-    EXPECT_EQ(s.CHECKZEIGER, 8);
+    EXPECT_EQ(s.gold, 110);
+    EXPECT_EQ(s.jewels, 20);
+    EXPECT_EQ(s.hero.bag.item[1], "Epic Axe of Hate");
+    EXPECT_EQ(s.hero.bag.bonusKind[1], "emp");
+    EXPECT_EQ(s.hero.empathy, 8 + 3);
+    EXPECT_EQ(s.hero.bag.nextSlot, 2);
+    EXPECT_EQ(s.hasPet, 1);
+    EXPECT_EQ(s.hero.petName, "Fang");
+    EXPECT_EQ(s.petRace, "Lynx");
+    EXPECT_EQ(s.hero.petDamage, 75);
+    EXPECT_EQ(s.usedPackages.check1[7], 1234567);
+    EXPECT_EQ(s.usedPackages.check2[7], 7654321);
+    EXPECT_EQ(s.usedPackages.next, 8);
     EXPECT_EQ(g.lines(harbor.exportPackage)[2], "Gold: 10");
     EXPECT_EQ(g.lines(harbor.bag)[0], "Epic Axe of Hate");
-    EXPECT_EQ(packageOf(s), Parcel{});
+    EXPECT_EQ(packageOf(s), Package{});
     EXPECT_TRUE(shownAll(g, true));
     // The save holds the grant and the ring.
     State saved;
     ASSERT_EQ(decodeSave(g.files().files.at(kSaveFile), saved), "");
-    EXPECT_EQ(saved.GOLD, 110);
-    EXPECT_EQ(saved.PETNAME, "Fang");
-    EXPECT_EQ(saved.IMPCHECKER1[7], 1234567);
-    EXPECT_EQ(saved.CHECKZEIGER, 8);
+    EXPECT_EQ(saved.gold, 110);
+    EXPECT_EQ(saved.hero.petName, "Fang");
+    EXPECT_EQ(saved.usedPackages.check1[7], 1234567);
+    EXPECT_EQ(saved.usedPackages.next, 8);
 
     // A copy of the file put back is refused and grants nothing.
     putCustom(g, friendsPackage());
@@ -702,14 +702,14 @@ TEST(HarborImport, ACustomPackageIsGrantedSavedRemovedAndRecordedInThatOrder) {
 TEST(HarborImport, ImportingFirstGivesBackWhatWasPacked) {
     TestGame g;
     atHarbor(g);
-    g.state().GOLD = 30;
+    g.state().gold = 30;
     givePet(g.state());
     g.click(harbor.packTenGold);
     g.click(harbor.packPet);
     g.click(harbor.importCustom);  // no file
     EXPECT_EQ(g.messages(), std::vector<std::string>{"No Custom Package found!"});
-    EXPECT_EQ(g.state().GOLD, 30);
-    EXPECT_EQ(g.state().PETNAME, "Rex");
+    EXPECT_EQ(g.state().gold, 30);
+    EXPECT_EQ(g.state().hero.petName, "Rex");
     EXPECT_EQ(g.lines(harbor.exportPackage)[2], "Gold: 0");
 
     g.click(harbor.packTenGold);
@@ -717,7 +717,7 @@ TEST(HarborImport, ImportingFirstGivesBackWhatWasPacked) {
     tenGold.gold = 10;
     putCustom(g, tenGold);
     g.click(harbor.importCustom);  // the packed 10 come back before the friend's 10 arrive
-    EXPECT_EQ(g.state().GOLD, 40);
+    EXPECT_EQ(g.state().gold, 40);
 }
 
 struct RingCase {
@@ -737,8 +737,8 @@ TEST(HarborImport, ThePackageCountsAsUsedWhenARecordedPairHasTheSameSumIn64Bits)
         SCOPED_TRACE(c.name);
         TestGame g;
         atHarbor(g);
-        g.state().IMPCHECKER1[50] = c.ring1;
-        g.state().IMPCHECKER2[50] = c.ring2;
+        g.state().usedPackages.check1[50] = c.ring1;
+        g.state().usedPackages.check2[50] = c.ring2;
         Pkg p;
         p.gold = 5;
         p.check1 = c.check1;
@@ -746,8 +746,8 @@ TEST(HarborImport, ThePackageCountsAsUsedWhenARecordedPairHasTheSameSumIn64Bits)
         putCustom(g, p);
         g.click(harbor.importCustom);
         EXPECT_EQ(g.messages().back(), c.used ? kUsed : kImported);
-        EXPECT_EQ(g.state().GOLD, c.used ? 0 : 5);
-        EXPECT_EQ(g.state().CHECKCOUNTER, c.used ? 99 : 100);
+        EXPECT_EQ(g.state().gold, c.used ? 0 : 5);
+        EXPECT_EQ(g.state().usedPackages.differing, c.used ? 99 : 100);
     }
 }
 
@@ -770,9 +770,9 @@ TEST(HarborImport, TheRingRemembersTheLastHundredImports) {
         }
         ASSERT_EQ(importOne(other), kImported) << i;
     }
-    EXPECT_EQ(g.state().CHECKZEIGER, 2);
+    EXPECT_EQ(g.state().usedPackages.next, 2);
     EXPECT_EQ(importOne(first), kImported);
-    EXPECT_EQ(g.state().GOLD, 2);
+    EXPECT_EQ(g.state().gold, 2);
 }
 
 TEST(HarborImport, ARewardPackageServesTwoGamesOnceEach) {
@@ -782,33 +782,33 @@ TEST(HarborImport, ARewardPackageServesTwoGamesOnceEach) {
     a.click(harbor.importReward);
     EXPECT_EQ(a.messages().back(), kImported);
     const State& s = a.state();
-    EXPECT_EQ(s.GOLD, 100);
-    EXPECT_EQ(s.JEWELS, 5);
-    EXPECT_EQ(s.ARMOR, "Dragon Scale");
-    EXPECT_EQ(s.ARMORDEF, 40);
-    EXPECT_EQ(s.WEAPON, "Moonblade");
-    EXPECT_EQ(s.WEAPONDAMAGE, 250);
-    EXPECT_EQ(s.CLOTHING, "Silk Robe");
-    EXPECT_EQ(s.ITEMNAME[1], "Amulet of Dawn");
-    EXPECT_EQ(s.AGI, 15 + 7);
-    EXPECT_EQ(s.PETNAME, "Ember");
-    EXPECT_DOUBLE_EQ(s.LEADCOMMAND, 1.5);
-    EXPECT_DOUBLE_EQ(s.LEADGROUND, 0.25);
-    EXPECT_DOUBLE_EQ(s.LEADRANGE, 2);
-    EXPECT_DOUBLE_EQ(s.LEADMOUNT, 0.5);  // the cavalry's leadership counts too
-    EXPECT_DOUBLE_EQ(s.LEADAIR, 3);
-    Parcel left;
+    EXPECT_EQ(s.gold, 100);
+    EXPECT_EQ(s.jewels, 5);
+    EXPECT_EQ(s.hero.armour, "Dragon Scale");
+    EXPECT_EQ(s.hero.armourDefence, 40);
+    EXPECT_EQ(s.hero.weapon, "Moonblade");
+    EXPECT_EQ(s.hero.weaponDamage, 250);
+    EXPECT_EQ(s.hero.clothing, "Silk Robe");
+    EXPECT_EQ(s.hero.bag.item[1], "Amulet of Dawn");
+    EXPECT_EQ(s.hero.agility, 15 + 7);
+    EXPECT_EQ(s.hero.petName, "Ember");
+    EXPECT_DOUBLE_EQ(s.leadership.command, 1.5);
+    EXPECT_DOUBLE_EQ(s.leadership.ground, 0.25);
+    EXPECT_DOUBLE_EQ(s.leadership.range, 2);
+    EXPECT_DOUBLE_EQ(s.leadership.cavalry, 0.5);  // the cavalry's leadership counts too
+    EXPECT_DOUBLE_EQ(s.leadership.air, 3);
+    Package left;
     ASSERT_EQ(decodePackage(a.files().files.at("Present.imp"), left), "");
-    EXPECT_EQ(left.IMPNUMBER, 1);
-    EXPECT_EQ(left.IMPID1, 12345);
-    EXPECT_EQ(left.IMPID2, 0);
-    EXPECT_EQ(left.IMPGOLD, 100);
-    EXPECT_EQ(left.IMPCHECK1, 2345678);
+    EXPECT_EQ(left.usesLeft, 1);
+    EXPECT_EQ(left.usedByGame1, 12345);
+    EXPECT_EQ(left.usedByGame2, 0);
+    EXPECT_EQ(left.gold, 100);
+    EXPECT_EQ(left.check1, 2345678);
 
     // The same game cannot use it again.
     a.click(harbor.importReward);
     EXPECT_EQ(a.messages().back(), kUsed);
-    EXPECT_EQ(a.state().GOLD, 100);
+    EXPECT_EQ(a.state().gold, 100);
 
     // Another game uses the last use, and the file is gone.
     TestGame b;
@@ -816,7 +816,7 @@ TEST(HarborImport, ARewardPackageServesTwoGamesOnceEach) {
     b.files().files["Present.imp"] = a.files().files.at("Present.imp");
     b.click(harbor.importReward);
     EXPECT_EQ(b.messages().back(), kImported);
-    EXPECT_EQ(b.state().GOLD, 100);
+    EXPECT_EQ(b.state().gold, 100);
     EXPECT_EQ(b.files().files.count("Present.imp"), 0u);
     EXPECT_EQ(b.files().files.count(kSaveFile), 1u);
 }
@@ -846,7 +846,7 @@ TEST(HarborImport, ARewardPackageWithNoUsesIsRemovedAndOtherCountsDoNothing) {
         EXPECT_EQ(g.messages(), c.messages);
         EXPECT_EQ(g.files().files.count("Present.imp"), c.fileStays ? 1u : 0u);
         EXPECT_EQ(encodeSave(g.state()), hero);
-        EXPECT_EQ(packageOf(g.state()), Parcel{});
+        EXPECT_EQ(packageOf(g.state()), Package{});
     }
 }
 
@@ -855,7 +855,7 @@ TEST(HarborImport, SaveIsRefusedWhilePackedGoodsOrAnOpenImportWouldBeLost) {
     heroInDownwater(g);
     State& s = g.state();
     givePet(s);
-    s.GOLD = 35;
+    s.gold = 35;
     showHub(g.game());
     g.ui().show(always.save);
     g.click(always.save);
@@ -906,15 +906,15 @@ TEST(HarborImport, AHeroWithAPetIsAskedAndTheImportEndsWithTheAnswer) {
         const State& s = g.state();
         EXPECT_FALSE(g.shown(harbor.petQuestion));
         EXPECT_EQ(g.messages(), std::vector<std::string>{kImported});
-        EXPECT_EQ(s.PET, 1);
-        EXPECT_EQ(s.PETNAME, take ? "Fang" : "Rex");
-        EXPECT_EQ(s.PETRACE, take ? "Lynx" : "Wolf");
-        EXPECT_EQ(s.PETDAMAGE, take ? 75 : 40);
-        EXPECT_EQ(s.GOLD, 10);
-        EXPECT_EQ(s.ITEMNAME[1], "Epic Axe of Hate");
+        EXPECT_EQ(s.hasPet, 1);
+        EXPECT_EQ(s.hero.petName, take ? "Fang" : "Rex");
+        EXPECT_EQ(s.petRace, take ? "Lynx" : "Wolf");
+        EXPECT_EQ(s.hero.petDamage, take ? 75 : 40);
+        EXPECT_EQ(s.gold, 10);
+        EXPECT_EQ(s.hero.bag.item[1], "Epic Axe of Hate");
         State saved;
         ASSERT_EQ(decodeSave(g.files().files.at(kSaveFile), saved), "");
-        EXPECT_EQ(saved.PETNAME, take ? "Fang" : "Rex");
+        EXPECT_EQ(saved.hero.petName, take ? "Fang" : "Rex");
         EXPECT_EQ(g.files().files.count("CustomPackage.imp"), 0u);
         EXPECT_TRUE(shownAll(g, true));
     }
@@ -929,7 +929,7 @@ TEST(HarborImport, APackageWithoutAPetNeverAsks) {
     putCustom(g, p);
     g.click(harbor.importCustom);
     EXPECT_FALSE(g.shown(harbor.petQuestion));
-    EXPECT_EQ(g.state().PETNAME, "Rex");
+    EXPECT_EQ(g.state().hero.petName, "Rex");
     EXPECT_EQ(g.messages().back(), kImported);
 }
 
@@ -943,7 +943,7 @@ void afterAWalk(TestGame& g) {
     g.type(travel.minutes, "5");
     g.click(travel.startWalk);
     g.click(travel.back);
-    ASSERT_EQ(g.state().TRAVELING, 1);
+    ASSERT_EQ(g.state().walking, 1);
     g.click(hub.harbor);
 }
 
@@ -952,7 +952,7 @@ TEST(HarborImport, AFullBagOffersTheItemAndReturnsToTheHarborAfterAWalksBack) {
         SCOPED_TRACE(drop ? "drop" : "leave");
         TestGame g;
         afterAWalk(g);
-        const int32_t str = g.state().STR, emp = g.state().EMP;
+        const int32_t str = g.state().hero.strength, emp = g.state().hero.empathy;
         putCustom(g, friendsPackage());
         g.click(harbor.importCustom);
         EXPECT_TRUE(g.shown(travel.dropSelectedItem));
@@ -975,14 +975,14 @@ TEST(HarborImport, AFullBagOffersTheItemAndReturnsToTheHarborAfterAWalksBack) {
         EXPECT_FALSE(g.shown(travel.log));
         EXPECT_TRUE(shownAll(g, true));
         EXPECT_EQ(g.messages(), std::vector<std::string>{kImported});
-        EXPECT_EQ(s.ITEMNAME[2], drop ? "Epic Axe of Hate" : "Item 2");
-        EXPECT_EQ(g.lines(harbor.bag)[1], s.ITEMNAME[2].str());
-        EXPECT_EQ(s.STR, drop ? str - 2 : str);
-        EXPECT_EQ(s.EMP, drop ? emp + 3 : emp);
-        EXPECT_EQ(s.GOLD, 10);
+        EXPECT_EQ(s.hero.bag.item[2], drop ? "Epic Axe of Hate" : "Item 2");
+        EXPECT_EQ(g.lines(harbor.bag)[1], s.hero.bag.item[2].str());
+        EXPECT_EQ(s.hero.strength, drop ? str - 2 : str);
+        EXPECT_EQ(s.hero.empathy, drop ? emp + 3 : emp);
+        EXPECT_EQ(s.gold, 10);
         State saved;
         ASSERT_EQ(decodeSave(g.files().files.at(kSaveFile), saved), "");
-        EXPECT_EQ(saved.ITEMNAME[2], s.ITEMNAME[2]);
+        EXPECT_EQ(saved.hero.bag.item[2], s.hero.bag.item[2]);
         EXPECT_EQ(g.files().files.count("CustomPackage.imp"), 0u);
     }
 }
@@ -1001,7 +1001,7 @@ TEST(HarborImport, BothQuestionsOpenTheImportEndsWithTheLastAnswer) {
     g.click(travel.leaveFoundItem);
     EXPECT_EQ(g.messages(), std::vector<std::string>{kImported});
     EXPECT_TRUE(shownAll(g, true));
-    EXPECT_EQ(g.state().PETNAME, "Rex");
+    EXPECT_EQ(g.state().hero.petName, "Rex");
 }
 
 struct TooMuchCase {
@@ -1025,9 +1025,9 @@ TEST(HarborImport, GoldAndJewelsStopAt2147483647AndLeadershipStaysFinite) {
         SCOPED_TRACE(c.name);
         TestGame g;
         atHarbor(g);
-        g.state().GOLD = c.gold;
-        g.state().JEWELS = c.jewels;
-        g.state().LEADCOMMAND = c.leadership;
+        g.state().gold = c.gold;
+        g.state().jewels = c.jewels;
+        g.state().leadership.command = c.leadership;
         Pkg p = friendsPackage();
         p.lead = c.packageLead;
         putCustom(g, p);
@@ -1039,9 +1039,9 @@ TEST(HarborImport, GoldAndJewelsStopAt2147483647AndLeadershipStaysFinite) {
             EXPECT_EQ(snapshot(g), before);
         } else {
             EXPECT_EQ(g.messages()[0], kImported);
-            EXPECT_EQ(g.state().GOLD, c.gold + 10);
-            EXPECT_EQ(g.state().JEWELS, c.jewels + 20);
-            EXPECT_TRUE(std::isfinite(g.state().LEADCOMMAND));
+            EXPECT_EQ(g.state().gold, c.gold + 10);
+            EXPECT_EQ(g.state().jewels, c.jewels + 20);
+            EXPECT_TRUE(std::isfinite(g.state().leadership.command));
         }
     }
 }
@@ -1071,7 +1071,7 @@ TEST(HarborImport, AFailedSaveLeavesTheGameAsItWasAndTheFileWhereItLies) {
         g.click(harbor.importCustom);
         if (fullBag) g.click(travel.leaveFoundItem);
         EXPECT_EQ(g.messages().back(), kImported);
-        EXPECT_EQ(g.state().GOLD, 10);
+        EXPECT_EQ(g.state().gold, 10);
     }
 }
 

@@ -108,19 +108,19 @@ public:
     // one before the character design exists.
     void putHero(const char* style = "Sword") {
         State& s = state();
-        s.NAME1 = "Ann";
-        s.NAME2 = "Lee";
-        s.RACE = "Elf";
-        s.BACKGROUND = "'A mysterious wanderer...'";
-        s.CLOTHING = "Light Talar";
-        s.STYLE = style;
-        s.WEAPON = "Basic Sword";
-        s.OWNAT = "Luck";
-        s.STR = 20; s.INT = 10; s.AGI = 15; s.WIS = 12; s.CUR = 8; s.EMP = 8; s.ENDU = 14; s.TEMP = 5;
-        s.LEVEL = 1; s.EXP = 0; s.EXPNEED = 900;
-        for (int i = 1; i <= 9; ++i) s.ITEMNAME[i] = kEmptySlot;
-        s.ITEMNAME[10] = " ";
-        s.INDEX = 1;
+        s.hero.firstName = "Ann";
+        s.hero.lastName = "Lee";
+        s.hero.race = "Elf";
+        s.hero.background = "'A mysterious wanderer...'";
+        s.hero.clothing = "Light Talar";
+        s.hero.fightingStyle = style;
+        s.hero.weapon = "Basic Sword";
+        s.hero.customAttributeName = "Luck";
+        s.hero.strength = 20; s.hero.intelligence = 10; s.hero.agility = 15; s.hero.wisdom = 12; s.hero.curiosity = 8; s.hero.empathy = 8; s.hero.endurance = 14; s.hero.customAttribute = 5;
+        s.hero.level = 1; s.hero.exp = 0; s.hero.expNeeded = 900;
+        for (int i = 1; i <= 9; ++i) s.hero.bag.item[i] = kEmptySlot;
+        s.hero.bag.item[10] = " ";
+        s.hero.bag.nextSlot = 1;
     }
 
     // A hero generated with the design screen's choices as they stand, brought
@@ -130,7 +130,7 @@ public:
         click(menu.newGame);
         click(design.generateCharacter);
         click(story.enterWorld);
-        state().STADT = city;
+        state().city = city;
         if (arrange) arrange(state());
         game().wiring.showHub(game());
     }
@@ -147,10 +147,10 @@ public:
 
     // Known names for the four unit types of the army.
     static void nameUnits(State& s) {
-        s.UNITNAME1 = "Armed Axemen";
-        s.UNITNAME2 = "Elvish Bowmen";
-        s.UNITNAME3 = "Armed Knights";
-        s.UNITNAME4 = "Fire Dragons";
+        s.hero.army[1].name = "Armed Axemen";
+        s.hero.army[2].name = "Elvish Bowmen";
+        s.hero.army[3].name = "Armed Knights";
+        s.hero.army[4].name = "Fire Dragons";
     }
 
 private:

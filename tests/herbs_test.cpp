@@ -15,27 +15,27 @@ constexpr int kPlaneValley = 2;  // herbs and a pet shop
 // as a loaded game might bring it.
 void fillBag(State& s, int herbs) {
     for (int i = 1; i <= 10; ++i) {
-        s.HERBBAG[i] = i <= herbs ? s.HERB[i] : kEmptySlot;
-        s.HERBBONUSTYPEBAG[i] = i <= herbs ? s.HERBBONUSTYPE[i] : "";
+        s.herbs.bag[i] = i <= herbs ? s.herbs.catalogue[i] : kEmptySlot;
+        s.herbs.bagBonus[i] = i <= herbs ? s.herbs.catalogueBonus[i] : "";
     }
-    s.INDEX3 = herbs + 1;
+    s.herbs.nextSlot = herbs + 1;
 }
 
 std::vector<std::string> bagNames(const State& s) {
     std::vector<std::string> v;
-    for (int i = 1; i <= 10; ++i) v.push_back(s.HERBBAG[i].str());
+    for (int i = 1; i <= 10; ++i) v.push_back(s.herbs.bag[i].str());
     return v;
 }
 
 // A hero on the herb screen of Plane Valley.
 void toHerbs(TestGame& g, int32_t herbology = 1, int herbs = 0) {
     g.putHero();
-    g.state().LEVEL = 2;
-    g.state().HERBOLOGY = herbology;
-    g.state().HERBEXPNEED = 100;
-    g.state().MININGLVL = 1;
-    g.state().MININGEXPNEED = 500;
-    g.state().STADT = kPlaneValley;
+    g.state().hero.level = 2;
+    g.state().herbs.level = herbology;
+    g.state().herbs.expNeeded = 100;
+    g.state().mine.level = 1;
+    g.state().mine.expNeeded = 500;
+    g.state().city = kPlaneValley;
     fillBag(g.state(), herbs);
     showHub(g.game());
     g.click(hub.collectHerbs);
@@ -44,7 +44,7 @@ void toHerbs(TestGame& g, int32_t herbology = 1, int herbs = 0) {
 TEST(HerbScreen, TakesThePlaceOfTheHubAndShowsTheBagAsItIsNow) {
     TestGame g;
     g.putHero();
-    g.state().STADT = kPlaneValley;
+    g.state().city = kPlaneValley;
     showHub(g.game());
     ASSERT_TRUE(g.shown(hub.collectHerbs));
     EXPECT_EQ(g.caption(hub.collectHerbs), "Collect Herbs");
@@ -134,7 +134,7 @@ TEST(Collecting, TheIntervalShrinksWithHerbologyDownToATenthOfASecond) {
         TestGame g;
         toHerbs(g, c.herbology);
         State& s = g.state();
-        s.HERBEXP = 50;
+        s.herbs.exp = 50;
         g.click(herbs.startCollecting);
         EXPECT_EQ(g.ui().interval(timers.herbCollecting), c.interval);
         EXPECT_EQ(collectingInterval(c.herbology), c.interval);
@@ -145,8 +145,8 @@ TEST(Collecting, TheIntervalShrinksWithHerbologyDownToATenthOfASecond) {
         g.advance(milliseconds(1));
         ASSERT_EQ(g.rng().ranges.size(), 3u);
         EXPECT_EQ(g.rng().ranges[0], c.range);
-        EXPECT_EQ(s.HERBEXP, 50 + c.experience);
-        EXPECT_GE(s.COLLECT, 1);
+        EXPECT_EQ(s.herbs.exp, 50 + c.experience);
+        EXPECT_GE(s.herbs.gatherPower, 1);
     }
 }
 
@@ -183,7 +183,7 @@ TEST(Collecting, OneTickRollsThePowerTheHerbThenTheFind) {
         TestGame g;
         toHerbs(g, c.herbology, c.herbs);
         State& s = g.state();
-        s.HERBEXP = c.experienceBefore;
+        s.herbs.exp = c.experienceBefore;
         const std::vector<std::string> before = bagNames(s);
         g.click(herbs.startCollecting);
         g.rng().ranges.clear();
@@ -192,16 +192,16 @@ TEST(Collecting, OneTickRollsThePowerTheHerbThenTheFind) {
 
         EXPECT_TRUE(g.rng().scriptDone());
         EXPECT_EQ(g.rng().ranges, c.ranges);
-        EXPECT_EQ(s.COLLECT, c.power);
-        EXPECT_EQ(s.HERBEXP, c.experienceAfter);
+        EXPECT_EQ(s.herbs.gatherPower, c.power);
+        EXPECT_EQ(s.herbs.exp, c.experienceAfter);
         std::vector<std::string> log{"You started collecting!"};
         std::vector<std::string> bag = before;
         if (c.found) {
             log.push_back(std::string("You found: ") + c.found);
             bag[static_cast<size_t>(c.herbs)] = c.found;
-            EXPECT_EQ(s.HERBBONUSTYPEBAG[c.herbs + 1], c.type);
+            EXPECT_EQ(s.herbs.bagBonus[c.herbs + 1], c.type);
         }
-        EXPECT_EQ(s.INDEX3, c.herbs + (c.found ? 2 : 1));
+        EXPECT_EQ(s.herbs.nextSlot, c.herbs + (c.found ? 2 : 1));
         EXPECT_EQ(bagNames(s), bag);
         EXPECT_EQ(g.lines(alchemist.herbBag), bag);
         EXPECT_EQ(g.lines(herbs.log), log);
@@ -216,15 +216,15 @@ TEST(Collecting, AFullBagStopsTheNextTickWhichStillPaysAndDrawsTwice) {
     g.click(herbs.startCollecting);
     g.rng().script({20, 5, 0});  // "Rotten Essence" into slot 10
     g.advance(milliseconds(9900));
-    ASSERT_EQ(s.INDEX3, 11);
-    EXPECT_EQ(s.HERBBAG[10], "Rotten Essence");
-    EXPECT_EQ(s.HERBEXP, 9);
+    ASSERT_EQ(s.herbs.nextSlot, 11);
+    EXPECT_EQ(s.herbs.bag[10], "Rotten Essence");
+    EXPECT_EQ(s.herbs.exp, 9);
 
     g.rng().ranges.clear();
     g.advance(milliseconds(9900));
     EXPECT_EQ(g.rng().ranges, (std::vector<int32_t>{21, 10}));
-    EXPECT_EQ(s.HERBEXP, 18);
-    EXPECT_EQ(s.INDEX3, 11);
+    EXPECT_EQ(s.herbs.exp, 18);
+    EXPECT_EQ(s.herbs.nextSlot, 11);
     EXPECT_EQ(g.lines(herbs.log),
               (std::vector<std::string>{"You started collecting!", "You found: Rotten Essence", "Your Bag is full!"}));
     EXPECT_FALSE(g.ui().timerEnabled(timers.herbCollecting));
@@ -246,20 +246,20 @@ TEST(Collecting, EnoughExperienceBringsAHerbologyLevelAndAShorterTickFromTheNext
     TestGame g;
     toHerbs(g, 10);
     State& s = g.state();
-    s.HERBEXP = 95;
+    s.herbs.exp = 95;
     g.ui().timerOn(timers.levelWatch);  // the level watcher, as after Generate or Load
     g.click(herbs.startCollecting);
-    ASSERT_TRUE(g.runUntil(seconds(12), [&] { return s.HERBOLOGY == 11; }));
+    ASSERT_TRUE(g.runUntil(seconds(12), [&] { return s.herbs.level == 11; }));
     EXPECT_EQ(g.messages(), std::vector<std::string>{"Congratulations, you reached Herbologylevel 11"});
-    EXPECT_EQ(s.HERBEXPNEED, 3100);
+    EXPECT_EQ(s.herbs.expNeeded, 3100);
     EXPECT_EQ(g.ui().interval(timers.herbCollecting), 9000) << "the running tick keeps its interval";
     g.advance(milliseconds(9000));
-    EXPECT_EQ(s.HERBEXP, 95 + 9 + 9);
+    EXPECT_EQ(s.herbs.exp, 95 + 9 + 9);
     g.click(herbs.stopCollecting);
     g.click(herbs.startCollecting);
     EXPECT_EQ(g.ui().interval(timers.herbCollecting), 8900);
     g.advance(milliseconds(8900));
-    EXPECT_EQ(s.HERBEXP, 95 + 9 + 9 + 8);
+    EXPECT_EQ(s.herbs.exp, 95 + 9 + 9 + 8);
 }
 
 struct DropCase {
@@ -302,8 +302,8 @@ TEST(Dropping, TheLastHerbMovesIntoTheGapWithItsType) {
         if (c.row >= 0) g.select(alchemist.herbBag, c.row);
         g.click(herbs.dropSelected);
         EXPECT_EQ(bagNames(s), c.bagAfter);
-        for (size_t i = 0; i < c.typesAfter.size(); ++i) EXPECT_EQ(s.HERBBONUSTYPEBAG[static_cast<int>(i) + 1], c.typesAfter[i]);
-        EXPECT_EQ(s.INDEX3, c.indexAfter);
+        for (size_t i = 0; i < c.typesAfter.size(); ++i) EXPECT_EQ(s.herbs.bagBonus[static_cast<int>(i) + 1], c.typesAfter[i]);
+        EXPECT_EQ(s.herbs.nextSlot, c.indexAfter);
         EXPECT_EQ(g.lines(herbs.log), c.log);
         EXPECT_EQ(g.lines(alchemist.herbBag), c.bagAfter);
         EXPECT_EQ(g.ui().selected(alchemist.herbBag), -1);
@@ -316,13 +316,13 @@ TEST(Dropping, ABagCountedEmptyGivesUpNothing) {
     TestGame g;
     toHerbs(g, 1, 2);
     State& s = g.state();
-    s.INDEX3 = 1;
+    s.herbs.nextSlot = 1;
     g.select(alchemist.herbBag, 1);
     g.click(herbs.dropSelected);
     EXPECT_EQ(g.lines(herbs.log), std::vector<std::string>{"You Bag is empty."});
-    EXPECT_EQ(s.HERBBAG[1], "Colorish Leaves");
-    EXPECT_EQ(s.HERBBAG[2], "Golden Branch");
-    EXPECT_EQ(s.INDEX3, 1);
+    EXPECT_EQ(s.herbs.bag[1], "Colorish Leaves");
+    EXPECT_EQ(s.herbs.bag[2], "Golden Branch");
+    EXPECT_EQ(s.herbs.nextSlot, 1);
 }
 
 // A hand-edited save can hold a herb's name in a slot past the counter:
@@ -339,13 +339,13 @@ TEST(Dropping, ANamedSlotPastTheCounterIsEmptyAndTheRealHerbsStay) {
         TestGame g;
         toHerbs(g, 1, 10);
         State& s = g.state();
-        s.INDEX3 = 3;  // two herbs, by the counter
+        s.herbs.nextSlot = 3;  // two herbs, by the counter
         const auto before = bagNames(s);
         g.select(alchemist.herbBag, c.row);
         g.click(herbs.dropSelected);
         EXPECT_EQ(g.lines(herbs.log), std::vector<std::string>{"This Slot is empty!"});
         EXPECT_EQ(bagNames(s), before);
-        EXPECT_EQ(s.INDEX3, 3);
+        EXPECT_EQ(s.herbs.nextSlot, 3);
     }
 }
 
@@ -356,13 +356,13 @@ TEST(Dropping, WhileCollectingTheNextFindTakesTheFreedSlot) {
     g.click(herbs.startCollecting);
     g.select(alchemist.herbBag, 0);
     g.click(herbs.dropSelected);
-    ASSERT_EQ(s.INDEX3, 3);
+    ASSERT_EQ(s.herbs.nextSlot, 3);
     g.rng().script({20, 8, 0});  // "Mysterious Grass"
     g.advance(milliseconds(9900));
     EXPECT_EQ(bagNames(s)[0], "Stinky Liquid");
     EXPECT_EQ(bagNames(s)[2], "Mysterious Grass");
-    EXPECT_EQ(s.HERBBONUSTYPEBAG[3], "wis");
-    EXPECT_EQ(s.INDEX3, 4);
+    EXPECT_EQ(s.herbs.bagBonus[3], "wis");
+    EXPECT_EQ(s.herbs.nextSlot, 4);
 }
 
 }  // namespace

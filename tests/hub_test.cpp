@@ -12,18 +12,18 @@ TEST(HubStatus, NamesTheCityAndThePurseAndFollowsThemWhileTheHubIsUp) {
     EXPECT_FALSE(g.shown(hub.status));
     g.putHero();
     State& s = g.state();
-    s.STADT = 4;
-    s.GOLD = 120;
-    s.JEWELS = 7;
-    s.LSTONES = 3;
-    s.DSTONES = 11;
+    s.city = 4;
+    s.gold = 120;
+    s.jewels = 7;
+    s.magic.lightSoulstones = 3;
+    s.magic.darkSoulstones = 11;
     showHub(g.game());
-    const std::string city = s.CITYNAME[4].str();
+    const std::string city = s.cities.name[4].str();
     EXPECT_TRUE(g.shown(hub.status));
     EXPECT_EQ(g.caption(hub.status), city + "     Gold: 120     Jewels: 7     Soulstones: 3 light, 11 dark");
     // Gold that comes in while the hub is up shows within a tick.
-    s.GOLD = 2147483647;
-    s.JEWELS = -5;
+    s.gold = 2147483647;
+    s.jewels = -5;
     g.advance(std::chrono::milliseconds(500));
     EXPECT_EQ(g.caption(hub.status), city + "     Gold: 2147483647     Jewels: -5     Soulstones: 3 light, 11 dark");
     // A facility takes the hub's place, and the line goes with it.
@@ -31,12 +31,12 @@ TEST(HubStatus, NamesTheCityAndThePurseAndFollowsThemWhileTheHubIsUp) {
     EXPECT_FALSE(g.shown(hub.status));
     g.advance(std::chrono::seconds(1));
     EXPECT_FALSE(g.shown(hub.status));
-    s.GOLD = 99;
+    s.gold = 99;
     g.click(shop.back);
     EXPECT_TRUE(g.shown(hub.status));
     EXPECT_EQ(g.caption(hub.status), city + "     Gold: 99     Jewels: -5     Soulstones: 3 light, 11 dark");
     // Before the first journey the hero is in no city.
-    s.STADT = 0;
+    s.city = 0;
     showHub(g.game());
     EXPECT_EQ(g.caption(hub.status).rfind("On the road     Gold: 99", 0), 0u) << g.caption(hub.status);
 }
@@ -46,7 +46,7 @@ struct StyleCase {
     int32_t damage, hp;
 };
 
-// Hero from putHero: STR 20, INT 10, AGI 15, WIS 12, CUR 8, EMP 8, ENDU 14, TEMP 5.
+// Hero from putHero: hero.strength 20, hero.intelligence 10, hero.agility 15, hero.wisdom 12, hero.curiosity 8, hero.empathy 8, hero.endurance 14, hero.customAttribute 5.
 TEST(Hub, DerivedValuesFollowTheFightingStyle) {
     const StyleCase cases[] = {
         {"Sword", (15 + 8) * 5 + 100, 2 * 5 * 20 + 4800},
@@ -61,23 +61,23 @@ TEST(Hub, DerivedValuesFollowTheFightingStyle) {
         TestGame g;
         g.putHero(c.style);
         showHub(g.game());
-        EXPECT_EQ(g.state().DAMAGE, c.damage);
-        EXPECT_EQ(g.state().HP, c.hp);
-        EXPECT_EQ(g.state().ENERGY, 8 + 14 + 200);
-        EXPECT_EQ(g.state().AUSWEICHEN, 3);
+        EXPECT_EQ(g.state().hero.damage, c.damage);
+        EXPECT_EQ(g.state().hero.maxHp, c.hp);
+        EXPECT_EQ(g.state().hero.maxEnergy, 8 + 14 + 200);
+        EXPECT_EQ(g.state().hero.dodgeChance, 3);
     }
 }
 
 TEST(Hub, AnUnknownStyleKeepsDamageAndHitpoints) {
     TestGame g;
     g.putHero("Martial Art");  // the button's caption, not a style
-    g.state().DAMAGE = 1234;
-    g.state().HP = 5678;
+    g.state().hero.damage = 1234;
+    g.state().hero.maxHp = 5678;
     showHub(g.game());
-    EXPECT_EQ(g.state().DAMAGE, 1234);
-    EXPECT_EQ(g.state().HP, 5678);
-    EXPECT_EQ(g.state().ENERGY, 222);
-    EXPECT_EQ(g.state().AUSWEICHEN, 3);
+    EXPECT_EQ(g.state().hero.damage, 1234);
+    EXPECT_EQ(g.state().hero.maxHp, 5678);
+    EXPECT_EQ(g.state().hero.maxEnergy, 222);
+    EXPECT_EQ(g.state().hero.dodgeChance, 3);
 }
 
 TEST(Hub, EvasionIsAQuarterOfAgilityAtMostForty) {
@@ -87,9 +87,9 @@ TEST(Hub, EvasionIsAQuarterOfAgilityAtMostForty) {
         SCOPED_TRACE(c.agi);
         TestGame g;
         g.putHero();
-        g.state().AGI = c.agi;
+        g.state().hero.agility = c.agi;
         showHub(g.game());
-        EXPECT_EQ(g.state().AUSWEICHEN, c.evasion);
+        EXPECT_EQ(g.state().hero.dodgeChance, c.evasion);
     }
 }
 
@@ -97,34 +97,34 @@ TEST(Hub, HugeAttributesFromASaveWrapLikeThirtyTwoBits) {
     TestGame g;
     g.putHero("Sword");
     State& s = g.state();
-    s.AGI = INT32_MAX;
-    s.EMP = INT32_MAX;
-    s.STR = 65536;
-    s.TEMP = 32768;
-    s.ENDU = INT32_MAX;
+    s.hero.agility = INT32_MAX;
+    s.hero.empathy = INT32_MAX;
+    s.hero.strength = 65536;
+    s.hero.customAttribute = 32768;
+    s.hero.endurance = INT32_MAX;
     showHub(g.game());
-    // (AGI + EMP) = -2; * 5 = -10; + 100 = 90
-    EXPECT_EQ(s.DAMAGE, 90);
+    // (hero.agility + hero.empathy) = -2; * 5 = -10; + 100 = 90
+    EXPECT_EQ(s.hero.damage, 90);
     // 2 * 32768 * 65536 = 2^32 -> 0; + 4800
-    EXPECT_EQ(s.HP, 4800);
-    // EMP + ENDU = -2; + 200
-    EXPECT_EQ(s.ENERGY, 198);
+    EXPECT_EQ(s.hero.maxHp, 4800);
+    // hero.empathy + hero.endurance = -2; + 200
+    EXPECT_EQ(s.hero.maxEnergy, 198);
 }
 
 TEST(Hub, ItemAndPotionBonusesOnDamageAreDroppedWhenTheHubIsShown) {
     TestGame g;
     g.putHero("Sword");
     showHub(g.game());
-    const int32_t base = g.state().DAMAGE;
-    g.state().DAMAGE += 7;  // an "attack" item
+    const int32_t base = g.state().hero.damage;
+    g.state().hero.damage += 7;  // an "attack" item
     showHub(g.game());
-    EXPECT_EQ(g.state().DAMAGE, base);
+    EXPECT_EQ(g.state().hero.damage, base);
 }
 
 TEST(Hub, SummaryListsTheHeroLineByLine) {
     TestGame g;
     g.putHero("Bow");
-    g.state().EXP = 45;
+    g.state().hero.exp = 45;
     showHub(g.game());
     const std::vector<std::string> want = {
         "Ann Lee", "Level: 1", "Elf", "'A mysterious wanderer...'", "Clothing: Light Talar",
@@ -138,7 +138,7 @@ TEST(Hub, SummaryListsTheHeroLineByLine) {
 TEST(Hub, NegativeNumbersAreShownWithTheirSign) {
     TestGame g;
     g.putHero();
-    g.state().TEMP = -25;
+    g.state().hero.customAttribute = -25;
     showHub(g.game());
     EXPECT_EQ(g.lines(hub.heroSummary).back(), "Luck: -25");
 }
@@ -146,8 +146,8 @@ TEST(Hub, NegativeNumbersAreShownWithTheirSign) {
 TEST(Hub, BagListShowsAllTenSlotsEvenWhenEmpty) {
     TestGame g;
     g.putHero();
-    g.state().ITEMNAME[1] = "Rusty Blade of War";
-    g.state().INDEX = 2;
+    g.state().hero.bag.item[1] = "Rusty Blade of War";
+    g.state().hero.bag.nextSlot = 2;
     showHub(g.game());
     const auto& bag = g.lines(hub.bag);
     ASSERT_EQ(bag.size(), 10u);
@@ -177,9 +177,9 @@ TEST(Hub, FillsTheUnitWordLists) {
     TestGame g;
     g.putHero();
     showHub(g.game());
-    EXPECT_EQ(g.state().GROUNDUNIT1[1], "Furious");
-    EXPECT_EQ(g.state().RANGEUNIT1[7], "Níderián");
-    EXPECT_EQ(g.state().FLYUNIT2[10], "Griffons");
+    EXPECT_EQ(g.state().words.groundUnitAdjectives[1], "Furious");
+    EXPECT_EQ(g.state().words.rangeUnitAdjectives[7], "Níderián");
+    EXPECT_EQ(g.state().words.airUnitNouns[10], "Griffons");
 }
 
 }  // namespace

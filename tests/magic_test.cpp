@@ -30,8 +30,8 @@ std::string words(int32_t a, int32_t b, int32_t c) {
 // A hero of this attitude on the hub of a city with a guild and an arcanist.
 void toHub(TestGame& g, int32_t att) {
     g.putHero();
-    g.state().ATT = att;
-    g.state().STADT = kNevermore;
+    g.state().hero.attitude = att;
+    g.state().city = kNevermore;
     showHub(g.game());
 }
 
@@ -48,8 +48,8 @@ Lines stonesList(const char* attitude, int32_t light, int32_t dark) {
 
 TEST(GuildScreen, ReplacesTheHubOverTheMagicPictureAndBackOffersTheChoiceAgain) {
     TestGame g;
-    g.state().LSTONES = 12;
-    g.state().DSTONES = -3;
+    g.state().magic.lightSoulstones = 12;
+    g.state().magic.darkSoulstones = -3;
     toGuild(g, 25);
     for (auto* n : {guild.magicLessons, guild.magicWords, guild.greetingLine1, guild.greetingLine2, guild.reply, guild.soulstones, guild.typedWords, guild.collectLight, guild.collectDark,
                     guild.back})
@@ -64,20 +64,20 @@ TEST(GuildScreen, ReplacesTheHubOverTheMagicPictureAndBackOffersTheChoiceAgain) 
     EXPECT_EQ(g.caption(guild.magicWords), "............................................");
     EXPECT_EQ(g.caption(guild.reply), std::string(20, ' '));
     EXPECT_EQ(g.ui().text(guild.typedWords), "Enter the arcane words here");
-    for (int i = 1; i <= 20; ++i) EXPECT_EQ(g.state().SPELL[i], kWords[i]) << i;
+    for (int i = 1; i <= 20; ++i) EXPECT_EQ(g.state().magic.words[i], kWords[i]) << i;
 
     g.rng().script({0, 1, 2});
     g.click(guild.collectDark);
-    EXPECT_TRUE(g.state().DARK);
-    EXPECT_FALSE(g.state().LIGHT);
+    EXPECT_TRUE(g.state().magic.darkChosen);
+    EXPECT_FALSE(g.state().magic.lightChosen);
     g.click(guild.back);
-    EXPECT_FALSE(g.state().DARK);
+    EXPECT_FALSE(g.state().magic.darkChosen);
     EXPECT_FALSE(g.shown(guild.magicLessons));
     for (auto* n : {hub.magicGuild, hub.arcanist, hub.travel, hub.portraitFrame, hub.heroSummary, hub.bag}) EXPECT_TRUE(g.shown(n)) << n;
     EXPECT_NE(g.ui().picture(menu.background), "magic.bmp");
 
     // Entering again offers the choice again, over a fresh stones list.
-    g.state().ATT = 0;
+    g.state().hero.attitude = 0;
     g.click(hub.magicGuild);
     EXPECT_TRUE(g.shown(guild.collectLight));
     EXPECT_TRUE(g.shown(guild.collectDark));
@@ -106,8 +106,8 @@ TEST(GuildWords, ChoosingDrawsThreeWordsLeftToRightAndOffersToSpeakThem) {
         EXPECT_TRUE(g.rng().scriptDone());
         EXPECT_EQ(g.rng().ranges, (std::vector<int32_t>{20, 20, 20}));
         EXPECT_EQ(g.caption(guild.magicWords), words(c.draws[0], c.draws[1], c.draws[2]));
-        EXPECT_EQ(g.state().LIGHT, c.light);
-        EXPECT_EQ(g.state().DARK, !c.light);
+        EXPECT_EQ(g.state().magic.lightChosen, c.light);
+        EXPECT_EQ(g.state().magic.darkChosen, !c.light);
         EXPECT_FALSE(g.shown(guild.collectLight));
         EXPECT_FALSE(g.shown(guild.collectDark));
         EXPECT_TRUE(g.shown(guild.speakWords));
@@ -146,8 +146,8 @@ TEST(GuildWords, ACorrectAnswerDrawsTheMultiplierFirstThenPaysByAttitudeThenGive
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestGame g;
-        g.state().LSTONES = c.lightBefore;
-        g.state().DSTONES = c.darkBefore;
+        g.state().magic.lightSoulstones = c.lightBefore;
+        g.state().magic.darkSoulstones = c.darkBefore;
         toGuild(g, c.att);
         g.rng().script({1, 2, 3});
         g.click(c.light ? guild.collectLight : guild.collectDark);
@@ -158,8 +158,8 @@ TEST(GuildWords, ACorrectAnswerDrawsTheMultiplierFirstThenPaysByAttitudeThenGive
         EXPECT_TRUE(g.rng().scriptDone());
         EXPECT_EQ(g.rng().ranges, (std::vector<int32_t>{3, 20, 20, 20}));
         EXPECT_EQ(g.caption(guild.reply), "You feel a twist of magic...");
-        EXPECT_EQ(g.state().LSTONES, c.lightAfter);
-        EXPECT_EQ(g.state().DSTONES, c.darkAfter);
+        EXPECT_EQ(g.state().magic.lightSoulstones, c.lightAfter);
+        EXPECT_EQ(g.state().magic.darkSoulstones, c.darkAfter);
         const char* attitude = c.att > 0 ? "Noble" : c.att < 0 ? "Evil" : "Neutral";
         EXPECT_EQ(g.lines(guild.soulstones), stonesList(attitude, c.lightAfter, c.darkAfter));
         EXPECT_EQ(g.caption(guild.magicWords), words(7, 8, 9));
@@ -184,7 +184,7 @@ TEST(GuildWords, AnyOtherTextIsToldToTryAgainAndChangesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestGame g;
-        g.state().LSTONES = 5;
+        g.state().magic.lightSoulstones = 5;
         toGuild(g, 25);
         g.rng().script({4, 6, 14});
         g.click(guild.collectLight);
@@ -193,7 +193,7 @@ TEST(GuildWords, AnyOtherTextIsToldToTryAgainAndChangesNothing) {
         g.click(guild.speakWords);
         EXPECT_EQ(g.caption(guild.reply), "\"No, not these words, try again!\"");
         EXPECT_EQ(g.rng().draws, draws);
-        EXPECT_EQ(g.state().LSTONES, 5);
+        EXPECT_EQ(g.state().magic.lightSoulstones, 5);
         EXPECT_EQ(g.lines(guild.soulstones), stonesList("Noble", 5, 0));
         EXPECT_EQ(g.caption(guild.magicWords), "Carpe Diem Trust");
         EXPECT_EQ(g.ui().text(guild.typedWords), c.typed);
@@ -208,14 +208,14 @@ TEST(GuildWords, TheOldWordsAreWrongOnceNewOnesAreShown) {
     g.type(guild.typedWords, "Carpe Diem Trust");
     g.rng().script({0, 0, 1, 2});
     g.click(guild.speakWords);
-    EXPECT_EQ(g.state().LSTONES, 35);
+    EXPECT_EQ(g.state().magic.lightSoulstones, 35);
     g.click(guild.speakWords);
     EXPECT_EQ(g.caption(guild.reply), "\"No, not these words, try again!\"");
-    EXPECT_EQ(g.state().LSTONES, 35);
+    EXPECT_EQ(g.state().magic.lightSoulstones, 35);
     g.type(guild.typedWords, "Arcanum Vivande Darkatio");
     g.rng().script({2, 0, 0, 0});
     g.click(guild.speakWords);
-    EXPECT_EQ(g.state().LSTONES, 35 + 85);
+    EXPECT_EQ(g.state().magic.lightSoulstones, 35 + 85);
     EXPECT_EQ(g.caption(guild.magicWords), "Arcanum Arcanum Arcanum");
 }
 
@@ -234,7 +234,7 @@ struct Slot {
 const Slot kFree{kNoSkill, "None", 0, 0, "none"};
 
 Slot slotOf(const State& s, int k) {
-    return {s.SKILL[k].str(), s.SKILLTYPE[k].str(), s.SKILLDAMAGE[k], s.ENERGYCOST[k], s.SKILLATT[k].str()};
+    return {s.hero.skills.name[k].str(), s.hero.skills.kind[k].str(), s.hero.skills.damage[k], s.hero.skills.energyCost[k], s.hero.skills.attitude[k].str()};
 }
 
 std::vector<Slot> slotsOf(const State& s) {
@@ -251,14 +251,14 @@ Slot skill(int k) {
 void putSlots(State& s, int count) {
     for (int k = 1; k <= 10; ++k) {
         const Slot v = k <= count ? skill(k) : kFree;
-        s.SKILL[k] = v.name;
-        s.SKILLTYPE[k] = v.type;
-        s.SKILLDAMAGE[k] = v.damage;
-        s.ENERGYCOST[k] = v.cost;
-        s.SKILLATT[k] = v.att;
+        s.hero.skills.name[k] = v.name;
+        s.hero.skills.kind[k] = v.type;
+        s.hero.skills.damage[k] = v.damage;
+        s.hero.skills.energyCost[k] = v.cost;
+        s.hero.skills.attitude[k] = v.att;
     }
-    s.INDEX6 = count + 1;
-    s.INDEX5 = 1;
+    s.hero.skills.nextSlot = count + 1;
+    s.hero.skills.activeSlot = 1;
 }
 
 struct Hero {
@@ -269,16 +269,16 @@ struct Hero {
 void toArcanist(TestGame& g, const Hero& h) {
     State& s = g.state();
     toHub(g, h.att);
-    s.LEVEL = h.level;
-    s.DSTONES = h.dark;
-    s.LSTONES = h.light;
+    s.hero.level = h.level;
+    s.magic.darkSoulstones = h.dark;
+    s.magic.lightSoulstones = h.light;
     putSlots(s, h.skills);
     g.click(hub.arcanist);
 }
 
 Lines namesOf(const State& s) {
     Lines v;
-    for (int k = 1; k <= 10; ++k) v.push_back(s.SKILL[k].str());
+    for (int k = 1; k <= 10; ++k) v.push_back(s.hero.skills.name[k].str());
     return v;
 }
 
@@ -405,11 +405,11 @@ TEST(GenerateSkill, WritesTheNextSlotAsTheAttitudeWeighsTheStonesWithinWhatIsOwn
         EXPECT_TRUE(g.messages().empty());
         EXPECT_EQ(g.lines(arcanist.skillPreview), c.after);
         EXPECT_EQ(slotsOf(g.state()), expected);
-        EXPECT_EQ(g.state().INDEX6, c.made ? k + 1 : k);
+        EXPECT_EQ(g.state().hero.skills.nextSlot, c.made ? k + 1 : k);
         EXPECT_EQ(g.lines(arcanist.skillSlots), namesOf(g.state()));
-        EXPECT_EQ(g.state().DSTONES, c.hero.dark);  // the stones are not spent
-        EXPECT_EQ(g.state().LSTONES, c.hero.light);
-        EXPECT_EQ(g.state().INDEX5, 1);
+        EXPECT_EQ(g.state().magic.darkSoulstones, c.hero.dark);  // the stones are not spent
+        EXPECT_EQ(g.state().magic.lightSoulstones, c.hero.light);
+        EXPECT_EQ(g.state().hero.skills.activeSlot, 1);
     }
 }
 
@@ -444,7 +444,7 @@ TEST(GenerateSkill, StonesBelowZeroAreRefusedWithAMessageAndNothingIsMade) {
         ASSERT_EQ(g.messages().size(), 1u);
         EXPECT_EQ(g.messages()[0], "\"" + std::string(c.refused) + "\" is no number of soulstones to put in: type 0 or more.");
         EXPECT_EQ(slotsOf(g.state()), slots);
-        EXPECT_EQ(g.state().INDEX6, c.hero.skills + 1);
+        EXPECT_EQ(g.state().hero.skills.nextSlot, c.hero.skills + 1);
         EXPECT_EQ(g.lines(arcanist.skillPreview), shown);
     }
 }
@@ -454,11 +454,11 @@ TEST(GenerateSkill, TheTypeButtonsSetTheTypeAndShowThePreview) {
     toArcanist(g, {.att = 0, .level = 2, .dark = 5, .light = 6});
     typeStones(g, "3", "4");
     g.click(arcanist.choosePhysical);
-    EXPECT_EQ(g.state().NEWSKILLTYPE, "Physical");
+    EXPECT_EQ(g.state().magic.newSkillKind, "Physical");
     EXPECT_EQ(g.lines(arcanist.skillPreview), preview(5, 6, "Your Name", 7, -13, true));
     typeStones(g, "4", "3");
     g.click(arcanist.chooseMagical);
-    EXPECT_EQ(g.state().NEWSKILLTYPE, "Magical");
+    EXPECT_EQ(g.state().magic.newSkillKind, "Magical");
     EXPECT_EQ(g.lines(arcanist.skillPreview), preview(5, 6, "Your Name", 7, -13, false));
     g.select(arcanist.skillSlots, 0);
     g.type(arcanist.spellName, "Gale");
@@ -490,7 +490,7 @@ TEST(ArcanistNumbers, ANumberThatIsNoneIsSaidAndEveryHandlerChangesNothing) {
             SCOPED_TRACE(std::string(t.name) + ", " + h);
             TestGame g;
             toArcanist(g, {.att = 25, .level = 1, .dark = 100, .light = 100, .skills = 3});
-            g.state().NEWSKILLTYPE = "Physical";
+            g.state().magic.newSkillKind = "Physical";
             typeStones(g, "30", "50");
             g.click(arcanist.previewSkill);
             g.select(arcanist.skillSlots, 2);
@@ -500,9 +500,9 @@ TEST(ArcanistNumbers, ANumberThatIsNoneIsSaidAndEveryHandlerChangesNothing) {
             g.click(h);
             EXPECT_EQ(g.messages(), Lines{t.message});
             EXPECT_EQ(slotsOf(g.state()), slotsOf(before));
-            EXPECT_EQ(g.state().INDEX5, before.INDEX5);
-            EXPECT_EQ(g.state().INDEX6, before.INDEX6);
-            EXPECT_EQ(g.state().NEWSKILLTYPE, "Physical");
+            EXPECT_EQ(g.state().hero.skills.activeSlot, before.hero.skills.activeSlot);
+            EXPECT_EQ(g.state().hero.skills.nextSlot, before.hero.skills.nextSlot);
+            EXPECT_EQ(g.state().magic.newSkillKind, "Physical");
             EXPECT_EQ(g.lines(arcanist.skillSlots), slots);
             EXPECT_EQ(g.ui().selected(arcanist.skillSlots), 2);
             EXPECT_EQ(g.lines(arcanist.skillPreview), shown);
@@ -528,7 +528,7 @@ TEST(ArcanistNumbers, EnteringWithANumberThatIsNoneSaysSoAndAFixedNumberShowsAll
 struct SlotCase {
     const char* name;
     int skills;
-    int32_t active;      // INDEX5 before
+    int32_t active;      // hero.skills.activeSlot before
     int row;             // the selected row, -1 none
     std::vector<int> order;  // the first skills after, by their old slot (0 = free)
     int32_t activeAfter;
@@ -558,7 +558,7 @@ TEST(ForgetSkill, MovesTheLastSkillIntoTheGapAndTheActiveSkillNeverStaysOnAFreed
         SCOPED_TRACE(c.name);
         TestGame g;
         toArcanist(g, {.att = 25, .level = 1, .dark = 0, .light = 0, .skills = c.skills});
-        g.state().INDEX5 = c.active;
+        g.state().hero.skills.activeSlot = c.active;
         if (c.row >= 0) g.select(arcanist.skillSlots, c.row);
         g.click(arcanist.forgetSkill);
         const int left = static_cast<int>(c.order.size());
@@ -569,8 +569,8 @@ TEST(ForgetSkill, MovesTheLastSkillIntoTheGapAndTheActiveSkillNeverStaysOnAFreed
             expected[static_cast<size_t>(left)].name = kNoSkill;
         }
         EXPECT_EQ(slotsOf(g.state()), expected);
-        EXPECT_EQ(g.state().INDEX6, left + 1);
-        EXPECT_EQ(g.state().INDEX5, c.activeAfter);
+        EXPECT_EQ(g.state().hero.skills.nextSlot, left + 1);
+        EXPECT_EQ(g.state().hero.skills.activeSlot, c.activeAfter);
         EXPECT_EQ(g.lines(arcanist.skillPreview), plus(preview(0, 0, "Your Name", 0, -10, true), c.notes));
         EXPECT_EQ(g.lines(arcanist.skillSlots), namesOf(g.state()));
         EXPECT_TRUE(g.messages().empty());
@@ -598,21 +598,21 @@ TEST(ShowAndEnable, ShowTheSelectedSkillAndMakeItTheActiveOne) {
         SCOPED_TRACE(c.name);
         TestGame g;
         toArcanist(g, {.att = -9, .level = 4, .dark = 8, .light = 6, .skills = 3});
-        g.state().INDEX5 = 3;
+        g.state().hero.skills.activeSlot = 3;
         typeStones(g, "8", "6");
         g.click(arcanist.previewSkill);
         if (c.row >= 0) g.select(arcanist.skillSlots, c.row);
         const Lines slots = g.lines(arcanist.skillSlots);
         g.click(c.button);
         EXPECT_EQ(g.lines(arcanist.skillPreview), plus(preview(8, 6, "Your Name", 11, -26, false), c.lines));
-        EXPECT_EQ(g.state().INDEX5, c.activeAfter);
+        EXPECT_EQ(g.state().hero.skills.activeSlot, c.activeAfter);
         EXPECT_EQ(g.lines(arcanist.skillSlots), slots);  // not filled anew: the selection stays
         EXPECT_EQ(g.ui().selected(arcanist.skillSlots), c.row);
     }
     // A skill whose side is neither light nor dark is shown as dark.
     TestGame g;
     toArcanist(g, {.skills = 2});
-    g.state().SKILLATT[2] = "none";
+    g.state().hero.skills.attitude[2] = "none";
     g.select(arcanist.skillSlots, 1);
     g.click(arcanist.showSkillValues);
     EXPECT_EQ(g.lines(arcanist.skillPreview).back(), "Side: Dark");
@@ -628,7 +628,7 @@ void newHeroInNevermore(TestGame& g) {
     g.click(design.styleSword);
     g.click(design.generateCharacter);
     g.click(story.enterWorld);
-    g.state().STADT = kNevermore;
+    g.state().city = kNevermore;
     showHub(g.game());
 }
 
@@ -649,13 +649,13 @@ TEST(ArcanistSave, EnableOrForgetWithNothingSelectedLeaveASaveThatLoads) {
         g.click(hub.arcanist);
         g.select(arcanist.skillSlots, -1);
         g.click(button);
-        EXPECT_EQ(g.state().INDEX5, 1);
-        EXPECT_EQ(g.state().INDEX6, 2);
+        EXPECT_EQ(g.state().hero.skills.activeSlot, 1);
+        EXPECT_EQ(g.state().hero.skills.nextSlot, 2);
         g.click(arcanist.back);
         TestGame h;
         EXPECT_TRUE(saveAndLoad(g, h).empty());
-        EXPECT_EQ(h.state().NAME1, "Ann");
-        EXPECT_EQ(h.state().INDEX5, 1);
+        EXPECT_EQ(h.state().hero.firstName, "Ann");
+        EXPECT_EQ(h.state().hero.skills.activeSlot, 1);
         EXPECT_TRUE(h.shown(hub.heroSummary));
     }
 }
@@ -663,25 +663,25 @@ TEST(ArcanistSave, EnableOrForgetWithNothingSelectedLeaveASaveThatLoads) {
 TEST(ArcanistSave, ForgettingTheActiveLastSkillLeavesTheFirstActiveThroughSaveAndLoad) {
     TestGame g;
     newHeroInNevermore(g);
-    const std::string first = g.state().SKILL[1];
-    g.state().LSTONES = 40;
+    const std::string first = g.state().hero.skills.name[1];
+    g.state().magic.lightSoulstones = 40;
     g.click(hub.arcanist);
     g.type(arcanist.spellName, "Glow");
     typeStones(g, "0", "40");
     g.click(arcanist.generateSkill);
     g.select(arcanist.skillSlots, 1);
     g.click(arcanist.enableSkill);
-    EXPECT_EQ(g.state().INDEX5, 2);
+    EXPECT_EQ(g.state().hero.skills.activeSlot, 2);
     g.select(arcanist.skillSlots, 1);
     g.click(arcanist.forgetSkill);
-    EXPECT_EQ(g.state().INDEX5, 1);
-    EXPECT_EQ(g.state().INDEX6, 2);
+    EXPECT_EQ(g.state().hero.skills.activeSlot, 1);
+    EXPECT_EQ(g.state().hero.skills.nextSlot, 2);
     g.click(arcanist.back);
     TestGame h;
     EXPECT_TRUE(saveAndLoad(g, h).empty());
-    EXPECT_EQ(h.state().INDEX5, 1);
-    EXPECT_EQ(h.state().SKILL[1], first);
-    EXPECT_EQ(h.state().SKILL[2], kNoSkill);
+    EXPECT_EQ(h.state().hero.skills.activeSlot, 1);
+    EXPECT_EQ(h.state().hero.skills.name[1], first);
+    EXPECT_EQ(h.state().hero.skills.name[2], kNoSkill);
 }
 
 // The whole road: words at the guild, a skill at the arcanist, and that skill
@@ -690,8 +690,8 @@ TEST(MagicRoad, ASkillMadeOfGuildStonesIsOnTheSkillButtonOfTheNextQuestFight) {
     TestGame g;
     g.putHero();
     State& s = g.state();
-    s.ATT = 25;
-    s.STADT = kNevermore;
+    s.hero.attitude = 25;
+    s.city = kNevermore;
     putSlots(s, 1);
     showHub(g.game());
 
@@ -704,7 +704,7 @@ TEST(MagicRoad, ASkillMadeOfGuildStonesIsOnTheSkillButtonOfTheNextQuestFight) {
     g.type(guild.typedWords, "Arcanum Vivande Darkatio");
     g.rng().script({2, 3, 3, 3});  // m = 3: 85 more
     g.click(guild.speakWords);
-    EXPECT_EQ(s.LSTONES, 120);
+    EXPECT_EQ(s.magic.lightSoulstones, 120);
     g.click(guild.back);
 
     g.click(hub.arcanist);
@@ -719,8 +719,8 @@ TEST(MagicRoad, ASkillMadeOfGuildStonesIsOnTheSkillButtonOfTheNextQuestFight) {
     g.click(arcanist.back);
 
     g.click(hub.quests);
-    s.QUEST1TYPE = "Fight";
-    s.ENEMY1 = "Raging  Ghoul";
+    s.quests.offer[1].kind = "Fight";
+    s.quests.offer[1].enemy = "Raging  Ghoul";
     g.click(quests.doQuest1);
     ASSERT_TRUE(g.runUntil(minutes(10), [&] { return g.shown(combat.heroSkill); }));
     EXPECT_EQ(g.caption(combat.heroSkill), "Starfire");

@@ -24,7 +24,7 @@ const char* const kAmountBoxes[] = {mercenaries.groundTroopsAmount, mercenaries.
 void toBase(TestGame& g, int32_t jewels) {
     g.enterWorld(1, [jewels](State& s) {
         TestGame::nameUnits(s);
-        s.JEWELS = jewels;
+        s.jewels = jewels;
     });
     g.click(hub.base);
 }
@@ -44,7 +44,7 @@ TEST(MercenariesScreen, OpensOverTheBaseScreenAndBackReturnsToIt) {
     TestGame g;
     toBase(g, 100);
     State& s = g.state();
-    s.UNITCOST1 = s.UNITCOST2 = s.UNITCOST3 = s.UNITCOST4 = 0;  // not saved: the screen prices them anew
+    s.hero.army[1].cost = s.hero.army[2].cost = s.hero.army[3].cost = s.hero.army[4].cost = 0;  // not saved: the screen prices them anew
     g.click(base.openMercenaries);
     EXPECT_EQ(g.ui().picture(menu.background), "battle.bmp");
     for (auto* n : kMercenaryControls) EXPECT_TRUE(g.shown(n)) << n;
@@ -55,7 +55,7 @@ TEST(MercenariesScreen, OpensOverTheBaseScreenAndBackReturnsToIt) {
                      "Range Units: Elvish Bowmen", "Amount: 0   Damage: 15   Defense: 2", "Hitpoints: 80   Costs: 18", " ",
                      "Cavalry: Armed Knights", "Amount: 0   Damage: 15   Defense: 4", "Hitpoints: 110   Costs: 22", " ",
                      "Flying Units: Fire Dragons", "Amount: 0   Damage: 25   Defense: 3", "Hitpoints: 100   Costs: 26"}));
-    EXPECT_EQ((std::vector<int32_t>{s.UNITCOST1, s.UNITCOST2, s.UNITCOST3, s.UNITCOST4}),
+    EXPECT_EQ((std::vector<int32_t>{s.hero.army[1].cost, s.hero.army[2].cost, s.hero.army[3].cost, s.hero.army[4].cost}),
               (std::vector<int32_t>{18, 18, 22, 26}));
     EXPECT_EQ(g.caption(mercenaries.designerHeading), "Create own Unit:");
     EXPECT_EQ(g.caption(mercenaries.designerNote), "(This will automatically upgrade your old units)");
@@ -63,9 +63,9 @@ TEST(MercenariesScreen, OpensOverTheBaseScreenAndBackReturnsToIt) {
                                {mercenaries.typeHeading, "Type:"}, {mercenaries.hitpoints, "100"}, {mercenaries.damage, "10"}, {mercenaries.defence, "3"}})
         EXPECT_EQ(g.caption(label), text) << label;
     EXPECT_EQ(g.caption(mercenaries.unitType), "Ground");
-    EXPECT_EQ(s.HELPER, 1);
+    EXPECT_EQ(s.realm.designUnitType, 1);
     EXPECT_EQ(g.caption(mercenaries.designPrice), "Price: 330 Jewels");
-    EXPECT_EQ(s.NEWPRICE, 330);
+    EXPECT_EQ(s.realm.designPrice, 330);
     EXPECT_EQ(g.ui().text(mercenaries.newUnitName), "Name");
     for (auto* e : kAmountBoxes) EXPECT_EQ(g.ui().text(e), "1") << e;
     EXPECT_EQ(g.caption(mercenaries.designerBlankLine), "");
@@ -73,7 +73,7 @@ TEST(MercenariesScreen, OpensOverTheBaseScreenAndBackReturnsToIt) {
 
     g.type(mercenaries.groundTroopsAmount, "2");
     g.click(mercenaries.hireGroundTroops);
-    s.LEADRANGE = 0.1;
+    s.leadership.range = 0.1;
     g.click(mercenaries.back);
     for (auto* n : kMercenaryControls) EXPECT_FALSE(g.shown(n)) << n;
     for (auto* n : kCoveredBaseControls) EXPECT_TRUE(g.shown(n)) << n;
@@ -156,14 +156,14 @@ TEST(Hiring, PaysAmountTimesPriceWithinTheJewelsAndTheCounts) {
         toBase(g, c.jewels);
         State& s = g.state();
         const UnitType& t = kUnitTypes[c.u - 1];
-        s.*t.count = c.owned;
-        s.*t.ready = c.ready;
+        s.hero.army[t.unit].count = c.owned;
+        s.hero.army[t.unit].ready = c.ready;
         g.click(base.openMercenaries);
         g.type(kAmountBoxes[c.u - 1], c.amount);
         g.click(kBuyButtons[c.u - 1]);
-        EXPECT_EQ(s.JEWELS, c.jewelsAfter);
-        EXPECT_EQ(s.*t.count, c.ownedAfter);
-        EXPECT_EQ(s.*t.ready, c.readyAfter);
+        EXPECT_EQ(s.jewels, c.jewelsAfter);
+        EXPECT_EQ(s.hero.army[t.unit].count, c.ownedAfter);
+        EXPECT_EQ(s.hero.army[t.unit].ready, c.readyAfter);
         EXPECT_EQ(g.caption(base.armyHeading), c.army);
         EXPECT_EQ(g.messages(), c.messages);
         EXPECT_EQ(g.caption(base.status), status(c.jewelsAfter));
@@ -172,7 +172,7 @@ TEST(Hiring, PaysAmountTimesPriceWithinTheJewelsAndTheCounts) {
                   "Amount: " + std::to_string(c.ownedAfter));
         for (int other = 0; other < 4; ++other)
             if (other != c.u - 1) {
-                EXPECT_EQ(s.*kUnitTypes[other].count, 0) << "type " << other + 1;
+                EXPECT_EQ(s.hero.army[kUnitTypes[other].unit].count, 0) << "type " << other + 1;
             }
     }
 }
@@ -183,14 +183,14 @@ TEST(Hiring, RangeUnitsBecomeReadyOneByOneThroughTheHealers) {
     g.type(mercenaries.rangeUnitsAmount, "5");
     g.click(mercenaries.hireRangeUnits);
     State& s = g.state();
-    EXPECT_EQ(s.UNITCOUNT2, 5);
-    EXPECT_EQ(s.CURUNITCOUNT2, 0);
+    EXPECT_EQ(s.hero.army[2].count, 5);
+    EXPECT_EQ(s.hero.army[2].ready, 0);
     g.advance(7s);
-    EXPECT_EQ(s.CURUNITCOUNT2, 0);
+    EXPECT_EQ(s.hero.army[2].ready, 0);
     g.advance(1s);
-    EXPECT_EQ(s.CURUNITCOUNT2, 1);
+    EXPECT_EQ(s.hero.army[2].ready, 1);
     g.advance(8s);
-    EXPECT_EQ(s.CURUNITCOUNT2, 2);
+    EXPECT_EQ(s.hero.army[2].ready, 2);
     g.click(mercenaries.back);
     EXPECT_EQ(g.lines(base.armyStatus)[2], "Elvish Bowmen: 2/5");
     g.advance(24s);
@@ -206,7 +206,7 @@ TEST(Hiring, TheShortfallStaysInTheArmyCaption) {
     EXPECT_EQ(g.caption(base.armyHeading), "Not enough jewels!");
     g.type(mercenaries.groundTroopsAmount, "1");
     g.click(mercenaries.hireGroundTroops);
-    EXPECT_EQ(g.state().UNITCOUNT1, 1);
+    EXPECT_EQ(g.state().hero.army[1].count, 1);
     g.click(mercenaries.back);
     g.click(base.back);
     g.click(hub.base);
@@ -238,18 +238,18 @@ TEST(UnitPrice, IsTheWeightedSumDivEighteenKeptWithinThirtyTwoBitsAndNeverBelowZ
         TestGame g;
         toBase(g, kTop);
         State& s = g.state();
-        s.UNITDMG3 = c.damage;
-        s.UNITDEF3 = c.defence;
-        s.UNITHP3 = c.hitpoints;
+        s.hero.army[3].damage = c.damage;
+        s.hero.army[3].defence = c.defence;
+        s.hero.army[3].hp = c.hitpoints;
         g.click(base.openMercenaries);
-        EXPECT_EQ(s.UNITCOST3, c.cost);
+        EXPECT_EQ(s.hero.army[3].cost, c.cost);
         EXPECT_EQ(g.lines(base.army)[10], "Hitpoints: " + std::to_string(c.hitpoints) + "   Costs: " +
                                                 std::to_string(c.cost));
         // Hiring never pays the player.
         g.type(mercenaries.cavalryAmount, "2");
         g.click(mercenaries.hireCavalry);
-        EXPECT_EQ(s.JEWELS, c.cost > kTop / 2 ? kTop : kTop - 2 * c.cost);
-        EXPECT_EQ(s.UNITCOUNT3, c.cost > kTop / 2 ? 0 : 2);
+        EXPECT_EQ(s.jewels, c.cost > kTop / 2 ? kTop : kTop - 2 * c.cost);
+        EXPECT_EQ(s.hero.army[3].count, c.cost > kTop / 2 ? 0 : 2);
     }
 }
 
@@ -276,7 +276,7 @@ TEST(Designer, StepsEachValueWithinItsLimitsAndPricesTheDesign) {
         SCOPED_TRACE(std::string(st.button) + " x" + std::to_string(st.times));
         clicks(g, st.button, st.times);
         EXPECT_EQ(g.caption(st.label), st.value);
-        EXPECT_EQ(g.state().NEWPRICE, st.price);
+        EXPECT_EQ(g.state().realm.designPrice, st.price);
         EXPECT_EQ(g.caption(mercenaries.designPrice), "Price: " + std::to_string(st.price) + " Jewels");
     }
 }
@@ -295,8 +295,8 @@ TEST(Designer, TurnsThroughTheFourTypesAndKeepsAllButTheTypeForTheNextVisit) {
     for (const auto& st : steps) {
         g.click(st.button);
         EXPECT_EQ(g.caption(mercenaries.unitType), st.word);
-        EXPECT_EQ(g.state().HELPER, st.helper);
-        EXPECT_EQ(g.state().NEWPRICE, 330) << "the price does not depend on the type";
+        EXPECT_EQ(g.state().realm.designUnitType, st.helper);
+        EXPECT_EQ(g.state().realm.designPrice, 330) << "the price does not depend on the type";
     }
     g.click(mercenaries.raiseHitpoints);
     g.click(mercenaries.raiseDefence);
@@ -304,7 +304,7 @@ TEST(Designer, TurnsThroughTheFourTypesAndKeepsAllButTheTypeForTheNextVisit) {
     g.click(mercenaries.back);
     g.click(base.openMercenaries);
     EXPECT_EQ(g.caption(mercenaries.unitType), "Ground");
-    EXPECT_EQ(g.state().HELPER, 1);
+    EXPECT_EQ(g.state().realm.designUnitType, 1);
     EXPECT_EQ(g.caption(mercenaries.hitpoints), "101");
     EXPECT_EQ(g.caption(mercenaries.defence), "4");
     EXPECT_EQ(g.caption(mercenaries.designPrice), "Price: 342 Jewels");
@@ -315,39 +315,39 @@ TEST(Designer, TheDesignReplacesTheTypesValuesForEveryOwnedUnit) {
     TestGame g;
     toBase(g, 700);
     State& s = g.state();
-    s.UNITCOUNT2 = 12;
-    s.CURUNITCOUNT2 = 7;
+    s.hero.army[2].count = 12;
+    s.hero.army[2].ready = 7;
     g.click(base.openMercenaries);
     g.click(mercenaries.nextType);
     g.type(mercenaries.newUnitName, "Stone Archers");
     g.click(mercenaries.buyDesign);
-    EXPECT_EQ(s.JEWELS, 370);
+    EXPECT_EQ(s.jewels, 370);
     EXPECT_EQ(g.caption(base.status), status(370));
-    EXPECT_EQ(s.UNITNAME2, "Stone Archers");
-    EXPECT_EQ(s.UNITDMG2, 10);
-    EXPECT_EQ(s.UNITDEF2, 3);
-    EXPECT_EQ(s.UNITHP2, 100);
-    EXPECT_EQ(s.UNITCOST2, 18);
-    EXPECT_EQ(s.UNITCOUNT2, 12);
-    EXPECT_EQ(s.CURUNITCOUNT2, 7);
+    EXPECT_EQ(s.hero.army[2].name, "Stone Archers");
+    EXPECT_EQ(s.hero.army[2].damage, 10);
+    EXPECT_EQ(s.hero.army[2].defence, 3);
+    EXPECT_EQ(s.hero.army[2].hp, 100);
+    EXPECT_EQ(s.hero.army[2].cost, 18);
+    EXPECT_EQ(s.hero.army[2].count, 12);
+    EXPECT_EQ(s.hero.army[2].ready, 7);
     const Lines& army = g.lines(base.army);
     EXPECT_EQ((Lines{army.begin() + 4, army.begin() + 7}),
               (Lines{"Range Units: Stone Archers", "Amount: 12   Damage: 10   Defense: 3", "Hitpoints: 100   Costs: 18"}));
     EXPECT_EQ(army[0], "Ground Troops: Armed Axemen") << "the other types stay";
-    EXPECT_EQ(s.UNITHP1, 100);
+    EXPECT_EQ(s.hero.army[1].hp, 100);
 
     // The same design again costs the full price again.
     g.click(mercenaries.buyDesign);
-    EXPECT_EQ(s.JEWELS, 40);
+    EXPECT_EQ(s.jewels, 40);
     EXPECT_EQ(g.caption(mercenaries.designerNote), "(This will automatically upgrade your old units)");
 
     // Then the jewels fall short: nothing changes, and the shortfall stays.
     clicks(g, mercenaries.lowerDamage, 5);
     g.type(mercenaries.newUnitName, "Cheap Archers");
     g.click(mercenaries.buyDesign);
-    EXPECT_EQ(s.JEWELS, 40);
-    EXPECT_EQ(s.UNITNAME2, "Stone Archers");
-    EXPECT_EQ(s.UNITDMG2, 10);
+    EXPECT_EQ(s.jewels, 40);
+    EXPECT_EQ(s.hero.army[2].name, "Stone Archers");
+    EXPECT_EQ(s.hero.army[2].damage, 10);
     EXPECT_EQ(g.caption(mercenaries.designerNote), "Not enough jewels!");
     EXPECT_EQ(g.caption(base.status), status(40));
     g.click(mercenaries.back);
@@ -360,7 +360,7 @@ TEST(Designer, ANameKeepsTwoHundredFiftyFiveBytes) {
     toMercenaries(g, 1000);
     g.type(mercenaries.newUnitName, std::string(300, 'x'));
     g.click(mercenaries.buyDesign);
-    EXPECT_EQ(g.state().UNITNAME1, std::string(255, 'x'));
+    EXPECT_EQ(g.state().hero.army[1].name, std::string(255, 'x'));
     EXPECT_EQ(g.lines(base.army)[0], "Ground Troops: " + std::string(255, 'x'));
 }
 
@@ -375,24 +375,24 @@ TEST(Designer, AFreeDesignStillStopsAtTheMostUnits) {
     EXPECT_EQ(g.caption(mercenaries.designPrice), "Price: 16 Jewels");
     g.click(mercenaries.buyDesign);
     State& s = g.state();
-    EXPECT_EQ(s.JEWELS, 0);
-    EXPECT_EQ(s.UNITCOST1, 0);
+    EXPECT_EQ(s.jewels, 0);
+    EXPECT_EQ(s.hero.army[1].cost, 0);
     EXPECT_EQ(g.lines(base.army)[2], "Hitpoints: 8   Costs: 0");
 
     g.type(mercenaries.groundTroopsAmount, "1000");
     g.click(mercenaries.hireGroundTroops);
-    EXPECT_EQ(s.UNITCOUNT1, 1000);
-    s.UNITCOUNT1 = s.CURUNITCOUNT1 = kTop - 1;
+    EXPECT_EQ(s.hero.army[1].count, 1000);
+    s.hero.army[1].count = s.hero.army[1].ready = kTop - 1;
     g.type(mercenaries.groundTroopsAmount, "2");
     g.click(mercenaries.hireGroundTroops);
-    EXPECT_EQ(s.UNITCOUNT1, kTop - 1);
-    EXPECT_EQ(s.CURUNITCOUNT1, kTop - 1);
+    EXPECT_EQ(s.hero.army[1].count, kTop - 1);
+    EXPECT_EQ(s.hero.army[1].ready, kTop - 1);
     ASSERT_EQ(g.messages().size(), 1u);
     g.type(mercenaries.groundTroopsAmount, "1");
     g.click(mercenaries.hireGroundTroops);
-    EXPECT_EQ(s.UNITCOUNT1, kTop);
-    EXPECT_EQ(s.CURUNITCOUNT1, kTop);
-    EXPECT_EQ(s.JEWELS, 0);
+    EXPECT_EQ(s.hero.army[1].count, kTop);
+    EXPECT_EQ(s.hero.army[1].ready, kTop);
+    EXPECT_EQ(s.jewels, 0);
 }
 
 // A design without hitpoints can be bought; the healers then ready one unit
@@ -404,17 +404,17 @@ TEST(Designer, ADesignWithoutHitpointsIsReadiedEverySecond) {
     clicks(g, mercenaries.previousType, 1);
     g.click(mercenaries.buyDesign);
     State& s = g.state();
-    EXPECT_EQ(s.UNITHP4, 0);
-    EXPECT_EQ(s.JEWELS, 70);
+    EXPECT_EQ(s.hero.army[4].hp, 0);
+    EXPECT_EQ(s.jewels, 70);
     g.type(mercenaries.flyingUnitsAmount, "3");
     g.click(mercenaries.hireFlyingUnits);
-    EXPECT_EQ(s.UNITCOUNT4, 3);
-    EXPECT_EQ(s.UNITCOST4, 7);
-    EXPECT_EQ(s.JEWELS, 49);
+    EXPECT_EQ(s.hero.army[4].count, 3);
+    EXPECT_EQ(s.hero.army[4].cost, 7);
+    EXPECT_EQ(s.jewels, 49);
     g.advance(2s);
-    EXPECT_EQ(s.CURUNITCOUNT4, 2);
+    EXPECT_EQ(s.hero.army[4].ready, 2);
     g.advance(5s);
-    EXPECT_EQ(s.CURUNITCOUNT4, 3);
+    EXPECT_EQ(s.hero.army[4].ready, 3);
 }
 
 }  // namespace

@@ -15,12 +15,12 @@ constexpr int kSteamcloud = 4;  // a mine, a forge, a shop
 // A hero in the mine of Steamcloud.
 void toMine(TestGame& g, int32_t miningLevel = 1) {
     g.putHero();
-    g.state().LEVEL = 8;
-    g.state().MININGLVL = miningLevel;
-    g.state().MININGEXPNEED = 500;
-    g.state().HERBOLOGY = 1;
-    g.state().HERBEXPNEED = 100;
-    g.state().STADT = kSteamcloud;
+    g.state().hero.level = 8;
+    g.state().mine.level = miningLevel;
+    g.state().mine.expNeeded = 500;
+    g.state().herbs.level = 1;
+    g.state().herbs.expNeeded = 100;
+    g.state().city = kSteamcloud;
     showHub(g.game());
     g.click(hub.mine);
 }
@@ -38,14 +38,14 @@ std::vector<std::string> toolList(int32_t shovels, int32_t pickaxes, int32_t dri
 TEST(MineScreen, TakesThePlaceOfTheHubAndShowsMineralsAndTools) {
     TestGame g;
     State& s = g.state();
-    s.IRONORE = 12;
-    s.COAL = 3;
-    s.GEMPOWDER = 1;
-    s.SHOVEL = 2;
-    s.DRILL = 1;
-    s.SHOVELTIME = s.DRILLTIME = 3000;
+    s.mine.ironOre = 12;
+    s.mine.coal = 3;
+    s.mine.gemPowder = 1;
+    s.mine.shovels = 2;
+    s.mine.drills = 1;
+    s.mine.shovelSeconds = s.mine.drillSeconds = 3000;
     g.putHero();
-    s.STADT = kSteamcloud;
+    s.city = kSteamcloud;
     showHub(g.game());
     ASSERT_TRUE(g.shown(hub.mine));
     EXPECT_EQ(g.caption(hub.mine), "Mine");
@@ -67,7 +67,7 @@ TEST(MineScreen, TakesThePlaceOfTheHubAndShowsMineralsAndTools) {
 TEST(MineScreen, BackHidesTheMineAndShowsTheHubWithANewPicture) {
     TestGame g;
     toMine(g);
-    g.state().GOLD = 100;
+    g.state().gold = 100;
     g.click(mine.buyShovel);
     g.rng().ranges.clear();
     g.click(mine.back);
@@ -204,14 +204,14 @@ TEST(Digging, OneTickRollsThePowerThenEachMineralInReach) {
         TestGame g;
         toMine(g, c.level);
         State& s = g.state();
-        s.SHOVEL = c.tools.shovel;
-        s.PICKAXE = c.tools.pickaxe;
-        s.DRILL = c.tools.drill;
-        s.SHOVELTIME = s.AXETIME = s.DRILLTIME = 3600;
-        s.MININGEXP = c.before.experience;
-        s.IRONORE = c.before.iron;
-        s.COAL = c.before.coal;
-        s.GEMPOWDER = c.before.gem;
+        s.mine.shovels = c.tools.shovel;
+        s.mine.pickaxes = c.tools.pickaxe;
+        s.mine.drills = c.tools.drill;
+        s.mine.shovelSeconds = s.mine.pickaxeSeconds = s.mine.drillSeconds = 3600;
+        s.mine.exp = c.before.experience;
+        s.mine.ironOre = c.before.iron;
+        s.mine.coal = c.before.coal;
+        s.mine.gemPowder = c.before.gem;
         g.click(mine.startDigging);
         g.rng().ranges.clear();
         for (int32_t d : c.draws) g.rng().script({d});
@@ -219,11 +219,11 @@ TEST(Digging, OneTickRollsThePowerThenEachMineralInReach) {
 
         EXPECT_TRUE(g.rng().scriptDone());
         EXPECT_EQ(g.rng().ranges, c.ranges);
-        EXPECT_EQ(s.GRABEN, c.power);
-        EXPECT_EQ(s.MININGEXP, c.after.experience);
-        EXPECT_EQ(s.IRONORE, c.after.iron);
-        EXPECT_EQ(s.COAL, c.after.coal);
-        EXPECT_EQ(s.GEMPOWDER, c.after.gem);
+        EXPECT_EQ(s.mine.digPower, c.power);
+        EXPECT_EQ(s.mine.exp, c.after.experience);
+        EXPECT_EQ(s.mine.ironOre, c.after.iron);
+        EXPECT_EQ(s.mine.coal, c.after.coal);
+        EXPECT_EQ(s.mine.gemPowder, c.after.gem);
         EXPECT_EQ(g.caption(mine.minerals), c.log.empty() ? mineralLine(c.before.iron, c.before.coal, c.before.gem)
                                                      : mineralLine(c.after.iron, c.after.coal, c.after.gem));
         std::vector<std::string> log{"You started digging!"};
@@ -237,16 +237,16 @@ TEST(Digging, EnoughExperienceBringsAMiningLevelAndAShorterTickFromTheNextStart)
     TestGame g;
     toMine(g);
     State& s = g.state();
-    s.MININGEXP = 450;
-    s.DRILL = 1;
-    s.DRILLTIME = 3600;
+    s.mine.exp = 450;
+    s.mine.drills = 1;
+    s.mine.drillSeconds = 3600;
     g.ui().timerOn(timers.levelWatch);  // the level watcher, as after Generate or Load
     g.click(mine.startDigging);
     g.rng().script({0, 0});  // power 21 beats 1: +99
-    ASSERT_TRUE(g.runUntil(seconds(10), [&] { return s.MININGLVL == 2; }));
+    ASSERT_TRUE(g.runUntil(seconds(10), [&] { return s.mine.level == 2; }));
     EXPECT_EQ(g.messages(), std::vector<std::string>{"Congratulations, you reached Mininglevel 2"});
-    EXPECT_EQ(s.MININGEXP, 549);
-    EXPECT_EQ(s.MININGEXPNEED, 800);
+    EXPECT_EQ(s.mine.exp, 549);
+    EXPECT_EQ(s.mine.expNeeded, 800);
     EXPECT_EQ(g.ui().interval(timers.digging), 5995) << "the running tick keeps its interval";
     g.click(mine.stopDigging);
     g.click(mine.startDigging);
@@ -256,8 +256,8 @@ TEST(Digging, EnoughExperienceBringsAMiningLevelAndAShorterTickFromTheNextStart)
 struct PurchaseCase {
     const char* name;
     const char* button;
-    int32_t State::*count;
-    int32_t State::*clock;
+    int32_t Mine::*count;
+    int32_t Mine::*clock;
     int32_t gold, countBefore;
     int32_t goldAfter, countAfter, clockAfter;
     std::vector<std::string> log;
@@ -285,31 +285,31 @@ TEST(Tools, EachPurchaseButtonTellsItsToolAndItsPrice) {
 TEST(Tools, CostMoreGoldThanTheirPriceAndLastAnHour) {
     const std::string tooMany = "You cannot own more than 2147483647 ";
     const PurchaseCase cases[] = {
-        {"a shovel for 50", mine.buyShovel, &State::SHOVEL, &State::SHOVELTIME, 50, 0, 50, 0, 0,
+        {"a shovel for 50", mine.buyShovel, &Mine::shovels, &Mine::shovelSeconds, 50, 0, 50, 0, 0,
          {"Not enough gold, 1 shovel costs 50."}},
-        {"a shovel for 51", mine.buyShovel, &State::SHOVEL, &State::SHOVELTIME, 51, 0, 1, 1, 3600,
+        {"a shovel for 51", mine.buyShovel, &Mine::shovels, &Mine::shovelSeconds, 51, 0, 1, 1, 3600,
          {"You purchased a shovel, whill will last for 1 hour.", "Your efficiency increased slightly."}},
-        {"a pickaxe for 300", mine.buyPickaxe, &State::PICKAXE, &State::AXETIME, 300, 0, 300, 0, 0,
+        {"a pickaxe for 300", mine.buyPickaxe, &Mine::pickaxes, &Mine::pickaxeSeconds, 300, 0, 300, 0, 0,
          {"Not enough gold, 1 axe costs 300."}},
-        {"a pickaxe for 301", mine.buyPickaxe, &State::PICKAXE, &State::AXETIME, 301, 0, 1, 1, 3600,
+        {"a pickaxe for 301", mine.buyPickaxe, &Mine::pickaxes, &Mine::pickaxeSeconds, 301, 0, 1, 1, 3600,
          {"You purchased a pickaxe, whill will last for 1 hour.", "Your efficiency increased noticablely."}},
-        {"a drill for 1000", mine.buyDrill, &State::DRILL, &State::DRILLTIME, 1000, 0, 1000, 0, 0,
+        {"a drill for 1000", mine.buyDrill, &Mine::drills, &Mine::drillSeconds, 1000, 0, 1000, 0, 0,
          {"Not enough gold, 1 drill costs 1000."}},
-        {"a drill for 1001", mine.buyDrill, &State::DRILL, &State::DRILLTIME, 1001, 0, 1, 1, 3600,
+        {"a drill for 1001", mine.buyDrill, &Mine::drills, &Mine::drillSeconds, 1001, 0, 1, 1, 3600,
          {"You purchased a drill, whill will last for 1 hour.", "Your efficiency increased a lot."}},
-        {"a drill in debt", mine.buyDrill, &State::DRILL, &State::DRILLTIME, -5000, 0, -5000, 0, 0,
+        {"a drill in debt", mine.buyDrill, &Mine::drills, &Mine::drillSeconds, -5000, 0, -5000, 0, 0,
          {"Not enough gold, 1 drill costs 1000."}},
-        {"a drill with a full purse", mine.buyDrill, &State::DRILL, &State::DRILLTIME, INT32_MAX, 0,
+        {"a drill with a full purse", mine.buyDrill, &Mine::drills, &Mine::drillSeconds, INT32_MAX, 0,
          INT32_MAX - 1000, 1, 3600,
          {"You purchased a drill, whill will last for 1 hour.", "Your efficiency increased a lot."}},
-        {"the last shovel that fits the count", mine.buyShovel, &State::SHOVEL, &State::SHOVELTIME, 100,
+        {"the last shovel that fits the count", mine.buyShovel, &Mine::shovels, &Mine::shovelSeconds, 100,
          INT32_MAX - 1, 50, INT32_MAX, 3600,
          {"You purchased a shovel, whill will last for 1 hour.", "Your efficiency increased slightly."}},
-        {"a shovel past the top of the count", mine.buyShovel, &State::SHOVEL, &State::SHOVELTIME, 100, INT32_MAX, 100,
+        {"a shovel past the top of the count", mine.buyShovel, &Mine::shovels, &Mine::shovelSeconds, 100, INT32_MAX, 100,
          INT32_MAX, 0, {tooMany + "shovels."}},
-        {"a pickaxe past the top of the count", mine.buyPickaxe, &State::PICKAXE, &State::AXETIME, 1000, INT32_MAX,
+        {"a pickaxe past the top of the count", mine.buyPickaxe, &Mine::pickaxes, &Mine::pickaxeSeconds, 1000, INT32_MAX,
          1000, INT32_MAX, 0, {tooMany + "pickaxes."}},
-        {"a drill past the top of the count, short of gold", mine.buyDrill, &State::DRILL, &State::DRILLTIME, 10,
+        {"a drill past the top of the count, short of gold", mine.buyDrill, &Mine::drills, &Mine::drillSeconds, 10,
          INT32_MAX, 10, INT32_MAX, 0, {"Not enough gold, 1 drill costs 1000."}},
     };
     for (const auto& c : cases) {
@@ -317,16 +317,16 @@ TEST(Tools, CostMoreGoldThanTheirPriceAndLastAnHour) {
         TestGame g;
         toMine(g);
         State& s = g.state();
-        s.GOLD = c.gold;
-        s.*c.count = c.countBefore;
-        s.*c.clock = 0;
+        s.gold = c.gold;
+        s.mine.*c.count = c.countBefore;
+        s.mine.*c.clock = 0;
         showMine(g.game());
         g.click(c.button);
-        EXPECT_EQ(s.GOLD, c.goldAfter);
-        EXPECT_EQ(s.*c.count, c.countAfter);
-        EXPECT_EQ(s.*c.clock, c.clockAfter);
+        EXPECT_EQ(s.gold, c.goldAfter);
+        EXPECT_EQ(s.mine.*c.count, c.countAfter);
+        EXPECT_EQ(s.mine.*c.clock, c.clockAfter);
         EXPECT_EQ(g.lines(mine.log), c.log);
-        EXPECT_EQ(g.lines(mine.tools), toolList(s.SHOVEL, s.PICKAXE, s.DRILL));
+        EXPECT_EQ(g.lines(mine.tools), toolList(s.mine.shovels, s.mine.pickaxes, s.mine.drills));
     }
 }
 
@@ -334,31 +334,31 @@ TEST(Tools, ASecondShovelRestartsTheClockAndTheTwoLastOneAfterTheOther) {
     TestGame g;
     toMine(g);
     State& s = g.state();
-    s.GOLD = 1000;
+    s.gold = 1000;
     g.click(mine.buyShovel);
     g.advance(seconds(1000));
-    EXPECT_EQ(s.SHOVELTIME, 2600);
+    EXPECT_EQ(s.mine.shovelSeconds, 2600);
     g.click(mine.buyShovel);
-    EXPECT_EQ(s.SHOVELTIME, 3600);
-    EXPECT_EQ(s.SHOVEL, 2);
+    EXPECT_EQ(s.mine.shovelSeconds, 3600);
+    EXPECT_EQ(s.mine.shovels, 2);
     EXPECT_EQ(g.lines(mine.tools), toolList(2, 0, 0));
 
     // 3601 ticks for the one in use, then 3601 for the next.
     g.advance(seconds(3600));
-    EXPECT_EQ(s.SHOVEL, 2);
+    EXPECT_EQ(s.mine.shovels, 2);
     g.advance(seconds(1));
-    EXPECT_EQ(s.SHOVEL, 1);
-    EXPECT_EQ(s.SHOVELTIME, 3600);
+    EXPECT_EQ(s.mine.shovels, 1);
+    EXPECT_EQ(s.mine.shovelSeconds, 3600);
     EXPECT_EQ(g.lines(mine.tools), toolList(1, 0, 0));
     g.advance(seconds(3601));
-    EXPECT_EQ(s.SHOVEL, 0);
+    EXPECT_EQ(s.mine.shovels, 0);
     EXPECT_EQ(g.lines(mine.tools), toolList(0, 0, 0));
 }
 
 struct WearCase {
     const char* name;
     const char* button;
-    int32_t State::*count;
+    int32_t Mine::*count;
     int bought;
     int lastTick;  // the tick of timers.toolWear on which the last one is gone
 };
@@ -366,25 +366,25 @@ struct WearCase {
 // Tools wear on every screen: bought in the mine, then used up on the hub.
 TEST(Tools, WearOutAfterTheirHoursAlsoWhileTheHeroIsOnTheHub) {
     const WearCase cases[] = {
-        {"one shovel", mine.buyShovel, &State::SHOVEL, 1, 3601},
-        {"two shovels", mine.buyShovel, &State::SHOVEL, 2, 7202},
-        {"one pickaxe", mine.buyPickaxe, &State::PICKAXE, 1, 3601},
-        {"three drills", mine.buyDrill, &State::DRILL, 3, 10803},
+        {"one shovel", mine.buyShovel, &Mine::shovels, 1, 3601},
+        {"two shovels", mine.buyShovel, &Mine::shovels, 2, 7202},
+        {"one pickaxe", mine.buyPickaxe, &Mine::pickaxes, 1, 3601},
+        {"three drills", mine.buyDrill, &Mine::drills, 3, 10803},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestGame g;
         toMine(g);
         State& s = g.state();
-        s.GOLD = 10000;
+        s.gold = 10000;
         for (int i = 0; i < c.bought; ++i) g.click(c.button);
         g.click(mine.back);
         g.advance(seconds(c.lastTick - 1));
-        EXPECT_EQ(s.*c.count, 1);
+        EXPECT_EQ(s.mine.*c.count, 1);
         g.advance(seconds(1));
-        EXPECT_EQ(s.*c.count, 0);
+        EXPECT_EQ(s.mine.*c.count, 0);
         g.advance(seconds(10));
-        EXPECT_EQ(s.*c.count, 0);
+        EXPECT_EQ(s.mine.*c.count, 0);
         g.click(hub.mine);
         EXPECT_EQ(g.lines(mine.tools), toolList(0, 0, 0));
     }
@@ -394,12 +394,12 @@ TEST(Tools, WearRunsFromStartUpOnTheMainMenuToo) {
     TestGame g;
     EXPECT_TRUE(g.ui().timerEnabled(timers.toolWear));
     EXPECT_EQ(g.ui().interval(timers.toolWear), 1000);
-    g.state().PICKAXE = 1;
-    g.state().AXETIME = 2;
+    g.state().mine.pickaxes = 1;
+    g.state().mine.pickaxeSeconds = 2;
     g.advance(seconds(2));
-    EXPECT_EQ(g.state().PICKAXE, 1);
+    EXPECT_EQ(g.state().mine.pickaxes, 1);
     g.advance(seconds(1));
-    EXPECT_EQ(g.state().PICKAXE, 0);
+    EXPECT_EQ(g.state().mine.pickaxes, 0);
 }
 
 struct SavedClockCase {
@@ -421,11 +421,11 @@ TEST(Tools, AClockBelowZeroCountsAsRunOut) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestGame g;
-        g.state().SHOVEL = c.count;
-        g.state().SHOVELTIME = c.clock;
+        g.state().mine.shovels = c.count;
+        g.state().mine.shovelSeconds = c.clock;
         g.advance(seconds(1));
-        EXPECT_EQ(g.state().SHOVEL, c.countAfter);
-        EXPECT_EQ(g.state().SHOVELTIME, c.clockAfter);
+        EXPECT_EQ(g.state().mine.shovels, c.countAfter);
+        EXPECT_EQ(g.state().mine.shovelSeconds, c.clockAfter);
     }
 }
 

@@ -37,16 +37,16 @@ std::vector<int32_t> listRanges() {
 }
 
 std::vector<std::string> petInfo(const State& s) {
-    return {"Your Pet: " + s.PETNAME.str(), s.PETRACE.str(), " ", "Damage: " + std::to_string(s.PETDAMAGE),
-            "Experience Bonus " + std::to_string(s.PETEXP)};
+    return {"Your Pet: " + s.hero.petName.str(), s.petRace.str(), " ", "Damage: " + std::to_string(s.hero.petDamage),
+            "Experience Bonus " + std::to_string(s.petExpBonus)};
 }
 
 // A hero of the given level in Plane Valley, inside the pet shop.
 void enterShop(TestGame& g, int32_t level = 1, int32_t gold = 1000) {
     g.putHero();
-    g.state().LEVEL = level;
-    g.state().GOLD = gold;
-    g.state().STADT = 2;
+    g.state().hero.level = level;
+    g.state().gold = gold;
+    g.state().city = 2;
     showHub(g.game());
     scriptList(g);
     g.rng().ranges.clear();
@@ -56,11 +56,11 @@ void enterShop(TestGame& g, int32_t level = 1, int32_t gold = 1000) {
 
 void givePet(TestGame& g, int32_t damage, int32_t exp) {
     State& s = g.state();
-    s.PET = 1;
-    s.PETNAME = "Rex";
-    s.PETRACE = "Wolf";
-    s.PETDAMAGE = damage;
-    s.PETEXP = exp;
+    s.hasPet = 1;
+    s.hero.petName = "Rex";
+    s.petRace = "Wolf";
+    s.hero.petDamage = damage;
+    s.petExpBonus = exp;
 }
 
 TEST(PetShop, OpensWithFifteenFoodsDrawnRowByRowAndThePetAndGold) {
@@ -69,8 +69,8 @@ TEST(PetShop, OpensWithFifteenFoodsDrawnRowByRowAndThePetAndGold) {
     enterShop(g, 1, 321);
     EXPECT_EQ(g.rng().ranges, listRanges());
     EXPECT_EQ(g.lines(petShop.foods), list());
-    EXPECT_EQ(g.state().FOOD[15], "Tasty Fish");
-    EXPECT_EQ(g.state().FOODPRICE[15], 34);
+    EXPECT_EQ(g.state().petShop.food[15], "Tasty Fish");
+    EXPECT_EQ(g.state().petShop.foodPrice[15], 34);
     EXPECT_EQ(g.lines(petShop.petInfo), petInfo(g.state()));
     EXPECT_EQ(g.caption(petShop.gold), "321");
     EXPECT_EQ(g.caption(petShop.foodGold), "Gold: 321");
@@ -114,7 +114,7 @@ TEST(PetShop, PlusAndMinusSetTheBonusesAndThePriceIsTwiceTheirSum) {
         EXPECT_EQ(g.caption(petShop.experienceBonus), c.exp);
         EXPECT_EQ(g.caption(petShop.damageBonus), c.damage);
         EXPECT_EQ(g.caption(petShop.petPrice), c.price);
-        EXPECT_EQ(std::to_string(g.state().NEWPETPRICE) + " Gold", c.price);
+        EXPECT_EQ(std::to_string(g.state().petShop.offerPrice) + " Gold", c.price);
     }
 }
 
@@ -122,19 +122,19 @@ TEST(PetShop, PlusStopsWhereThePriceWouldPass32BitsSoBuyingNeverPaysTheHero) {
     TestGame g;
     enterShop(g, 1, INT32_MAX);
     State& s = g.state();
-    s.NEWPETEXP = 1073741700;  // price 2147483400
+    s.petShop.offerExpBonus = 1073741700;  // price 2147483400
     g.click(petShop.moreExperience);      // 2147483500
     g.click(petShop.moreExperience);      // 2147483600
     g.click(petShop.moreExperience);      // would be 2147483700: stops
     g.click(petShop.moreDamage);      // would be 2147483700 too
-    EXPECT_EQ(s.NEWPETEXP, 1073741800);
-    EXPECT_EQ(s.NEWPETDAMAGE, 0);
-    EXPECT_EQ(s.NEWPETPRICE, 2147483600);
+    EXPECT_EQ(s.petShop.offerExpBonus, 1073741800);
+    EXPECT_EQ(s.petShop.offerDamage, 0);
+    EXPECT_EQ(s.petShop.offerPrice, 2147483600);
     EXPECT_EQ(g.caption(petShop.petPrice), "2147483600 Gold");
     g.click(petShop.buyPet);
-    EXPECT_EQ(s.PET, 1);
-    EXPECT_EQ(s.PETEXP, 1073741800);
-    EXPECT_EQ(s.GOLD, INT32_MAX - 2147483600);
+    EXPECT_EQ(s.hasPet, 1);
+    EXPECT_EQ(s.petExpBonus, 1073741800);
+    EXPECT_EQ(s.gold, INT32_MAX - 2147483600);
     EXPECT_EQ(g.caption(petShop.gold), "47");
 }
 
@@ -165,21 +165,21 @@ TEST(PetShop, BuyingNeedsTheLevelForTheDamageAndTheGoldForThePrice) {
         for (int i = 0; i < c.expClicks; ++i) g.click(petShop.moreExperience);
         g.type(petShop.petName, "Fang");
         g.type(petShop.petRace, "Lynx");
-        const int32_t price = g.state().NEWPETPRICE;
+        const int32_t price = g.state().petShop.offerPrice;
         g.click(petShop.buyPet);
         const State& s = g.state();
         if (c.bought) {
-            EXPECT_EQ(s.PET, 1);
-            EXPECT_EQ(s.PETNAME, "Fang");
-            EXPECT_EQ(s.PETRACE, "Lynx");
-            EXPECT_EQ(s.PETDAMAGE, 50 * c.damageClicks);
-            EXPECT_EQ(s.PETEXP, 50 * c.expClicks);
-            EXPECT_EQ(s.GOLD, c.gold - price);
+            EXPECT_EQ(s.hasPet, 1);
+            EXPECT_EQ(s.hero.petName, "Fang");
+            EXPECT_EQ(s.petRace, "Lynx");
+            EXPECT_EQ(s.hero.petDamage, 50 * c.damageClicks);
+            EXPECT_EQ(s.petExpBonus, 50 * c.expClicks);
+            EXPECT_EQ(s.gold, c.gold - price);
             EXPECT_EQ(g.caption(petShop.gold), std::to_string(c.gold - price));
             EXPECT_EQ(g.lines(petShop.petInfo), petInfo(s));
         } else {
-            EXPECT_EQ(s.PET, 0);
-            EXPECT_EQ(s.GOLD, c.gold);
+            EXPECT_EQ(s.hasPet, 0);
+            EXPECT_EQ(s.gold, c.gold);
             EXPECT_EQ(g.lines(petShop.petInfo), c.info);
         }
     }
@@ -191,15 +191,15 @@ TEST(PetShop, ABoughtPetReplacesTheOldOneWithoutRefund) {
     enterShop(g, 1, 500);
     g.click(petShop.moreExperience);
     g.click(petShop.buyPet);
-    EXPECT_EQ(g.state().PETNAME, "Name");
-    EXPECT_EQ(g.state().PETDAMAGE, 0);
-    EXPECT_EQ(g.state().PETEXP, 50);
-    EXPECT_EQ(g.state().GOLD, 400);
+    EXPECT_EQ(g.state().hero.petName, "Name");
+    EXPECT_EQ(g.state().hero.petDamage, 0);
+    EXPECT_EQ(g.state().petExpBonus, 50);
+    EXPECT_EQ(g.state().gold, 400);
     g.click(petShop.buyPet);  // the design stays: the same pet again
-    EXPECT_EQ(g.state().GOLD, 300);
+    EXPECT_EQ(g.state().gold, 300);
 }
 
-// One feeding: r, then the replacement's words and price, c and BONUS, and a
+// One feeding: r, then the replacement's words and price, c and fight.skillBonus, and a
 // reaction when the bonus was raised.
 struct FeedCase {
     const char* name;
@@ -244,16 +244,16 @@ TEST(PetShop, FeedingDrawsRThenTheReplacementThenCAndBonus) {
         enterShop(g, c.level, c.gold);
         g.select(petShop.foods, c.row);
         const int x = c.row + 1;
-        const int32_t price = g.state().FOODPRICE[x];
+        const int32_t price = g.state().petShop.foodPrice[x];
         for (int32_t d : c.draws) g.rng().script({d});
         if (c.newList) scriptList(g, 60);
         g.rng().ranges.clear();
         g.click(petShop.feedPet);
         ASSERT_TRUE(g.rng().scriptDone());
         const State& s = g.state();
-        EXPECT_EQ(s.PETDAMAGE, c.damageAfter);
-        EXPECT_EQ(s.PETEXP, c.expAfter);
-        EXPECT_EQ(s.GOLD, c.goldAfter);
+        EXPECT_EQ(s.hero.petDamage, c.damageAfter);
+        EXPECT_EQ(s.petExpBonus, c.expAfter);
+        EXPECT_EQ(s.gold, c.goldAfter);
         EXPECT_EQ(g.caption(petShop.foodGold), "Gold: " + std::to_string(c.goldAfter));
         std::vector<std::string> info;
         if (c.infoFirst) info = petInfo(s);
@@ -307,7 +307,7 @@ TEST(PetShop, FeedingWithoutAPetGoldOrSelectionDrawsNothing) {
         g.rng().ranges.clear();
         g.click(petShop.feedPet);
         EXPECT_TRUE(g.rng().ranges.empty());
-        EXPECT_EQ(g.state().GOLD, c.gold);
+        EXPECT_EQ(g.state().gold, c.gold);
         EXPECT_EQ(g.lines(petShop.foods), list());
         if (c.tail.empty()) {
             EXPECT_EQ(g.lines(petShop.petInfo), before);

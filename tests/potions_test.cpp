@@ -27,62 +27,62 @@ constexpr Potion kFox{"Fox Brew", 2000, 200, 1, 2, 3, 4, 5, 6, 8};
 
 // The values a potion raises.
 struct Values {
-    int32_t HP, CURHP, DAMAGE, STR, AGI, INT, WIS, CUR, ENDU, EMP;
+    int32_t maxHp, currentHp, damage, strength, agility, intelligence, wisdom, curiosity, endurance, empathy;
     bool operator==(const Values&) const = default;
 };
 
 void PrintTo(const Values& v, std::ostream* os) {
-    *os << "HP " << v.HP << ", CURHP " << v.CURHP << ", DAMAGE " << v.DAMAGE << ", STR " << v.STR << ", AGI " << v.AGI
-        << ", INT " << v.INT << ", WIS " << v.WIS << ", CUR " << v.CUR << ", ENDU " << v.ENDU << ", EMP " << v.EMP;
+    *os << "maxHp " << v.maxHp << ", currentHp " << v.currentHp << ", damage " << v.damage << ", strength " << v.strength << ", agility " << v.agility
+        << ", intelligence " << v.intelligence << ", wisdom " << v.wisdom << ", curiosity " << v.curiosity << ", endurance " << v.endurance << ", empathy " << v.empathy;
 }
 
 Values heroValues(const State& s) {
-    return {s.HP, s.CURHP, s.DAMAGE, s.STR, s.AGI, s.INT, s.WIS, s.CUR, s.ENDU, s.EMP};
+    return {s.hero.maxHp, s.hero.currentHp, s.hero.damage, s.hero.strength, s.hero.agility, s.hero.intelligence, s.hero.wisdom, s.hero.curiosity, s.hero.endurance, s.hero.empathy};
 }
 
 Values secondValues(const State& s) {
-    return {s.HP2, s.CURHP2, s.DAMAGE2, s.STR2, s.AGI2, s.INT2, s.WIS2, s.CUR2, s.ENDU2, s.EMP2};
+    return {s.rival.maxHp, s.rival.currentHp, s.rival.damage, s.rival.strength, s.rival.agility, s.rival.intelligence, s.rival.wisdom, s.rival.curiosity, s.rival.endurance, s.rival.empathy};
 }
 
 // The hit point bonus raises the maximum and the current hit points.
 Values plus(Values v, const Potion& p) {
-    v.HP += p.hp;
-    v.CURHP += p.hp;
-    v.DAMAGE += p.dmg;
-    v.STR += p.str;
-    v.AGI += p.agi;
-    v.INT += p.intel;
-    v.WIS += p.wis;
-    v.CUR += p.cur;
-    v.ENDU += p.endu;
-    v.EMP += p.emp;
+    v.maxHp += p.hp;
+    v.currentHp += p.hp;
+    v.damage += p.dmg;
+    v.strength += p.str;
+    v.agility += p.agi;
+    v.intelligence += p.intel;
+    v.wisdom += p.wis;
+    v.curiosity += p.cur;
+    v.endurance += p.endu;
+    v.empathy += p.emp;
     return v;
 }
 
 void bottle(State& s, int slot, const Potion& p) {
-    s.POTION[slot] = p.name;
-    s.POTIONBONUSHP[slot] = p.hp;
-    s.POTIONBONUSDMG[slot] = p.dmg;
-    s.POTIONBONUSSTR[slot] = p.str;
-    s.POTIONBONUSAGI[slot] = p.agi;
-    s.POTIONBONUSINT[slot] = p.intel;
-    s.POTIONBONUSWIS[slot] = p.wis;
-    s.POTIONBONUSCUR[slot] = p.cur;
-    s.POTIONBONUSENDU[slot] = p.endu;
-    s.POTIONBONUSEMP[slot] = p.emp;
+    s.hero.belt.potion[slot] = p.name;
+    s.hero.belt.bonusHp[slot] = p.hp;
+    s.hero.belt.bonusDamage[slot] = p.dmg;
+    s.hero.belt.bonusStrength[slot] = p.str;
+    s.hero.belt.bonusAgility[slot] = p.agi;
+    s.hero.belt.bonusIntelligence[slot] = p.intel;
+    s.hero.belt.bonusWisdom[slot] = p.wis;
+    s.hero.belt.bonusCuriosity[slot] = p.cur;
+    s.hero.belt.bonusEndurance[slot] = p.endu;
+    s.hero.belt.bonusEmpathy[slot] = p.emp;
 }
 
 void bottle2(State& s, int slot, const Potion& p) {
-    s.POTION2[slot] = p.name;
-    s.POTIONBONUSHP2[slot] = p.hp;
-    s.POTIONBONUSDMG2[slot] = p.dmg;
-    s.POTIONBONUSSTR2[slot] = p.str;
-    s.POTIONBONUSAGI2[slot] = p.agi;
-    s.POTIONBONUSINT2[slot] = p.intel;
-    s.POTIONBONUSWIS2[slot] = p.wis;
-    s.POTIONBONUSCUR2[slot] = p.cur;
-    s.POTIONBONUSENDU2[slot] = p.endu;
-    s.POTIONBONUSEMP2[slot] = p.emp;
+    s.rival.belt.potion[slot] = p.name;
+    s.rival.belt.bonusHp[slot] = p.hp;
+    s.rival.belt.bonusDamage[slot] = p.dmg;
+    s.rival.belt.bonusStrength[slot] = p.str;
+    s.rival.belt.bonusAgility[slot] = p.agi;
+    s.rival.belt.bonusIntelligence[slot] = p.intel;
+    s.rival.belt.bonusWisdom[slot] = p.wis;
+    s.rival.belt.bonusCuriosity[slot] = p.cur;
+    s.rival.belt.bonusEndurance[slot] = p.endu;
+    s.rival.belt.bonusEmpathy[slot] = p.emp;
 }
 
 std::vector<std::string> names(const Arr<Text<40>, 10>& belt) {
@@ -108,20 +108,20 @@ struct PotionFight {
     State& s = g.state();
     PotionFight() {
         g.putHero("Sword");
-        s.STADT = 1;
-        s.HERBOLOGY = 1;
-        s.WEAPONDAMAGE = 50;
+        s.city = 1;
+        s.herbs.level = 1;
+        s.hero.weaponDamage = 50;
         showHub(g.game());
         g.takeFightQuest();
-        s.ENEMYHP = 5000;
-        s.ENEMYATK = 0;
-        s.ENEMYAUSW = 10;
+        s.enemy.hp = 5000;
+        s.enemy.damage = 0;
+        s.enemy.dodgeChance = 10;
         g.click(combat.ready);
-        s.POTION.fill(kEmptySlot);
+        s.hero.belt.potion.fill(kEmptySlot);
         bottle(s, 1, kBear);
         bottle(s, 2, kOwl);
         bottle(s, 3, kFox);
-        s.INDEX4 = 4;
+        s.hero.belt.nextSlot = 4;
         g.ui().clear(combat.log);
     }
     // Opens the panel, selects a line of the belt (-1: none) and drinks.
@@ -134,21 +134,21 @@ struct PotionFight {
     void attack() {
         g.rng().script({11});
         g.click(combat.heroAttack);
-        ASSERT_EQ(s.TURN, 2);
+        ASSERT_EQ(s.fight.turn, 2);
     }
     // The second hero of a duel, on state set directly; his turn.
     void duel() {
-        s.QUEST = 0;
-        s.TURN = 2;
-        s.ATTACK = 1;
-        s.NAME12 = "Bo";
-        s.NAME22 = "Rin";
-        s.RACE2 = "Dwarf";
-        s.STYLE2 = "Bow";
-        s.WEAPON2 = "Long Bow";
-        s.OWNAT2 = "Grit";
-        s.HP2 = 3000; s.CURHP2 = 2500; s.DAMAGE2 = 250;
-        s.STR2 = 10; s.AGI2 = 11; s.INT2 = 12; s.WIS2 = 13; s.CUR2 = 14; s.ENDU2 = 15; s.EMP2 = 16;
+        s.inQuestOrDungeon = 0;
+        s.fight.turn = 2;
+        s.fight.mayAct = 1;
+        s.rival.firstName = "Bo";
+        s.rival.lastName = "Rin";
+        s.rival.race = "Dwarf";
+        s.rival.fightingStyle = "Bow";
+        s.rival.weapon = "Long Bow";
+        s.rival.customAttributeName = "Grit";
+        s.rival.maxHp = 3000; s.rival.currentHp = 2500; s.rival.damage = 250;
+        s.rival.strength = 10; s.rival.agility = 11; s.rival.intelligence = 12; s.rival.wisdom = 13; s.rival.curiosity = 14; s.rival.endurance = 15; s.rival.empathy = 16;
         g.ui().show(combat.secondHeroPotions);
     }
 };
@@ -178,18 +178,18 @@ TEST(Drinking, AddsTheNineBonusesAndTheirEndTakesThemOffExactly) {
         {"the enemy's turn, with a second hero's potion in his belt",
          [](PotionFight& f) {
              bottle2(f.s, 1, kOwl);
-             f.s.INDEX42 = 2;
+             f.s.rival.belt.nextSlot = 2;
              f.attack();
              f.g.ui().clear(combat.log);
          },
          0, nullptr, belt({"Bear Tonic", "Owl Draught", "Fox Brew"}), {}},
-        {"strength reaching the top of 32 bits", [](PotionFight& f) { f.s.STR = INT32_MAX - 6; }, 0, &kBear,
+        {"strength reaching the top of 32 bits", [](PotionFight& f) { f.s.hero.strength = INT32_MAX - 6; }, 0, &kBear,
          belt({"Fox Brew", "Owl Draught"}), {"Potion used!"}},
-        {"strength passing the top", [](PotionFight& f) { f.s.STR = INT32_MAX - 5; }, 0, nullptr,
+        {"strength passing the top", [](PotionFight& f) { f.s.hero.strength = INT32_MAX - 5; }, 0, nullptr,
          belt({"Bear Tonic", "Owl Draught", "Fox Brew"}), {kTooStrong}},
-        {"empathy passing the top", [](PotionFight& f) { f.s.EMP = INT32_MAX - 6; }, 0, nullptr,
+        {"empathy passing the top", [](PotionFight& f) { f.s.hero.empathy = INT32_MAX - 6; }, 0, nullptr,
          belt({"Bear Tonic", "Owl Draught", "Fox Brew"}), {kTooStrong}},
-        {"current hit points passing the top", [](PotionFight& f) { f.s.CURHP = INT32_MAX - 2999; }, 0, nullptr,
+        {"current hit points passing the top", [](PotionFight& f) { f.s.hero.currentHp = INT32_MAX - 2999; }, 0, nullptr,
          belt({"Bear Tonic", "Owl Draught", "Fox Brew"}), {kTooStrong}},
     };
     for (const auto& c : cases) {
@@ -199,38 +199,38 @@ TEST(Drinking, AddsTheNineBonusesAndTheirEndTakesThemOffExactly) {
         if (c.prepare) c.prepare(f);
         const Values before = heroValues(f.s);
         const std::vector<std::string> enemyBox = f.g.lines(combat.opponentDetails);
-        const int32_t attack = f.s.ATTACK;
-        const bool activeBefore = f.s.POTIONACTIVE == 1;
+        const int32_t attack = f.s.fight.mayAct;
+        const bool activeBefore = f.s.hero.potionEffect.active == 1;
 
         f.drink(c.row);
         EXPECT_EQ(heroValues(f.s), c.drunk ? plus(before, *c.drunk) : before);
-        EXPECT_EQ(names(f.s.POTION), c.beltAfter);
+        EXPECT_EQ(names(f.s.hero.belt.potion), c.beltAfter);
         EXPECT_EQ(f.g.lines(combat.log), c.log);
         EXPECT_FALSE(f.g.shown(combat.potionBelt));
-        EXPECT_EQ(f.s.ATTACK, attack);  // drinking is not the turn's action
+        EXPECT_EQ(f.s.fight.mayAct, attack);  // drinking is not the turn's action
         // The second hero is never touched, nor the enemy's description.
-        EXPECT_EQ(f.s.POTIONACTIVE2, 0);
+        EXPECT_EQ(f.s.rival.potionEffect.active, 0);
         EXPECT_FALSE(f.g.ui().timerEnabled(timers.secondHeroPotionEnd));
         EXPECT_EQ(f.g.lines(combat.opponentDetails), enemyBox);
         if (c.drunk) {
-            EXPECT_EQ(f.s.POTIONACTIVE, 1);
-            EXPECT_EQ(f.s.INDEX4, 3);
-            EXPECT_EQ(f.s.STRBONUS, c.drunk->str);
-            EXPECT_EQ(f.s.HPBONUS, c.drunk->hp);
+            EXPECT_EQ(f.s.hero.potionEffect.active, 1);
+            EXPECT_EQ(f.s.hero.belt.nextSlot, 3);
+            EXPECT_EQ(f.s.hero.potionEffect.bonusStrength, c.drunk->str);
+            EXPECT_EQ(f.s.hero.potionEffect.bonusHp, c.drunk->hp);
             EXPECT_EQ(f.g.ui().interval(timers.heroPotionEnd), 90000);
             EXPECT_TRUE(f.g.ui().timerEnabled(timers.heroPotionEnd));
             EXPECT_TRUE(f.g.ui().timerEnabled(timers.heroPotionClock));
             // The emptied slot keeps no bonus for the next mixture.
-            EXPECT_EQ(f.s.POTIONBONUSHP[3], 0);
-            EXPECT_EQ(f.s.POTIONBONUSEMP[3], 0);
+            EXPECT_EQ(f.s.hero.belt.bonusHp[3], 0);
+            EXPECT_EQ(f.s.hero.belt.bonusEmpathy[3], 0);
         }
 
         // Whatever acted ends within its 90 seconds and leaves the values
         // as they were before it was drunk.
         f.g.advance(seconds(90));
         EXPECT_EQ(heroValues(f.s), activeBefore ? original : before);
-        EXPECT_EQ(f.s.POTIONACTIVE, 0);
-        EXPECT_EQ(names(f.s.POTION), c.beltAfter);
+        EXPECT_EQ(f.s.hero.potionEffect.active, 0);
+        EXPECT_EQ(names(f.s.hero.belt.potion), c.beltAfter);
         const bool ended = c.drunk || activeBefore;
         EXPECT_EQ(f.g.messages(), ended ? std::vector<std::string>{kEnded} : std::vector<std::string>{});
     }
@@ -239,10 +239,10 @@ TEST(Drinking, AddsTheNineBonusesAndTheirEndTakesThemOffExactly) {
 TEST(Drinking, MovesTheLastPotionWithAllItsBonusesIntoTheGap) {
     PotionFight f;
     f.drink(0);
-    EXPECT_EQ(f.s.POTION[1], "Fox Brew");
-    const int32_t moved[9] = {f.s.POTIONBONUSHP[1],  f.s.POTIONBONUSDMG[1], f.s.POTIONBONUSSTR[1],
-                              f.s.POTIONBONUSAGI[1], f.s.POTIONBONUSINT[1], f.s.POTIONBONUSWIS[1],
-                              f.s.POTIONBONUSCUR[1], f.s.POTIONBONUSENDU[1], f.s.POTIONBONUSEMP[1]};
+    EXPECT_EQ(f.s.hero.belt.potion[1], "Fox Brew");
+    const int32_t moved[9] = {f.s.hero.belt.bonusHp[1],  f.s.hero.belt.bonusDamage[1], f.s.hero.belt.bonusStrength[1],
+                              f.s.hero.belt.bonusAgility[1], f.s.hero.belt.bonusIntelligence[1], f.s.hero.belt.bonusWisdom[1],
+                              f.s.hero.belt.bonusCuriosity[1], f.s.hero.belt.bonusEndurance[1], f.s.hero.belt.bonusEmpathy[1]};
     const int32_t fox[9] = {2000, 200, 1, 2, 3, 4, 5, 6, 8};
     EXPECT_TRUE(std::equal(moved, moved + 9, fox));
 
@@ -251,13 +251,13 @@ TEST(Drinking, MovesTheLastPotionWithAllItsBonusesIntoTheGap) {
     const Values before = heroValues(f.s);
     f.drink(0);
     EXPECT_EQ(heroValues(f.s), plus(before, kFox));
-    EXPECT_EQ(names(f.s.POTION), belt({"Owl Draught"}));
-    EXPECT_EQ(f.s.INDEX4, 2);
+    EXPECT_EQ(names(f.s.hero.belt.potion), belt({"Owl Draught"}));
+    EXPECT_EQ(f.s.hero.belt.nextSlot, 2);
 }
 
 TEST(Drinking, DescribesTheHeroWithHisNewValues) {
     PotionFight f;
-    const int32_t hp = f.s.HP, str = f.s.STR;
+    const int32_t hp = f.s.hero.maxHp, str = f.s.hero.strength;
     f.drink(0);
     const auto& box = f.g.lines(hub.heroSummary);
     ASSERT_EQ(box.size(), 20u);
@@ -291,17 +291,17 @@ TEST(PotionDuration, GrowsWithLevelAndHerbologyAndStopsAtTheTop) {
         SCOPED_TRACE(c.name);
         PotionFight f;
         const Values original = heroValues(f.s);
-        f.s.LEVEL = c.level;
-        f.s.HERBOLOGY = c.herbology;
+        f.s.hero.level = c.level;
+        f.s.herbs.level = c.herbology;
         f.drink(0);
         EXPECT_EQ(f.g.ui().interval(timers.heroPotionEnd), c.interval);
-        ASSERT_EQ(f.s.POTIONACTIVE, 1);
+        ASSERT_EQ(f.s.hero.potionEffect.active, 1);
         if (!c.runToEnd) continue;
         if (c.interval > 0) f.g.advance(milliseconds(c.interval - 1));
-        EXPECT_EQ(f.s.POTIONACTIVE, 1);
+        EXPECT_EQ(f.s.hero.potionEffect.active, 1);
         EXPECT_TRUE(f.g.messages().empty());
         f.g.advance(milliseconds(1));
-        EXPECT_EQ(f.s.POTIONACTIVE, 0);
+        EXPECT_EQ(f.s.hero.potionEffect.active, 0);
         EXPECT_EQ(f.g.messages(), std::vector<std::string>{kEnded});
         EXPECT_EQ(heroValues(f.s), original);
     }
@@ -325,14 +325,14 @@ TEST(PotionEnd, TheBoxHeldOpenWhileTheClockRunsOnEndsTheEffectOnce) {
     EXPECT_EQ(std::count(f.g.lines(combat.log).begin(), f.g.lines(combat.log).end(), kEnded), 1);
     EXPECT_FALSE(f.g.ui().timerEnabled(timers.heroPotionEnd));
     EXPECT_FALSE(f.g.ui().timerEnabled(timers.heroPotionClock));
-    EXPECT_EQ(f.s.POTIONDURATION, 0);
+    EXPECT_EQ(f.s.potionSeconds, 0);
 }
 
 TEST(PotionEnd, ATickWithNoActivePotionDoesNothing) {
     PotionFight f;
     f.duel();
-    f.s.HPBONUS = 500; f.s.STRBONUS = 5;
-    f.s.HPBONUS2 = 700; f.s.EMPBONUS2 = 3;
+    f.s.hero.potionEffect.bonusHp = 500; f.s.hero.potionEffect.bonusStrength = 5;
+    f.s.rival.potionEffect.bonusHp = 700; f.s.rival.potionEffect.bonusEmpathy = 3;
     const Values hero = heroValues(f.s), second = secondValues(f.s);
     heroPotionEndTick(f.g.game());
     secondHeroPotionEndTick(f.g.game());
@@ -344,45 +344,45 @@ TEST(PotionEnd, ATickWithNoActivePotionDoesNothing) {
 
 TEST(PotionEnd, TheSecondsCountedResumeAfterSavingAndLoading) {
     PotionFight f;
-    f.s.INDEX5 = 1;
-    f.s.INDEX6 = 2;
-    f.s.CHECKZEIGER = 1;
-    const int32_t str = f.s.STR;
+    f.s.hero.skills.activeSlot = 1;
+    f.s.hero.skills.nextSlot = 2;
+    f.s.usedPackages.next = 1;
+    const int32_t str = f.s.hero.strength;
     f.drink(0);
     f.g.advance(seconds(45));
-    EXPECT_EQ(f.s.POTIONDURATION, 45);
+    EXPECT_EQ(f.s.potionSeconds, 45);
     ASSERT_EQ(saveHero(f.g.game()), "");
 
     TestGame h;
     h.files().files[kSaveFile] = f.g.files().files.at(kSaveFile);
     h.click(menu.loadCharacter);
     EXPECT_EQ(h.messages(), std::vector<std::string>{"You have 1 active potion! It will last for 45 seconds!"});
-    EXPECT_EQ(h.state().STR, str + 6);
+    EXPECT_EQ(h.state().hero.strength, str + 6);
     h.advance(milliseconds(44999));
-    EXPECT_EQ(h.state().POTIONACTIVE, 1);
-    EXPECT_EQ(h.state().POTIONDURATION, 89);  // counted on from the 45 saved
+    EXPECT_EQ(h.state().hero.potionEffect.active, 1);
+    EXPECT_EQ(h.state().potionSeconds, 89);  // counted on from the 45 saved
     h.advance(milliseconds(1));
     EXPECT_EQ(h.messages().back(), kEnded);
-    EXPECT_EQ(h.state().STR, str);
-    EXPECT_EQ(h.state().POTIONDURATION, 0);
+    EXPECT_EQ(h.state().hero.strength, str);
+    EXPECT_EQ(h.state().potionSeconds, 0);
     EXPECT_FALSE(h.ui().timerEnabled(timers.heroPotionClock));
 }
 
 // The hero's values that a potion's end must give back, the derived ones
 // included (current hit points are a fight's and set at its start).
 struct Lasting {
-    int32_t HP, DAMAGE, ENERGY, AUSWEICHEN, STR, AGI, INT, WIS, CUR, ENDU, EMP;
+    int32_t maxHp, damage, maxEnergy, dodgeChance, strength, agility, intelligence, wisdom, curiosity, endurance, empathy;
     bool operator==(const Lasting&) const = default;
 };
 
 void PrintTo(const Lasting& v, std::ostream* os) {
-    *os << "HP " << v.HP << ", DAMAGE " << v.DAMAGE << ", ENERGY " << v.ENERGY << ", AUSWEICHEN " << v.AUSWEICHEN
-        << ", STR " << v.STR << ", AGI " << v.AGI << ", INT " << v.INT << ", WIS " << v.WIS << ", CUR " << v.CUR
-        << ", ENDU " << v.ENDU << ", EMP " << v.EMP;
+    *os << "maxHp " << v.maxHp << ", damage " << v.damage << ", maxEnergy " << v.maxEnergy << ", dodgeChance " << v.dodgeChance
+        << ", strength " << v.strength << ", agility " << v.agility << ", intelligence " << v.intelligence << ", wisdom " << v.wisdom << ", curiosity " << v.curiosity
+        << ", endurance " << v.endurance << ", empathy " << v.empathy;
 }
 
 Lasting lasting(const State& s) {
-    return {s.HP, s.DAMAGE, s.ENERGY, s.AUSWEICHEN, s.STR, s.AGI, s.INT, s.WIS, s.CUR, s.ENDU, s.EMP};
+    return {s.hero.maxHp, s.hero.damage, s.hero.maxEnergy, s.hero.dodgeChance, s.hero.strength, s.hero.agility, s.hero.intelligence, s.hero.wisdom, s.hero.curiosity, s.hero.endurance, s.hero.empathy};
 }
 
 // A potion far stronger than the hero: taken off twice, its hit points and
@@ -392,15 +392,15 @@ constexpr Potion kGiant{"Giant Elixir", 900000, 400000, 300, 120, 4, 3, 2, 50, 6
 // Wins the running fight, returns to the quest board and goes back to the
 // hub, which derives the hero's values anew.
 void winAndLeave(PotionFight& f) {
-    f.s.ENEMYHP = 1;
-    f.s.ENEMYAUSW = 0;
+    f.s.enemy.hp = 1;
+    f.s.enemy.dodgeChance = 0;
     f.g.click(combat.heroAttack);
     f.g.click(combat.returnFromQuestFight);
     f.g.click(quests.back);
 }
 
 void runOut(PotionFight& f) {
-    ASSERT_TRUE(f.g.runUntil(seconds(400), [&] { return f.s.POTIONACTIVE == 0; }, seconds(1)));
+    ASSERT_TRUE(f.g.runUntil(seconds(400), [&] { return f.s.hero.potionEffect.active == 0; }, seconds(1)));
 }
 
 struct EndCase {
@@ -420,7 +420,7 @@ TEST(PotionEnd, GivesBackExactlyTheValuesOfTheHeroWithoutThePotion) {
     auto nextFight = [](PotionFight& f) {
         winAndLeave(f);
         f.g.takeFightQuest();
-        f.s.ENEMYATK = 0;
+        f.s.enemy.damage = 0;
         f.g.click(combat.ready);
     };
     const EndCase cases[] = {
@@ -435,19 +435,19 @@ TEST(PotionEnd, GivesBackExactlyTheValuesOfTheHeroWithoutThePotion) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PotionFight f;
-        f.s.HERBOLOGY = 10;  // an effect of six minutes outlasts the next quest's wait
+        f.s.herbs.level = 10;  // an effect of six minutes outlasts the next quest's wait
         bottle(f.s, 1, *c.potion);
         const Lasting base = lasting(f.s);
         f.drink(0);
-        ASSERT_EQ(f.s.POTIONACTIVE, 1);
+        ASSERT_EQ(f.s.hero.potionEffect.active, 1);
         if (c.between) c.between(f);
-        ASSERT_EQ(f.s.POTIONACTIVE, 1);
+        ASSERT_EQ(f.s.hero.potionEffect.active, 1);
         c.end(f);
-        ASSERT_EQ(f.s.POTIONACTIVE, 0);
+        ASSERT_EQ(f.s.hero.potionEffect.active, 0);
         EXPECT_EQ(lasting(f.s), base);
         if (c.inFight) {
-            EXPECT_EQ(f.s.CURHP, base.HP);
-            EXPECT_EQ(f.g.caption(combat.heroHitPoints), std::to_string(base.HP));
+            EXPECT_EQ(f.s.hero.currentHp, base.maxHp);
+            EXPECT_EQ(f.g.caption(combat.heroHitPoints), std::to_string(base.maxHp));
         }
         // The hub shows him as he is.
         showHub(f.g.game());
@@ -457,9 +457,9 @@ TEST(PotionEnd, GivesBackExactlyTheValuesOfTheHeroWithoutThePotion) {
 
 TEST(PotionEnd, AfterSavingAtTheHubAndLoadingGivesBackTheValuesWithoutIt) {
     PotionFight f;
-    f.s.INDEX5 = 1;
-    f.s.INDEX6 = 2;
-    f.s.CHECKZEIGER = 1;
+    f.s.hero.skills.activeSlot = 1;
+    f.s.hero.skills.nextSlot = 2;
+    f.s.usedPackages.next = 1;
     bottle(f.s, 1, kGiant);
     const Lasting base = lasting(f.s);
     f.drink(0);
@@ -469,8 +469,8 @@ TEST(PotionEnd, AfterSavingAtTheHubAndLoadingGivesBackTheValuesWithoutIt) {
     TestGame h;
     h.files().files[kSaveFile] = f.g.files().files.at(kSaveFile);
     h.click(menu.loadCharacter);
-    ASSERT_EQ(h.state().POTIONACTIVE, 1);
-    ASSERT_TRUE(h.runUntil(seconds(120), [&] { return h.state().POTIONACTIVE == 0; }, seconds(1)));
+    ASSERT_EQ(h.state().hero.potionEffect.active, 1);
+    ASSERT_TRUE(h.runUntil(seconds(120), [&] { return h.state().hero.potionEffect.active == 0; }, seconds(1)));
     EXPECT_EQ(lasting(h.state()), base);
 }
 
@@ -482,17 +482,17 @@ TEST(PotionEnd, DuringTheDuelTheHerosAndTheSecondHerosValuesComeBack) {
     winAndLeave(f);  // the hub derives his values from the raised attributes
     f.duel();
     bottle2(f.s, 1, kGiant);
-    f.s.INDEX42 = 2;
+    f.s.rival.belt.nextSlot = 2;
     const Values second = secondValues(f.s);
     f.g.click(combat.secondHeroPotions);
     f.g.select(combat.beltPotions, 0);
     f.g.click(combat.drinkSelectedPotion);
-    ASSERT_EQ(f.s.POTIONACTIVE2, 1);
-    ASSERT_TRUE(f.g.runUntil(seconds(120), [&] { return f.s.POTIONACTIVE == 0 && f.s.POTIONACTIVE2 == 0; },
+    ASSERT_EQ(f.s.rival.potionEffect.active, 1);
+    ASSERT_TRUE(f.g.runUntil(seconds(120), [&] { return f.s.hero.potionEffect.active == 0 && f.s.rival.potionEffect.active == 0; },
                              seconds(1)));
     EXPECT_EQ(lasting(f.s), base);
     EXPECT_EQ(secondValues(f.s), second);
-    EXPECT_EQ(f.g.caption(combat.opponentHitPoints), std::to_string(second.CURHP));
+    EXPECT_EQ(f.g.caption(combat.opponentHitPoints), std::to_string(second.currentHp));
 }
 
 struct ShownCase {
@@ -514,13 +514,13 @@ TEST(Drinking, ShowsTheNewHitPointsLeftAtOnce) {
         if (c.duel) {
             f.duel();
             bottle2(f.s, 1, kFox);
-            f.s.INDEX42 = 2;
-            f.s.TURN = c.label == std::string(combat.heroHitPoints) ? 1 : 2;
+            f.s.rival.belt.nextSlot = 2;
+            f.s.fight.turn = c.label == std::string(combat.heroHitPoints) ? 1 : 2;
         }
         const bool second = std::string(c.label) == combat.opponentHitPoints;
-        const int32_t before = second ? f.s.CURHP2 : f.s.CURHP;
+        const int32_t before = second ? f.s.rival.currentHp : f.s.hero.currentHp;
         f.drink(0, c.potions);
-        const int32_t after = second ? f.s.CURHP2 : f.s.CURHP;
+        const int32_t after = second ? f.s.rival.currentHp : f.s.hero.currentHp;
         ASSERT_EQ(after, before + (second ? kFox.hp : kBear.hp));
         EXPECT_EQ(f.g.caption(c.label), std::to_string(after));
     }
@@ -535,8 +535,8 @@ TEST(AbortPotion, EndsTheActiveEffectAtOnce) {
     f.g.click(alchemist.abortPotionEffect);
     EXPECT_EQ(f.g.messages(), std::vector<std::string>{"The effect of your active potion has been aborted!"});
     EXPECT_EQ(heroValues(f.s), original);
-    EXPECT_EQ(f.s.POTIONACTIVE, 0);
-    EXPECT_EQ(f.s.POTIONDURATION, 0);
+    EXPECT_EQ(f.s.hero.potionEffect.active, 0);
+    EXPECT_EQ(f.s.potionSeconds, 0);
     EXPECT_FALSE(f.g.ui().timerEnabled(timers.heroPotionEnd));
     EXPECT_FALSE(f.g.ui().timerEnabled(timers.heroPotionClock));
     f.g.advance(seconds(90));
@@ -546,7 +546,7 @@ TEST(AbortPotion, EndsTheActiveEffectAtOnce) {
 
 TEST(AbortPotion, WithNoActivePotionChangesNothing) {
     PotionFight f;
-    f.s.HPBONUS = 500; f.s.STRBONUS = 5; f.s.POTIONDURATION = 12;
+    f.s.hero.potionEffect.bonusHp = 500; f.s.hero.potionEffect.bonusStrength = 5; f.s.potionSeconds = 12;
     const Values original = heroValues(f.s);
     const std::string saved = encodeSave(f.s);
     f.g.ui().show(alchemist.abortPotionEffect);
@@ -577,7 +577,7 @@ TEST(PotionPanel, EachLineOfTheBeltTellsWhatItsPotionDoes) {
     // The second hero's lines tell his own potions; a bottle of nothing and
     // a weakening one say so.
     f.duel();
-    f.s.POTION2.fill(kEmptySlot);
+    f.s.rival.belt.potion.fill(kEmptySlot);
     bottle2(f.s, 1, kOwl);
     bottle2(f.s, 2, Potion{"Water", 0, 0, 0, 0, 0, 0, 0, 0, 0});
     bottle2(f.s, 3, Potion{"Sour Milk", -500, 0, 0, 0, 0, 0, -3, 0, 0});
@@ -596,8 +596,8 @@ TEST(SecondHero, DrinksFromHisOwnBeltAndHisEffectEndsAfterTenSeconds) {
     f.duel();
     bottle2(f.s, 1, kFox);
     bottle2(f.s, 2, kOwl);
-    for (int i = 3; i <= 10; ++i) f.s.POTION2[i] = kEmptySlot;
-    f.s.INDEX42 = 3;
+    for (int i = 3; i <= 10; ++i) f.s.rival.belt.potion[i] = kEmptySlot;
+    f.s.rival.belt.nextSlot = 3;
     const Values hero = heroValues(f.s), second = secondValues(f.s);
 
     f.g.click(combat.secondHeroPotions);
@@ -606,10 +606,10 @@ TEST(SecondHero, DrinksFromHisOwnBeltAndHisEffectEndsAfterTenSeconds) {
     f.g.click(combat.drinkSelectedPotion);
     EXPECT_EQ(secondValues(f.s), plus(second, kFox));
     EXPECT_EQ(heroValues(f.s), hero);
-    EXPECT_EQ(names(f.s.POTION2), belt({"Owl Draught"}));
-    EXPECT_EQ(names(f.s.POTION), belt({"Bear Tonic", "Owl Draught", "Fox Brew"}));
-    EXPECT_EQ(f.s.INDEX42, 2);
-    EXPECT_EQ(f.s.POTIONACTIVE2, 1);
+    EXPECT_EQ(names(f.s.rival.belt.potion), belt({"Owl Draught"}));
+    EXPECT_EQ(names(f.s.hero.belt.potion), belt({"Bear Tonic", "Owl Draught", "Fox Brew"}));
+    EXPECT_EQ(f.s.rival.belt.nextSlot, 2);
+    EXPECT_EQ(f.s.rival.potionEffect.active, 1);
     EXPECT_EQ(f.g.ui().interval(timers.secondHeroPotionEnd), 10000);
     EXPECT_TRUE(f.g.ui().timerEnabled(timers.secondHeroPotionEnd));
     EXPECT_FALSE(f.g.ui().timerEnabled(timers.heroPotionEnd));
@@ -623,10 +623,10 @@ TEST(SecondHero, DrinksFromHisOwnBeltAndHisEffectEndsAfterTenSeconds) {
     EXPECT_EQ(box[19], "Grit: 0");
 
     f.g.advance(milliseconds(9999));
-    EXPECT_EQ(f.s.POTIONACTIVE2, 1);
+    EXPECT_EQ(f.s.rival.potionEffect.active, 1);
     f.g.advance(milliseconds(1));
     EXPECT_EQ(secondValues(f.s), second);
-    EXPECT_EQ(f.s.POTIONACTIVE2, 0);
+    EXPECT_EQ(f.s.rival.potionEffect.active, 0);
     EXPECT_FALSE(f.g.ui().timerEnabled(timers.secondHeroPotionEnd));
     EXPECT_EQ(f.g.lines(combat.log).back(), "The effect of Bos potion ended!");
     EXPECT_EQ(f.g.lines(combat.opponentDetails)[7], "Max. Hitpoints: 3000");
@@ -656,34 +656,34 @@ TEST(Healthstones, HealAShareOfTheMaximumAndSpendTheTurn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PotionFight f;
-        f.s.HP = c.hp;
-        f.s.CURHP = c.curhp;
-        f.s.LHEALTH = c.stones[0]; f.s.MHEALTH = c.stones[1]; f.s.GHEALTH = c.stones[2];
+        f.s.hero.maxHp = c.hp;
+        f.s.hero.currentHp = c.curhp;
+        f.s.hero.healthstones.lesser = c.stones[0]; f.s.hero.healthstones.medium = c.stones[1]; f.s.hero.healthstones.greater = c.stones[2];
         f.g.click(combat.heroPotions);
         f.g.click(combat.useHealthstone);
         for (int k = 0; k < 3; ++k) EXPECT_EQ(f.g.caption(labels[k]), std::to_string(c.stones[k]));
         EXPECT_FALSE(f.g.shown(combat.closePotionBelt));
         f.g.click(c.use);
-        const int32_t after[3] = {f.s.LHEALTH, f.s.MHEALTH, f.s.GHEALTH};
+        const int32_t after[3] = {f.s.hero.healthstones.lesser, f.s.hero.healthstones.medium, f.s.hero.healthstones.greater};
         EXPECT_TRUE(std::equal(after, after + 3, c.stonesAfter));
         if (c.healed < 0) {
-            EXPECT_EQ(f.s.CURHP, c.curhp);
-            EXPECT_EQ(f.s.ATTACK, 1);
+            EXPECT_EQ(f.s.hero.currentHp, c.curhp);
+            EXPECT_EQ(f.s.fight.mayAct, 1);
             EXPECT_TRUE(f.g.shown(combat.healthstones));
             continue;
         }
         const int32_t curhp = static_cast<int32_t>(int64_t{c.curhp} + c.healed);
-        EXPECT_EQ(f.s.CURHP, curhp);
+        EXPECT_EQ(f.s.hero.currentHp, curhp);
         EXPECT_EQ(f.g.caption(combat.heroHitPoints), std::to_string(curhp));
         EXPECT_EQ(f.g.lines(combat.log),
                   std::vector<std::string>{"Ann uses a healthstone, healing " + std::to_string(c.healed)});
         for (int k = 0; k < 3; ++k) EXPECT_EQ(f.g.caption(labels[k]), std::to_string(c.stonesAfter[k]));
-        EXPECT_EQ(f.s.HP, c.hp);
+        EXPECT_EQ(f.s.hero.maxHp, c.hp);
         EXPECT_FALSE(f.g.shown(combat.potionBelt));
         EXPECT_FALSE(f.g.shown(combat.healthstones));
         EXPECT_TRUE(f.g.ui().visibleFlag(combat.closePotionBelt));
         // The stone was the turn's one action.
-        EXPECT_EQ(f.s.ATTACK, 0);
+        EXPECT_EQ(f.s.fight.mayAct, 0);
         f.g.click(combat.heroAttack);
         EXPECT_EQ(f.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
     }
@@ -691,19 +691,19 @@ TEST(Healthstones, HealAShareOfTheMaximumAndSpendTheTurn) {
 
 TEST(Healthstones, OnTheEnemysTurnThePanelUsesNoStone) {
     PotionFight f;
-    f.s.GHEALTH = 2;
-    f.s.GHEALTH2 = 3; f.s.HP2 = 4803; f.s.CURHP2 = 0;
+    f.s.hero.healthstones.greater = 2;
+    f.s.rival.healthstones.greater = 3; f.s.rival.maxHp = 4803; f.s.rival.currentHp = 0;
     f.attack();
-    const int32_t curhp = f.s.CURHP;
+    const int32_t curhp = f.s.hero.currentHp;
     const std::string enemyHp = f.g.caption(combat.opponentHitPoints);
     f.g.click(combat.heroPotions);
     f.g.click(combat.useHealthstone);
     EXPECT_EQ(f.g.caption(combat.greaterStones), "2");  // the hero's stones, not the absent second hero's
     f.g.click(combat.useGreaterStone);
-    EXPECT_EQ(f.s.GHEALTH, 2);
-    EXPECT_EQ(f.s.GHEALTH2, 3);
-    EXPECT_EQ(f.s.CURHP, curhp);
-    EXPECT_EQ(f.s.CURHP2, 0);
+    EXPECT_EQ(f.s.hero.healthstones.greater, 2);
+    EXPECT_EQ(f.s.rival.healthstones.greater, 3);
+    EXPECT_EQ(f.s.hero.currentHp, curhp);
+    EXPECT_EQ(f.s.rival.currentHp, 0);
     EXPECT_EQ(f.g.caption(combat.opponentHitPoints), enemyHp);
 }
 
@@ -717,19 +717,19 @@ TEST(Healthstones, TheSecondHeroUsesOnlyHisOwnGreaterStone) {
         SCOPED_TRACE(c.name);
         PotionFight f;
         f.duel();
-        f.s.HP2 = 4803;
-        f.s.CURHP2 = 10;
-        f.s.GHEALTH2 = c.own;
-        f.s.GHEALTH = c.heros;
-        const int32_t curhp = f.s.CURHP;
+        f.s.rival.maxHp = 4803;
+        f.s.rival.currentHp = 10;
+        f.s.rival.healthstones.greater = c.own;
+        f.s.hero.healthstones.greater = c.heros;
+        const int32_t curhp = f.s.hero.currentHp;
         f.g.click(combat.secondHeroPotions);
         f.g.click(combat.useHealthstone);
         EXPECT_EQ(f.g.caption(combat.greaterStones), std::to_string(c.own));
         f.g.click(combat.useGreaterStone);
-        EXPECT_EQ(f.s.CURHP2, c.curhp2After);
-        EXPECT_EQ(f.s.CURHP, curhp);
-        EXPECT_EQ(f.s.GHEALTH, c.heros);
-        EXPECT_EQ(f.s.GHEALTH2, 0);
+        EXPECT_EQ(f.s.rival.currentHp, c.curhp2After);
+        EXPECT_EQ(f.s.hero.currentHp, curhp);
+        EXPECT_EQ(f.s.hero.healthstones.greater, c.heros);
+        EXPECT_EQ(f.s.rival.healthstones.greater, 0);
         if (c.own) {
             EXPECT_EQ(f.g.caption(combat.opponentHitPoints), "3611");
             EXPECT_EQ(f.g.lines(combat.log), std::vector<std::string>{"Bo uses a healthstone, healing 3601"});
@@ -745,31 +745,31 @@ TEST(FightEnd, ClosesThePotionAndHealthstonePanels) {
     const Case cases[] = {
         {"the hero wins a quest fight",
          [](PotionFight& f) {
-             f.s.ENEMYHP = 1;
+             f.s.enemy.hp = 1;
              f.g.rng().script({11});
              f.g.click(combat.heroAttack);
          }},
         {"the hero loses a quest fight",
          [](PotionFight& f) {
-             f.s.CURHP = 1;
-             f.s.ENEMYATK = 500;
+             f.s.hero.currentHp = 1;
+             f.s.enemy.damage = 500;
              f.g.rng().script({11, 99});
              f.g.click(combat.heroAttack);
              f.g.advance(seconds(1));
          }},
         {"the hero clears a dungeon layer",
          [](PotionFight& f) {
-             f.s.BOSS = true;
-             f.s.DUNGLVL = 3;
-             f.s.ENEMYHP = 1;
+             f.s.dungeon.fightingBoss = true;
+             f.s.dungeon.layer = 3;
+             f.s.enemy.hp = 1;
              f.g.rng().script({11});
              f.g.click(combat.heroAttack);
          }},
         {"a duel is won",
          [](PotionFight& f) {
              f.duel();
-             f.s.TURN = 1;
-             f.s.CURHP2 = 1;
+             f.s.fight.turn = 1;
+             f.s.rival.currentHp = 1;
              f.g.rng().script({11});
              f.g.click(combat.heroAttack);
          }},
@@ -807,7 +807,7 @@ struct ShopVisit {
     State& s = g.state();
     ShopVisit() {
         g.putHero();
-        s.STADT = 1;
+        s.city = 1;
         showHub(g.game());
         g.click(hub.shop);
         g.ui().add(travel.log, "an older line");
@@ -838,13 +838,13 @@ TEST(BuyingHealthstones, CostsItsPriceOnlyWhenTheGoldSuffices) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ShopVisit v;
-        v.s.GOLD = c.gold;
-        v.s.LHEALTH = c.stones[0]; v.s.MHEALTH = c.stones[1]; v.s.GHEALTH = c.stones[2];
+        v.s.gold = c.gold;
+        v.s.hero.healthstones.lesser = c.stones[0]; v.s.hero.healthstones.medium = c.stones[1]; v.s.hero.healthstones.greater = c.stones[2];
         const std::string label = v.g.caption(shop.gold);
         const auto counts = v.g.lines(shop.healthstones);
         v.g.click(c.button);
-        EXPECT_EQ(v.s.GOLD, c.goldAfter);
-        const int32_t after[3] = {v.s.LHEALTH, v.s.MHEALTH, v.s.GHEALTH};
+        EXPECT_EQ(v.s.gold, c.goldAfter);
+        const int32_t after[3] = {v.s.hero.healthstones.lesser, v.s.hero.healthstones.medium, v.s.hero.healthstones.greater};
         EXPECT_TRUE(std::equal(after, after + 3, c.stonesAfter));
         EXPECT_EQ(v.g.lines(travel.log), c.messages);
         if (c.goldAfter == c.gold) {

@@ -10,11 +10,11 @@ using std::chrono::seconds;
 // A level-1 hero in Horizonia on the hub, empathy 8.
 void heroInCity(TestGame& g, int32_t city = 1) {
     g.putHero();
-    g.state().STADT = city;
-    g.state().SKILL[1] = "Firebolt";
-    g.state().SKILLDAMAGE[1] = 400;
-    g.state().ENERGYCOST[1] = 50;
-    g.state().INDEX5 = 1;
+    g.state().city = city;
+    g.state().hero.skills.name[1] = "Firebolt";
+    g.state().hero.skills.damage[1] = 400;
+    g.state().hero.skills.energyCost[1] = 50;
+    g.state().hero.skills.activeSlot = 1;
     showHub(g.game());
 }
 
@@ -55,9 +55,9 @@ TEST(QuestBoard, ShowsTheThreeOffersAsTheDrawsMadeThem) {
     for (auto* n : {quests.doQuest1, quests.doQuest2, quests.doQuest3, quests.back}) EXPECT_TRUE(g.shown(n)) << n;
     for (auto* n : {hub.travel, hub.quests, hub.bag, hub.portraitFrame}) EXPECT_FALSE(g.shown(n)) << n;
     EXPECT_EQ(g.caption(quests.doQuest1), "Do Quest ");
-    EXPECT_FALSE(g.state().LREWARD3);
-    EXPECT_TRUE(g.state().LREWARD2);
-    EXPECT_EQ(g.state().LEADREWARD2[1], 0.1);
+    EXPECT_FALSE(g.state().quests.offer[3].grantsLeadership);
+    EXPECT_TRUE(g.state().quests.offer[2].grantsLeadership);
+    EXPECT_EQ(g.state().quests.offer[2].leadership[1], 0.1);
 }
 
 TEST(QuestBoard, ALevelOneHeroInHorizoniaIsOfferedTheSmallestRewards) {
@@ -70,9 +70,9 @@ TEST(QuestBoard, ALevelOneHeroInHorizoniaIsOfferedTheSmallestRewards) {
         rollQuestRewards(g.game());
         const State& s = g.state();
         const std::pair<const T255*, std::pair<i32, i32>> quests[] = {
-            {&s.QUEST1TYPE, {s.QUEST1REWARD, s.QUEST1REWARD2}},
-            {&s.QUEST2TYPE, {s.QUEST2REWARD, s.QUEST2REWARD2}},
-            {&s.QUEST3TYPE, {s.QUEST3REWARD, s.QUEST3REWARD2}}};
+            {&s.quests.offer[1].kind, {s.quests.offer[1].gold, s.quests.offer[1].exp}},
+            {&s.quests.offer[2].kind, {s.quests.offer[2].gold, s.quests.offer[2].exp}},
+            {&s.quests.offer[3].kind, {s.quests.offer[3].gold, s.quests.offer[3].exp}}};
         for (const auto& [type, reward] : quests) {
             const auto [gold, exp] = reward;
             if (*type == "Journey") {
@@ -87,7 +87,7 @@ TEST(QuestBoard, ALevelOneHeroInHorizoniaIsOfferedTheSmallestRewards) {
                 EXPECT_LE(exp, 135);
             }
         }
-        EXPECT_EQ(s.QUEST1DUR, 2);
+        EXPECT_EQ(s.quests.offer[1].minutes, 2);
     }
 }
 
@@ -101,7 +101,7 @@ TEST(QuestBoard, TheOfferStaysAcrossVisitsAndJourneysUntilAQuestEnds) {
     EXPECT_TRUE(g.shown(hub.travel));
     g.click(hub.quests);
     EXPECT_EQ(g.lines(hub.heroSummary), before);
-    g.state().STADT = 4;  // travelling on keeps the offer and its rewards
+    g.state().city = 4;  // travelling on keeps the offer and its rewards
     g.click(quests.back);
     g.click(hub.quests);
     EXPECT_EQ(g.lines(hub.heroSummary), before);
@@ -115,33 +115,33 @@ TEST(Quest, AJourneyCountsDownAndPaysOnTheTickAfterZero) {
     for (auto* n : {quests.doQuest1, quests.doQuest2, quests.back, quests.quest2Details}) EXPECT_FALSE(g.shown(n)) << n;
     EXPECT_TRUE(g.shown(travel.timeRemaining));
     EXPECT_EQ(g.caption(travel.timeRemaining), "Time Remaining: 2:00");
-    EXPECT_EQ(g.state().QUEST, 1);
+    EXPECT_EQ(g.state().inQuestOrDungeon, 1);
     g.advance(seconds(1));
     EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: 1:59");
     g.advance(seconds(119));
     EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: 0:00");
-    EXPECT_EQ(g.state().GOLD, 0);
+    EXPECT_EQ(g.state().gold, 0);
     g.advance(seconds(1));  // tick 121 settles it
-    EXPECT_EQ(g.state().GOLD, 50);
-    EXPECT_EQ(g.state().EXP, 50);
-    EXPECT_DOUBLE_EQ(g.state().LEADGROUND, 0.1);
-    EXPECT_EQ(g.state().QUEST, 0);
+    EXPECT_EQ(g.state().gold, 50);
+    EXPECT_EQ(g.state().hero.exp, 50);
+    EXPECT_DOUBLE_EQ(g.state().leadership.ground, 0.1);
+    EXPECT_EQ(g.state().inQuestOrDungeon, 0);
     EXPECT_FALSE(g.shown(travel.timeRemaining));
     EXPECT_TRUE(g.shown(quests.back));
-    EXPECT_TRUE(g.state().QUESTCLICK);
+    EXPECT_TRUE(g.state().quests.offerRolled);
     EXPECT_FALSE(g.ui().timerEnabled(timers.quest));
     g.advance(seconds(10));
-    EXPECT_EQ(g.state().GOLD, 50);  // paid once
+    EXPECT_EQ(g.state().gold, 50);  // paid once
 }
 
 TEST(Quest, PaysThePetsExperienceBonusToo) {
     TestGame g;
     heroInCity(g);
-    g.state().PETEXP = 7;
+    g.state().petExpBonus = 7;
     openBoard(g);
     g.click(quests.doQuest3);
     g.advance(seconds(121));
-    EXPECT_EQ(g.state().EXP, 67);
+    EXPECT_EQ(g.state().hero.exp, 67);
 }
 
 TEST(Quest, AFightQuestOpensTheCombatScreenAgainstItsEnemy) {
@@ -153,17 +153,17 @@ TEST(Quest, AFightQuestOpensTheCombatScreenAgainstItsEnemy) {
     g.rng().script({0, 0, 0, 0, 0, 0, 0, 3});  // the enemy: level 2, agility 0, ...; flavour line 4
     g.advance(seconds(1));
     EXPECT_EQ(g.sound().played.back(), "weapon1.wav");
-    EXPECT_EQ(g.state().QUEST, 1);
+    EXPECT_EQ(g.state().inQuestOrDungeon, 1);
     const State& s = g.state();
-    const int32_t w = s.DAMAGE + s.WEAPONDAMAGE;
-    EXPECT_EQ(s.ENEMYLVL, 2);
-    EXPECT_EQ(s.ENEMYATK, 1 * (0 + 1) + 0 + 100);
-    EXPECT_EQ(s.ENEMYHP, 0 + s.HP / 2 + w * 1 + 600 + 0);
+    const int32_t w = s.hero.damage + s.hero.weaponDamage;
+    EXPECT_EQ(s.enemy.level, 2);
+    EXPECT_EQ(s.enemy.damage, 1 * (0 + 1) + 0 + 100);
+    EXPECT_EQ(s.enemy.hp, 0 + s.hero.maxHp / 2 + w * 1 + 600 + 0);
     EXPECT_EQ(g.lines(combat.opponentDetails),
               (std::vector<std::string>{"Enemy: Raging  Ghoul", "Level: 2", " ", "This enemy is not the smartest.", " ",
-                                        "Max. Hitpoints: " + std::to_string(s.ENEMYHP), " ", "Damage: 101"}));
-    EXPECT_EQ(g.caption(combat.opponentHitPoints), std::to_string(s.ENEMYHP));
-    EXPECT_EQ(g.caption(combat.heroHitPoints), std::to_string(s.HP));
+                                        "Max. Hitpoints: " + std::to_string(s.enemy.hp), " ", "Damage: 101"}));
+    EXPECT_EQ(g.caption(combat.opponentHitPoints), std::to_string(s.enemy.hp));
+    EXPECT_EQ(g.caption(combat.heroHitPoints), std::to_string(s.hero.maxHp));
     EXPECT_EQ(g.caption(combat.heroSkill), "Firebolt");
     EXPECT_EQ(g.caption(combat.turnTimeLeft), "Time remaining: 30");
     for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log, combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.ready, combat.messageLine,
@@ -204,7 +204,7 @@ TEST(QuestBoard, DurationsAndRewardsFollowTheLevelAndTheCity) {
         SCOPED_TRACE(c.name);
         TestGame g;
         heroInCity(g, c.city);
-        g.state().LEVEL = c.level;
+        g.state().hero.level = c.level;
         g.rng().script({0, 0, 0, 1, 1, 1, 2, 2, 2});  // titles
         g.rng().script({c.fight ? 1 : 0, 0, 0});
         if (c.fight) g.rng().script({19, 4});
@@ -224,9 +224,9 @@ TEST(QuestBoard, DurationsAndRewardsFollowTheLevelAndTheCity) {
         EXPECT_EQ(seen, c.ranges);
         EXPECT_TRUE(g.rng().wideRanges.empty());
 
-        EXPECT_EQ(g.state().QUEST1DUR, c.minutes);
-        EXPECT_EQ(g.state().QUEST1REWARD, c.gold);
-        EXPECT_EQ(g.state().QUEST1REWARD2, c.exp);
+        EXPECT_EQ(g.state().quests.offer[1].minutes, c.minutes);
+        EXPECT_EQ(g.state().quests.offer[1].gold, c.gold);
+        EXPECT_EQ(g.state().quests.offer[1].exp, c.exp);
         const auto& box = g.lines(hub.heroSummary);
         ASSERT_EQ(box.size(), c.fight ? 12u : 11u);
         EXPECT_EQ(box[c.fight ? 6 : 5], "Quest Duration: " + std::to_string(c.minutes) + " min.");
@@ -259,15 +259,15 @@ TEST(Quest, PayOutStopsAtTheTop) {
         TestGame g;
         heroInCity(g);
         State& s = g.state();
-        s.GOLD = c.gold;
-        s.EXP = c.exp;
-        s.PETEXP = c.petExp;
+        s.gold = c.gold;
+        s.hero.exp = c.exp;
+        s.petExpBonus = c.petExp;
         openBoard(g);
         g.click(quests.doQuest3);
         g.advance(seconds(121));
-        EXPECT_EQ(s.QUEST, 0);
-        EXPECT_EQ(s.GOLD, c.goldAfter);
-        EXPECT_EQ(s.EXP, c.expAfter);
+        EXPECT_EQ(s.inQuestOrDungeon, 0);
+        EXPECT_EQ(s.gold, c.goldAfter);
+        EXPECT_EQ(s.hero.exp, c.expAfter);
     }
 }
 

@@ -31,8 +31,8 @@ struct Castles {
 };
 
 void put(State& s, const Castles& c) {
-    int32_t* host[] = {&s.HOST1, &s.HOST2, &s.HOST3, &s.HOST4, &s.HOST5, &s.HOST6, &s.HOST7};
-    int32_t* inhab[] = {&s.INHAB1, &s.INHAB2, &s.INHAB3, &s.INHAB4, &s.INHAB5, &s.INHAB6, &s.INHAB7};
+    int32_t* host[] = {&s.realm.castle[1].hostility, &s.realm.castle[2].hostility, &s.realm.castle[3].hostility, &s.realm.castle[4].hostility, &s.realm.castle[5].hostility, &s.realm.castle[6].hostility, &s.realm.castle[7].hostility};
+    int32_t* inhab[] = {&s.realm.castle[1].inhabitants, &s.realm.castle[2].inhabitants, &s.realm.castle[3].inhabitants, &s.realm.castle[4].inhabitants, &s.realm.castle[5].inhabitants, &s.realm.castle[6].inhabitants, &s.realm.castle[7].inhabitants};
     for (int k = 0; k < 7; ++k) {
         *host[k] = c.host[static_cast<size_t>(k)];
         *inhab[k] = c.inhab[static_cast<size_t>(k)];
@@ -40,8 +40,8 @@ void put(State& s, const Castles& c) {
 }
 
 Castles castlesOf(const State& s) {
-    return {{s.HOST1, s.HOST2, s.HOST3, s.HOST4, s.HOST5, s.HOST6, s.HOST7},
-            {s.INHAB1, s.INHAB2, s.INHAB3, s.INHAB4, s.INHAB5, s.INHAB6, s.INHAB7}};
+    return {{s.realm.castle[1].hostility, s.realm.castle[2].hostility, s.realm.castle[3].hostility, s.realm.castle[4].hostility, s.realm.castle[5].hostility, s.realm.castle[6].hostility, s.realm.castle[7].hostility},
+            {s.realm.castle[1].inhabitants, s.realm.castle[2].inhabitants, s.realm.castle[3].inhabitants, s.realm.castle[4].inhabitants, s.realm.castle[5].inhabitants, s.realm.castle[6].inhabitants, s.realm.castle[7].inhabitants}};
 }
 
 void fire(TestGame& g, const char* timer) { g.ui().fireTimer(g.ui().id(timer)); }
@@ -98,18 +98,18 @@ TEST(BaseScreen, OpensFromTheHubWithItsFillingsAndBackShowsTheHub) {
     TestGame g;
     newGame(g);
     State& s = g.state();
-    s.BASELVL = 3;
-    s.PEOPLE = 200;
-    s.JEWELS = 1234;
-    s.TAX = 2;
+    s.realm.baseLevel = 3;
+    s.realm.folk = 200;
+    s.jewels = 1234;
+    s.realm.taxRate = 2;
     TestGame::nameUnits(s);
-    s.UNITCOUNT1 = 7, s.CURUNITCOUNT1 = 7;
-    s.UNITCOUNT2 = 5, s.CURUNITCOUNT2 = 1;
-    s.UNITCOUNT4 = 2, s.CURUNITCOUNT4 = 2;
-    for (int quest = 0; quest < 3; ++quest) s.LEADGROUND += 0.1;
-    s.LEADRANGE = 0.2;
-    s.LEADAIR = 1.0 / 3;
-    s.LEADCOMMAND = 0.1 + 0.2;
+    s.hero.army[1].count = 7, s.hero.army[1].ready = 7;
+    s.hero.army[2].count = 5, s.hero.army[2].ready = 1;
+    s.hero.army[4].count = 2, s.hero.army[4].ready = 2;
+    for (int quest = 0; quest < 3; ++quest) s.leadership.ground += 0.1;
+    s.leadership.range = 0.2;
+    s.leadership.air = 1.0 / 3;
+    s.leadership.command = 0.1 + 0.2;
     g.advance(1s);
     const std::string background = g.ui().picture(menu.background);
 
@@ -166,7 +166,7 @@ TEST(Tax, StepsBetweenZeroAndThree) {
                           {base.lowerTax, 0}};
     for (const auto& st : steps) {
         g.click(st.button);
-        EXPECT_EQ(g.state().TAX, st.tax) << "after " << st.button;
+        EXPECT_EQ(g.state().realm.taxRate, st.tax) << "after " << st.button;
         EXPECT_EQ(g.caption(base.taxRate), std::to_string(st.tax));
     }
 }
@@ -195,7 +195,7 @@ TEST(Income, NewGameCountsDownEightHundredEightySixSecondsAndTaxZeroChangesNothi
     TestGame g;
     newGame(g);
     State& s = g.state();
-    const int32_t jewels = s.JEWELS, folk = s.PEOPLE;
+    const int32_t jewels = s.jewels, folk = s.realm.folk;
     const Castles before = castlesOf(s);
     g.click(hub.base);
 
@@ -210,10 +210,10 @@ TEST(Income, NewGameCountsDownEightHundredEightySixSecondsAndTaxZeroChangesNothi
     for (const auto& t : shown) EXPECT_NE(t.substr(t.size() - 3), ":00") << "the seconds run from 59 to 1";
     g.advance(1s);
     EXPECT_EQ(g.caption(base.nextIncome), "Next income in: 15:01");
-    EXPECT_EQ(s.MINTAX, 15);
-    EXPECT_EQ(s.SEKTAX, 1);
-    EXPECT_EQ(s.JEWELS, jewels);
-    EXPECT_EQ(s.PEOPLE, folk);
+    EXPECT_EQ(s.realm.taxMinutes, 15);
+    EXPECT_EQ(s.realm.taxSeconds, 1);
+    EXPECT_EQ(s.jewels, jewels);
+    EXPECT_EQ(s.realm.folk, folk);
     // Only the cooling moved the hostility, one point at 210, 420, 630 and
     // 840 seconds: the income at tax 0 added nothing.
     const Castles after = castlesOf(s);
@@ -256,15 +256,15 @@ TEST(Income, PaysTaxTimesFolkThenTheFolkShrinksAndTheCastlesGrowHostile) {
         TestGame g;
         newGame(g);
         State& s = g.state();
-        s.TAX = c.tax;
-        s.PEOPLE = c.folk;
-        s.JEWELS = c.jewels;
+        s.realm.taxRate = c.tax;
+        s.realm.folk = c.folk;
+        s.jewels = c.jewels;
         put(s, c.castles);
-        s.MINTAX = 0;
-        s.SEKTAX = 1;
+        s.realm.taxMinutes = 0;
+        s.realm.taxSeconds = 1;
         g.advance(1s);
-        EXPECT_EQ(s.JEWELS, c.jewelsAfter);
-        EXPECT_EQ(s.PEOPLE, c.folkAfter);
+        EXPECT_EQ(s.jewels, c.jewelsAfter);
+        EXPECT_EQ(s.realm.folk, c.folkAfter);
         EXPECT_EQ(castlesOf(s).host, c.hostAfter);
         EXPECT_EQ(castlesOf(s).inhab, c.castles.inhab);
         EXPECT_EQ(g.caption(base.nextIncome), "Next income in: 15:01");
@@ -290,16 +290,16 @@ TEST(Income, ShowsInTheOpenBaseStatusAtOnce) {
         TestGame g;
         newGame(g);
         State& s = g.state();
-        s.TAX = 2;
-        s.PEOPLE = 200;
-        s.JEWELS = 7;
-        s.BASELVL = 2;
+        s.realm.taxRate = 2;
+        s.realm.folk = 200;
+        s.jewels = 7;
+        s.realm.baseLevel = 2;
         for (auto* b : c.clicks) g.click(b);
         const std::string before = g.caption(base.status);
-        s.MINTAX = 0;
-        s.SEKTAX = 1;
+        s.realm.taxMinutes = 0;
+        s.realm.taxSeconds = 1;
         g.advance(1s);
-        ASSERT_EQ(s.JEWELS, 407);
+        ASSERT_EQ(s.jewels, 407);
         EXPECT_EQ(g.caption(base.status), c.status ? "Your Base:  Level: 2  Your Folk: 198  Jewels: 407" : before);
     }
 }
@@ -308,24 +308,24 @@ TEST(Income, TwoIncomesAtTaxThreeWithoutFolk) {
     TestGame g;
     newGame(g);
     State& s = g.state();
-    s.TAX = 3;
-    s.PEOPLE = 0;
-    s.JEWELS = 100;
-    s.HOST1 = 99;
-    s.INHAB1 = 500;
-    s.MINTAX = 0;
-    s.SEKTAX = 1;
+    s.realm.taxRate = 3;
+    s.realm.folk = 0;
+    s.jewels = 100;
+    s.realm.castle[1].hostility = 99;
+    s.realm.castle[1].inhabitants = 500;
+    s.realm.taxMinutes = 0;
+    s.realm.taxSeconds = 1;
     g.advance(1s);
-    EXPECT_EQ(s.JEWELS, 100);
-    EXPECT_EQ(s.PEOPLE, -3);
-    EXPECT_EQ(s.HOST1, 114);
+    EXPECT_EQ(s.jewels, 100);
+    EXPECT_EQ(s.realm.folk, -3);
+    EXPECT_EQ(s.realm.castle[1].hostility, 114);
     g.advance(885s);
-    EXPECT_EQ(s.JEWELS, 100) << "the next income comes 886 seconds later";
-    EXPECT_EQ(s.HOST1, 110) << "four coolings at base level 1";
+    EXPECT_EQ(s.jewels, 100) << "the next income comes 886 seconds later";
+    EXPECT_EQ(s.realm.castle[1].hostility, 110) << "four coolings at base level 1";
     g.advance(1s);
-    EXPECT_EQ(s.JEWELS, 91);
-    EXPECT_EQ(s.PEOPLE, -6);
-    EXPECT_EQ(s.HOST1, 100);
+    EXPECT_EQ(s.jewels, 91);
+    EXPECT_EQ(s.realm.folk, -6);
+    EXPECT_EQ(s.realm.castle[1].hostility, 100);
 }
 
 // A countdown a save left at 0 or below would count through every negative
@@ -348,11 +348,11 @@ TEST(Income, CountdownLeftAtZeroOrBelowEndsOnTheNextTick) {
         SCOPED_TRACE(c.name);
         TestGame g;
         newGame(g);
-        g.state().TAX = 3;
-        g.state().PEOPLE = 10;
-        g.state().JEWELS = 0;
-        g.state().MINTAX = c.minutes;
-        g.state().SEKTAX = c.seconds;
+        g.state().realm.taxRate = 3;
+        g.state().realm.folk = 10;
+        g.state().jewels = 0;
+        g.state().realm.taxMinutes = c.minutes;
+        g.state().realm.taxSeconds = c.seconds;
         const std::string saved = encodeSave(g.state());
 
         // Loaded from the save file, as the player would.
@@ -360,10 +360,10 @@ TEST(Income, CountdownLeftAtZeroOrBelowEndsOnTheNextTick) {
         h.files().files[kSaveFile] = saved;
         h.click(menu.loadCharacter);
         ASSERT_TRUE(h.ui().timerEnabled(timers.income));
-        h.state().PEOPLE = 10;  // the folk is not saved
+        h.state().realm.folk = 10;  // the folk is not saved
         h.advance(1s);
-        EXPECT_EQ(h.state().JEWELS, c.jewelsAfter);
-        h.state().STADT = 1;
+        EXPECT_EQ(h.state().jewels, c.jewelsAfter);
+        h.state().city = 1;
         showHub(h.game());
         h.click(hub.base);
         EXPECT_EQ(h.caption(base.nextIncome), c.shown);
@@ -398,7 +398,7 @@ TEST(Growth, ComesEverySevenMinutes) {
     TestGame g;
     newGame(g);
     State& s = g.state();
-    s.BASELVL = 0;  // no cooling: the hostility stays as it is
+    s.realm.baseLevel = 0;  // no cooling: the hostility stays as it is
     put(s, {{40, 40, 40, 40, 40, 40, 40}, {900, 900, 900, 900, 900, 900, 900}});
     g.advance(419s);
     EXPECT_EQ(castlesOf(s).inhab, (std::array<int32_t, 7>{900, 900, 900, 900, 900, 900, 900}));
@@ -430,15 +430,15 @@ TEST(Healers, MakeOneUnitReadyEachTimeTheHitpointsAreHealed) {
             newGame(g);
             State& s = g.state();
             const UnitType& t = kUnitTypes[u];
-            s.BASELVL = c.level;
-            s.*t.hitpoints = c.hitpoints;
-            s.*t.count = 6;
-            s.*t.ready = 0;
+            s.realm.baseLevel = c.level;
+            s.hero.army[t.unit].hp = c.hitpoints;
+            s.hero.army[t.unit].count = 6;
+            s.hero.army[t.unit].ready = 0;
             std::vector<int> readyAt;
             for (int second = 1; second <= 24; ++second) {
-                const int32_t before = s.*t.ready;
+                const int32_t before = s.hero.army[t.unit].ready;
                 g.advance(1s);
-                if (s.*t.ready != before) readyAt.push_back(second);
+                if (s.hero.army[t.unit].ready != before) readyAt.push_back(second);
             }
             EXPECT_EQ(readyAt, c.readyAt);
         }
@@ -450,24 +450,24 @@ TEST(Healers, ThrowAwayWhatTheyHealWhileEveryUnitIsReady) {
     TestGame g;
     newGame(g);
     State& s = g.state();
-    s.UNITHP2 = 100;
-    s.UNITCOUNT2 = 2;
-    s.CURUNITCOUNT2 = 2;
+    s.hero.army[2].hp = 100;
+    s.hero.army[2].count = 2;
+    s.hero.army[2].ready = 2;
     g.advance(12s);
-    EXPECT_EQ(s.HEALER2, 20);
-    s.UNITCOUNT2 = 3;  // one more hired after 12 seconds
+    EXPECT_EQ(s.hero.army[2].healing, 20);
+    s.hero.army[2].count = 3;  // one more hired after 12 seconds
     g.advance(7s);
-    EXPECT_EQ(s.CURUNITCOUNT2, 2);
+    EXPECT_EQ(s.hero.army[2].ready, 2);
     g.advance(1s);
-    EXPECT_EQ(s.CURUNITCOUNT2, 3) << "ready after 20 seconds, not 22: the progress before the hire counts";
+    EXPECT_EQ(s.hero.army[2].ready, 3) << "ready after 20 seconds, not 22: the progress before the hire counts";
     // The army status is written every second, also while the hub is shown.
     EXPECT_FALSE(g.shown(base.armyStatus));
-    EXPECT_EQ(g.lines(base.armyStatus)[2], s.UNITNAME2 + ": 3/3");
-    s.UNITCOUNT4 = 9;
+    EXPECT_EQ(g.lines(base.armyStatus)[2], s.hero.army[2].name + ": 3/3");
+    s.hero.army[4].count = 9;
     g.advance(1s);
     EXPECT_EQ(g.lines(base.armyStatus),
-              (Lines{"Army status:", s.UNITNAME1 + ": 0/0", s.UNITNAME2 + ": 3/3", s.UNITNAME3 + ": 0/0",
-                     s.UNITNAME4 + ": 0/9"}));
+              (Lines{"Army status:", s.hero.army[1].name + ": 0/0", s.hero.army[2].name + ": 3/3", s.hero.army[3].name + ": 0/0",
+                     s.hero.army[4].name + ": 0/9"}));
 }
 
 TEST(Cooling, LowersHostilityByTheBaseLevelDownToTwenty) {
@@ -489,7 +489,7 @@ TEST(Cooling, LowersHostilityByTheBaseLevelDownToTwenty) {
         TestGame g;
         newGame(g);
         State& s = g.state();
-        s.BASELVL = c.level;
+        s.realm.baseLevel = c.level;
         put(s, {c.start, {1, 2, 3, 4, 5, 6, 7}});
         fire(g, timers.hostilityCooling);
         EXPECT_EQ(castlesOf(s).host, c.first);
@@ -502,16 +502,16 @@ TEST(Cooling, LowersHostilityByTheBaseLevelDownToTwenty) {
 TEST(Cooling, ComesEveryThreeAndAHalfMinutesFromProgramStart) {
     TestGame g;
     g.advance(209s);
-    EXPECT_EQ(g.state().HOST1, 0);
+    EXPECT_EQ(g.state().realm.castle[1].hostility, 0);
     g.advance(1s);
     EXPECT_EQ(castlesOf(g.state()).host, (std::array<int32_t, 7>{20, 20, 20, 20, 20, 20, 20}));
     newGame(g);
     State& s = g.state();
-    s.HOST1 = 50;
+    s.realm.castle[1].hostility = 50;
     g.advance(209s);
-    EXPECT_EQ(s.HOST1, 50);
+    EXPECT_EQ(s.realm.castle[1].hostility, 50);
     g.advance(1s);
-    EXPECT_EQ(s.HOST1, 49);
+    EXPECT_EQ(s.realm.castle[1].hostility, 49);
 }
 
 // --- The upgrade ---
@@ -539,15 +539,15 @@ TEST(Upgrade, CostsTenTimesTheLevelSquaredAndIsRefusedSilentlyWhenTheJewelsFallS
         TestGame g;
         newGame(g);
         State& s = g.state();
-        s.BASELVL = c.level;
-        s.JEWELS = c.jewels;
+        s.realm.baseLevel = c.level;
+        s.jewels = c.jewels;
         g.click(hub.base);
         g.click(base.upgrade);
-        EXPECT_EQ(s.BASELVL, c.levelAfter);
-        EXPECT_EQ(s.JEWELS, c.jewelsAfter);
+        EXPECT_EQ(s.realm.baseLevel, c.levelAfter);
+        EXPECT_EQ(s.jewels, c.jewelsAfter);
         EXPECT_EQ(g.caption(base.upgrade), c.caption);
         EXPECT_EQ(g.caption(base.status), "Your Base:  Level: " + std::to_string(c.levelAfter) + "  Your Folk: " +
-                                            std::to_string(s.PEOPLE) + "  Jewels: " + std::to_string(c.jewelsAfter));
+                                            std::to_string(s.realm.folk) + "  Jewels: " + std::to_string(c.jewelsAfter));
         EXPECT_TRUE(g.messages().empty());
     }
 }
@@ -556,18 +556,18 @@ TEST(Upgrade, AHigherLevelHealsFaster) {
     TestGame g;
     newGame(g);
     State& s = g.state();
-    s.JEWELS = 50;
+    s.jewels = 50;
     g.click(hub.base);
     g.click(base.upgrade);
     g.click(base.upgrade);
-    EXPECT_EQ(s.BASELVL, 3);
-    EXPECT_EQ(s.JEWELS, 0);
+    EXPECT_EQ(s.realm.baseLevel, 3);
+    EXPECT_EQ(s.jewels, 0);
     EXPECT_EQ(g.caption(base.upgrade), "Upgrade to base to level: 4 for 90 jewels");
-    s.UNITCOUNT1 = 1;
+    s.hero.army[1].count = 1;
     g.advance(3s);
-    EXPECT_EQ(s.CURUNITCOUNT1, 0);
+    EXPECT_EQ(s.hero.army[1].ready, 0);
     g.advance(1s);
-    EXPECT_EQ(s.CURUNITCOUNT1, 1);
+    EXPECT_EQ(s.hero.army[1].ready, 1);
     // Leaving and opening the Base screen again shows the new values.
     g.click(base.back);
     g.click(hub.base);

@@ -17,7 +17,7 @@ void generated(TestGame& g, const char* first = "Ann") {
     g.type(design.firstName, first);
     g.click(design.generateCharacter);
     g.click(story.enterWorld);
-    g.state().STADT = 4;
+    g.state().city = 4;
     showHub(g.game());
     g.click(always.save);  // saved where he stands
 }
@@ -58,7 +58,7 @@ TEST(GenerateCharacter, ReplacesTheSavedHeroOnlyWhenThePlayerSaysYes) {
         g.click(menu.newGame);
         g.type(design.firstName, "Mara");
         g.click(design.strengthPlus);  // one point on strength
-        const int32_t gameId = g.state().GAMEID;
+        const int32_t gameId = g.state().gameId;
         g.answer({c.answer});
         g.click(design.generateCharacter);
         ASSERT_EQ(g.questions().size(), 1u);
@@ -66,14 +66,14 @@ TEST(GenerateCharacter, ReplacesTheSavedHeroOnlyWhenThePlayerSaysYes) {
         EXPECT_EQ(g.questions()[0].answers, (std::vector<std::string>{"Yes", "No"}));
         if (c.replaced) {
             EXPECT_NE(saved(g), "the hero of an earlier game");
-            EXPECT_EQ(g.state().NAME1.str(), "Mara");
+            EXPECT_EQ(g.state().hero.firstName.str(), "Mara");
             EXPECT_TRUE(g.shown(story.enterWorld));
             // The replaced hero is kept among the backups.
             EXPECT_EQ(g.files().files["backups/Figure1.char.1"], "the hero of an earlier game");
         } else {
             EXPECT_EQ(saved(g), "the hero of an earlier game");
-            EXPECT_EQ(g.state().GAMEID, gameId);
-            EXPECT_NE(g.state().NAME1.str(), "Mara");
+            EXPECT_EQ(g.state().gameId, gameId);
+            EXPECT_NE(g.state().hero.firstName.str(), "Mara");
             // Still on the design screen, with everything typed and given.
             EXPECT_TRUE(g.shown(design.generateCharacter));
             EXPECT_FALSE(g.shown(story.enterWorld));
@@ -92,7 +92,7 @@ TEST(Backups, EverySaveKeepsTheFileItReplacesTheLastFiveNewestFirst) {
     generated(g);
     std::vector<std::string> versions{saved(g)};  // every file written, oldest first
     for (int k = 1; k <= 7; ++k) {
-        g.state().GOLD = 100 * k;
+        g.state().gold = 100 * k;
         g.click(always.save);
         versions.push_back(saved(g));
     }
@@ -120,7 +120,7 @@ TEST(Backups, AFullDiskDropsTheOldestBackupAndNeverStopsTheSave) {
         generated(g);
         std::vector<std::string> versions{saved(g)};
         for (int k = 1; k <= 6; ++k) {
-            g.state().GOLD = k;
+            g.state().gold = k;
             g.click(always.save);
             versions.push_back(saved(g));
         }
@@ -132,12 +132,12 @@ TEST(Backups, AFullDiskDropsTheOldestBackupAndNeverStopsTheSave) {
             }
             return {};
         };
-        g.state().GOLD = 777;
+        g.state().gold = 777;
         g.click(always.save);
         EXPECT_EQ(g.messages().back(), "Saved!");
         State back = g.state();
         ASSERT_EQ(decodeSave(saved(g), back), "");
-        EXPECT_EQ(back.GOLD, 777);
+        EXPECT_EQ(back.gold, 777);
         // The older backups moved on by one; the oldest of them went first.
         for (int n = 2; n <= 4; ++n) EXPECT_EQ(g.files().files[backupName(n)], versions[versions.size() - static_cast<size_t>(n)]) << n;
         EXPECT_EQ(g.files().files.count(backupName(5)), 0u);
@@ -154,12 +154,12 @@ TEST(Backups, AFolderThatCannotBeMadeLeavesTheSaveAsItWas) {
     g.files().folders.clear();
     g.files().others.insert("backups");  // a pipe or a file stands where the folder would be
     const auto before = backupNames(g);
-    g.state().GOLD = 12;
+    g.state().gold = 12;
     g.click(always.save);
     EXPECT_EQ(g.messages().back(), "Saved!");
     State back = g.state();
     ASSERT_EQ(decodeSave(saved(g), back), "");
-    EXPECT_EQ(back.GOLD, 12);
+    EXPECT_EQ(back.gold, 12);
     EXPECT_EQ(backupNames(g), before);
 }
 
@@ -176,7 +176,7 @@ TEST(Closing, WithoutAHeroOrRightAfterASaveOrLoadTheWindowClosesAtOnce) {
     const std::string generatedFile = saved(g);
     g.click(story.enterWorld);
     EXPECT_TRUE(g.close());  // the hub works out his hitpoints anew: no progress
-    g.state().GOLD = 40;
+    g.state().gold = 40;
     g.click(always.save);
     EXPECT_TRUE(g.close());  // just saved
 
@@ -193,11 +193,11 @@ TEST(Closing, TheClocksThatRunByThemselvesAreNoProgress) {
     generated(g);
     // Tax clock, hostility, the castles' folk, the healers and the mining
     // tools' wear all run for half an hour.
-    g.state().SHOVEL = 2;
-    g.state().SHOVELTIME = 30;
+    g.state().mine.shovels = 2;
+    g.state().mine.shovelSeconds = 30;
     g.click(always.save);
     g.advance(std::chrono::minutes(31));
-    ASSERT_LT(g.state().SHOVEL, 2);  // the shovel wore out meanwhile
+    ASSERT_LT(g.state().mine.shovels, 2);  // the shovel wore out meanwhile
     EXPECT_TRUE(g.close());
     EXPECT_TRUE(g.questions().empty());
 }
@@ -224,7 +224,7 @@ TEST(Closing, ProgressNotSavedAsksSaveDontSaveOrCancel) {
         SCOPED_TRACE(c.name);
         TestGame g;
         generated(g);
-        g.state().GOLD = 250;  // earned since the save
+        g.state().gold = 250;  // earned since the save
         if (c.fullDisk) g.files().failWrites = "No space left on device";
         if (c.noSaveHere) g.ui().hide(always.save);
         g.answer({c.answer});
@@ -234,7 +234,7 @@ TEST(Closing, ProgressNotSavedAsksSaveDontSaveOrCancel) {
         EXPECT_EQ(g.questions()[0].answers, (std::vector<std::string>{"Save", "Don't save", "Cancel"}));
         State back = g.state();
         ASSERT_EQ(decodeSave(saved(g), back), "");
-        EXPECT_EQ(back.GOLD, c.savedGold ? 250 : 0);
+        EXPECT_EQ(back.gold, c.savedGold ? 250 : 0);
         if (c.fullDisk) {
             ASSERT_FALSE(g.messages().empty());
             EXPECT_NE(g.messages().back().find("could not be saved"), std::string::npos) << g.messages().back();
@@ -252,15 +252,15 @@ TEST(Closing, WhatThePlayerDidOrEarnedCountsAsProgress) {
         std::function<void(State&)> change;
     };
     const Case cases[] = {
-        {"gold", [](State& s) { s.GOLD += 1; }},
-        {"jewels", [](State& s) { s.JEWELS += 1; }},
-        {"experience", [](State& s) { s.EXP += 1; }},
-        {"a level", [](State& s) { s.LEVEL += 1; }},
-        {"a skill", [](State& s) { s.SKILL[2] = "Fireball"; }},
-        {"the bag", [](State& s) { s.ITEMNAME[1] = "Sword of Light"; }},
-        {"ore", [](State& s) { s.IRONORE += 1; }},
-        {"units", [](State& s) { s.UNITCOUNT2 += 1; }},
-        {"the city", [](State& s) { s.STADT = 5; }},
+        {"gold", [](State& s) { s.gold += 1; }},
+        {"jewels", [](State& s) { s.jewels += 1; }},
+        {"experience", [](State& s) { s.hero.exp += 1; }},
+        {"a level", [](State& s) { s.hero.level += 1; }},
+        {"a skill", [](State& s) { s.hero.skills.name[2] = "Fireball"; }},
+        {"the bag", [](State& s) { s.hero.bag.item[1] = "Sword of Light"; }},
+        {"ore", [](State& s) { s.mine.ironOre += 1; }},
+        {"units", [](State& s) { s.hero.army[2].count += 1; }},
+        {"the city", [](State& s) { s.city = 5; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,11 +297,11 @@ TEST(ForgeCreate, AWeakerWeaponIsMadeOnlyWhenThePlayerSaysYes) {
         TestGame g;
         g.putHero();
         State& s = g.state();
-        s.LEVEL = 20;
-        s.WEAPON = "Old Faithful";
-        s.WEAPONDAMAGE = c.current;
-        s.IRONS = 30;
-        s.STADT = 4;
+        s.hero.level = 20;
+        s.hero.weapon = "Old Faithful";
+        s.hero.weaponDamage = c.current;
+        s.hero.iron = 30;
+        s.city = 4;
         showHub(g.game());
         g.click(hub.forge);
         g.type(forge.ironAmount, std::to_string(c.iron));
@@ -318,11 +318,11 @@ TEST(ForgeCreate, AWeakerWeaponIsMadeOnlyWhenThePlayerSaysYes) {
         } else {
             EXPECT_TRUE(g.questions().empty());
         }
-        EXPECT_EQ(s.WEAPON.str(), c.made ? "Oops" : "Old Faithful");
-        EXPECT_EQ(s.WEAPONDAMAGE, c.made ? c.iron * 50 : c.current);
+        EXPECT_EQ(s.hero.weapon.str(), c.made ? "Oops" : "Old Faithful");
+        EXPECT_EQ(s.hero.weaponDamage, c.made ? c.iron * 50 : c.current);
         // Declined, the minerals stay laid aside for another try.
-        EXPECT_EQ(s.IRONNUMBER2, c.made ? 0 : c.iron);
-        EXPECT_EQ(s.IRONS, 30 - c.iron);
+        EXPECT_EQ(s.forge.ironAdded, c.made ? 0 : c.iron);
+        EXPECT_EQ(s.hero.iron, 30 - c.iron);
     }
 }
 

@@ -100,42 +100,42 @@ std::string n(int32_t v) { return std::to_string(v); }
 
 TEST(SaveFile, EachRecordLandsInItsField) {
     const FieldCase cases[] = {
-        {1, "Zoë", [](const State& s) { return s.NAME1.str(); }},
-        {4, "Dwarf", [](const State& s) { return s.RACE.str(); }},
-        {7, "Caring", [](const State& s) { return s.CHAR.str(); }},
-        {9, "31", [](const State& s) { return n(s.INT); }},
-        {14, "-7", [](const State& s) { return n(s.TEMP); }},
-        {15, "44", [](const State& s) { return n(s.ENDU); }},
-        {17, "12", [](const State& s) { return n(s.DEF); }},
-        {20, "Luck", [](const State& s) { return s.OWNAT.str(); }},
-        {23, "777", [](const State& s) { return n(s.DAMAGE); }},
-        {40, "-1", [](const State& s) { return std::string(s.ITEMUSE[4] ? "-1" : "0"); }},
-        {56, "-2147483648", [](const State& s) { return n(s.ITEMBONUS[10]); }},
-        {57, "attack", [](const State& s) { return s.ITEMBONUSTYPE[1].str(); }},
-        {68, "A story", [](const State& s) { return s.BACKGROUND.str(); }},
-        {98, "2147483647", [](const State& s) { return n(s.SKILLDAMAGE[10]); }},
-        {105, "3", [](const State& s) { return n(s.DRILL); }},
-        {107, "5", [](const State& s) { return n(s.PICKAXE); }},
-        {111, "250", [](const State& s) { return n(s.HERBEXPNEED); }},
-        {113, "4", [](const State& s) { return n(s.HERBOLOGY); }},
-        {132, "Green Salad", [](const State& s) { return s.HERBBAG[10].str(); }},
-        {143, "Axe", [](const State& s) { return s.WEAPON.str(); }},
-        {164, "8", [](const State& s) { return n(s.POTIONBONUSHP[10]); }},
-        {235, "6", [](const State& s) { return n(s.POTIONBONUSEMP[1]); }},
-        {247, "Rex", [](const State& s) { return s.PETNAME.str(); }},
-        {270, "20", [](const State& s) { return n(s.STADT); }},
-        {271, "99999", [](const State& s) { return n(s.GOLD); }},
-        {288, "3", [](const State& s) { return n(s.TAX); }},
-        {299, "Tonwin Watch", [](const State& s) { return s.CASTLE7.str(); }},
-        {330, "9", [](const State& s) { return n(s.HEALSEK); }},
-        {332, "Plate", [](const State& s) { return s.ARMOR.str(); }},
-        {333, "Robe", [](const State& s) { return s.CLOTHING.str(); }},
-        {433, "42", [](const State& s) { return n(s.IMPCHECKER1[100]); }},
-        {434, "43", [](const State& s) { return n(s.IMPCHECKER2[1]); }},
-        {536, "17", [](const State& s) { return n(s.JEWELS); }},
-        {540, "11", [](const State& s) { return n(s.INTBONUS); }},
-        {541, "12", [](const State& s) { return n(s.AGIBONUS); }},
-        {547, "45", [](const State& s) { return n(s.POTIONDURATION); }},
+        {1, "Zoë", [](const State& s) { return s.hero.firstName.str(); }},
+        {4, "Dwarf", [](const State& s) { return s.hero.race.str(); }},
+        {7, "Caring", [](const State& s) { return s.hero.temper.str(); }},
+        {9, "31", [](const State& s) { return n(s.hero.intelligence); }},
+        {14, "-7", [](const State& s) { return n(s.hero.customAttribute); }},
+        {15, "44", [](const State& s) { return n(s.hero.endurance); }},
+        {17, "12", [](const State& s) { return n(s.hero.defence); }},
+        {20, "Luck", [](const State& s) { return s.hero.customAttributeName.str(); }},
+        {23, "777", [](const State& s) { return n(s.hero.damage); }},
+        {40, "-1", [](const State& s) { return std::string(s.hero.bag.inUse[4] ? "-1" : "0"); }},
+        {56, "-2147483648", [](const State& s) { return n(s.hero.bag.bonus[10]); }},
+        {57, "attack", [](const State& s) { return s.hero.bag.bonusKind[1].str(); }},
+        {68, "A story", [](const State& s) { return s.hero.background.str(); }},
+        {98, "2147483647", [](const State& s) { return n(s.hero.skills.damage[10]); }},
+        {105, "3", [](const State& s) { return n(s.mine.drills); }},
+        {107, "5", [](const State& s) { return n(s.mine.pickaxes); }},
+        {111, "250", [](const State& s) { return n(s.herbs.expNeeded); }},
+        {113, "4", [](const State& s) { return n(s.herbs.level); }},
+        {132, "Green Salad", [](const State& s) { return s.herbs.bag[10].str(); }},
+        {143, "Axe", [](const State& s) { return s.hero.weapon.str(); }},
+        {164, "8", [](const State& s) { return n(s.hero.belt.bonusHp[10]); }},
+        {235, "6", [](const State& s) { return n(s.hero.belt.bonusEmpathy[1]); }},
+        {247, "Rex", [](const State& s) { return s.hero.petName.str(); }},
+        {270, "20", [](const State& s) { return n(s.city); }},
+        {271, "99999", [](const State& s) { return n(s.gold); }},
+        {288, "3", [](const State& s) { return n(s.realm.taxRate); }},
+        {299, "Tonwin Watch", [](const State& s) { return s.realm.castle[7].name.str(); }},
+        {330, "9", [](const State& s) { return n(s.realm.healSeconds); }},
+        {332, "Plate", [](const State& s) { return s.hero.armour.str(); }},
+        {333, "Robe", [](const State& s) { return s.hero.clothing.str(); }},
+        {433, "42", [](const State& s) { return n(s.usedPackages.check1[100]); }},
+        {434, "43", [](const State& s) { return n(s.usedPackages.check2[1]); }},
+        {536, "17", [](const State& s) { return n(s.jewels); }},
+        {540, "11", [](const State& s) { return n(s.hero.potionEffect.bonusIntelligence); }},
+        {541, "12", [](const State& s) { return n(s.hero.potionEffect.bonusAgility); }},
+        {547, "45", [](const State& s) { return n(s.potionSeconds); }},
     };
     TestGame g;
     newHero(g);
@@ -184,10 +184,10 @@ TEST(SaveFile, LongTextsAreCutToTheirFieldAtWholeCharactersCountedInBytes) {
     r.text(58) = std::string(25, 'k');   // a bonus kind keeps 20
     State s;
     ASSERT_EQ(decodeSave(r.bytes(), s), "");
-    EXPECT_EQ(s.NAME1.str(), accents.substr(0, 254));
-    EXPECT_EQ(s.NAME2.str(), std::string(255, 'x'));
-    EXPECT_EQ(s.POTION[1].str(), std::string(39, 'p'));
-    EXPECT_EQ(s.ITEMBONUSTYPE[2].str(), std::string(20, 'k'));
+    EXPECT_EQ(s.hero.firstName.str(), accents.substr(0, 254));
+    EXPECT_EQ(s.hero.lastName.str(), std::string(255, 'x'));
+    EXPECT_EQ(s.hero.belt.potion[1].str(), std::string(39, 'p'));
+    EXPECT_EQ(s.hero.bag.bonusKind[2].str(), std::string(20, 'k'));
     auto again = SaveRecords::parse(encodeSave(s));
     EXPECT_EQ(again.text(1), accents.substr(0, 254));
 }
@@ -204,9 +204,9 @@ TEST(SaveFile, BytesThatAreNoUtf8AreReadAsWindowsLatinLetters) {
     r.text(4) = "Half \xC3";                       // a lead byte with nothing after it
     State s;
     ASSERT_EQ(decodeSave(r.bytes(), s), "");
-    EXPECT_EQ(s.NAME1.str(), "José €“");
-    EXPECT_EQ(s.NAME2.str(), std::string(254, 'x'));
-    EXPECT_EQ(s.RACE.str(), "Half Ã");
+    EXPECT_EQ(s.hero.firstName.str(), "José €“");
+    EXPECT_EQ(s.hero.lastName.str(), std::string(254, 'x'));
+    EXPECT_EQ(s.hero.race.str(), "Half Ã");
 }
 
 TEST(SaveFile, WrongIdsLoadByPositionAndExtraRecordsAreIgnored) {
@@ -218,23 +218,23 @@ TEST(SaveFile, WrongIdsLoadByPositionAndExtraRecordsAreIgnored) {
     r.records.emplace_back(548, "extra");
     State s;
     ASSERT_EQ(decodeSave(r.bytes(), s), "");
-    EXPECT_EQ(s.NAME1, "Ann");
-    EXPECT_EQ(s.ATT, -25);
+    EXPECT_EQ(s.hero.firstName, "Ann");
+    EXPECT_EQ(s.hero.attitude, -25);
 }
 
 // What play earns beside the older records, each value one the game can
 // reach: stones and folk below 0 as well, sums of tenths that are no short
 // decimal, leadership from a reward package far from 0.
 void earn(State& s) {
-    s.LSTONES = 1234;
-    s.DSTONES = -56;
-    s.PEOPLE = -789;
-    s.LEADGROUND = 0.1 + 0.1 + 0.1;
-    s.LEADRANGE = 0.2;
-    s.LEADMOUNT = 1e-5;
-    s.LEADAIR = 2.5e15;
-    s.LEADCOMMAND = -0.4;
-    s.PETRACE = "Frost Wolf";
+    s.magic.lightSoulstones = 1234;
+    s.magic.darkSoulstones = -56;
+    s.realm.folk = -789;
+    s.leadership.ground = 0.1 + 0.1 + 0.1;
+    s.leadership.range = 0.2;
+    s.leadership.cavalry = 1e-5;
+    s.leadership.air = 2.5e15;
+    s.leadership.command = -0.4;
+    s.petRace = "Frost Wolf";
 }
 
 TEST(SaveFile, TheRecordsAfterThe547thHoldSoulstonesFolkLeadershipAndPetRace) {
@@ -251,19 +251,19 @@ TEST(SaveFile, TheRecordsAfterThe547thHoldSoulstonesFolkLeadershipAndPetRace) {
 
     // Read back exactly into a game that holds other values.
     State s;
-    s.LSTONES = 9;
-    s.LEADGROUND = 0.3;
-    s.PETRACE = "Cat";
+    s.magic.lightSoulstones = 9;
+    s.leadership.ground = 0.3;
+    s.petRace = "Cat";
     ASSERT_EQ(decodeSave(bytes, s), "");
-    EXPECT_EQ(s.LSTONES, 1234);
-    EXPECT_EQ(s.DSTONES, -56);
-    EXPECT_EQ(s.PEOPLE, -789);
-    EXPECT_EQ(s.LEADGROUND, 0.1 + 0.1 + 0.1);
-    EXPECT_EQ(s.LEADRANGE, 0.2);
-    EXPECT_EQ(s.LEADMOUNT, 1e-5);
-    EXPECT_EQ(s.LEADAIR, 2.5e15);
-    EXPECT_EQ(s.LEADCOMMAND, -0.4);
-    EXPECT_EQ(s.PETRACE, "Frost Wolf");
+    EXPECT_EQ(s.magic.lightSoulstones, 1234);
+    EXPECT_EQ(s.magic.darkSoulstones, -56);
+    EXPECT_EQ(s.realm.folk, -789);
+    EXPECT_EQ(s.leadership.ground, 0.1 + 0.1 + 0.1);
+    EXPECT_EQ(s.leadership.range, 0.2);
+    EXPECT_EQ(s.leadership.cavalry, 1e-5);
+    EXPECT_EQ(s.leadership.air, 2.5e15);
+    EXPECT_EQ(s.leadership.command, -0.4);
+    EXPECT_EQ(s.petRace, "Frost Wolf");
     EXPECT_EQ(encodeSave(s), bytes);
 }
 
@@ -288,7 +288,7 @@ TEST(SaveFile, LeadershipIsReadInAnyPlainDecimalForm) {
         r.text(555) = c.text;
         State s;
         ASSERT_EQ(decodeSave(r.bytes(), s), "");
-        EXPECT_EQ(s.LEADCOMMAND, c.value);
+        EXPECT_EQ(s.leadership.command, c.value);
     }
 }
 
@@ -305,15 +305,15 @@ TEST(LoadCharacter, EarnedSoulstonesFolkLeadershipAndPetRaceSurviveSaveQuitAndLo
     h.files().files[kSaveFile] = g.files().files.at(kSaveFile);
     h.click(menu.loadCharacter);
     EXPECT_TRUE(h.messages().empty());
-    EXPECT_EQ(h.state().LSTONES, 1234);
-    EXPECT_EQ(h.state().DSTONES, -56);
-    EXPECT_EQ(h.state().PEOPLE, -789);
-    EXPECT_EQ(h.state().LEADGROUND, 0.1 + 0.1 + 0.1);
-    EXPECT_EQ(h.state().LEADRANGE, 0.2);
-    EXPECT_EQ(h.state().LEADMOUNT, 1e-5);
-    EXPECT_EQ(h.state().LEADAIR, 2.5e15);
-    EXPECT_EQ(h.state().LEADCOMMAND, -0.4);
-    EXPECT_EQ(h.state().PETRACE, "Frost Wolf");
+    EXPECT_EQ(h.state().magic.lightSoulstones, 1234);
+    EXPECT_EQ(h.state().magic.darkSoulstones, -56);
+    EXPECT_EQ(h.state().realm.folk, -789);
+    EXPECT_EQ(h.state().leadership.ground, 0.1 + 0.1 + 0.1);
+    EXPECT_EQ(h.state().leadership.range, 0.2);
+    EXPECT_EQ(h.state().leadership.cavalry, 1e-5);
+    EXPECT_EQ(h.state().leadership.air, 2.5e15);
+    EXPECT_EQ(h.state().leadership.command, -0.4);
+    EXPECT_EQ(h.state().petRace, "Frost Wolf");
 }
 
 std::string fixture(const char* name) {
@@ -329,18 +329,18 @@ TEST(LoadCharacter, AnOlderGamesFileOf547RecordsLoadsAndKeepsWhatTheGameHolds) {
     g.files().files[kSaveFile] = file;
     g.click(menu.loadCharacter);
     EXPECT_TRUE(g.messages().empty());
-    EXPECT_EQ(g.state().NAME1, "Mira");
-    EXPECT_EQ(g.state().LEVEL, 4);
-    EXPECT_EQ(g.state().GOLD, 1500);
-    EXPECT_EQ(g.state().STADT, 2);
-    EXPECT_EQ(g.state().PETNAME, "Rex");
+    EXPECT_EQ(g.state().hero.firstName, "Mira");
+    EXPECT_EQ(g.state().hero.level, 4);
+    EXPECT_EQ(g.state().gold, 1500);
+    EXPECT_EQ(g.state().city, 2);
+    EXPECT_EQ(g.state().hero.petName, "Rex");
     EXPECT_TRUE(g.shown(always.save));
-    EXPECT_EQ(g.state().LSTONES, 1234);
-    EXPECT_EQ(g.state().DSTONES, -56);
-    EXPECT_EQ(g.state().PEOPLE, -789);
-    EXPECT_EQ(g.state().LEADGROUND, 0.1 + 0.1 + 0.1);
-    EXPECT_EQ(g.state().LEADCOMMAND, -0.4);
-    EXPECT_EQ(g.state().PETRACE, "Frost Wolf");
+    EXPECT_EQ(g.state().magic.lightSoulstones, 1234);
+    EXPECT_EQ(g.state().magic.darkSoulstones, -56);
+    EXPECT_EQ(g.state().realm.folk, -789);
+    EXPECT_EQ(g.state().leadership.ground, 0.1 + 0.1 + 0.1);
+    EXPECT_EQ(g.state().leadership.command, -0.4);
+    EXPECT_EQ(g.state().petRace, "Frost Wolf");
     // Saved again, she has every record.
     ASSERT_TRUE(g.shown(always.save));
     g.click(always.save);
@@ -364,10 +364,10 @@ TEST(LoadCharacter, BringsTheHeroBackToTheHub) {
     h.files().files[kSaveFile] = file;
     h.click(menu.loadCharacter);
     EXPECT_TRUE(h.messages().empty());
-    EXPECT_EQ(h.state().NAME1, "Ann");
-    EXPECT_EQ(h.state().ATT, -25);
-    EXPECT_EQ(h.state().STR, 25);
-    EXPECT_EQ(h.state().HP, 4800);  // the hub recomputed it
+    EXPECT_EQ(h.state().hero.firstName, "Ann");
+    EXPECT_EQ(h.state().hero.attitude, -25);
+    EXPECT_EQ(h.state().hero.strength, 25);
+    EXPECT_EQ(h.state().hero.maxHp, 4800);  // the hub recomputed it
     for (auto* c : {hub.heroSummary, hub.bag, hub.portraitFrame, hub.travel, always.save}) EXPECT_TRUE(h.shown(c)) << c;
     for (auto* c : {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version}) EXPECT_FALSE(h.shown(c)) << c;
     EXPECT_EQ(h.lines(hub.bag).size(), 10u);
@@ -380,9 +380,9 @@ TEST(LoadCharacter, SaveThenLoadKeepsEverySavedValue) {
     TestGame g;
     newHero(g);
     g.click(story.enterWorld);
-    g.state().TAX = 2;
-    g.state().GOLD = 500;
-    g.state().ITEMUSE[3] = true;
+    g.state().realm.taxRate = 2;
+    g.state().gold = 500;
+    g.state().hero.bag.inUse[3] = true;
     g.click(always.save);
     EXPECT_EQ(g.messages().back(), "Saved!");
     const std::string saved = g.files().files.at(kSaveFile);
@@ -390,9 +390,9 @@ TEST(LoadCharacter, SaveThenLoadKeepsEverySavedValue) {
     TestGame h;
     h.files().files[kSaveFile] = saved;
     h.click(menu.loadCharacter);
-    EXPECT_EQ(h.state().TAX, 2);
-    EXPECT_EQ(h.state().GOLD, 500);
-    EXPECT_TRUE(h.state().ITEMUSE[3]);
+    EXPECT_EQ(h.state().realm.taxRate, 2);
+    EXPECT_EQ(h.state().gold, 500);
+    EXPECT_TRUE(h.state().hero.bag.inUse[3]);
     EXPECT_EQ(encodeSave(h.state()), saved);
 }
 
@@ -529,10 +529,10 @@ TEST(LoadCharacter, ADamagedFileIsRefusedAndChangesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestGame g;
-        g.state().GOLD = 77;
-        g.state().LSTONES = 5;
-        g.state().LEADAIR = 0.7;
-        g.state().PETRACE = "Owl";
+        g.state().gold = 77;
+        g.state().magic.lightSoulstones = 5;
+        g.state().leadership.air = 0.7;
+        g.state().petRace = "Owl";
         g.ui().timerOn(timers.heroPotionEnd);
         g.files().files[kSaveFile] = c.make(good);
         const std::string before = encodeSave(g.state());
@@ -540,9 +540,9 @@ TEST(LoadCharacter, ADamagedFileIsRefusedAndChangesNothing) {
         ASSERT_EQ(g.messages().size(), 1u);
         EXPECT_NE(g.messages()[0].find("damaged"), std::string::npos) << g.messages()[0];
         EXPECT_EQ(encodeSave(g.state()), before);
-        EXPECT_EQ(g.state().LSTONES, 5);
-        EXPECT_EQ(g.state().LEADAIR, 0.7);
-        EXPECT_EQ(g.state().PETRACE, "Owl");
+        EXPECT_EQ(g.state().magic.lightSoulstones, 5);
+        EXPECT_EQ(g.state().leadership.air, 0.7);
+        EXPECT_EQ(g.state().petRace, "Owl");
         EXPECT_TRUE(g.shown(menu.newGame));
         EXPECT_FALSE(g.shown(hub.heroSummary));
         EXPECT_TRUE(g.ui().timerEnabled(timers.heroPotionEnd));
@@ -599,7 +599,7 @@ TEST(LoadCharacter, AThresholdAnOlderProgramWrappedIsReadAsTheTop) {
         TestGame g;
         g.files().files[kSaveFile] = r.bytes();
         g.click(menu.loadCharacter);
-        EXPECT_EQ(g.state().EXPNEED, c.expected);
+        EXPECT_EQ(g.state().hero.expNeeded, c.expected);
     }
 }
 
@@ -629,7 +629,7 @@ TEST(Save, AFailedSaveKeepsTheOldFileAndTheGame) {
     newHero(g);
     g.click(story.enterWorld);
     const std::string old = g.files().files.at(kSaveFile);
-    g.state().GOLD = 999;
+    g.state().gold = 999;
     const std::string before = encodeSave(g.state());
     g.files().failWrites = "No space left on device";
     g.click(always.save);

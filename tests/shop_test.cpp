@@ -47,8 +47,8 @@ void script(TestGame& g, const FirstVisit& v) {
 // A hero on the hub of Horizonia, the first shop city.
 void toHub(TestGame& g, int32_t level = 1) {
     g.putHero();
-    g.state().LEVEL = level;
-    g.state().STADT = 1;
+    g.state().hero.level = level;
+    g.state().city = 1;
     showHub(g.game());
 }
 
@@ -70,7 +70,7 @@ std::vector<std::string> bag(std::initializer_list<const char*> items) {
 
 std::vector<std::string> bagOf(const State& s) {
     std::vector<std::string> names;
-    for (int i = 1; i <= 10; ++i) names.push_back(s.ITEMNAME[i].str());
+    for (int i = 1; i <= 10; ++i) names.push_back(s.hero.bag.item[i].str());
     return names;
 }
 
@@ -83,7 +83,7 @@ struct Offer {
 
 Offer offerOnScreen(TestGame& g, int k) {
     const State& s = g.state();
-    return {s.SHOPITEM[k].str(), s.SHOPITEMBONUSTYPE[k].str(), s.SHOPITEMBONUS[k], s.SHOPITEMVALUE[k],
+    return {s.shop.offer[k].str(), s.shop.offerBonusKind[k].str(), s.shop.offerBonus[k], s.shop.offerPrice[k],
             g.lines(kOfferBoxes[k - 1]), g.caption(kBuyButtons[k - 1])};
 }
 
@@ -100,7 +100,7 @@ std::vector<Offer> offersOnScreen(TestGame& g) {
     return all;
 }
 
-std::vector<int32_t> slotValues(const State& s) { return {s.ITEMVALUE.begin(), s.ITEMVALUE.end()}; }
+std::vector<int32_t> slotValues(const State& s) { return {s.shop.bagSlotPrice.begin(), s.shop.bagSlotPrice.end()}; }
 
 TEST(ShopVisit, TheFirstMakesNamesThenTypesThenBonusesThenSlotValuesThenPrices) {
     TestGame g;
@@ -130,9 +130,9 @@ TEST(ShopVisit, TheFirstMakesNamesThenTypesThenBonusesThenSlotValuesThenPrices) 
          "Purchase: Rusty Boots of Trust Cost: 68"},
     };
     EXPECT_EQ(offersOnScreen(g), expected);
-    for (int k = 1; k <= 6; ++k) EXPECT_FALSE(g.state().SHOPITEMUSE[k]);
+    for (int k = 1; k <= 6; ++k) EXPECT_FALSE(g.state().shop.offerInUse[k]);
     EXPECT_EQ(slotValues(g.state()), (std::vector<int32_t>{11, 12, 13, 14, 15, 16, 17, 18, 19, 10}));
-    EXPECT_TRUE(g.state().SHOPCLICK);
+    EXPECT_TRUE(g.state().shop.stocked);
 }
 
 TEST(ShopVisit, OffersAndSlotValuesLastTheRunThroughJourneysAndLoads) {
@@ -149,7 +149,7 @@ TEST(ShopVisit, OffersAndSlotValuesLastTheRunThroughJourneysAndLoads) {
     g.click(travel.city1);
     g.advance(seconds(61));
     g.click(travel.back);
-    ASSERT_EQ(g.state().LEVEL, 1);
+    ASSERT_EQ(g.state().hero.level, 1);
     g.click(always.save);
     ASSERT_EQ(g.messages().back(), "Saved!");
     firstVisit(g);
@@ -170,26 +170,26 @@ TEST(ShopVisit, OffersAndSlotValuesLastTheRunThroughJourneysAndLoads) {
     g.click(shop.back);  // its hub draws a picture
     visitAgain("back on the hub");
 
-    g.state().LEVEL = 8;  // a higher level changes nothing already made
+    g.state().hero.level = 8;  // a higher level changes nothing already made
     g.click(hub.travel);
     g.click(travel.city4);  // Steamcloud, four minutes away
     g.advance(seconds(241));
     g.click(travel.back);
-    ASSERT_EQ(g.state().STADT, 4);
+    ASSERT_EQ(g.state().city, 4);
     visitAgain("in another shop city");
 
     ASSERT_TRUE(loadSavedHero(g.game()));
     showHub(g.game());
-    ASSERT_EQ(g.state().STADT, 1);
+    ASSERT_EQ(g.state().city, 1);
     visitAgain("after a load");
 }
 
 TEST(ShopScreen, ReplacesTheHubAndBackRestoresIt) {
     TestGame g;
     toHub(g);
-    g.state().GOLD = 250;
-    g.state().LHEALTH = 3;
-    g.state().GHEALTH = 1;
+    g.state().gold = 250;
+    g.state().hero.healthstones.lesser = 3;
+    g.state().hero.healthstones.greater = 1;
     firstVisit(g);
     for (auto* n : kHubButtons) EXPECT_FALSE(g.shown(n)) << n;
     for (auto* n : {hub.portraitFrame, hub.heroSummary, hub.bag}) EXPECT_FALSE(g.shown(n)) << n;
@@ -249,16 +249,16 @@ TEST(ShopPrices, AreNeverNegativeNorWrapped) {
         // bonuses and 10 for slot values.
         ASSERT_EQ(g.rng().ranges.size(), 46u);
         EXPECT_EQ(g.rng().ranges[40], c.priceRange);
-        EXPECT_EQ(g.state().SHOPITEMVALUE[1], c.price);
-        EXPECT_EQ(g.caption(shop.buyOffer1), "Purchase: " + g.state().SHOPITEM[1] + " Cost: " + std::to_string(c.price));
-        for (int k = 1; k <= 6; ++k) EXPECT_GE(g.state().SHOPITEMVALUE[k], 0) << k;
+        EXPECT_EQ(g.state().shop.offerPrice[1], c.price);
+        EXPECT_EQ(g.caption(shop.buyOffer1), "Purchase: " + g.state().shop.offer[1] + " Cost: " + std::to_string(c.price));
+        for (int k = 1; k <= 6; ++k) EXPECT_GE(g.state().shop.offerPrice[k], 0) << k;
 
         // Buying it never raises the gold.
-        g.state().GOLD = 100;
+        g.state().gold = 100;
         if (c.price <= 100) {
             g.click(shop.buyOffer1);
-            EXPECT_EQ(g.state().GOLD, 100 - c.price);
-            EXPECT_EQ(g.state().INDEX, 2);
+            EXPECT_EQ(g.state().gold, 100 - c.price);
+            EXPECT_EQ(g.state().hero.bag.nextSlot, 2);
         }
     }
 }
@@ -286,7 +286,7 @@ TEST(ShopPrices, SlotValuesAreKeptWithinAPurse) {
         FirstVisit v{};
         for (auto& s : v.slots) s = c.draw;
         firstVisit(g, v);
-        for (int s = 1; s <= 10; ++s) EXPECT_EQ(g.state().ITEMVALUE[s], c.value) << "slot " << s;
+        for (int s = 1; s <= 10; ++s) EXPECT_EQ(g.state().shop.bagSlotPrice[s], c.value) << "slot " << s;
     }
 }
 
@@ -303,7 +303,7 @@ TEST(Buying, PutsTheOfferInTheBagAndRenewsOnlyThatOffer) {
         TestGame g;
         toHub(g);
         State& s = g.state();
-        g.state().GOLD = c.gold;
+        g.state().gold = c.gold;
         firstVisit(g);
         const auto before = offersOnScreen(g);
         const Offer bought = before[c.k - 1];
@@ -314,23 +314,23 @@ TEST(Buying, PutsTheOfferInTheBagAndRenewsOnlyThatOffer) {
         g.rng().script({10, 13, 3, 4, 8, 1});  // "Blinky Wand of Destruction", int +8, 8 + 10 + 1 = 19
         g.click(kBuyButtons[c.k - 1]);
 
-        EXPECT_EQ(s.GOLD, c.gold - bought.price);
+        EXPECT_EQ(s.gold, c.gold - bought.price);
         EXPECT_EQ(g.caption(shop.gold), "Current gold: " + std::to_string(c.gold - bought.price));
-        EXPECT_EQ(s.INDEX, 2);
-        EXPECT_EQ(s.ITEMNAME[1], bought.name);
-        EXPECT_EQ(s.ITEMBONUSTYPE[1], bought.type);
-        EXPECT_EQ(s.ITEMBONUS[1], bought.bonus);
-        EXPECT_FALSE(s.ITEMUSE[1]);
-        EXPECT_EQ(s.ITEMVALUE[1], 11) << "the slot keeps its value";
+        EXPECT_EQ(s.hero.bag.nextSlot, 2);
+        EXPECT_EQ(s.hero.bag.item[1], bought.name);
+        EXPECT_EQ(s.hero.bag.bonusKind[1], bought.type);
+        EXPECT_EQ(s.hero.bag.bonus[1], bought.bonus);
+        EXPECT_FALSE(s.hero.bag.inUse[1]);
+        EXPECT_EQ(s.shop.bagSlotPrice[1], 11) << "the slot keeps its value";
         EXPECT_EQ(g.lines(shop.bag), bag({bought.name.c_str()}));
         EXPECT_EQ(g.lines(travel.log), std::vector<std::string>{"an earlier line"});
 
         // The bonus is on at once, on its own attribute only.
-        EXPECT_EQ(s.STR, old.STR + (bought.type == "str" ? bought.bonus : 0));
-        EXPECT_EQ(s.AGI, old.AGI + (bought.type == "agi" ? bought.bonus : 0));
-        EXPECT_EQ(s.CUR, old.CUR + (bought.type == "cur" ? bought.bonus : 0));
-        EXPECT_EQ(s.DAMAGE, old.DAMAGE + (bought.type == "attack" ? bought.bonus : 0));
-        EXPECT_EQ(s.HP, old.HP + (bought.type == "hitpoints" ? bought.bonus : 0));
+        EXPECT_EQ(s.hero.strength, old.hero.strength + (bought.type == "str" ? bought.bonus : 0));
+        EXPECT_EQ(s.hero.agility, old.hero.agility + (bought.type == "agi" ? bought.bonus : 0));
+        EXPECT_EQ(s.hero.curiosity, old.hero.curiosity + (bought.type == "cur" ? bought.bonus : 0));
+        EXPECT_EQ(s.hero.damage, old.hero.damage + (bought.type == "attack" ? bought.bonus : 0));
+        EXPECT_EQ(s.hero.maxHp, old.hero.maxHp + (bought.type == "hitpoints" ? bought.bonus : 0));
 
         EXPECT_EQ(g.rng().ranges, (std::vector<int32_t>{11, 22, 13, 10, 10, 50}));
         for (int k = 1; k <= 6; ++k) {
@@ -343,7 +343,7 @@ TEST(Buying, PutsTheOfferInTheBagAndRenewsOnlyThatOffer) {
                                 {"Blinky Wand of Destruction", "+8 Intelligence"},
                                 "Purchase: Blinky Wand of Destruction Cost: 19"};
             EXPECT_EQ(offerOnScreen(g, k), renewed);
-            EXPECT_FALSE(s.SHOPITEMUSE[k]);
+            EXPECT_FALSE(s.shop.offerInUse[k]);
         }
         EXPECT_TRUE(g.shown(kBuyButtons[c.k - 1]));
     }
@@ -352,7 +352,7 @@ TEST(Buying, PutsTheOfferInTheBagAndRenewsOnlyThatOffer) {
 TEST(Buying, TheGoldLabelReadsInFullOnEntryAndAfterAPurchase) {
     TestGame g;
     toHub(g);
-    g.state().GOLD = 250;
+    g.state().gold = 250;
     firstVisit(g);
     EXPECT_EQ(g.caption(shop.gold), "Current gold: 250");
     g.click(shop.buyOffer1);  // costs 20
@@ -382,9 +382,9 @@ TEST(Buying, IsRefusedForWantOfGoldFirstThenForAFullBag) {
         TestGame g;
         toHub(g);
         State& s = g.state();
-        for (int i = 1; i < c.index; ++i) s.ITEMNAME[i] = "Old Hat";
-        s.INDEX = c.index;
-        s.GOLD = c.gold;
+        for (int i = 1; i < c.index; ++i) s.hero.bag.item[i] = "Old Hat";
+        s.hero.bag.nextSlot = c.index;
+        s.gold = c.gold;
         firstVisit(g);
         g.ui().add(travel.log, "an earlier line");
         const State old = s;
@@ -393,10 +393,10 @@ TEST(Buying, IsRefusedForWantOfGoldFirstThenForAFullBag) {
 
         g.click(shop.buyOffer1);  // costs 20
         EXPECT_EQ(g.lines(travel.log), std::vector<std::string>{c.message});
-        EXPECT_EQ(s.GOLD, c.gold);
-        EXPECT_EQ(s.INDEX, c.index);
-        EXPECT_EQ(s.ITEMNAME, old.ITEMNAME);
-        EXPECT_EQ(s.STR, old.STR);
+        EXPECT_EQ(s.gold, c.gold);
+        EXPECT_EQ(s.hero.bag.nextSlot, c.index);
+        EXPECT_EQ(s.hero.bag.item, old.hero.bag.item);
+        EXPECT_EQ(s.hero.strength, old.hero.strength);
         EXPECT_EQ(offersOnScreen(g), offers);
         EXPECT_EQ(g.rng().ranges.size(), draws);
         EXPECT_EQ(g.caption(shop.gold), "Current gold: " + std::to_string(c.gold));
@@ -408,7 +408,7 @@ void packThree(TestGame& g) {
     addItem(g.game(), {"Iron Ring", "str", 5, false});
     addItem(g.game(), {"Swift Boots", "agi", 3, false});
     addItem(g.game(), {"Owl Charm", "int", 2, false});
-    g.state().ITEMUSE[3] = true;
+    g.state().hero.bag.inUse[3] = true;
 }
 
 struct SaleCase {
@@ -433,7 +433,7 @@ TEST(Selling, PaysTheSlotsValueAndClosesTheGap) {
          {"This Slot is empty!"}},
         {"the blank of slot 10", none, 9, 100, 100, 4, bag({"Iron Ring", "Swift Boots", "Owl Charm"}), 25, 18, 12,
          {"This Slot is empty!"}},
-        {"a bag counted empty", [](State& s) { s.INDEX = 1; }, 0, 100, 100, 1,
+        {"a bag counted empty", [](State& s) { s.hero.bag.nextSlot = 1; }, 0, 100, 100, 1,
          bag({"Iron Ring", "Swift Boots", "Owl Charm"}), 25, 18, 12, {"You Bag is empty."}},
         {"gold near the top", none, 0, INT32_MAX - 10, INT32_MAX - 10, 4,
          bag({"Iron Ring", "Swift Boots", "Owl Charm"}), 25, 18, 12, {full}},
@@ -441,11 +441,11 @@ TEST(Selling, PaysTheSlotsValueAndClosesTheGap) {
          bag({"Owl Charm", "Swift Boots"}), 20, 18, 12, {"Item sold!"}},
         {"an item in slot 10 of a full bag",
          [](State& s) {
-             for (int i = 4; i <= 8; ++i) s.ITEMNAME[i] = "Old Hat";
-             s.ITEMNAME[10] = "Dropped Gem";
-             s.ITEMBONUSTYPE[10] = "agi";
-             s.ITEMBONUS[10] = 1;
-             s.INDEX = 9;
+             for (int i = 4; i <= 8; ++i) s.hero.bag.item[i] = "Old Hat";
+             s.hero.bag.item[10] = "Dropped Gem";
+             s.hero.bag.bonusKind[10] = "agi";
+             s.hero.bag.bonus[10] = 1;
+             s.hero.bag.nextSlot = 9;
          },
          9, 0, 10, 8,
          {"Iron Ring", "Swift Boots", "Owl Charm", "Old Hat", "Old Hat", "Old Hat", "Old Hat", kEmptySlot,
@@ -458,7 +458,7 @@ TEST(Selling, PaysTheSlotsValueAndClosesTheGap) {
         toHub(g);
         State& s = g.state();
         packThree(g);
-        s.GOLD = c.goldBefore;
+        s.gold = c.goldBefore;
         firstVisit(g);
         c.prepare(s);
         g.ui().add(travel.log, "an earlier line");
@@ -467,22 +467,22 @@ TEST(Selling, PaysTheSlotsValueAndClosesTheGap) {
         g.select(shop.bag, c.row);
         g.click(shop.sell);
 
-        EXPECT_EQ(s.GOLD, c.goldAfter);
-        EXPECT_EQ(s.INDEX, c.indexAfter);
+        EXPECT_EQ(s.gold, c.goldAfter);
+        EXPECT_EQ(s.hero.bag.nextSlot, c.indexAfter);
         EXPECT_EQ(bagOf(s), c.bagAfter);
         EXPECT_EQ(g.lines(shop.bag), c.bagAfter);
-        EXPECT_EQ(s.STR, c.str);
-        EXPECT_EQ(s.AGI, c.agi);
-        EXPECT_EQ(s.INT, c.intelligence);
+        EXPECT_EQ(s.hero.strength, c.str);
+        EXPECT_EQ(s.hero.agility, c.agi);
+        EXPECT_EQ(s.hero.intelligence, c.intelligence);
         std::vector<std::string> messages{"an earlier line"};
         messages.insert(messages.end(), c.messages.begin(), c.messages.end());
         EXPECT_EQ(g.lines(travel.log), messages);
         const bool sold = c.messages.front() == "Item sold!";
         EXPECT_EQ(g.caption(shop.gold), "Current gold: " + std::to_string(sold ? c.goldAfter : c.goldBefore));
         if (!sold) {
-            EXPECT_EQ(s.ITEMBONUS, old.ITEMBONUS);
-            EXPECT_EQ(s.ITEMBONUSTYPE, old.ITEMBONUSTYPE);
-            EXPECT_EQ(s.ITEMVALUE, old.ITEMVALUE);
+            EXPECT_EQ(s.hero.bag.bonus, old.hero.bag.bonus);
+            EXPECT_EQ(s.hero.bag.bonusKind, old.hero.bag.bonusKind);
+            EXPECT_EQ(s.shop.bagSlotPrice, old.shop.bagSlotPrice);
         }
     }
 }
@@ -495,21 +495,21 @@ TEST(Selling, TheMovedItemTakesAllItsFieldsAndItsValueIntoTheGap) {
     firstVisit(g);
     g.select(shop.bag, 1);
     g.click(shop.sell);
-    EXPECT_EQ(s.ITEMNAME[2], "Owl Charm");
-    EXPECT_EQ(s.ITEMBONUSTYPE[2], "int");
-    EXPECT_EQ(s.ITEMBONUS[2], 2);
-    EXPECT_TRUE(s.ITEMUSE[2]);
-    EXPECT_EQ(s.ITEMVALUE[2], 13);
-    EXPECT_EQ(s.ITEMNAME[3], kEmptySlot);
-    EXPECT_EQ(s.ITEMVALUE[3], 13) << "the emptied slot keeps its own value";
+    EXPECT_EQ(s.hero.bag.item[2], "Owl Charm");
+    EXPECT_EQ(s.hero.bag.bonusKind[2], "int");
+    EXPECT_EQ(s.hero.bag.bonus[2], 2);
+    EXPECT_TRUE(s.hero.bag.inUse[2]);
+    EXPECT_EQ(s.shop.bagSlotPrice[2], 13);
+    EXPECT_EQ(s.hero.bag.item[3], kEmptySlot);
+    EXPECT_EQ(s.shop.bagSlotPrice[3], 13) << "the emptied slot keeps its own value";
 
     // Selling the moved item pays the value it brought along.
-    s.GOLD = 0;
+    s.gold = 0;
     g.select(shop.bag, 1);
     g.click(shop.sell);
-    EXPECT_EQ(s.GOLD, 13);
+    EXPECT_EQ(s.gold, 13);
     EXPECT_EQ(bagOf(s), bag({"Iron Ring"}));
-    EXPECT_EQ(s.INT, 10);
+    EXPECT_EQ(s.hero.intelligence, 10);
 }
 
 TEST(Selling, WithNothingSelectedDoesNothing) {
@@ -520,8 +520,8 @@ TEST(Selling, WithNothingSelectedDoesNothing) {
     const State old = g.state();
     g.click(shop.sell);
     g.click(shop.showValue);
-    EXPECT_EQ(g.state().GOLD, old.GOLD);
-    EXPECT_EQ(g.state().ITEMNAME, old.ITEMNAME);
+    EXPECT_EQ(g.state().gold, old.gold);
+    EXPECT_EQ(g.state().hero.bag.item, old.hero.bag.item);
     EXPECT_TRUE(g.lines(travel.log).empty());
 }
 
@@ -553,7 +553,7 @@ TEST(ShowingAValue, GivesTheSlotsValueAndTheItemsBonusLine) {
         g.select(shop.bag, 0);  // "Plain Cloak" moves into slot 1 with its value
         g.click(shop.sell);
         ASSERT_EQ(bagOf(s), bag({"Plain Cloak", "Odd Stone", "Swift Boots"}));
-        ASSERT_EQ(s.ITEMBONUSTYPE[4], "hitpoints");
+        ASSERT_EQ(s.hero.bag.bonusKind[4], "hitpoints");
         g.ui().add(travel.log, "an earlier line");
         const std::vector<std::string> descriptions[] = {g.lines(shop.offer1), g.lines(shop.offer2)};
         g.select(shop.bag, c.row);

@@ -8,15 +8,15 @@ using std::chrono::milliseconds;
 TEST(StartUp, OpensOnTheMainMenuWithItsStartValues) {
     TestGame g;
     const State& s = g.state();
-    EXPECT_EQ(s.BLOCK, 1);
-    EXPECT_EQ(s.BLOCK2, 1);
-    EXPECT_EQ(s.BLOCK3, 1);
-    EXPECT_EQ(s.INDEX3, 1);
-    EXPECT_EQ(s.INDEX4, 1);
-    EXPECT_EQ(s.ATLEFT, 100);
-    EXPECT_EQ(s.SEK, 30);
-    EXPECT_EQ(s.SEKTOTAL, 30);
-    EXPECT_EQ(s.TURN, 0);
+    EXPECT_EQ(s.levelCheckReady, 1);
+    EXPECT_EQ(s.miningCheckReady, 1);
+    EXPECT_EQ(s.herbCheckReady, 1);
+    EXPECT_EQ(s.herbs.nextSlot, 1);
+    EXPECT_EQ(s.hero.belt.nextSlot, 1);
+    EXPECT_EQ(s.pointsLeft, 100);
+    EXPECT_EQ(s.fight.secondsLeft, 30);
+    EXPECT_EQ(s.fight.turnSeconds, 30);
+    EXPECT_EQ(s.fight.turn, 0);
     EXPECT_EQ(g.caption(design.pointsLeft), "100");
     EXPECT_EQ(g.caption(combat.turnTimeLeft), "30");
     EXPECT_EQ(g.ui().interval(timers.fightTurn), 1000);
@@ -37,15 +37,15 @@ TEST(StartUp, OpensOnTheMainMenuWithItsStartValues) {
 TEST(StartUp, FillsTheCityTableHerbCatalogueAndEmptiesTheHerbBag) {
     TestGame g;
     const State& s = g.state();
-    EXPECT_EQ(s.CITYNAME[1], "Horizonia");
-    EXPECT_EQ(s.CITYNAME[20], "Dimensonia");
-    EXPECT_EQ(s.HERB[1], "Colorish Leaves");
-    EXPECT_EQ(s.HERBBONUSTYPE[10], "hp");
+    EXPECT_EQ(s.cities.name[1], "Horizonia");
+    EXPECT_EQ(s.cities.name[20], "Dimensonia");
+    EXPECT_EQ(s.herbs.catalogue[1], "Colorish Leaves");
+    EXPECT_EQ(s.herbs.catalogueBonus[10], "hp");
     for (int i = 1; i <= 10; ++i) {
-        EXPECT_EQ(s.HERBBAG[i], kEmptySlot);
-        EXPECT_EQ(s.POTIONBONUSEMP[i], 0);
+        EXPECT_EQ(s.herbs.bag[i], kEmptySlot);
+        EXPECT_EQ(s.hero.belt.bonusEmpathy[i], 0);
     }
-    EXPECT_EQ(s.POTIONACTIVE, 0);
+    EXPECT_EQ(s.hero.potionEffect.active, 0);
     EXPECT_EQ(g.lines(alchemist.herbBag).size(), 10u);
     EXPECT_EQ(g.lines(alchemist.potionBelt).size(), 10u);
 }
@@ -106,11 +106,11 @@ TEST(ScreenSwitching, BackToMenuLeavesAFinishedDuelForTheMainMenu) {
                           combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName, combat.turnTimeLeft};
     for (auto* n : duel) g.ui().show(n);
     g.ui().timerOn(timers.fightTurn);
-    g.state().ATTACK = 1;
+    g.state().fight.mayAct = 1;
     returnToMainMenu(g.game());
     for (auto* n : duel) EXPECT_FALSE(g.shown(n)) << n;
     EXPECT_FALSE(g.ui().timerEnabled(timers.fightTurn));
-    EXPECT_EQ(g.state().ATTACK, 0);
+    EXPECT_EQ(g.state().fight.mayAct, 0);
     for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat}) EXPECT_TRUE(g.shown(n)) << n;
 }
 

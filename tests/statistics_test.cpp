@@ -27,7 +27,7 @@ void newHero(TestGame& g) {
 void onHub(TestGame& g, int32_t city = 1) {
     g.putHero();
     fillUnitWords(g.state());
-    g.state().STADT = city;
+    g.state().city = city;
     showHub(g.game());
 }
 
@@ -51,11 +51,11 @@ TEST(Statistics, NewHeroSeesHisBagSkillsPotionsAndMining) {
                                         "Mininglevel: 1", "Mining Exp: 0", "Exp. for next Lvl: 500"}));
     EXPECT_EQ(g.lines(stats.pet), (std::vector<std::string>{"Name: ", "Race: ", "Damage: 0"}));
     EXPECT_EQ(g.lines(stats.army),
-              (std::vector<std::string>{"Ground Units:", "0 " + s.UNITNAME1, "100 HP, 10 DMG, 4 DEF",
-                                        "Range Units:", "0 " + s.UNITNAME2, "80 HP, 15 DMG, 2 DEF", "Cavalry:",
-                                        "0 " + s.UNITNAME3, "110 HP, 15 DMG, 4 DEF", "Air Units",
-                                        "0 " + s.UNITNAME4, "100 HP, 25 DMG, 3 DEF"}));
-    for (const std::string* name : {&s.UNITNAME1.str(), &s.UNITNAME2.str(), &s.UNITNAME3.str(), &s.UNITNAME4.str()})
+              (std::vector<std::string>{"Ground Units:", "0 " + s.hero.army[1].name, "100 HP, 10 DMG, 4 DEF",
+                                        "Range Units:", "0 " + s.hero.army[2].name, "80 HP, 15 DMG, 2 DEF", "Cavalry:",
+                                        "0 " + s.hero.army[3].name, "110 HP, 15 DMG, 4 DEF", "Air Units",
+                                        "0 " + s.hero.army[4].name, "100 HP, 25 DMG, 3 DEF"}));
+    for (const std::string* name : {&s.hero.army[1].name.str(), &s.hero.army[2].name.str(), &s.hero.army[3].name.str(), &s.hero.army[4].name.str()})
         EXPECT_NE(name->find(' '), std::string::npos) << *name;  // two words each
     EXPECT_EQ(g.ui().picture(stats.portrait), "avatar.bmp");
     for (auto* n : kScreenControls) EXPECT_TRUE(g.shown(n)) << n;
@@ -65,11 +65,11 @@ TEST(Statistics, CharacterListHoldsEveryValueInItsOrder) {
     TestGame g;
     onHub(g);
     State& s = g.state();
-    s.WEAPONDAMAGE = 37;
-    s.TEMP = 6;
-    s.EXP = 2147483647;
-    s.EXPNEED = 1800;
-    s.LEVEL = 3;
+    s.hero.weaponDamage = 37;
+    s.hero.customAttribute = 6;
+    s.hero.exp = 2147483647;
+    s.hero.expNeeded = 1800;
+    s.hero.level = 3;
     g.click(hub.showStatistics);
     EXPECT_EQ(g.lines(stats.character),
               (std::vector<std::string>{"Ann Lee",
@@ -80,9 +80,9 @@ TEST(Statistics, CharacterListHoldsEveryValueInItsOrder) {
                                         "Fighting Style: Sword",
                                         "Weapon: Basic Sword",
                                         "Weapondamage: 37",
-                                        "Basic Damage: " + std::to_string(s.DAMAGE),
-                                        "Max. Hitpoints: " + std::to_string(s.HP),
-                                        "Max. Energy: " + std::to_string(s.ENERGY),
+                                        "Basic Damage: " + std::to_string(s.hero.damage),
+                                        "Max. Hitpoints: " + std::to_string(s.hero.maxHp),
+                                        "Max. Energy: " + std::to_string(s.hero.maxEnergy),
                                         " ",
                                         "Strength: 20",
                                         "Intelligence: 10",
@@ -94,7 +94,7 @@ TEST(Statistics, CharacterListHoldsEveryValueInItsOrder) {
                                         "Current Experience: 2147483647",
                                         "Experience needed for next Level: 1800",
                                         "Luck: 6"}));
-    // The hub's own recomputation for a sword fighter: (AGI + EMP) x 5 + 100.
+    // The hub's own recomputation for a sword fighter: (hero.agility + hero.empathy) x 5 + 100.
     EXPECT_EQ(g.lines(stats.character)[8], "Basic Damage: 215");
 }
 
@@ -104,24 +104,24 @@ TEST(Statistics, EveryLineShowsItsOwnField) {
     TestGame g;
     onHub(g);
     State& s = g.state();
-    s.STR = 21; s.INT = 22; s.AGI = 23; s.WIS = 24; s.CUR = 25; s.EMP = 26; s.ENDU = 27; s.TEMP = 28;
-    s.LEVEL = 29; s.WEAPONDAMAGE = 31; s.DAMAGE = 32; s.HP = 33; s.ENERGY = 34; s.EXP = 35; s.EXPNEED = 36;
-    s.IRONORE = 41; s.COAL = 42; s.GEMPOWDER = 43; s.IRONS = 44; s.STEEL = 45; s.GEMS = 46;
-    s.MININGLVL = 47; s.MININGEXP = 48; s.MININGEXPNEED = 49;
-    s.PETNAME = "Rex"; s.PETRACE = "Wolf"; s.PETDAMAGE = 51;
-    s.UNITCOUNT1 = 61; s.UNITCOUNT2 = 62; s.UNITCOUNT3 = 63; s.UNITCOUNT4 = 64;
-    s.UNITHP1 = 71; s.UNITHP2 = 72; s.UNITHP3 = 73; s.UNITHP4 = 74;
-    s.UNITDMG1 = 81; s.UNITDMG2 = 82; s.UNITDMG3 = 83; s.UNITDMG4 = 84;
-    s.UNITDEF1 = 91; s.UNITDEF2 = 92; s.UNITDEF3 = 93; s.UNITDEF4 = 94;
-    s.UNITNAME1 = "Foot One"; s.UNITNAME2 = "Bow Two"; s.UNITNAME3 = "Horse Three"; s.UNITNAME4 = "Wing Four";
+    s.hero.strength = 21; s.hero.intelligence = 22; s.hero.agility = 23; s.hero.wisdom = 24; s.hero.curiosity = 25; s.hero.empathy = 26; s.hero.endurance = 27; s.hero.customAttribute = 28;
+    s.hero.level = 29; s.hero.weaponDamage = 31; s.hero.damage = 32; s.hero.maxHp = 33; s.hero.maxEnergy = 34; s.hero.exp = 35; s.hero.expNeeded = 36;
+    s.mine.ironOre = 41; s.mine.coal = 42; s.mine.gemPowder = 43; s.hero.iron = 44; s.hero.steel = 45; s.hero.gems = 46;
+    s.mine.level = 47; s.mine.exp = 48; s.mine.expNeeded = 49;
+    s.hero.petName = "Rex"; s.petRace = "Wolf"; s.hero.petDamage = 51;
+    s.hero.army[1].count = 61; s.hero.army[2].count = 62; s.hero.army[3].count = 63; s.hero.army[4].count = 64;
+    s.hero.army[1].hp = 71; s.hero.army[2].hp = 72; s.hero.army[3].hp = 73; s.hero.army[4].hp = 74;
+    s.hero.army[1].damage = 81; s.hero.army[2].damage = 82; s.hero.army[3].damage = 83; s.hero.army[4].damage = 84;
+    s.hero.army[1].defence = 91; s.hero.army[2].defence = 92; s.hero.army[3].defence = 93; s.hero.army[4].defence = 94;
+    s.hero.army[1].name = "Foot One"; s.hero.army[2].name = "Bow Two"; s.hero.army[3].name = "Horse Three"; s.hero.army[4].name = "Wing Four";
     std::vector<std::string> items, skills, potions;
     for (int i = 1; i <= 10; ++i) {
-        s.ITEMNAME[i] = "Item " + std::to_string(i);
-        s.SKILL[i] = "Skill " + std::to_string(i);
-        s.POTION[i] = "Potion " + std::to_string(i);
-        items.push_back(s.ITEMNAME[i].str());
-        skills.push_back(s.SKILL[i].str());
-        potions.push_back(s.POTION[i].str());
+        s.hero.bag.item[i] = "Item " + std::to_string(i);
+        s.hero.skills.name[i] = "Skill " + std::to_string(i);
+        s.hero.belt.potion[i] = "Potion " + std::to_string(i);
+        items.push_back(s.hero.bag.item[i].str());
+        skills.push_back(s.hero.skills.name[i].str());
+        potions.push_back(s.hero.belt.potion[i].str());
     }
     g.click(hub.showStatistics);
     using Lines = std::vector<std::string>;
@@ -154,30 +154,30 @@ struct ValueCase {
 TEST(Statistics, ValuesAreWrittenAsTheyAre) {
     const std::string longName(255, 'n');
     const ValueCase cases[] = {
-        {"negative strength", [](State& s) { s.STR = -25; }, stats.character, 12, "Strength: -25"},
-        {"lowest damage", [](State& s) { s.WEAPONDAMAGE = INT32_MIN; }, stats.character, 7,
+        {"negative strength", [](State& s) { s.hero.strength = -25; }, stats.character, 12, "Strength: -25"},
+        {"lowest damage", [](State& s) { s.hero.weaponDamage = INT32_MIN; }, stats.character, 7,
          "Weapondamage: -2147483648"},
-        {"a full name", [](State& s) { s.NAME1 = std::string(255, 'n'); }, stats.character, 0,
+        {"a full name", [](State& s) { s.hero.firstName = std::string(255, 'n'); }, stats.character, 0,
          std::string(255, 'n') + " Lee"},
-        {"a pet", [](State& s) { s.PETNAME = "Rex"; s.PETRACE = "Wolf"; s.PETDAMAGE = 42; }, stats.pet, 2,
+        {"a pet", [](State& s) { s.hero.petName = "Rex"; s.petRace = "Wolf"; s.hero.petDamage = 42; }, stats.pet, 2,
          "Damage: 42"},
-        {"an army at its top", [](State& s) { s.UNITCOUNT4 = INT32_MAX; s.UNITNAME4 = "Fire Dragons"; },
+        {"an army at its top", [](State& s) { s.hero.army[4].count = INT32_MAX; s.hero.army[4].name = "Fire Dragons"; },
          stats.army, 10, "2147483647 Fire Dragons"},
-        {"a cavalry line", [](State& s) { s.UNITHP3 = 123; s.UNITDMG3 = -7; s.UNITDEF3 = 9; }, stats.army, 8,
+        {"a cavalry line", [](State& s) { s.hero.army[3].hp = 123; s.hero.army[3].damage = -7; s.hero.army[3].defence = 9; }, stats.army, 8,
          "123 HP, -7 DMG, 9 DEF"},
-        {"mining values", [](State& s) { s.MININGEXPNEED = 7654; }, stats.ore, 8, "Exp. for next Lvl: 7654"},
-        {"a full potion belt", [](State& s) { s.POTION[10] = "Potion of Strength"; }, stats.potions, 9,
+        {"mining values", [](State& s) { s.mine.expNeeded = 7654; }, stats.ore, 8, "Exp. for next Lvl: 7654"},
+        {"a full potion belt", [](State& s) { s.hero.belt.potion[10] = "Potion of Strength"; }, stats.potions, 9,
          "Potion of Strength"},
-        {"a full bag", [](State& s) { s.ITEMNAME[10] = "Rusty Sword of War"; }, stats.items, 9,
+        {"a full bag", [](State& s) { s.hero.bag.item[10] = "Rusty Sword of War"; }, stats.items, 9,
          "Rusty Sword of War"},
-        {"the last skill", [](State& s) { s.SKILL[10] = "Iceblast"; }, stats.skills, 9, "Iceblast"},
+        {"the last skill", [](State& s) { s.hero.skills.name[10] = "Iceblast"; }, stats.skills, 9, "Iceblast"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestGame g;
         onHub(g);
-        for (int i = 1; i <= 10; ++i) g.state().SKILL[i] = kNoSkill;
-        g.state().POTION.fill(kEmptySlot);
+        for (int i = 1; i <= 10; ++i) g.state().hero.skills.name[i] = kNoSkill;
+        g.state().hero.belt.potion.fill(kEmptySlot);
         c.set(g.state());
         g.click(hub.showStatistics);
         const auto& lines = g.lines(c.list);
@@ -190,8 +190,8 @@ TEST(Statistics, ForgeStockMatchesTheForgeScreen) {
     TestGame g;
     onHub(g, 4);  // a city with a forge
     State& s = g.state();
-    s.IRONS = 12; s.STEEL = 3; s.GEMS = 101;
-    s.IRONORE = 4; s.COAL = 5; s.GEMPOWDER = 6;
+    s.hero.iron = 12; s.hero.steel = 3; s.hero.gems = 101;
+    s.mine.ironOre = 4; s.mine.coal = 5; s.mine.gemPowder = 6;
     g.click(hub.forge);
     EXPECT_EQ(g.caption(forge.status), "Your weapon: Basic Sword  Iron: 12  Steel: 3  Gems: 101");
     g.click(forge.back);  // leaving the forge
@@ -248,7 +248,7 @@ TEST(Statistics, BackShowsTheSameCitysHub) {
     g.rng().ranges.clear();
     g.click(stats.back);
     EXPECT_FALSE(g.shown(stats.overview));
-    EXPECT_EQ(g.state().STADT, 3);
+    EXPECT_EQ(g.state().city, 3);
     std::vector<std::string> shownAfter;
     for (auto* n : kHubButtons)
         if (g.shown(n)) shownAfter.push_back(n);
@@ -319,7 +319,7 @@ TEST(CreateImage, TwiceKeepsOnlyTheSecondPicture) {
     g.click(hub.showStatistics);
     g.click(stats.saveImage);
     const std::string first = g.files().files[kPictureFile];
-    g.state().STR = 99;
+    g.state().hero.strength = 99;
     g.click(stats.back);
     g.click(hub.showStatistics);  // the character list now reads another strength
     g.click(stats.saveImage);

@@ -14,8 +14,8 @@ const char* const kDrillButtons[8] = {training.trainStrength, training.trainInte
 // empathy 8, endurance 14, "Luck" 5) on the training ground of Horizonia.
 void toTraining(TestGame& g, int32_t level = 3) {
     g.putHero();
-    g.state().LEVEL = level;
-    g.state().STADT = 1;
+    g.state().hero.level = level;
+    g.state().city = 1;
     showHub(g.game());
     g.click(hub.training);
 }
@@ -48,8 +48,8 @@ TEST(TrainingGround, OffersEachAttributeWithItsMinutesInOneLine) {
         EXPECT_TRUE(g.shown(c.button));
         EXPECT_EQ(g.caption(c.button), c.caption);
     }
-    EXPECT_EQ(g.state().TRAININGTIME[1], 10);
-    EXPECT_EQ(g.state().TRAININGTIME[8], 2);
+    EXPECT_EQ(g.state().training.minutes[1], 10);
+    EXPECT_EQ(g.state().training.minutes[8], 2);
     EXPECT_TRUE(g.shown(training.back));
     for (auto* n : {hub.portraitFrame, hub.heroSummary, hub.bag, hub.travel, hub.shop, hub.training, hub.city, hub.showStatistics})
         EXPECT_FALSE(g.shown(n)) << n;
@@ -59,9 +59,9 @@ TEST(TrainingGround, OffersEachAttributeWithItsMinutesInOneLine) {
 TEST(TrainingGround, TheLastRowCarriesThePlayersOwnAttributeName) {
     TestGame g;
     g.putHero();
-    g.state().OWNAT = "Stubbornness";
-    g.state().TEMP = 12;
-    g.state().STADT = 1;
+    g.state().hero.customAttributeName = "Stubbornness";
+    g.state().hero.customAttribute = 12;
+    g.state().city = 1;
     showHub(g.game());
     g.click(hub.training);
     EXPECT_EQ(g.caption(training.trainOwnAttribute),
@@ -81,8 +81,8 @@ TEST(Training, CountsDownGivesExperienceAndThenThePoint) {
     TestGame g;
     toTraining(g);
     State& s = g.state();
-    s.EXP = 100;
-    s.EXPNEED = 900;
+    s.hero.exp = 100;
+    s.hero.expNeeded = 900;
     g.click(training.trainStrength);  // strength 20 at level 3: 10 minutes
     EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: 10:00");
     EXPECT_TRUE(g.shown(travel.timeRemaining));
@@ -93,20 +93,20 @@ TEST(Training, CountsDownGivesExperienceAndThenThePoint) {
 
     g.advance(seconds(1));
     EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: 9:59");
-    EXPECT_EQ(s.EXP, 101);
-    EXPECT_EQ(s.EXPNEED, 899);
+    EXPECT_EQ(s.hero.exp, 101);
+    EXPECT_EQ(s.hero.expNeeded, 899);
     g.advance(seconds(59));
     EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: 9:00");
     g.advance(seconds(540));
     EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: 0:00");
-    EXPECT_EQ(s.STR, 20);
+    EXPECT_EQ(s.hero.strength, 20);
     EXPECT_FALSE(g.shown(training.trainStrength));
 
     g.advance(seconds(1));  // the 601st tick
-    EXPECT_EQ(s.STR, 21);
-    EXPECT_EQ(s.EXP, 700);
-    EXPECT_EQ(s.EXPNEED, 300);
-    EXPECT_EQ(s.LEVEL, 3) << "levels rise only in the level watcher";
+    EXPECT_EQ(s.hero.strength, 21);
+    EXPECT_EQ(s.hero.exp, 700);
+    EXPECT_EQ(s.hero.expNeeded, 300);
+    EXPECT_EQ(s.hero.level, 3) << "levels rise only in the level watcher";
     EXPECT_FALSE(g.shown(travel.timeRemaining));
     EXPECT_FALSE(g.shown(travel.log));
     EXPECT_FALSE(g.ui().timerEnabled(timers.training));
@@ -115,32 +115,32 @@ TEST(Training, CountsDownGivesExperienceAndThenThePoint) {
               "Strength Training" + blanks(19) + "Current Strength: 21" + blanks(29) + "Increase by 1 in 10 min.");
 
     g.advance(hours(1));
-    EXPECT_EQ(s.EXP, 700);
-    EXPECT_EQ(s.STR, 21);
+    EXPECT_EQ(s.hero.exp, 700);
+    EXPECT_EQ(s.hero.strength, 21);
 }
 
 struct DrillCase {
     const char* button;
-    int32_t State::*attribute;
+    int32_t Hero::*attribute;
     const char* quote;
 };
 
 TEST(Training, EachButtonTrainsItsOwnAttributeWithItsQuote) {
     const DrillCase cases[] = {
-        {training.trainStrength, &State::STR, "With great strength comes great responsibility!"},
-        {training.trainIntelligence, &State::INT, "I know that I know nothing."},
-        {training.trainAgility, &State::AGI,
+        {training.trainStrength, &Hero::strength, "With great strength comes great responsibility!"},
+        {training.trainIntelligence, &Hero::intelligence, "I know that I know nothing."},
+        {training.trainAgility, &Hero::agility,
          "\"On good days, I like to greet the light when I surpass it\" -Horios the Lightening"},
-        {training.trainWisdom, &State::WIS, "\"Nobody is truthfully wise unlesse he has seen the dark\" -Worndart the Old"},
-        {training.trainEndurance, &State::ENDU, "Endurance is the ability to exert oneself for a long period of time."},
-        {training.trainCuriosity, &State::CUR,
+        {training.trainWisdom, &Hero::wisdom, "\"Nobody is truthfully wise unlesse he has seen the dark\" -Worndart the Old"},
+        {training.trainEndurance, &Hero::endurance, "Endurance is the ability to exert oneself for a long period of time."},
+        {training.trainCuriosity, &Hero::curiosity,
          "Only if you experience your environment with your feet, ears, and nose, only then you are worthy taking a "
          "short look."},
-        {training.trainEmpathy, &State::EMP, "And the gods gave curiosity to the humans to make them see."},
-        {training.trainOwnAttribute, &State::TEMP, "The very base of your existence is defining youself througout your hole life."},
+        {training.trainEmpathy, &Hero::empathy, "And the gods gave curiosity to the humans to make them see."},
+        {training.trainOwnAttribute, &Hero::customAttribute, "The very base of your existence is defining youself througout your hole life."},
     };
-    int32_t State::*const all[] = {&State::STR, &State::INT, &State::AGI, &State::WIS,
-                                   &State::ENDU, &State::CUR, &State::EMP, &State::TEMP};
+    int32_t Hero::*const all[] = {&Hero::strength, &Hero::intelligence, &Hero::agility, &Hero::wisdom,
+                                   &Hero::endurance, &Hero::curiosity, &Hero::empathy, &Hero::customAttribute};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         TestGame g;
@@ -152,9 +152,9 @@ TEST(Training, EachButtonTrainsItsOwnAttributeWithItsQuote) {
         EXPECT_EQ(g.lines(travel.log), std::vector<std::string>{c.quote});
         EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: 0:00");
         g.advance(seconds(1));  // a training of 0 minutes ends on the first tick, without experience
-        for (auto a : all) EXPECT_EQ(s.*a, old.*a + (a == c.attribute ? 1 : 0));
-        EXPECT_EQ(s.EXP, old.EXP);
-        EXPECT_EQ(s.EXPNEED, old.EXPNEED);
+        for (auto a : all) EXPECT_EQ(s.hero.*a, old.hero.*a + (a == c.attribute ? 1 : 0));
+        EXPECT_EQ(s.hero.exp, old.hero.exp);
+        EXPECT_EQ(s.hero.expNeeded, old.hero.expNeeded);
         EXPECT_TRUE(g.shown(c.button));
     }
 }
@@ -182,17 +182,17 @@ TEST(Training, MinutesAreKeptWithinWhatTheCountdownCanHold) {
         SCOPED_TRACE(c.name);
         TestGame g;
         g.putHero();
-        g.state().STR = c.attribute;
-        g.state().LEVEL = c.level;
-        g.state().STADT = 1;
+        g.state().hero.strength = c.attribute;
+        g.state().hero.level = c.level;
+        g.state().city = 1;
         showHub(g.game());
         g.click(hub.training);
-        EXPECT_EQ(g.state().TRAININGTIME[1], c.minutes);
+        EXPECT_EQ(g.state().training.minutes[1], c.minutes);
         const std::string& caption = g.caption(training.trainStrength);
         const std::string end = "Increase by 1 in " + std::to_string(c.minutes) + " min.";
         EXPECT_EQ(caption.substr(caption.size() - std::min(caption.size(), end.size())), end);
         g.click(training.trainStrength);
-        EXPECT_EQ(g.state().SEKTRAVEL, int64_t{c.minutes} * 60);
+        EXPECT_EQ(g.state().countdown.totalSeconds, int64_t{c.minutes} * 60);
         EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: " + std::to_string(c.minutes) + ":00");
         g.advance(seconds(1));
         if (c.minutes == 0) {
@@ -210,10 +210,10 @@ TEST(Training, ACountBelowZeroEndsTheClockInsteadOfLockingThePlayerIn) {
     State& s = g.state();
     g.click(training.trainIntelligence);
     g.advance(seconds(3));
-    s.SEKTRAVEL = -5;  // as a clock sharing the count could leave it
+    s.countdown.totalSeconds = -5;  // as a clock sharing the count could leave it
     g.advance(seconds(1));
     EXPECT_FALSE(g.ui().timerEnabled(timers.training));
-    EXPECT_EQ(s.INT, 11);
+    EXPECT_EQ(s.hero.intelligence, 11);
     EXPECT_TRUE(g.shown(training.back));
     EXPECT_FALSE(g.shown(travel.timeRemaining));
 }
@@ -222,18 +222,18 @@ TEST(Training, ExperienceAndThresholdStopAtTheEndsWhileTheAttributeWraps) {
     TestGame g;
     toTraining(g, 1);
     State& s = g.state();
-    s.EXP = INT32_MAX;
-    s.EXPNEED = INT32_MIN;
-    s.TEMP = INT32_MAX;
+    s.hero.exp = INT32_MAX;
+    s.hero.expNeeded = INT32_MIN;
+    s.hero.customAttribute = INT32_MAX;
     g.click(training.back);
     g.click(hub.training);  // Luck INT32_MAX at level 1: the longest training
     g.click(training.trainOwnAttribute);
     g.advance(seconds(1));
-    EXPECT_EQ(s.EXP, INT32_MAX);
-    EXPECT_EQ(s.EXPNEED, INT32_MIN);
-    s.SEKTRAVEL = 0;
+    EXPECT_EQ(s.hero.exp, INT32_MAX);
+    EXPECT_EQ(s.hero.expNeeded, INT32_MIN);
+    s.countdown.totalSeconds = 0;
     g.advance(seconds(1));
-    EXPECT_EQ(s.TEMP, INT32_MIN);
+    EXPECT_EQ(s.hero.customAttribute, INT32_MIN);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ const char* kCityButtons[20] = {travel.city1, travel.city2, travel.city3, travel
 
 void toTravelScreen(TestGame& g, int32_t level = 100) {
     g.putHero();
-    g.state().LEVEL = level;
+    g.state().hero.level = level;
     showHub(g.game());
     g.click(hub.travel);
 }
@@ -23,7 +23,7 @@ TEST(TravelScreen, ShowsTheTwentyCitiesByName) {
     toTravelScreen(g);
     for (int c = 1; c <= 20; ++c) {
         EXPECT_TRUE(g.shown(kCityButtons[c - 1]));
-        EXPECT_EQ(g.caption(kCityButtons[c - 1]), g.state().CITYNAME[c].str());
+        EXPECT_EQ(g.caption(kCityButtons[c - 1]), g.state().cities.name[c].str());
     }
     EXPECT_EQ(g.caption(travel.city6), "Knightsbridge");
     for (auto* n : {travel.walkLengthCaption, travel.minutesUnit, travel.minutes, travel.startWalk, travel.back, travel.journeyMessages}) EXPECT_TRUE(g.shown(n)) << n;
@@ -43,7 +43,7 @@ TEST(Journey, TakesTheCitysNumberInMinutesAndGivesASecondsWorthOfExperience) {
         toTravelScreen(g, c.level);
         g.click(kCityButtons[c.city - 1]);
         const std::string n = std::to_string(c.city), m = std::to_string(c.city - 1);
-        EXPECT_EQ(g.state().STADT, c.city);  // at once, not at the end
+        EXPECT_EQ(g.state().city, c.city);  // at once, not at the end
         EXPECT_TRUE(g.shown(travel.timeRemaining));
         EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: " + n + ":00");
         for (auto* b : {travel.startWalk, travel.back, travel.city1, travel.minutes}) EXPECT_FALSE(g.shown(b)) << b;
@@ -56,9 +56,9 @@ TEST(Journey, TakesTheCitysNumberInMinutesAndGivesASecondsWorthOfExperience) {
         EXPECT_TRUE(g.shown(travel.startWalk));
         EXPECT_FALSE(g.shown(travel.timeRemaining));
         EXPECT_FALSE(g.ui().timerEnabled(timers.journey));
-        EXPECT_EQ(g.state().EXP, c.city * 60);
+        EXPECT_EQ(g.state().hero.exp, c.city * 60);
         g.advance(seconds(30));
-        EXPECT_EQ(g.state().EXP, c.city * 60);
+        EXPECT_EQ(g.state().hero.exp, c.city * 60);
     }
 }
 
@@ -69,7 +69,7 @@ TEST(Journey, ItsEndSaysWhereTheHeroArrivedAndAWalksEndSaysNothing) {
     g.advance(seconds(120));
     EXPECT_TRUE(g.lines(travel.journeyMessages).empty()) << "not before the journey's end";
     g.advance(seconds(1));
-    EXPECT_EQ(g.lines(travel.journeyMessages), std::vector<std::string>{"You arrived in " + g.state().CITYNAME[2].str()});
+    EXPECT_EQ(g.lines(travel.journeyMessages), std::vector<std::string>{"You arrived in " + g.state().cities.name[2].str()});
     g.type(travel.minutes, "1");
     g.click(travel.startWalk);
     g.advance(seconds(61));
@@ -99,17 +99,17 @@ TEST(TravelScreen, ACityButtonTellsTheLevelItNeedsAndTheJourneysMinutes) {
         if (c.city == 1) continue;  // the only city a first-level hero may go to
         g.click(kCityButtons[c.city - 1]);
         EXPECT_EQ(g.lines(travel.journeyMessages).back(),
-                  "You have to be at least level " + std::to_string(g.state().CITYMINLEVEL[c.city]));
+                  "You have to be at least level " + std::to_string(g.state().cities.minLevel[c.city]));
     }
 }
 
 TEST(Journey, ACityAboveTheHerosLevelIsRefused) {
     TestGame g;
     toTravelScreen(g, 17);
-    g.state().STADT = 2;
+    g.state().city = 2;
     g.click(travel.city6);
     EXPECT_EQ(g.lines(travel.journeyMessages), std::vector<std::string>{"You have to be at least level 18"});
-    EXPECT_EQ(g.state().STADT, 2);
+    EXPECT_EQ(g.state().city, 2);
     EXPECT_TRUE(g.shown(travel.city6));
     EXPECT_FALSE(g.ui().timerEnabled(timers.journey));
     g.click(travel.city7);  // Nevermore needs 18 as well
@@ -119,35 +119,35 @@ TEST(Journey, ACityAboveTheHerosLevelIsRefused) {
 TEST(Journey, ToTheCityTheHeroIsInTakesTheFullTimeAgain) {
     TestGame g;
     toTravelScreen(g, 5);
-    g.state().STADT = 3;
+    g.state().city = 3;
     g.click(travel.city3);
     g.advance(seconds(181));
-    EXPECT_EQ(g.state().EXP, 180);
+    EXPECT_EQ(g.state().hero.exp, 180);
     EXPECT_TRUE(g.shown(travel.startWalk));
 }
 
 TEST(Walk, GivesAMinutesWorthOfExperienceAndReturnsToTheTravelScreen) {
     TestGame g;
     toTravelScreen(g);
-    g.state().CUR = 0;
+    g.state().hero.curiosity = 0;
     g.rng().ranges.clear();
     g.rng().script({399});  // the finder's interval: (399 + 1) s
     g.type(travel.minutes, "3");
     g.click(travel.startWalk);
     EXPECT_EQ(g.rng().ranges.front(), 400);
     EXPECT_EQ(g.ui().interval(timers.walkFinds), 400000);
-    EXPECT_EQ(g.state().TRAVELING, 1);
+    EXPECT_EQ(g.state().walking, 1);
     EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: 3:00");
     EXPECT_TRUE(g.shown(travel.back));
     EXPECT_TRUE(g.shown(travel.log));
     EXPECT_FALSE(g.shown(travel.startWalk));
     g.advance(seconds(181));
-    EXPECT_EQ(g.state().EXP, 180);
-    EXPECT_EQ(g.state().TRAVELING, 0);
+    EXPECT_EQ(g.state().hero.exp, 180);
+    EXPECT_EQ(g.state().walking, 0);
     EXPECT_TRUE(g.shown(travel.startWalk));
     EXPECT_FALSE(g.shown(travel.log));
     EXPECT_FALSE(g.ui().timerEnabled(timers.walkFinds));
-    EXPECT_EQ(g.state().INDEX, 1);  // no find within 180 s
+    EXPECT_EQ(g.state().hero.bag.nextSlot, 1);  // no find within 180 s
 }
 
 TEST(Walk, OfZeroMinutesEndsOnTheFirstTick) {
@@ -156,7 +156,7 @@ TEST(Walk, OfZeroMinutesEndsOnTheFirstTick) {
     g.type(travel.minutes, "0");
     g.click(travel.startWalk);
     g.advance(seconds(1));
-    EXPECT_EQ(g.state().EXP, 0);
+    EXPECT_EQ(g.state().hero.exp, 0);
     EXPECT_TRUE(g.shown(travel.startWalk));
 }
 
@@ -167,30 +167,30 @@ TEST(Walk, BackEndsItAtOnceAndKeepsTheExperience) {
     g.click(travel.startWalk);
     g.advance(seconds(42));
     g.click(travel.back);
-    EXPECT_EQ(g.state().EXP, 42);
-    EXPECT_EQ(g.state().SEKTRAVEL, 0);
+    EXPECT_EQ(g.state().hero.exp, 42);
+    EXPECT_EQ(g.state().countdown.totalSeconds, 0);
     EXPECT_FALSE(g.ui().timerEnabled(timers.journey));
     EXPECT_FALSE(g.ui().timerEnabled(timers.walkFinds));
     EXPECT_FALSE(g.shown(travel.timeRemaining));
     EXPECT_TRUE(g.shown(hub.heroSummary));
     g.advance(seconds(60));
-    EXPECT_EQ(g.state().EXP, 42);
+    EXPECT_EQ(g.state().hero.exp, 42);
 }
 
 TEST(Walk, ItemsAreFoundOnTheWayAndNoneAfterItEnds) {
     TestGame g;
     toTravelScreen(g);
-    g.state().CUR = 399;  // one find a second
+    g.state().hero.curiosity = 399;  // one find a second
     g.type(travel.minutes, "1");
     g.click(travel.startWalk);
     EXPECT_EQ(g.ui().interval(timers.walkFinds), 1000);
     g.advance(seconds(61));
-    EXPECT_EQ(g.state().INDEX, 9);  // eight finds, then the choice
+    EXPECT_EQ(g.state().hero.bag.nextSlot, 9);  // eight finds, then the choice
     EXPECT_TRUE(g.shown(travel.startWalk));
     EXPECT_FALSE(g.shown(travel.dropSelectedItem));
-    const auto names = g.state().ITEMNAME;
+    const auto names = g.state().hero.bag.item;
     g.advance(seconds(30));
-    EXPECT_EQ(g.state().ITEMNAME, names);
+    EXPECT_EQ(g.state().hero.bag.item, names);
 }
 
 struct LengthCase {
@@ -218,7 +218,7 @@ TEST(Walk, ItsLengthMustBeAWholeNumberOfMinutesThatCanEnd) {
         g.click(travel.startWalk);
         EXPECT_EQ(g.ui().timerEnabled(timers.journey), c.starts);
         EXPECT_EQ(g.ui().timerEnabled(timers.walkFinds), c.starts);
-        EXPECT_EQ(g.state().TRAVELING, c.starts ? 1 : 0);
+        EXPECT_EQ(g.state().walking, c.starts ? 1 : 0);
         EXPECT_EQ(g.messages().size(), c.starts ? 0u : 1u);
         EXPECT_EQ(g.shown(travel.startWalk), !c.starts);
     }
@@ -238,7 +238,7 @@ TEST(Walk, TheFindersIntervalFollowsCuriosity) {
         SCOPED_TRACE(c.cur);
         TestGame g;
         toTravelScreen(g);
-        g.state().CUR = c.cur;
+        g.state().hero.curiosity = c.cur;
         g.rng().ranges.clear();
         if (c.drawRange > 0) g.rng().script({c.drawRange - 1});
         g.type(travel.minutes, "1");
@@ -252,11 +252,11 @@ TEST(Walk, TheFindersIntervalFollowsCuriosity) {
 TEST(Walk, ExperienceStopsAtTheTop) {
     TestGame g;
     toTravelScreen(g);
-    g.state().EXP = INT32_MAX - 1;
+    g.state().hero.exp = INT32_MAX - 1;
     g.type(travel.minutes, "1");
     g.click(travel.startWalk);
     g.advance(seconds(5));
-    EXPECT_EQ(g.state().EXP, INT32_MAX);
+    EXPECT_EQ(g.state().hero.exp, INT32_MAX);
 }
 
 }  // namespace

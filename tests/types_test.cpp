@@ -19,12 +19,12 @@ TEST(BoundedText, KeepsOnlyItsFirstBytes) {
 
 TEST(BoundedText, CutsOnEveryAssignmentIntoState) {
     State s;
-    s.POTION[3] = std::string(50, 'a');
-    s.CITYNAME[1] = std::string(31, 'c');
-    s.ITEMBONUSTYPE[10] = "a very long bonus kind text";
-    EXPECT_EQ(s.POTION[3].size(), 40u);
-    EXPECT_EQ(s.CITYNAME[1].size(), 30u);
-    EXPECT_EQ(s.ITEMBONUSTYPE[10].str(), "a very long bonus ki");
+    s.hero.belt.potion[3] = std::string(50, 'a');
+    s.cities.name[1] = std::string(31, 'c');
+    s.hero.bag.bonusKind[10] = "a very long bonus kind text";
+    EXPECT_EQ(s.hero.belt.potion[3].size(), 40u);
+    EXPECT_EQ(s.cities.name[1].size(), 30u);
+    EXPECT_EQ(s.hero.bag.bonusKind[10].str(), "a very long bonus ki");
 }
 
 struct CutCase {
@@ -66,22 +66,22 @@ TEST(OneBasedArray, RefusesEveryIndexOutsideItsSlots) {
     State s;
     for (int bad : {0, -1, 11, INT32_MIN, INT32_MAX}) {
         SCOPED_TRACE(bad);
-        EXPECT_THROW(s.ITEMNAME[bad], std::out_of_range);
+        EXPECT_THROW(s.hero.bag.item[bad], std::out_of_range);
     }
-    EXPECT_NO_THROW(s.ITEMNAME[1]);
-    EXPECT_NO_THROW(s.ITEMNAME[10]);
-    EXPECT_THROW(s.CITYSHOP[21], std::out_of_range);
+    EXPECT_NO_THROW(s.hero.bag.item[1]);
+    EXPECT_NO_THROW(s.hero.bag.item[10]);
+    EXPECT_THROW(s.cities.hasShop[21], std::out_of_range);
 }
 
 TEST(OneBasedArray, HeroAndSecondHeroBeltsAreSeparate) {
     State s;
     for (int i = 6; i <= 10; ++i) {
-        s.POTION[i] = "Hero potion";
-        s.POTIONBONUSHP[i] = 7;
+        s.hero.belt.potion[i] = "Hero potion";
+        s.hero.belt.bonusHp[i] = 7;
     }
     for (int i = 1; i <= 10; ++i) {
-        EXPECT_EQ(s.POTION2[i], "");
-        EXPECT_EQ(s.POTIONBONUSHP2[i], 0);
+        EXPECT_EQ(s.rival.belt.potion[i], "");
+        EXPECT_EQ(s.rival.belt.bonusHp[i], 0);
     }
 }
 

@@ -58,17 +58,17 @@ TEST(HotseatPreparation, AHeroReadForADuelThatNeverBeganLeavesNoFullBeltToANewGa
     maker.click(menu.newGame);
     maker.click(design.generateCharacter);
     State full = maker.state();
-    for (int i = 1; i <= 10; ++i) full.POTION[i] = "Potion " + std::to_string(i);
-    full.INDEX4 = 11;  // a full belt
+    for (int i = 1; i <= 10; ++i) full.hero.belt.potion[i] = "Potion " + std::to_string(i);
+    full.hero.belt.nextSlot = 11;  // a full belt
     TestGame g;
     g.files().files[kSaveFile] = encodeSave(full);
     g.click(menu.hotseat);
     g.click(combat.startDuel);  // reads the hero, then misses the second one
-    ASSERT_EQ(g.state().INDEX4, 11);
+    ASSERT_EQ(g.state().hero.belt.nextSlot, 11);
     g.click(combat.backFromDuelSetup);
     g.click(menu.newGame);  // the design screen empties the belt
-    EXPECT_EQ(g.state().POTION[1], kEmptySlot);
-    EXPECT_EQ(g.state().INDEX4, 1);
+    EXPECT_EQ(g.state().hero.belt.potion[1], kEmptySlot);
+    EXPECT_EQ(g.state().hero.belt.nextSlot, 1);
 }
 
 TEST(HotseatPreparation, BackGoesWithThePreparationOnceTheFightStarts) {
@@ -150,11 +150,11 @@ TEST(Escape, OnTheMainMenuAndTheDesignScreenDoesNothing) {
 void atAFullCity(TestGame& g) {
     g.putHero();
     State& s = g.state();
-    s.STADT = 1;
-    for (auto* flags : {&s.CITYSHOP, &s.CITYMINE, &s.CITYFORGE, &s.CITYHARBOR, &s.CITYPETSHOP, &s.CITYALCHEMIST,
-                        &s.CITYARCANIST, &s.CITYCOLLECT})
+    s.city = 1;
+    for (auto* flags : {&s.cities.hasShop, &s.cities.hasMine, &s.cities.hasForge, &s.cities.hasHarbor, &s.cities.hasPetShop, &s.cities.hasAlchemist,
+                        &s.cities.hasArcanist, &s.cities.hasHerbs})
         (*flags)[1] = true;
-    s.LEVEL = 5;
+    s.hero.level = 5;
     showHub(g.game());
 }
 
@@ -237,10 +237,10 @@ TEST(Escape, AnswersTheBagFullChoiceBeforeItEndsTheWalkBeneathIt) {
     for (TestGame* g : {&pressed, &escaped}) {
         g->putHero();
         State& s = g->state();
-        s.STADT = 1;
-        s.CUR = 400;  // a find every second
-        for (int i = 1; i <= 8; ++i) s.ITEMNAME[i] = "Stone " + std::to_string(i);
-        s.INDEX = 9;  // the bag is full
+        s.city = 1;
+        s.hero.curiosity = 400;  // a find every second
+        for (int i = 1; i <= 8; ++i) s.hero.bag.item[i] = "Stone " + std::to_string(i);
+        s.hero.bag.nextSlot = 9;  // the bag is full
         showHub(g->game());
         g->click(hub.travel);
         g->type(travel.minutes, "30");
@@ -304,7 +304,7 @@ TEST(Escape, WhereNothingLeadsOutWhileSomethingRunsItSaysWhatAndWhenItEnds) {
         std::string seconds = panel.substr(colon + 1);
         if (seconds.size() < 2) seconds = "0" + seconds;
         const std::string left = panel.substr(blank + 1, colon - blank - 1) + ":" + seconds + " left.";
-        const std::string said = *c.said ? c.said : "You are on your way to " + g.state().CITYNAME[2].str() + ": ";
+        const std::string said = *c.said ? c.said : "You are on your way to " + g.state().cities.name[2].str() + ": ";
         EXPECT_EQ(g.messages().back(), said + left);
         EXPECT_EQ(shownNow(g), shownBefore);
         EXPECT_EQ(encodeSave(g.state()), before);

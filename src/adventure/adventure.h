@@ -52,7 +52,7 @@ std::span<const HandlerEntry> trainingHandlers();
 void openDungeonEntry(Game& g);  // "Enter the Dungeon" on the city screen
 void leaveDungeonEntry(Game& g);  // "Leave" on the entry panel
 void enterDungeon(Game& g);  // "Enter"
-void generateDungeonBoss(Game& g);  // the boss of layer DUNGLVL and its fight
+void generateDungeonBoss(Game& g);  // the boss of layer dungeon.layer and its fight
 void continueDungeon(Game& g);  // "Continue" after a won layer
 void returnFromDungeon(Game& g);  // "Return": the haul paid
 void backFromDungeonReward(Game& g);  // "Back to the city"

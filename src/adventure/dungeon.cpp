@@ -24,10 +24,10 @@ i128 draw(Game& g, i128 n) {
 // A gain of the haul: never below 0.
 int64_t gain(i128 v) { return v < 0 ? 0 : w32::clamp128(v); }
 
-std::string cityName(const State& s) { return s.STADT >= 1 && s.STADT <= 20 ? s.CITYNAME[s.STADT].str() : std::string(); }
+std::string cityName(const State& s) { return s.city >= 1 && s.city <= 20 ? s.cities.name[s.city].str() : std::string(); }
 
 void showLayer(Game& g) {
-    g.ui.setCaption(city.dungeonLayer, cityName(g.st) + " dungeon   Level: " + num(g.st.DUNGLVL));
+    g.ui.setCaption(city.dungeonLayer, cityName(g.st) + " dungeon   Level: " + num(g.st.dungeon.layer));
 }
 
 // The fight's controls put away, when the dungeon ends.
@@ -73,11 +73,11 @@ void enterDungeon(Game& g) {
     State& s = g.st;
     hideHub(g);
     g.ui.hide(always.save);
-    s.QUEST = 1;
+    s.inQuestOrDungeon = 1;
     g.ui.hide(city.dungeonEntry);
-    s.BOSS = true;
-    s.DUNGLVL = 1;
-    s.CURJEWELS = s.CURIRON = s.CURCOAL = s.CURGEM = 0;
+    s.dungeon.fightingBoss = true;
+    s.dungeon.layer = 1;
+    s.dungeon.haulJewels = s.dungeon.haulIronOre = s.dungeon.haulCoal = s.dungeon.haulGemPowder = 0;
     generateDungeonBoss(g);
     fillHeroFightValues(g);
     g.ui.show(city.dungeonLayer);
@@ -86,23 +86,23 @@ void enterDungeon(Game& g) {
 
 void generateDungeonBoss(Game& g) {
     State& s = g.st;
-    s.BOSSNAME1.fillFrom({"The", " "});
-    s.BOSSNAME2.fillFrom({"Runner",     "Polyp",      "Syren",      "Maggot",        "Dragon",     "Blademaster",
+    s.words.bossArticles.fillFrom({"The", " "});
+    s.words.bossNouns.fillFrom({"Runner",     "Polyp",      "Syren",      "Maggot",        "Dragon",     "Blademaster",
                           "Deceiver",   "Revenant",   "Leader",     "Master",        "Slave",      "Beast",
                           "Dragoner",   "Father",     "Ghoul",      "Ancient",       "Kelvane",    "Curraculist",
                           "Arcanist",   "Follower",   "Darklord",   "Forelord",      "Nightspawn", "Broodling",
                           "Adept",      "Highpriest", "Contractor", "Indoctrinator", "Phantom",    "Tim eshifter"});
-    s.BOSSNAME3.fillFrom({"of Betrayal",     "of Conspiration", "of Forgivening",    "of Light",      "of Power",
+    s.words.bossEpithets.fillFrom({"of Betrayal",     "of Conspiration", "of Forgivening",    "of Light",      "of Power",
                           "of Revenge",      "of Blood",        "of Bloodlust",      "of Absolution", "of Obedience",
                           "of Hate",         "of Oblivion",     "of Merci",          "of the last Stand", "of the Outpost",
                           "of Hope",         "of the Nether",   "of the Hellborn",   "of Disbelieve", "of Despair",
                           "of Fire",         "of Lightening",   "of Thunder",        "of Honour",     "of the Scarriders",
                           "of Deathmore",    "of Skypain",      "of Heritage",       "of Height",     "of Leadership"});
-    s.BOSSSKILL1.fillFrom({"Hard",     "Deadly",     "Soft",    "Wing",   "Blood",  "Fist",   "Thunder",
+    s.words.bossSkillFirstWords.fillFrom({"Hard",     "Deadly",     "Soft",    "Wing",   "Blood",  "Fist",   "Thunder",
                            "Whipping", "Crushing",   "Dismissive", "Roaring", "Crushing", "Biting", "Arrow",
                            "Sword",    "Dagger",     "Magic",   "Hammer", "Flickering", "Shield"});
     // The seventh ability word is never filled: it stays empty.
-    s.BOSSSKILL2.fillFrom({"Blow", "Strike", "Throw", "Beat", "Tremor", "Blast", "", "Attack", "Combination",
+    s.words.bossSkillLastWords.fillFrom({"Blow", "Strike", "Throw", "Beat", "Tremor", "Blast", "", "Attack", "Combination",
                            "Revenge", "Swing", "Storm", "Bolt", "Blow", "Destruction", "Ammunition", "Run",
                            "Surprise", "Fire", "Stream"});
     fillEnemyBack(s);
@@ -111,60 +111,60 @@ void generateDungeonBoss(Game& g) {
     const int32_t n1 = g.random(2);
     const int32_t n2 = g.random(30);
     const int32_t n3 = g.random(30);
-    s.BOSSNAME = s.BOSSNAME1[1 + n1] + " " + s.BOSSNAME2[1 + n2] + " " + s.BOSSNAME3[1 + n3];
+    s.dungeon.bossName = s.words.bossArticles[1 + n1] + " " + s.words.bossNouns[1 + n2] + " " + s.words.bossEpithets[1 + n3];
     const int32_t k1 = g.random(20);
     const int32_t k2 = g.random(20);
-    s.BOSSSKILL = s.BOSSSKILL1[1 + k1] + " " + s.BOSSSKILL2[1 + k2];
+    s.dungeon.bossSkill = s.words.bossSkillFirstWords[1 + k1] + " " + s.words.bossSkillLastWords[1 + k2];
 
     // The terms are formed in 128 bits and kept within 32.
-    const i128 L = s.LEVEL, C = s.STADT, D = s.DUNGLVL;
-    const i128 W = i128{s.DAMAGE} + s.WEAPONDAMAGE;
+    const i128 L = s.hero.level, C = s.city, D = s.dungeon.layer;
+    const i128 W = i128{s.hero.damage} + s.hero.weaponDamage;
     const i128 lvlDraw = g.random(3);
-    s.ENEMYLVL = w32::clamp128((L + C) * (lvlDraw + 1) + 1);
-    s.ENEMYAGI = g.random(s.AGI);
+    s.enemy.level = w32::clamp128((L + C) * (lvlDraw + 1) + 1);
+    s.enemy.agility = g.random(s.hero.agility);
     const i128 atkDraw = draw(g, L * L);
     const i128 atkW = draw(g, W);
     const i128 atkWDeep = draw(g, W);
-    s.ENEMYATK = w32::clamp128((L + C) * (atkDraw + 1) + atkW + D * (atkWDeep / 10));
+    s.enemy.damage = w32::clamp128((L + C) * (atkDraw + 1) + atkW + D * (atkWDeep / 10));
     const i128 hpDraw = draw(g, (L + C + 10) * L);
     const i128 hpW = g.random(2);
-    s.ENEMYHP = w32::clamp128(hpDraw * 10 + s.HP / 2 + W * (hpW + 1) + 600 * L + 100 * D * C);
-    s.ENEMYAUSW = s.ENEMYAGI / 3;
-    s.ENEMYENERGY = w32::clamp128(D * D * C);
-    s.BOSSSKILLCOST = s.DUNGLVL >= 1 ? s.ENERGY / s.DUNGLVL : s.ENERGY;
-    const i128 skill = s.INDEX5 >= 1 && s.INDEX5 <= 10 ? s.SKILLDAMAGE[s.INDEX5] : 0;
-    s.BOSSSKILLDAMAGE = w32::clamp128(skill / 10 * D + s.ENEMYATK);
+    s.enemy.hp = w32::clamp128(hpDraw * 10 + s.hero.maxHp / 2 + W * (hpW + 1) + 600 * L + 100 * D * C);
+    s.enemy.dodgeChance = s.enemy.agility / 3;
+    s.enemy.energy = w32::clamp128(D * D * C);
+    s.dungeon.bossSkillCost = s.dungeon.layer >= 1 ? s.hero.maxEnergy / s.dungeon.layer : s.hero.maxEnergy;
+    const i128 skill = s.hero.skills.activeSlot >= 1 && s.hero.skills.activeSlot <= 10 ? s.hero.skills.damage[s.hero.skills.activeSlot] : 0;
+    s.dungeon.bossSkillDamage = w32::clamp128(skill / 10 * D + s.enemy.damage);
 
     g.ui.clear(combat.opponentDetails);
     g.ui.clear(hub.heroSummary);
-    enemyLines(g, "Dungeonboss: " + s.BOSSNAME.str());
-    g.ui.setCaption(combat.opponentEnergy, num(s.ENEMYENERGY));
+    enemyLines(g, "Dungeonboss: " + s.dungeon.bossName.str());
+    g.ui.setCaption(combat.opponentEnergy, num(s.enemy.energy));
     g.ui.hide(combat.opponentEnergy);
-    g.ui.setCaption(combat.heroSkill, skillCaption(s.SKILL, s.INDEX5));
+    g.ui.setCaption(combat.heroSkill, skillCaption(s.hero.skills.name, s.hero.skills.activeSlot));
     for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log, combat.heroHitPointsCaption, combat.heroEnergyCaption, combat.opponentHitPointsCaption, combat.heroHitPoints, combat.heroEnergy, combat.opponentHitPoints,
                     combat.messageLine, combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.heroPotions})
         g.ui.show(n);
-    s.ATTACK = 1;
-    s.TURN = 1;
+    s.fight.mayAct = 1;
+    s.fight.turn = 1;
 }
 
 void continueDungeon(Game& g) {
     State& s = g.st;
-    const i128 C = s.STADT, D = s.DUNGLVL;
-    s.CURJEWELS = w32::addCapped(s.CURJEWELS, gain(i128{s.ENEMYLVL} * D + 10 * C));
-    if (chance(g, s.CUR)) s.CURIRON = w32::addCapped(s.CURIRON, gain(D + C));
-    if (chance(g, s.EMP)) s.CURCOAL = w32::addCapped(s.CURCOAL, gain(D + C));
-    if (chance(g, s.CUR)) s.CURGEM = w32::addCapped(s.CURGEM, gain(D));
-    if (s.DUNGLVL >= 10) {
-        s.SUCCESS = true;
+    const i128 C = s.city, D = s.dungeon.layer;
+    s.dungeon.haulJewels = w32::addCapped(s.dungeon.haulJewels, gain(i128{s.enemy.level} * D + 10 * C));
+    if (chance(g, s.hero.curiosity)) s.dungeon.haulIronOre = w32::addCapped(s.dungeon.haulIronOre, gain(D + C));
+    if (chance(g, s.hero.empathy)) s.dungeon.haulCoal = w32::addCapped(s.dungeon.haulCoal, gain(D + C));
+    if (chance(g, s.hero.curiosity)) s.dungeon.haulGemPowder = w32::addCapped(s.dungeon.haulGemPowder, gain(D));
+    if (s.dungeon.layer >= 10) {
+        s.fight.won = true;
         closeFight(g);
         g.ui.hide(combat.nextDungeonLayer);
         g.ui.show(combat.returnFromDungeon);
         g.ui.message("You cleaned the dungeon! Bonus rewards!");
         return;
     }
-    g.ui.message("You successfully cleaned level " + num(s.DUNGLVL));
-    s.DUNGLVL += 1;
+    g.ui.message("You successfully cleaned level " + num(s.dungeon.layer));
+    s.dungeon.layer += 1;
     showLayer(g);
     g.ui.hide(combat.nextDungeonLayer);
     for (auto* b : {combat.heroSkill, combat.heroAssault, combat.heroPotions}) g.ui.show(b);
@@ -174,27 +174,27 @@ void continueDungeon(Game& g) {
 
 void returnFromDungeon(Game& g) {
     State& s = g.st;
-    s.QUEST = 0;
-    s.BOSS = false;
+    s.inQuestOrDungeon = 0;
+    s.dungeon.fightingBoss = false;
     closeFight(g);
     g.ui.show(city.dungeonReward);
-    const i128 C = s.STADT;
-    if (s.SUCCESS) {
-        s.CURJEWELS = w32::addCapped(s.CURJEWELS, gain(200 * C));
-        s.CURIRON = w32::addCapped(s.CURIRON, gain(5 * C));
-        s.CURCOAL = w32::addCapped(s.CURCOAL, gain(5 * C));
-        s.CURGEM = w32::addCapped(s.CURGEM, gain(C));
+    const i128 C = s.city;
+    if (s.fight.won) {
+        s.dungeon.haulJewels = w32::addCapped(s.dungeon.haulJewels, gain(200 * C));
+        s.dungeon.haulIronOre = w32::addCapped(s.dungeon.haulIronOre, gain(5 * C));
+        s.dungeon.haulCoal = w32::addCapped(s.dungeon.haulCoal, gain(5 * C));
+        s.dungeon.haulGemPowder = w32::addCapped(s.dungeon.haulGemPowder, gain(C));
     }
-    g.ui.setCaption(city.rewardHeading, "Your reward for reaching level " + num(s.DUNGLVL) + " of the " + cityName(s) + " dungeon");
-    g.ui.setCaption(city.rewardJewels, num(s.CURJEWELS) + " Jewels");
-    g.ui.setCaption(city.rewardIronOre, num(s.CURIRON) + " Ironore");
-    g.ui.setCaption(city.rewardCoal, num(s.CURCOAL) + " Coal");
-    g.ui.setCaption(city.rewardGems, num(s.CURGEM) + " Gems");
+    g.ui.setCaption(city.rewardHeading, "Your reward for reaching level " + num(s.dungeon.layer) + " of the " + cityName(s) + " dungeon");
+    g.ui.setCaption(city.rewardJewels, num(s.dungeon.haulJewels) + " Jewels");
+    g.ui.setCaption(city.rewardIronOre, num(s.dungeon.haulIronOre) + " Ironore");
+    g.ui.setCaption(city.rewardCoal, num(s.dungeon.haulCoal) + " Coal");
+    g.ui.setCaption(city.rewardGems, num(s.dungeon.haulGemPowder) + " Gems");
     // The haul is never below 0, so paying it never takes anything.
-    s.IRONORE = w32::addCapped(s.IRONORE, std::max<int32_t>(s.CURIRON, 0));
-    s.GEMPOWDER = w32::addCapped(s.GEMPOWDER, std::max<int32_t>(s.CURGEM, 0));
-    s.COAL = w32::addCapped(s.COAL, std::max<int32_t>(s.CURCOAL, 0));
-    s.JEWELS = w32::addCapped(s.JEWELS, std::max<int32_t>(s.CURJEWELS, 0));
+    s.mine.ironOre = w32::addCapped(s.mine.ironOre, std::max<int32_t>(s.dungeon.haulIronOre, 0));
+    s.mine.gemPowder = w32::addCapped(s.mine.gemPowder, std::max<int32_t>(s.dungeon.haulGemPowder, 0));
+    s.mine.coal = w32::addCapped(s.mine.coal, std::max<int32_t>(s.dungeon.haulCoal, 0));
+    s.jewels = w32::addCapped(s.jewels, std::max<int32_t>(s.dungeon.haulJewels, 0));
     g.ui.show(always.save);
 }
 

@@ -24,9 +24,9 @@ struct Quest {
 
 Quest quest(State& s, int n) {
     switch (n) {
-    case 1: return {s.QUEST1, s.QUEST1TYPE, s.ENEMY1, s.QUEST1DUR, s.QUEST1REWARD, s.QUEST1REWARD2, s.LREWARD1, s.LEADREWARD1};
-    case 2: return {s.QUEST2, s.QUEST2TYPE, s.ENEMY2, s.QUEST2DUR, s.QUEST2REWARD, s.QUEST2REWARD2, s.LREWARD2, s.LEADREWARD2};
-    default: return {s.QUEST3, s.QUEST3TYPE, s.ENEMY3, s.QUEST3DUR, s.QUEST3REWARD, s.QUEST3REWARD2, s.LREWARD3, s.LEADREWARD3};
+    case 1: return {s.quests.offer[1].title, s.quests.offer[1].kind, s.quests.offer[1].enemy, s.quests.offer[1].minutes, s.quests.offer[1].gold, s.quests.offer[1].exp, s.quests.offer[1].grantsLeadership, s.quests.offer[1].leadership};
+    case 2: return {s.quests.offer[2].title, s.quests.offer[2].kind, s.quests.offer[2].enemy, s.quests.offer[2].minutes, s.quests.offer[2].gold, s.quests.offer[2].exp, s.quests.offer[2].grantsLeadership, s.quests.offer[2].leadership};
+    default: return {s.quests.offer[3].title, s.quests.offer[3].kind, s.quests.offer[3].enemy, s.quests.offer[3].minutes, s.quests.offer[3].gold, s.quests.offer[3].exp, s.quests.offer[3].grantsLeadership, s.quests.offer[3].leadership};
     }
 }
 
@@ -37,7 +37,7 @@ const char* const kDoQuest[3] = {quests.doQuest1, quests.doQuest2, quests.doQues
 int32_t term(int64_t v) { return w32::clamp(v); }
 
 void showTime(Game& g, const char* prefix, int n) {
-    g.ui.setCaption(travel.timeRemaining, prefix + countdownText(quest(g.st, n).duration, g.st.SEKMIN));
+    g.ui.setCaption(travel.timeRemaining, prefix + countdownText(quest(g.st, n).duration, g.st.countdown.seconds));
 }
 
 template <int N>
@@ -52,45 +52,45 @@ void newOffer(Game& g) {
 
 void generateQuests(Game& g) {
     State& s = g.st;
-    s.QUESTNAME1.fillFrom({"The", "A", "One", "For", "Rise of the", "War of", "In", "Believe in", "In Combat for",
+    s.words.questOpenings.fillFrom({"The", "A", "One", "For", "Rise of the", "War of", "In", "Believe in", "In Combat for",
                            "Adventure of the"});
-    s.QUESTNAME2.fillFrom({"golden", "sacred", "forbidden", "unknown", "forgotten", "downwater", "secret of the",
+    s.words.questAdjectives.fillFrom({"golden", "sacred", "forbidden", "unknown", "forgotten", "downwater", "secret of the",
                            "wrathful", "buried", "sky", "hidden", "dangerous", "unholy", "dark", "fantastic"});
-    s.QUESTNAME3.fillFrom({"Globe", "Shrine", "Chamber", "Lands", "Blades", "Tides", "Evermore", "Beast", "Throne",
+    s.words.questNouns.fillFrom({"Globe", "Shrine", "Chamber", "Lands", "Blades", "Tides", "Evermore", "Beast", "Throne",
                            "Trap", "Path", "Fate", "Destiny", "Tunnel of Ilusion", "Phantasia"});
-    s.QUESTTYPE.fillFrom({"Journey", "Fight"});
-    s.ENEMYNAME1.fillFrom({"Giant", "Lesser", "Feared", "Greenwood", "Rock", "Dark", "Black", "Evil", "Shivering",
+    s.words.questKinds.fillFrom({"Journey", "Fight"});
+    s.words.enemyAdjectives.fillFrom({"Giant", "Lesser", "Feared", "Greenwood", "Rock", "Dark", "Black", "Evil", "Shivering",
                            "Monstrous", "Intimidating", "Slow", "Air", "Water", "Light", "Red", "Secret", "Giant", "Weak",
                            "Raging"});
-    s.ENEMYNAME2.fillFrom({"Rat", "Golem", "Assasine", "Bandit", "Ghoul", "Ghost", "Tortured Soul", "Zombie", "Rat",
+    s.words.enemyNouns.fillFrom({"Rat", "Golem", "Assasine", "Bandit", "Ghoul", "Ghost", "Tortured Soul", "Zombie", "Rat",
                            "Wanderer", "Vrell", "Tiger", "Boar", "Guardian", "Captian", "Brigand", "Mage", "Fairy",
                            "Elven Officer", "Bowman"});
     for (int n = 1; n <= 3; ++n) {
-        std::string title = s.QUESTNAME1[1 + g.random(10)];
-        title += " " + s.QUESTNAME2[1 + g.random(15)];
-        title += " " + s.QUESTNAME3[1 + g.random(15)];
+        std::string title = s.words.questOpenings[1 + g.random(10)];
+        title += " " + s.words.questAdjectives[1 + g.random(15)];
+        title += " " + s.words.questNouns[1 + g.random(15)];
         quest(s, n).name = title;
     }
-    for (int n = 1; n <= 3; ++n) quest(s, n).type = s.QUESTTYPE[1 + g.random(2)].str();
+    for (int n = 1; n <= 3; ++n) quest(s, n).type = s.words.questKinds[1 + g.random(2)].str();
     for (int n = 1; n <= 3; ++n)
         if (quest(s, n).type == "Fight") {
-            std::string enemy = s.ENEMYNAME1[1 + g.random(20)];
-            enemy += "  " + s.ENEMYNAME2[1 + g.random(20)];
+            std::string enemy = s.words.enemyAdjectives[1 + g.random(20)];
+            enemy += "  " + s.words.enemyNouns[1 + g.random(20)];
             quest(s, n).enemy = enemy;
         }
-    for (int n = 1; n <= 3; ++n) quest(s, n).duration = (g.random(s.LEVEL) + 1) / 2 + 2;
+    for (int n = 1; n <= 3; ++n) quest(s, n).duration = (g.random(s.hero.level) + 1) / 2 + 2;
 }
 
 void rollQuestRewards(Game& g) {
     State& s = g.st;
-    const int64_t L = s.LEVEL, C = s.STADT;
+    const int64_t L = s.hero.level, C = s.city;
     for (int n = 1; n <= 3; ++n) {
         Quest q = quest(s, n);
-        int64_t gold = g.random(s.LEVEL) * C + 50;
+        int64_t gold = g.random(s.hero.level) * C + 50;
         int64_t exp = g.random64(10 * L) * (2 * C) + 50;
         if (q.type == "Fight") {
             // The inner draw comes before the outer one.
-            const int64_t goldRange = g.random(s.LEVEL) * C + 50;
+            const int64_t goldRange = g.random(s.hero.level) * C + 50;
             gold += g.random64(goldRange) / 2;
             const int64_t expRange = g.random64(10 * L) * (2 * C) + 50;
             exp += g.random64(expRange);
@@ -98,12 +98,12 @@ void rollQuestRewards(Game& g) {
         q.gold = term(gold);
         q.exp = term(exp);
         q.leadReward.fill(0.0);
-        const int64_t a = g.random64(int64_t{s.EMP} + 10) + 1;
+        const int64_t a = g.random64(int64_t{s.hero.empathy} + 10) + 1;
         const int64_t b = g.random(100) + 1;
         if (a > b) {
             q.lead = true;
-            s.ZUFALL2 = 1 + g.random(4);
-            q.leadReward[s.ZUFALL2] = 0.1;
+            s.quests.leadershipRoll = 1 + g.random(4);
+            q.leadReward[s.quests.leadershipRoll] = 0.1;
         }
     }
 }
@@ -141,9 +141,9 @@ void showQuestBoard(Game& g) {
 
 void openQuestBoard(Game& g) {
     g.ui.show(quests.back);
-    if (!g.st.QUESTCLICK) newOffer(g);
+    if (!g.st.quests.offerRolled) newOffer(g);
     showQuestBoard(g);
-    g.st.QUESTCLICK = true;
+    g.st.quests.offerRolled = true;
 }
 
 void doQuest(Game& g, int n) {
@@ -153,27 +153,27 @@ void doQuest(Game& g, int n) {
         g.ui.hide(kDescriptions[k]);
         g.ui.hide(kDoQuest[k]);
     }
-    s.QUESTACTIVE = n;
-    s.QUEST = 1;
+    s.quests.current = n;
+    s.inQuestOrDungeon = 1;
     g.ui.show(travel.timeRemaining);
-    s.SEKMIN = 0;
+    s.countdown.seconds = 0;
     // A duration whose seconds pass 32 bits counts from the most that fit.
-    s.SEKTRAVEL = std::max(term(int64_t{quest(s, n).duration} * 60), 0);
+    s.countdown.totalSeconds = std::max(term(int64_t{quest(s, n).duration} * 60), 0);
     showTime(g, "Time Remaining: ", n);
     g.ui.timerOn(timers.quest);
 }
 
 void questTick(Game& g) {
     State& s = g.st;
-    const int n = std::clamp(s.QUESTACTIVE, 1, 3);
+    const int n = std::clamp(s.quests.current, 1, 3);
     Quest q = quest(s, n);
-    if (s.SEKTRAVEL > 0) {
-        s.SEKTRAVEL -= 1;
-        if (s.SEKMIN == 0) {
-            s.SEKMIN = 59;
+    if (s.countdown.totalSeconds > 0) {
+        s.countdown.totalSeconds -= 1;
+        if (s.countdown.seconds == 0) {
+            s.countdown.seconds = 59;
             q.duration = w32::sub(q.duration, 1);
         } else {
-            s.SEKMIN -= 1;
+            s.countdown.seconds -= 1;
         }
         showTime(g, "Time remaining: ", n);
         return;
@@ -184,11 +184,11 @@ void questTick(Game& g) {
     } else {
         payQuest(g, n);
         g.ui.show(quests.back);
-        s.QUEST = 0;
+        s.inQuestOrDungeon = 0;
         g.ui.hide(travel.timeRemaining);
         for (auto* l : {hub.heroSummary, combat.opponentDetails, quests.quest2Details}) g.ui.clear(l);
         newOffer(g);
-        s.QUESTCLICK = true;
+        s.quests.offerRolled = true;
         showQuestBoard(g);
     }
 }
@@ -196,25 +196,25 @@ void questTick(Game& g) {
 void payQuest(Game& g, int n) {
     State& s = g.st;
     const Quest q = quest(s, n);
-    s.LEADGROUND += q.leadReward[1];
-    s.LEADRANGE += q.leadReward[2];
-    s.LEADMOUNT += q.leadReward[3];
-    s.LEADAIR += q.leadReward[4];
-    s.GOLD = w32::addCapped(s.GOLD, q.gold);
-    s.EXP = w32::addCapped(s.EXP, int64_t{q.exp} + s.PETEXP);
+    s.leadership.ground += q.leadReward[1];
+    s.leadership.range += q.leadReward[2];
+    s.leadership.cavalry += q.leadReward[3];
+    s.leadership.air += q.leadReward[4];
+    s.gold = w32::addCapped(s.gold, q.gold);
+    s.hero.exp = w32::addCapped(s.hero.exp, int64_t{q.exp} + s.petExpBonus);
 }
 
 void returnFromQuestFight(Game& g) {
     State& s = g.st;
-    if (s.SUCCESS) {
-        payQuest(g, std::clamp(s.QUESTACTIVE, 1, 3));
-        s.ENERGY = w32::clamp(int64_t{s.EMP} + s.ENDU + 200);
+    if (s.fight.won) {
+        payQuest(g, std::clamp(s.quests.current, 1, 3));
+        s.hero.maxEnergy = w32::clamp(int64_t{s.hero.empathy} + s.hero.endurance + 200);
     }
-    s.QUEST = 0;
+    s.inQuestOrDungeon = 0;
     g.ui.show(quests.back);
     g.ui.hide(travel.timeRemaining);
     for (auto* l : {hub.heroSummary, combat.opponentDetails, combat.log, quests.quest2Details}) g.ui.clear(l);
-    s.QUESTCLICK = false;
+    s.quests.offerRolled = false;
     for (auto* n : kFighterValues) g.ui.hide(n);
     g.ui.hide(combat.messageLine);
     for (auto* n : {combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.ready, combat.heroPotions, combat.returnFromQuestFight, combat.log, combat.heroItems,

@@ -14,7 +14,7 @@ namespace {
 // player's own attribute name) and the quote the message list shows.
 struct Drill {
     const char* button;
-    int32_t State::*attribute;
+    int32_t Hero::*attribute;
     const char* title;  // none: the player's own attribute name + " Training"
     int blanksBeforeCurrent, blanksBeforeIncrease;
     const char* name;
@@ -22,35 +22,35 @@ struct Drill {
 };
 
 constexpr Drill kDrills[8] = {
-    {training.trainStrength, &State::STR, "Strength Training", 19, 29, "Strength",
+    {training.trainStrength, &Hero::strength, "Strength Training", 19, 29, "Strength",
      "With great strength comes great responsibility!"},
-    {training.trainIntelligence, &State::INT, "Intelligence Training", 15, 25, "Intelligence", "I know that I know nothing."},
-    {training.trainAgility, &State::AGI, "Agility Training", 20, 30, "Agility",
+    {training.trainIntelligence, &Hero::intelligence, "Intelligence Training", 15, 25, "Intelligence", "I know that I know nothing."},
+    {training.trainAgility, &Hero::agility, "Agility Training", 20, 30, "Agility",
      "\"On good days, I like to greet the light when I surpass it\" -Horios the Lightening"},
-    {training.trainWisdom, &State::WIS, "Wisdom Training", 21, 31, "Wisdom",
+    {training.trainWisdom, &Hero::wisdom, "Wisdom Training", 21, 31, "Wisdom",
      "\"Nobody is truthfully wise unlesse he has seen the dark\" -Worndart the Old"},
-    {training.trainEndurance, &State::ENDU, "Endurance Training", 18, 27, "Endurance",
+    {training.trainEndurance, &Hero::endurance, "Endurance Training", 18, 27, "Endurance",
      "Endurance is the ability to exert oneself for a long period of time."},
-    {training.trainCuriosity, &State::CUR, "Curiosity Training", 18, 28, "Curiosity",
+    {training.trainCuriosity, &Hero::curiosity, "Curiosity Training", 18, 28, "Curiosity",
      "Only if you experience your environment with your feet, ears, and nose, only then you are worthy taking a "
      "short look."},
-    {training.trainEmpathy, &State::EMP, "Empathy Training", 20, 30, "Empathy",
+    {training.trainEmpathy, &Hero::empathy, "Empathy Training", 20, 30, "Empathy",
      "And the gods gave curiosity to the humans to make them see."},
-    {training.trainOwnAttribute, &State::TEMP, nullptr, 20, 23, nullptr,
+    {training.trainOwnAttribute, &Hero::customAttribute, nullptr, 20, 23, nullptr,
      "The very base of your existence is defining youself througout your hole life."},
 };
 
 void showTime(Game& g) {
-    g.ui.setCaption(travel.timeRemaining, "Time remaining: " + countdownText(g.st.TRAVEL, g.st.SEKMIN));
+    g.ui.setCaption(travel.timeRemaining, "Time remaining: " + countdownText(g.st.countdown.minutes, g.st.countdown.seconds));
 }
 
 std::string caption(const State& s, int i) {
     const Drill& d = kDrills[i - 1];
-    const std::string title = d.title ? std::string(d.title) : s.OWNAT + " Training";
-    const std::string name = d.name ? std::string(d.name) : s.OWNAT.str();
+    const std::string title = d.title ? std::string(d.title) : s.hero.customAttributeName + " Training";
+    const std::string name = d.name ? std::string(d.name) : s.hero.customAttributeName.str();
     return title + std::string(static_cast<size_t>(d.blanksBeforeCurrent), ' ') + "Current " + name + ": " +
-           std::to_string(s.*d.attribute) + std::string(static_cast<size_t>(d.blanksBeforeIncrease), ' ') +
-           "Increase by 1 in " + std::to_string(s.TRAININGTIME[i]) + " min.";
+           std::to_string(s.hero.*d.attribute) + std::string(static_cast<size_t>(d.blanksBeforeIncrease), ' ') +
+           "Increase by 1 in " + std::to_string(s.training.minutes[i]) + " min.";
 }
 
 template <int I>
@@ -65,7 +65,7 @@ int32_t trainingMinutes(int32_t attribute, int32_t level) {
 void showTraining(Game& g) {
     State& s = g.st;
     hideHub(g);
-    for (int i = 1; i <= 8; ++i) s.TRAININGTIME[i] = trainingMinutes(s.*kDrills[i - 1].attribute, s.LEVEL);
+    for (int i = 1; i <= 8; ++i) s.training.minutes[i] = trainingMinutes(s.hero.*kDrills[i - 1].attribute, s.hero.level);
     for (const auto& d : kDrills) g.ui.show(d.button);
     g.ui.show(training.back);
     for (int i = 1; i <= 8; ++i) g.ui.setCaption(kDrills[i - 1].button, caption(s, i));
@@ -78,11 +78,11 @@ void hideTraining(Game& g) {
 
 void startTraining(Game& g, int i) {
     State& s = g.st;
-    s.TRAINING = i;
+    s.training.attribute = i;
     g.ui.timerOn(timers.training);
-    s.TRAVEL = s.TRAININGTIME[i];
-    s.SEKTRAVEL = s.TRAVEL * 60;  // at most kLongestTraining minutes: the seconds fit
-    s.SEKMIN = 0;
+    s.countdown.minutes = s.training.minutes[i];
+    s.countdown.totalSeconds = s.countdown.minutes * 60;  // at most kLongestTraining minutes: the seconds fit
+    s.countdown.seconds = 0;
     g.ui.clear(travel.log);
     g.ui.show(travel.timeRemaining);
     g.ui.show(travel.log);
@@ -100,17 +100,17 @@ void backFromTraining(Game& g) {
 
 void trainingTick(Game& g) {
     State& s = g.st;
-    if (s.SEKTRAVEL > 0) {
-        s.SEKTRAVEL -= 1;
+    if (s.countdown.totalSeconds > 0) {
+        s.countdown.totalSeconds -= 1;
         // Experience stops at the top like every payment; the threshold
         // stops at the bottom.
-        s.EXP = w32::addCapped(s.EXP, 1);
-        s.EXPNEED = w32::addCapped(s.EXPNEED, -1);
-        if (s.SEKMIN == 0) {
-            s.SEKMIN = 59;
-            s.TRAVEL = w32::sub(s.TRAVEL, 1);
+        s.hero.exp = w32::addCapped(s.hero.exp, 1);
+        s.hero.expNeeded = w32::addCapped(s.hero.expNeeded, -1);
+        if (s.countdown.seconds == 0) {
+            s.countdown.seconds = 59;
+            s.countdown.minutes = w32::sub(s.countdown.minutes, 1);
         } else {
-            s.SEKMIN -= 1;
+            s.countdown.seconds -= 1;
         }
         showTime(g);
         return;
@@ -120,8 +120,8 @@ void trainingTick(Game& g) {
     g.ui.hide(travel.timeRemaining);
     g.ui.timerOff(timers.training);
     g.ui.hide(travel.log);
-    if (s.TRAINING >= 1 && s.TRAINING <= 8) {
-        int32_t& attribute = s.*kDrills[s.TRAINING - 1].attribute;
+    if (s.training.attribute >= 1 && s.training.attribute <= 8) {
+        int32_t& attribute = s.hero.*kDrills[s.training.attribute - 1].attribute;
         attribute = w32::add(attribute, 1);
     }
     showTraining(g);

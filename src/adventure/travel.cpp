@@ -24,7 +24,7 @@ const char* cityButton(int city) {
 }
 
 void showTime(Game& g) {
-    g.ui.setCaption(travel.timeRemaining, "Time remaining: " + countdownText(g.st.TRAVEL, g.st.SEKMIN));
+    g.ui.setCaption(travel.timeRemaining, "Time remaining: " + countdownText(g.st.countdown.minutes, g.st.countdown.seconds));
 }
 
 }  // namespace
@@ -50,10 +50,10 @@ void showTravel(Game& g) {
     for (auto* n : {travel.walkLengthCaption, travel.minutesUnit, travel.minutes, travel.startWalk, travel.back, travel.journeyMessages}) g.ui.show(n);
     for (int c = 1; c <= 20; ++c) {
         g.ui.show(cityButton(c));
-        g.ui.setCaption(cityButton(c), g.st.CITYNAME[c].str());
+        g.ui.setCaption(cityButton(c), g.st.cities.name[c].str());
         g.ui.setTip(cityButton(c), journeyTip(c));
     }
-    for (int c = 1; c <= 20; ++c) g.st.CITYMINLEVEL[c] = kMinLevels[c - 1];
+    for (int c = 1; c <= 20; ++c) g.st.cities.minLevel[c] = kMinLevels[c - 1];
 }
 
 void hideTravel(Game& g) {
@@ -66,18 +66,18 @@ void openTravel(Game& g) { showTravel(g); }
 
 void journeyTo(Game& g, int n) {
     State& s = g.st;
-    if (s.LEVEL >= s.CITYMINLEVEL[n]) {
-        s.STADT = n;
+    if (s.hero.level >= s.cities.minLevel[n]) {
+        s.city = n;
         g.ui.timerOn(timers.journey);
-        s.TRAVEL = n;
-        s.SEKTRAVEL = n * 60;
-        s.SEKMIN = 0;
+        s.countdown.minutes = n;
+        s.countdown.totalSeconds = n * 60;
+        s.countdown.seconds = 0;
         g.ui.show(travel.timeRemaining);
         g.ui.show(travel.log);
         showTime(g);
         hideTravel(g);
     } else {
-        g.ui.add(travel.journeyMessages, "You have to be at least level " + std::to_string(s.CITYMINLEVEL[n]));
+        g.ui.add(travel.journeyMessages, "You have to be at least level " + std::to_string(s.cities.minLevel[n]));
     }
 }
 
@@ -91,15 +91,15 @@ void startWalk(Game& g) {
         g.ui.message("A walk lasts from 0 to " + std::to_string(kLongestWalk) + " minutes.");
         return;
     }
-    const int64_t span = std::min<int64_t>(int64_t{400} - s.CUR, INT32_MAX);
+    const int64_t span = std::min<int64_t>(int64_t{400} - s.hero.curiosity, INT32_MAX);
     const int64_t ms = span <= 0 ? 1000 : (int64_t{g.random(static_cast<int32_t>(span))} + 1) * 1000;
     g.ui.setInterval(timers.walkFinds, static_cast<int>(std::min<int64_t>(ms, INT32_MAX)));
     g.ui.timerOn(timers.walkFinds);
     g.ui.timerOn(timers.journey);
-    s.TRAVEL = *minutes;
-    s.SEKTRAVEL = *minutes * 60;
-    s.SEKMIN = 0;
-    s.TRAVELING = 1;
+    s.countdown.minutes = *minutes;
+    s.countdown.totalSeconds = *minutes * 60;
+    s.countdown.seconds = 0;
+    s.walking = 1;
     g.ui.show(travel.timeRemaining);
     g.ui.show(travel.log);
     showTime(g);
@@ -113,31 +113,31 @@ void backFromTravel(Game& g) {
     hideTravel(g);
     g.ui.timerOff(timers.journey);
     g.ui.timerOff(timers.walkFinds);
-    g.st.SEKTRAVEL = 0;
+    g.st.countdown.totalSeconds = 0;
     g.wiring.showHub(g);
 }
 
 void journeyTick(Game& g) {
     State& s = g.st;
-    if (s.SEKTRAVEL > 0) {
-        s.SEKTRAVEL -= 1;
-        if (s.EXP < INT32_MAX) s.EXP += 1;  // experience stops at the top, never wraps
-        if (s.SEKMIN == 0) {
-            s.SEKMIN = 59;
-            s.TRAVEL = w32::sub(s.TRAVEL, 1);
-        } else if (s.SEKMIN > 0) {
-            s.SEKMIN -= 1;
+    if (s.countdown.totalSeconds > 0) {
+        s.countdown.totalSeconds -= 1;
+        if (s.hero.exp < INT32_MAX) s.hero.exp += 1;  // experience stops at the top, never wraps
+        if (s.countdown.seconds == 0) {
+            s.countdown.seconds = 59;
+            s.countdown.minutes = w32::sub(s.countdown.minutes, 1);
+        } else if (s.countdown.seconds > 0) {
+            s.countdown.seconds -= 1;
         }
         showTime(g);
-    } else if (s.SEKTRAVEL == 0) {
+    } else if (s.countdown.totalSeconds == 0) {
         g.ui.hide(travel.timeRemaining);
         g.ui.hide(travel.dropSelectedItem);
         g.ui.hide(travel.leaveFoundItem);
-        const bool journey = s.TRAVELING == 0;
-        s.TRAVELING = 0;
+        const bool journey = s.walking == 0;
+        s.walking = 0;
         showTravel(g);
-        if (journey && s.STADT >= 1 && s.STADT <= 20)
-            g.ui.add(travel.journeyMessages, "You arrived in " + s.CITYNAME[s.STADT].str());
+        if (journey && s.city >= 1 && s.city <= 20)
+            g.ui.add(travel.journeyMessages, "You arrived in " + s.cities.name[s.city].str());
         g.ui.timerOff(timers.journey);
         g.ui.timerOff(timers.walkFinds);
         g.ui.hide(travel.log);

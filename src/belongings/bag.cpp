@@ -15,7 +15,7 @@ void endChoice(Game& g) {
     // The choice goes back to whoever opened it.
     if (const Handler done = std::exchange(g.bagChoiceEnds, nullptr)) {
         done(g);
-    } else if (g.st.TRAVELING == 1) {
+    } else if (g.st.walking == 1) {
         listItemBag(g);
         g.ui.timerOn(timers.walkFinds);
         for (auto* n : {combat.heroHitPointsCaption, combat.heroEnergyCaption, combat.opponentHitPointsCaption, combat.heroHitPoints, combat.heroEnergy, combat.opponentHitPoints, combat.messageLine, combat.heroAttack,
@@ -30,33 +30,33 @@ void endChoice(Game& g) {
 
 void listItemBag(Game& g) {
     g.ui.clear(hub.bag);
-    for (int i = 1; i <= 10; ++i) g.ui.add(hub.bag, g.st.ITEMNAME[i].str());
+    for (int i = 1; i <= 10; ++i) g.ui.add(hub.bag, g.st.hero.bag.item[i].str());
 }
 
 bool addItem(Game& g, const RandomItem& item) {
     State& s = g.st;
-    if (s.INDEX < 1 || s.INDEX >= 9) return false;
-    s.ITEMNAME[s.INDEX] = item.name;
-    s.ITEMBONUSTYPE[s.INDEX] = item.bonusType;
-    s.ITEMBONUS[s.INDEX] = item.bonus;
-    s.ITEMUSE[s.INDEX] = false;
-    applyBonus(s, s.ITEMBONUSTYPE[s.INDEX].str(), item.bonus, +1);
-    s.INDEX += 1;
+    if (s.hero.bag.nextSlot < 1 || s.hero.bag.nextSlot >= 9) return false;
+    s.hero.bag.item[s.hero.bag.nextSlot] = item.name;
+    s.hero.bag.bonusKind[s.hero.bag.nextSlot] = item.bonusType;
+    s.hero.bag.bonus[s.hero.bag.nextSlot] = item.bonus;
+    s.hero.bag.inUse[s.hero.bag.nextSlot] = false;
+    applyBonus(s, s.hero.bag.bonusKind[s.hero.bag.nextSlot].str(), item.bonus, +1);
+    s.hero.bag.nextSlot += 1;
     return true;
 }
 
 void removeItem(State& s, int slot) {
-    const int last = s.INDEX - 1;
+    const int last = s.hero.bag.nextSlot - 1;
     if (last < 1 || last > 10 || slot < 1 || slot > 10) return;
     if (slot != last) {
-        s.ITEMNAME[slot] = s.ITEMNAME[last];
-        s.ITEMBONUSTYPE[slot] = s.ITEMBONUSTYPE[last];
-        s.ITEMBONUS[slot] = s.ITEMBONUS[last];
-        s.ITEMVALUE[slot] = s.ITEMVALUE[last];
-        s.ITEMUSE[slot] = s.ITEMUSE[last];
+        s.hero.bag.item[slot] = s.hero.bag.item[last];
+        s.hero.bag.bonusKind[slot] = s.hero.bag.bonusKind[last];
+        s.hero.bag.bonus[slot] = s.hero.bag.bonus[last];
+        s.shop.bagSlotPrice[slot] = s.shop.bagSlotPrice[last];
+        s.hero.bag.inUse[slot] = s.hero.bag.inUse[last];
     }
-    s.ITEMNAME[last] = kEmptySlot;
-    s.INDEX = last;
+    s.hero.bag.item[last] = kEmptySlot;
+    s.hero.bag.nextSlot = last;
 }
 
 void openBagFullChoice(Game& g, Handler whenDone) {
@@ -73,15 +73,15 @@ void makeFoundItem(Game& g) {
     State& s = g.st;
     fillItemTables(s);
     const RandomItem item = makeRandomItem(g);
-    if (s.INDEX >= 1 && s.INDEX < 9) {
-        s.ITEMNAME[s.INDEX] = item.name;
-        s.ITEMUSE[s.INDEX] = item.inUse;
-        s.ITEMBONUSTYPE[s.INDEX] = item.bonusType;
-        s.ITEMBONUS[s.INDEX] = item.bonus;
+    if (s.hero.bag.nextSlot >= 1 && s.hero.bag.nextSlot < 9) {
+        s.hero.bag.item[s.hero.bag.nextSlot] = item.name;
+        s.hero.bag.inUse[s.hero.bag.nextSlot] = item.inUse;
+        s.hero.bag.bonusKind[s.hero.bag.nextSlot] = item.bonusType;
+        s.hero.bag.bonus[s.hero.bag.nextSlot] = item.bonus;
     } else {
-        s.NEWITEM = item.name;
-        s.NEWITEMBONUSTYPE = item.bonusType;
-        s.NEWITEMBONUS = item.bonus;
+        s.foundItem = item.name;
+        s.foundItemBonusKind = item.bonusType;
+        s.foundItemBonus = item.bonus;
         openBagFullChoice(g);
     }
 }
@@ -89,16 +89,16 @@ void makeFoundItem(Game& g) {
 void walkFindTick(Game& g) {
     State& s = g.st;
     makeFoundItem(g);
-    if (s.INDEX >= 1 && s.INDEX < 9) {
+    if (s.hero.bag.nextSlot >= 1 && s.hero.bag.nextSlot < 9) {
         listItemBag(g);
-        const int i = s.INDEX;
-        g.ui.add(travel.log, "You found the Item " + s.ITEMNAME[i] + " lying on the ground.");
-        g.ui.add(travel.log, "It grants you a +" + std::to_string(s.ITEMBONUS[i]) + bonusText(s.ITEMBONUSTYPE[i].str()));
-        applyBonus(s, s.ITEMBONUSTYPE[i].str(), s.ITEMBONUS[i], +1);
-        s.INDEX += 1;
+        const int i = s.hero.bag.nextSlot;
+        g.ui.add(travel.log, "You found the Item " + s.hero.bag.item[i] + " lying on the ground.");
+        g.ui.add(travel.log, "It grants you a +" + std::to_string(s.hero.bag.bonus[i]) + bonusText(s.hero.bag.bonusKind[i].str()));
+        applyBonus(s, s.hero.bag.bonusKind[i].str(), s.hero.bag.bonus[i], +1);
+        s.hero.bag.nextSlot += 1;
     } else {
-        g.ui.add(travel.log, "You found the Item " + s.NEWITEM + " lying on the ground.");
-        g.ui.add(travel.log, "It would grant you a +" + std::to_string(s.NEWITEMBONUS) + bonusText(s.NEWITEMBONUSTYPE.str()));
+        g.ui.add(travel.log, "You found the Item " + s.foundItem + " lying on the ground.");
+        g.ui.add(travel.log, "It would grant you a +" + std::to_string(s.foundItemBonus) + bonusText(s.foundItemBonusKind.str()));
         g.ui.timerOff(timers.walkFinds);
         g.ui.select(travel.log, static_cast<int>(g.ui.lines(travel.log).size()) - 1);
     }
@@ -113,14 +113,14 @@ void dropItemForFind(Game& g) {
     }
     g.ui.add(travel.log, "You dropped an Item!");
     const int slot = k + 1;
-    s.STELLE = slot;
-    applyBonus(s, s.ITEMBONUSTYPE[slot].str(), s.ITEMBONUS[slot], -1);
+    s.chosenBagSlot = slot;
+    applyBonus(s, s.hero.bag.bonusKind[slot].str(), s.hero.bag.bonus[slot], -1);
     g.ui.removeLine(hub.bag, k);
-    s.ITEMNAME[slot] = s.NEWITEM;
-    s.ITEMBONUSTYPE[slot] = s.NEWITEMBONUSTYPE.str();
-    s.ITEMBONUS[slot] = s.NEWITEMBONUS;
-    applyBonus(s, s.ITEMBONUSTYPE[slot].str(), s.ITEMBONUS[slot], +1);
-    s.INDEX = static_cast<int32_t>(g.ui.lines(hub.bag).size());
+    s.hero.bag.item[slot] = s.foundItem;
+    s.hero.bag.bonusKind[slot] = s.foundItemBonusKind.str();
+    s.hero.bag.bonus[slot] = s.foundItemBonus;
+    applyBonus(s, s.hero.bag.bonusKind[slot].str(), s.hero.bag.bonus[slot], +1);
+    s.hero.bag.nextSlot = static_cast<int32_t>(g.ui.lines(hub.bag).size());
     endChoice(g);
 }
 

@@ -17,7 +17,7 @@ struct RandomItem {
     bool inUse = false;
 };
 
-// Fills ADJECTIVE, RANDOMNAME1, RANDOMNAME2 and RANDOMTYPE.
+// Fills words.itemAdjectives, words.itemNouns, words.itemEpithets and words.itemBonusKinds.
 void fillItemTables(State& s);
 // Makes a random item for the hero's level, in the game's order of draws:
 // its name (adjective, noun, suffix), its bonus type, its bonus.
@@ -35,12 +35,12 @@ std::string bonusText(std::string_view kind);
 
 // Fills the bag list hub.bag with the ten bag slots.
 void listItemBag(Game& g);
-// Adds an item while INDEX < 9; returns whether it went in.
+// Adds an item while hero.bag.nextSlot < 9; returns whether it went in.
 bool addItem(Game& g, const RandomItem& item);
 // Removes the item of slot s: the last item moves into the gap. The caller
 // takes the bonus off first.
 void removeItem(State& s, int slot);
-// Offers NEWITEM in the bag-full choice. "Drop Selected Item" or "Leave"
+// Offers foundItem in the bag-full choice. "Drop Selected Item" or "Leave"
 // ends it with `whenDone`, which shows what comes next; without one it goes
 // back to the walk.
 void openBagFullChoice(Game& g, Handler whenDone = nullptr);
@@ -58,7 +58,7 @@ std::span<const HandlerEntry> belongingsHandlers();
 // +100"), for the tooltips of its lines; "" for an empty slot. The second
 // hero's belt when `second`.
 std::vector<std::string> beltTips(State& s, bool second);
-// The time a drunk potion acts: LEVEL x 60000 + HERBOLOGY x 30000 ms, formed
+// The time a drunk potion acts: hero.level x 60000 + herbs.level x 30000 ms, formed
 // in 64 bits and kept within 0 .. 2 147 483 647; 0 ends it at the next tick.
 int32_t potionMilliseconds(int32_t level, int32_t herbology);
 void drinkHeroPotion(Game& g);   // the hero drinks the potion selected in the panel

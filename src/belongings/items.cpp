@@ -21,37 +21,37 @@ void fillItemTables(State& s) {
     };
     int i = 1;
     for (const char* a : kAdjectives)
-        for (int k = 0; k < 3; ++k) s.ADJECTIVE[i++] = a;
-    s.ADJECTIVE[100] = "Longer";
+        for (int k = 0; k < 3; ++k) s.words.itemAdjectives[i++] = a;
+    s.words.itemAdjectives[100] = "Longer";
     static constexpr const char* kNouns[22] = {
         "Blade", "Cutter", "Fork", "Spike", "Trident", "Dagger", "Sword", "Longbow", "Axe", "Warhammer", "Nunchukku",
         "Flame", "Staff",  "Wand", "Shield", "",       "",       "Mantle", "Hat",   "Boots", "Gloves", "Amulet",
     };
-    for (int k = 1; k <= 22; ++k) s.RANDOMNAME1[k] = kNouns[k - 1];
+    for (int k = 1; k <= 22; ++k) s.words.itemNouns[k] = kNouns[k - 1];
     static constexpr const char* kSuffixes[13] = {
         "of Poverty", "of Love", "of War",   "of Destruction", "of Irrigation", "of Appeareance", "of Revelation",
         "of Death",   "of Love", "of Trust", "of Hate",        "of Believe",    "of Attraction",
     };
-    for (int k = 1; k <= 13; ++k) s.RANDOMNAME2[k] = kSuffixes[k - 1];
+    for (int k = 1; k <= 13; ++k) s.words.itemEpithets[k] = kSuffixes[k - 1];
     static constexpr const char* kTypes[10] = {"attack", "hitpoints", "str", "agi", "int",
                                                "endu",   "emp",       "cur", "attack", "attack"};
-    for (int k = 1; k <= 10; ++k) s.RANDOMTYPE[k] = kTypes[k - 1];
+    for (int k = 1; k <= 10; ++k) s.words.itemBonusKinds[k] = kTypes[k - 1];
 }
 
 std::string randomItemName(Game& g) {
     const State& s = g.st;
     // From level 91 on the draw can pass the hundredth adjective: the last one
     // stands in for every index past it.
-    const int a = std::min(g.random(range(int64_t{s.LEVEL} + 10)) + 1, 100);
+    const int a = std::min(g.random(range(int64_t{s.hero.level} + 10)) + 1, 100);
     const int n = g.random(22) + 1;
     const int f = g.random(13) + 1;
-    return s.ADJECTIVE[a] + " " + s.RANDOMNAME1[n] + " " + s.RANDOMNAME2[f];
+    return s.words.itemAdjectives[a] + " " + s.words.itemNouns[n] + " " + s.words.itemEpithets[f];
 }
 
-std::string randomBonusType(Game& g) { return g.st.RANDOMTYPE[g.random(10) + 1]; }
+std::string randomBonusType(Game& g) { return g.st.words.itemBonusKinds[g.random(10) + 1]; }
 
 int32_t randomBonus(Game& g, std::string_view type) {
-    const int64_t level = g.st.LEVEL;
+    const int64_t level = g.st.hero.level;
     if (type == "attack") return g.random(range(level * 200));
     if (type == "hitpoints") return g.random(range(level * 1000));
     return g.random(range(level * 10));
@@ -67,14 +67,14 @@ RandomItem makeRandomItem(Game& g) {
 }
 
 void applyBonus(State& s, std::string_view kind, int32_t amount, int sign) {
-    int32_t* field = kind == "attack"      ? &s.DAMAGE
-                     : kind == "hitpoints" ? &s.HP
-                     : kind == "str"       ? &s.STR
-                     : kind == "agi"       ? &s.AGI
-                     : kind == "endu"      ? &s.ENDU
-                     : kind == "int"       ? &s.INT
-                     : kind == "emp"       ? &s.EMP
-                     : kind == "cur"       ? &s.CUR
+    int32_t* field = kind == "attack"      ? &s.hero.damage
+                     : kind == "hitpoints" ? &s.hero.maxHp
+                     : kind == "str"       ? &s.hero.strength
+                     : kind == "agi"       ? &s.hero.agility
+                     : kind == "endu"      ? &s.hero.endurance
+                     : kind == "int"       ? &s.hero.intelligence
+                     : kind == "emp"       ? &s.hero.empathy
+                     : kind == "cur"       ? &s.hero.curiosity
                                            : nullptr;
     if (!field) return;
     *field = sign > 0 ? w32::add(*field, amount) : w32::sub(*field, amount);

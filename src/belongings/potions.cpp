@@ -20,7 +20,7 @@ struct Side {
     // agility, intelligence, wisdom, curiosity, endurance, empathy.
     std::array<I32s<10>*, 9> slotBonus;
     std::array<i32*, 9> activeBonus;
-    std::array<i32*, 9> value;  // HP, DAMAGE, STR, AGI, INT, WIS, CUR, ENDU, EMP
+    std::array<i32*, 9> value;  // hero.maxHp, hero.damage, hero.strength, hero.agility, hero.intelligence, hero.wisdom, hero.curiosity, hero.endurance, hero.empathy
     i32& curhp;
     i32& index4;
     i32& active;
@@ -31,33 +31,33 @@ struct Side {
 };
 
 Side hero(State& s) {
-    return {s.POTION,
-            {&s.POTIONBONUSHP, &s.POTIONBONUSDMG, &s.POTIONBONUSSTR, &s.POTIONBONUSAGI, &s.POTIONBONUSINT,
-             &s.POTIONBONUSWIS, &s.POTIONBONUSCUR, &s.POTIONBONUSENDU, &s.POTIONBONUSEMP},
-            {&s.HPBONUS, &s.DMGBONUS, &s.STRBONUS, &s.AGIBONUS, &s.INTBONUS, &s.WISBONUS, &s.CURBONUS, &s.ENDUBONUS,
-             &s.EMPBONUS},
-            {&s.HP, &s.DAMAGE, &s.STR, &s.AGI, &s.INT, &s.WIS, &s.CUR, &s.ENDU, &s.EMP},
-            s.CURHP,
-            s.INDEX4,
-            s.POTIONACTIVE,
-            {&s.LHEALTH, &s.MHEALTH, &s.GHEALTH},
-            s.NAME1,
+    return {s.hero.belt.potion,
+            {&s.hero.belt.bonusHp, &s.hero.belt.bonusDamage, &s.hero.belt.bonusStrength, &s.hero.belt.bonusAgility, &s.hero.belt.bonusIntelligence,
+             &s.hero.belt.bonusWisdom, &s.hero.belt.bonusCuriosity, &s.hero.belt.bonusEndurance, &s.hero.belt.bonusEmpathy},
+            {&s.hero.potionEffect.bonusHp, &s.hero.potionEffect.bonusDamage, &s.hero.potionEffect.bonusStrength, &s.hero.potionEffect.bonusAgility, &s.hero.potionEffect.bonusIntelligence, &s.hero.potionEffect.bonusWisdom, &s.hero.potionEffect.bonusCuriosity, &s.hero.potionEffect.bonusEndurance,
+             &s.hero.potionEffect.bonusEmpathy},
+            {&s.hero.maxHp, &s.hero.damage, &s.hero.strength, &s.hero.agility, &s.hero.intelligence, &s.hero.wisdom, &s.hero.curiosity, &s.hero.endurance, &s.hero.empathy},
+            s.hero.currentHp,
+            s.hero.belt.nextSlot,
+            s.hero.potionEffect.active,
+            {&s.hero.healthstones.lesser, &s.hero.healthstones.medium, &s.hero.healthstones.greater},
+            s.hero.firstName,
             combat.heroHitPoints,
             hub.heroSummary};
 }
 
 Side secondHero(State& s) {
-    return {s.POTION2,
-            {&s.POTIONBONUSHP2, &s.POTIONBONUSDMG2, &s.POTIONBONUSSTR2, &s.POTIONBONUSAGI2, &s.POTIONBONUSINT2,
-             &s.POTIONBONUSWIS2, &s.POTIONBONUSCUR2, &s.POTIONBONUSENDU2, &s.POTIONBONUSEMP2},
-            {&s.HPBONUS2, &s.DMGBONUS2, &s.STRBONUS2, &s.AGIBONUS2, &s.INTBONUS2, &s.WISBONUS2, &s.CURBONUS2,
-             &s.ENDUBONUS2, &s.EMPBONUS2},
-            {&s.HP2, &s.DAMAGE2, &s.STR2, &s.AGI2, &s.INT2, &s.WIS2, &s.CUR2, &s.ENDU2, &s.EMP2},
-            s.CURHP2,
-            s.INDEX42,
-            s.POTIONACTIVE2,
-            {&s.LHEALTH2, &s.MHEALTH2, &s.GHEALTH2},
-            s.NAME12,
+    return {s.rival.belt.potion,
+            {&s.rival.belt.bonusHp, &s.rival.belt.bonusDamage, &s.rival.belt.bonusStrength, &s.rival.belt.bonusAgility, &s.rival.belt.bonusIntelligence,
+             &s.rival.belt.bonusWisdom, &s.rival.belt.bonusCuriosity, &s.rival.belt.bonusEndurance, &s.rival.belt.bonusEmpathy},
+            {&s.rival.potionEffect.bonusHp, &s.rival.potionEffect.bonusDamage, &s.rival.potionEffect.bonusStrength, &s.rival.potionEffect.bonusAgility, &s.rival.potionEffect.bonusIntelligence, &s.rival.potionEffect.bonusWisdom, &s.rival.potionEffect.bonusCuriosity,
+             &s.rival.potionEffect.bonusEndurance, &s.rival.potionEffect.bonusEmpathy},
+            {&s.rival.maxHp, &s.rival.damage, &s.rival.strength, &s.rival.agility, &s.rival.intelligence, &s.rival.wisdom, &s.rival.curiosity, &s.rival.endurance, &s.rival.empathy},
+            s.rival.currentHp,
+            s.rival.belt.nextSlot,
+            s.rival.potionEffect.active,
+            {&s.rival.healthstones.lesser, &s.rival.healthstones.medium, &s.rival.healthstones.greater},
+            s.rival.firstName,
             combat.opponentHitPoints,
             combat.opponentDetails};
 }
@@ -66,8 +66,8 @@ Side secondHero(State& s) {
 // enemy the other turn is the enemy's, and the panel does nothing then.
 enum class Turn { None, Hero, Second };
 Turn acting(const State& s) {
-    if (s.TURN == 1) return Turn::Hero;
-    if (s.TURN == 2 && s.QUEST == 0) return Turn::Second;
+    if (s.fight.turn == 1) return Turn::Hero;
+    if (s.fight.turn == 2 && s.inQuestOrDungeon == 0) return Turn::Second;
     return Turn::None;
 }
 
@@ -82,7 +82,7 @@ void describeSecondHero(Game& g) {
     addHeroLines(g, combat.opponentDetails, secondHeroView(g.st), {.clothing = false});
 }
 
-// The last bottled potion's slot: the belt holds slots 1 .. INDEX4 - 1.
+// The last bottled potion's slot: the belt holds slots 1 .. hero.belt.nextSlot - 1.
 int lastPotion(const Side& h) { return h.index4 > 11 ? 10 : h.index4 - 1; }
 
 bool fits(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
@@ -102,7 +102,7 @@ void takeOff(Side h) {
     h.curhp = w32::sub(h.curhp, *h.activeBonus[0]);
 }
 
-// Takes the hero's active bonuses off. While HP and DAMAGE still hold the
+// Takes the hero's active bonuses off. While hero.maxHp and hero.damage still hold the
 // potion's own bonus, it comes off them as it was added. Once the hub has
 // derived them anew, that bonus is gone from them and they stem from the
 // raised attributes instead: they drop by what the raise gave them, energy
@@ -111,20 +111,20 @@ void takeOffHero(State& s) {
     Side h = hero(s);
     const Derived raised = derivedValues(s);
     for (size_t k = 2; k < 9; ++k) *h.value[k] = w32::sub(*h.value[k], *h.activeBonus[k]);
-    if (s.POTIONCARRIED) {
-        s.HP = w32::sub(s.HP, s.HPBONUS);
-        s.CURHP = w32::sub(s.CURHP, s.HPBONUS);
-        s.DAMAGE = w32::sub(s.DAMAGE, s.DMGBONUS);
+    if (s.potionBonusInHpAndDamage) {
+        s.hero.maxHp = w32::sub(s.hero.maxHp, s.hero.potionEffect.bonusHp);
+        s.hero.currentHp = w32::sub(s.hero.currentHp, s.hero.potionEffect.bonusHp);
+        s.hero.damage = w32::sub(s.hero.damage, s.hero.potionEffect.bonusDamage);
     } else {
         const Derived base = derivedValues(s);
         const i32 hpRaise = w32::sub(raised.hp, base.hp);
-        s.HP = w32::sub(s.HP, hpRaise);
-        s.CURHP = w32::sub(s.CURHP, hpRaise);
-        s.DAMAGE = w32::sub(s.DAMAGE, w32::sub(raised.damage, base.damage));
-        s.ENERGY = w32::sub(s.ENERGY, w32::sub(raised.energy, base.energy));
-        s.AUSWEICHEN = w32::sub(s.AUSWEICHEN, w32::sub(raised.evasion, base.evasion));
+        s.hero.maxHp = w32::sub(s.hero.maxHp, hpRaise);
+        s.hero.currentHp = w32::sub(s.hero.currentHp, hpRaise);
+        s.hero.damage = w32::sub(s.hero.damage, w32::sub(raised.damage, base.damage));
+        s.hero.maxEnergy = w32::sub(s.hero.maxEnergy, w32::sub(raised.energy, base.energy));
+        s.hero.dodgeChance = w32::sub(s.hero.dodgeChance, w32::sub(raised.evasion, base.evasion));
     }
-    s.POTIONCARRIED = false;
+    s.potionBonusInHpAndDamage = false;
 }
 
 // Drinks the potion of the line selected in the panel's belt list; returns
@@ -219,7 +219,7 @@ void useStone(Game& g, int size) {
     g.ui.setCaption(h.hpLabel, num(h.curhp));
     g.ui.clear(combat.log);
     g.ui.add(combat.log, h.name + " uses a healthstone, healing " + num(int64_t{h.curhp} - before));
-    s.ATTACK = 0;
+    s.fight.mayAct = 0;
     closeHealthstonePanel(g);
     g.ui.hide(combat.potionBelt);
 }
@@ -236,10 +236,10 @@ void drinkHeroPotion(Game& g) {
     Side h = hero(s);
     const int slot = drink(g, h);
     if (slot == 0) return;
-    g.ui.setInterval(timers.heroPotionEnd, potionMilliseconds(s.LEVEL, s.HERBOLOGY));
+    g.ui.setInterval(timers.heroPotionEnd, potionMilliseconds(s.hero.level, s.herbs.level));
     g.ui.timerOn(timers.heroPotionEnd);
     g.ui.timerOn(timers.heroPotionClock);
-    s.POTIONCARRIED = true;
+    s.potionBonusInHpAndDamage = true;
     g.ui.setCaption(h.hpLabel, num(h.curhp));
     describeHero(g);
     closeGap(g, h, slot);
@@ -262,8 +262,8 @@ void closePotionPanels(Game& g) {
     g.ui.hide(combat.potionBelt);
 }
 
-void showHeroPotionBelt(Game& g) { showBelt(g, g.st.POTION, false); }
-void showSecondHeroPotionBelt(Game& g) { showBelt(g, g.st.POTION2, true); }
+void showHeroPotionBelt(Game& g) { showBelt(g, g.st.hero.belt.potion, false); }
+void showSecondHeroPotionBelt(Game& g) { showBelt(g, g.st.rival.belt.potion, true); }
 
 void useSelectedPotion(Game& g) {
     switch (acting(g.st)) {
@@ -300,8 +300,8 @@ void endHeroEffect(Game& g) {
     State& s = g.st;
     g.ui.timerOff(timers.heroPotionEnd);
     g.ui.timerOff(timers.heroPotionClock);
-    s.POTIONDURATION = 0;
-    s.POTIONACTIVE = 0;
+    s.potionSeconds = 0;
+    s.hero.potionEffect.active = 0;
     takeOffHero(s);
 }
 
@@ -309,10 +309,10 @@ void endHeroEffect(Game& g) {
 
 void heroPotionEndTick(Game& g) {
     State& s = g.st;
-    if (s.POTIONACTIVE == 0) return;
+    if (s.hero.potionEffect.active == 0) return;
     endHeroEffect(g);
-    const std::string text = "The effect of " + s.NAME1 + "s potion ended!";
-    g.ui.setCaption(combat.heroHitPoints, num(s.CURHP));
+    const std::string text = "The effect of " + s.hero.firstName + "s potion ended!";
+    g.ui.setCaption(combat.heroHitPoints, num(s.hero.currentHp));
     g.ui.add(combat.log, text);
     describeHero(g);
     g.ui.message(text);
@@ -321,32 +321,32 @@ void heroPotionEndTick(Game& g) {
 void heroPotionClockTick(Game& g) {
     State& s = g.st;
     // The count belongs to an active effect; without one it stops.
-    if (s.POTIONACTIVE == 0) {
+    if (s.hero.potionEffect.active == 0) {
         g.ui.timerOff(timers.heroPotionClock);
         return;
     }
-    s.POTIONDURATION = w32::addCapped(s.POTIONDURATION, 1);
+    s.potionSeconds = w32::addCapped(s.potionSeconds, 1);
 }
 
 void secondHeroPotionEndTick(Game& g) {
     State& s = g.st;
-    if (s.POTIONACTIVE2 == 0) return;
+    if (s.rival.potionEffect.active == 0) return;
     g.ui.timerOff(timers.secondHeroPotionEnd);
-    s.POTIONACTIVE2 = 0;
+    s.rival.potionEffect.active = 0;
     takeOff(secondHero(s));
-    g.ui.add(combat.log, "The effect of " + s.NAME12 + "s potion ended!");
+    g.ui.add(combat.log, "The effect of " + s.rival.firstName + "s potion ended!");
     // The second hero is described only in a duel; against an enemy that
     // list is the enemy's.
-    if (s.QUEST == 0) {
+    if (s.inQuestOrDungeon == 0) {
         describeSecondHero(g);
-        g.ui.setCaption(combat.opponentHitPoints, num(s.CURHP2));
+        g.ui.setCaption(combat.opponentHitPoints, num(s.rival.currentHp));
     }
 }
 
 void abortPotionEffect(Game& g) {
-    if (g.st.POTIONACTIVE != 1) return;
+    if (g.st.hero.potionEffect.active != 1) return;
     endHeroEffect(g);
-    g.ui.setCaption(combat.heroHitPoints, num(g.st.CURHP));
+    g.ui.setCaption(combat.heroHitPoints, num(g.st.hero.currentHp));
     g.ui.message("The effect of your active potion has been aborted!");
 }
 

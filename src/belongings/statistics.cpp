@@ -20,22 +20,22 @@ void characterLines(Game& g) { addHeroLines(g, stats.character, heroView(g.st), 
 void oreLines(Game& g) {
     const State& s = g.st;
     constexpr const char* box = stats.ore;
-    g.ui.add(box, "Ironore: " + num(s.IRONORE));
-    g.ui.add(box, "Coal: " + num(s.COAL));
-    g.ui.add(box, "Gempowder: " + num(s.GEMPOWDER));
-    g.ui.add(box, "Iron: " + num(s.IRONS));
-    g.ui.add(box, "Steel: " + num(s.STEEL));
-    g.ui.add(box, "Gems: " + num(s.GEMS));
-    g.ui.add(box, "Mininglevel: " + num(s.MININGLVL));
-    g.ui.add(box, "Mining Exp: " + num(s.MININGEXP));
-    g.ui.add(box, "Exp. for next Lvl: " + num(s.MININGEXPNEED));
+    g.ui.add(box, "Ironore: " + num(s.mine.ironOre));
+    g.ui.add(box, "Coal: " + num(s.mine.coal));
+    g.ui.add(box, "Gempowder: " + num(s.mine.gemPowder));
+    g.ui.add(box, "Iron: " + num(s.hero.iron));
+    g.ui.add(box, "Steel: " + num(s.hero.steel));
+    g.ui.add(box, "Gems: " + num(s.hero.gems));
+    g.ui.add(box, "Mininglevel: " + num(s.mine.level));
+    g.ui.add(box, "Mining Exp: " + num(s.mine.exp));
+    g.ui.add(box, "Exp. for next Lvl: " + num(s.mine.expNeeded));
 }
 
 void petLines(Game& g) {
     const State& s = g.st;
-    g.ui.add(stats.pet, "Name: " + s.PETNAME);
-    g.ui.add(stats.pet, "Race: " + s.PETRACE);
-    g.ui.add(stats.pet, "Damage: " + num(s.PETDAMAGE));
+    g.ui.add(stats.pet, "Name: " + s.hero.petName);
+    g.ui.add(stats.pet, "Race: " + s.petRace);
+    g.ui.add(stats.pet, "Damage: " + num(s.hero.petDamage));
 }
 
 void armyLines(Game& g) {
@@ -47,10 +47,10 @@ void armyLines(Game& g) {
         int32_t hp, dmg, def;
     };
     const Unit units[] = {
-        {"Ground Units:", s.UNITCOUNT1, s.UNITNAME1.str(), s.UNITHP1, s.UNITDMG1, s.UNITDEF1},
-        {"Range Units:", s.UNITCOUNT2, s.UNITNAME2.str(), s.UNITHP2, s.UNITDMG2, s.UNITDEF2},
-        {"Cavalry:", s.UNITCOUNT3, s.UNITNAME3.str(), s.UNITHP3, s.UNITDMG3, s.UNITDEF3},
-        {"Air Units", s.UNITCOUNT4, s.UNITNAME4.str(), s.UNITHP4, s.UNITDMG4, s.UNITDEF4},
+        {"Ground Units:", s.hero.army[1].count, s.hero.army[1].name.str(), s.hero.army[1].hp, s.hero.army[1].damage, s.hero.army[1].defence},
+        {"Range Units:", s.hero.army[2].count, s.hero.army[2].name.str(), s.hero.army[2].hp, s.hero.army[2].damage, s.hero.army[2].defence},
+        {"Cavalry:", s.hero.army[3].count, s.hero.army[3].name.str(), s.hero.army[3].hp, s.hero.army[3].damage, s.hero.army[3].defence},
+        {"Air Units", s.hero.army[4].count, s.hero.army[4].name.str(), s.hero.army[4].hp, s.hero.army[4].damage, s.hero.army[4].defence},
     };
     for (const auto& u : units) {
         g.ui.add(stats.army, u.heading);
@@ -77,9 +77,9 @@ void showStatistics(Game& g) {
     oreLines(g);
     petLines(g);
     armyLines(g);
-    for (int i = 1; i <= 10; ++i) g.ui.add(stats.items, s.ITEMNAME[i].str());
-    for (int i = 1; i <= 10; ++i) g.ui.add(stats.skills, s.SKILL[i].str());
-    for (int i = 1; i <= 10; ++i) g.ui.add(stats.potions, s.POTION[i].str());
+    for (int i = 1; i <= 10; ++i) g.ui.add(stats.items, s.hero.bag.item[i].str());
+    for (int i = 1; i <= 10; ++i) g.ui.add(stats.skills, s.hero.skills.name[i].str());
+    for (int i = 1; i <= 10; ++i) g.ui.add(stats.potions, s.hero.belt.potion[i].str());
     g.ui.setLineTips(stats.potions, beltTips(g.st, false));
 }
 

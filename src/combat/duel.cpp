@@ -48,35 +48,35 @@ bool loadHero(Game& g) {
 // entry in the second hero's column, from the hero's fields of `file` into
 // the second hero's of `into`. Nothing else is written.
 void copySecondHero(const State& f, State& s) {
-    s.NAME12 = f.NAME1; s.NAME22 = f.NAME2; s.STR2 = f.STR; s.RACE2 = f.RACE;
-    s.STYLE2 = f.STYLE; s.CHAR2 = f.CHAR;
-    s.INT2 = f.INT; s.AGI2 = f.AGI; s.WIS2 = f.WIS; s.CUR2 = f.CUR; s.EMP2 = f.EMP;
-    s.TEMP2 = f.TEMP; s.ENDU2 = f.ENDU; s.ATT2 = f.ATT; s.DEF2 = f.DEF; s.AUSWEICHEN2 = f.AUSWEICHEN;
-    s.OWNAT2 = f.OWNAT; s.ENERGY2 = f.ENERGY; s.HP2 = f.HP; s.DAMAGE2 = f.DAMAGE; s.LEVEL2 = f.LEVEL;
-    s.EXP2 = f.EXP; s.EXPNEED2 = f.EXPNEED;
-    s.ITEMNAME2 = f.ITEMNAME; s.ITEMUSE2 = f.ITEMUSE; s.ITEMBONUS2 = f.ITEMBONUS;
-    s.ITEMBONUSTYPE2 = f.ITEMBONUSTYPE; s.INDEX2 = f.INDEX; s.BACKGROUND2 = f.BACKGROUND;
-    s.SKILL2 = f.SKILL; s.SKILLTYPE2 = f.SKILLTYPE; s.SKILLDAMAGE2 = f.SKILLDAMAGE;
-    s.IRONS2 = f.IRONS; s.STEEL2 = f.STEEL; s.GEMS2 = f.GEMS;
-    s.WEAPON2 = f.WEAPON; s.INDEX42 = f.INDEX4; s.POTION2 = f.POTION;
-    s.POTIONBONUSHP2 = f.POTIONBONUSHP; s.POTIONBONUSDMG2 = f.POTIONBONUSDMG;
-    s.POTIONBONUSSTR2 = f.POTIONBONUSSTR; s.POTIONBONUSAGI2 = f.POTIONBONUSAGI;
-    s.POTIONBONUSINT2 = f.POTIONBONUSINT; s.POTIONBONUSWIS2 = f.POTIONBONUSWIS;
-    s.POTIONBONUSCUR2 = f.POTIONBONUSCUR; s.POTIONBONUSENDU2 = f.POTIONBONUSENDU;
-    s.POTIONBONUSEMP2 = f.POTIONBONUSEMP;
-    s.WEAPONDAMAGE2 = f.WEAPONDAMAGE; s.PETDAMAGE2 = f.PETDAMAGE; s.PETNAME2 = f.PETNAME; s.INDEX52 = f.INDEX5;
-    s.ENERGYCOST2 = f.ENERGYCOST; s.SKILLATT2 = f.SKILLATT; s.INDEX62 = f.INDEX6;
-    s.LHEALTH2 = f.LHEALTH; s.MHEALTH2 = f.MHEALTH; s.GHEALTH2 = f.GHEALTH;
-    s.UNITDMG12 = f.UNITDMG1; s.UNITDMG22 = f.UNITDMG2; s.UNITDMG32 = f.UNITDMG3; s.UNITDMG42 = f.UNITDMG4;
-    s.UNITHP12 = f.UNITHP1; s.UNITHP22 = f.UNITHP2; s.UNITHP32 = f.UNITHP3; s.UNITHP42 = f.UNITHP4;
-    s.UNITDEF12 = f.UNITDEF1; s.UNITDEF22 = f.UNITDEF2; s.UNITDEF32 = f.UNITDEF3; s.UNITDEF42 = f.UNITDEF4;
-    s.UNITNAME12 = f.UNITNAME1; s.UNITNAME22 = f.UNITNAME2; s.UNITNAME32 = f.UNITNAME3; s.UNITNAME42 = f.UNITNAME4;
-    s.UNITCOUNT12 = f.UNITCOUNT1; s.UNITCOUNT22 = f.UNITCOUNT2; s.UNITCOUNT32 = f.UNITCOUNT3;
-    s.UNITCOUNT42 = f.UNITCOUNT4;
-    s.ALLHP12 = f.ALLHP1; s.ALLHP22 = f.ALLHP2; s.ALLHP32 = f.ALLHP3; s.ALLHP42 = f.ALLHP4;
-    s.CURUNITCOUNT12 = f.CURUNITCOUNT1; s.CURUNITCOUNT22 = f.CURUNITCOUNT2;
-    s.CURUNITCOUNT32 = f.CURUNITCOUNT3; s.CURUNITCOUNT42 = f.CURUNITCOUNT4;
-    s.ARMORDEF2 = f.ARMORDEF; s.ARMOR2 = f.ARMOR; s.CLOTHING2 = f.CLOTHING;
+    s.rival.firstName = f.hero.firstName; s.rival.lastName = f.hero.lastName; s.rival.strength = f.hero.strength; s.rival.race = f.hero.race;
+    s.rival.fightingStyle = f.hero.fightingStyle; s.rival.temper = f.hero.temper;
+    s.rival.intelligence = f.hero.intelligence; s.rival.agility = f.hero.agility; s.rival.wisdom = f.hero.wisdom; s.rival.curiosity = f.hero.curiosity; s.rival.empathy = f.hero.empathy;
+    s.rival.customAttribute = f.hero.customAttribute; s.rival.endurance = f.hero.endurance; s.rival.attitude = f.hero.attitude; s.rival.defence = f.hero.defence; s.rival.dodgeChance = f.hero.dodgeChance;
+    s.rival.customAttributeName = f.hero.customAttributeName; s.rival.maxEnergy = f.hero.maxEnergy; s.rival.maxHp = f.hero.maxHp; s.rival.damage = f.hero.damage; s.rival.level = f.hero.level;
+    s.rival.exp = f.hero.exp; s.rival.expNeeded = f.hero.expNeeded;
+    s.rival.bag.item = f.hero.bag.item; s.rival.bag.inUse = f.hero.bag.inUse; s.rival.bag.bonus = f.hero.bag.bonus;
+    s.rival.bag.bonusKind = f.hero.bag.bonusKind; s.rival.bag.nextSlot = f.hero.bag.nextSlot; s.rival.background = f.hero.background;
+    s.rival.skills.name = f.hero.skills.name; s.rival.skills.kind = f.hero.skills.kind; s.rival.skills.damage = f.hero.skills.damage;
+    s.rival.iron = f.hero.iron; s.rival.steel = f.hero.steel; s.rival.gems = f.hero.gems;
+    s.rival.weapon = f.hero.weapon; s.rival.belt.nextSlot = f.hero.belt.nextSlot; s.rival.belt.potion = f.hero.belt.potion;
+    s.rival.belt.bonusHp = f.hero.belt.bonusHp; s.rival.belt.bonusDamage = f.hero.belt.bonusDamage;
+    s.rival.belt.bonusStrength = f.hero.belt.bonusStrength; s.rival.belt.bonusAgility = f.hero.belt.bonusAgility;
+    s.rival.belt.bonusIntelligence = f.hero.belt.bonusIntelligence; s.rival.belt.bonusWisdom = f.hero.belt.bonusWisdom;
+    s.rival.belt.bonusCuriosity = f.hero.belt.bonusCuriosity; s.rival.belt.bonusEndurance = f.hero.belt.bonusEndurance;
+    s.rival.belt.bonusEmpathy = f.hero.belt.bonusEmpathy;
+    s.rival.weaponDamage = f.hero.weaponDamage; s.rival.petDamage = f.hero.petDamage; s.rival.petName = f.hero.petName; s.rival.skills.activeSlot = f.hero.skills.activeSlot;
+    s.rival.skills.energyCost = f.hero.skills.energyCost; s.rival.skills.attitude = f.hero.skills.attitude; s.rival.skills.nextSlot = f.hero.skills.nextSlot;
+    s.rival.healthstones.lesser = f.hero.healthstones.lesser; s.rival.healthstones.medium = f.hero.healthstones.medium; s.rival.healthstones.greater = f.hero.healthstones.greater;
+    s.rival.army[1].damage = f.hero.army[1].damage; s.rival.army[2].damage = f.hero.army[2].damage; s.rival.army[3].damage = f.hero.army[3].damage; s.rival.army[4].damage = f.hero.army[4].damage;
+    s.rival.army[1].hp = f.hero.army[1].hp; s.rival.army[2].hp = f.hero.army[2].hp; s.rival.army[3].hp = f.hero.army[3].hp; s.rival.army[4].hp = f.hero.army[4].hp;
+    s.rival.army[1].defence = f.hero.army[1].defence; s.rival.army[2].defence = f.hero.army[2].defence; s.rival.army[3].defence = f.hero.army[3].defence; s.rival.army[4].defence = f.hero.army[4].defence;
+    s.rival.army[1].name = f.hero.army[1].name; s.rival.army[2].name = f.hero.army[2].name; s.rival.army[3].name = f.hero.army[3].name; s.rival.army[4].name = f.hero.army[4].name;
+    s.rival.army[1].count = f.hero.army[1].count; s.rival.army[2].count = f.hero.army[2].count; s.rival.army[3].count = f.hero.army[3].count;
+    s.rival.army[4].count = f.hero.army[4].count;
+    s.rival.army[1].groupHp = f.hero.army[1].groupHp; s.rival.army[2].groupHp = f.hero.army[2].groupHp; s.rival.army[3].groupHp = f.hero.army[3].groupHp; s.rival.army[4].groupHp = f.hero.army[4].groupHp;
+    s.rival.army[1].ready = f.hero.army[1].ready; s.rival.army[2].ready = f.hero.army[2].ready;
+    s.rival.army[3].ready = f.hero.army[3].ready; s.rival.army[4].ready = f.hero.army[4].ready;
+    s.rival.armourDefence = f.hero.armourDefence; s.rival.armour = f.hero.armour; s.rival.clothing = f.hero.clothing;
 }
 
 // Reads Figure2.char whole and checks it; gives the file's hero, or says why
@@ -102,23 +102,23 @@ std::optional<State> readSecondHero(Game& g) {
 // none.
 void stopDuelPotions(Game& g) {
     for (auto* t : {timers.heroPotionEnd, timers.heroPotionClock, timers.secondHeroPotionEnd}) g.ui.timerOff(t);
-    g.st.POTIONACTIVE2 = 0;
+    g.st.rival.potionEffect.active = 0;
 }
 
 // The hero's potion belt and active effect, the values an effect raises,
 // and his healthstones, from one state into another.
 void copyHeroPotions(const State& f, State& s) {
-    s.POTION = f.POTION;
-    s.POTIONBONUSHP = f.POTIONBONUSHP; s.POTIONBONUSDMG = f.POTIONBONUSDMG; s.POTIONBONUSSTR = f.POTIONBONUSSTR;
-    s.POTIONBONUSAGI = f.POTIONBONUSAGI; s.POTIONBONUSINT = f.POTIONBONUSINT; s.POTIONBONUSWIS = f.POTIONBONUSWIS;
-    s.POTIONBONUSCUR = f.POTIONBONUSCUR; s.POTIONBONUSENDU = f.POTIONBONUSENDU; s.POTIONBONUSEMP = f.POTIONBONUSEMP;
-    s.INDEX4 = f.INDEX4; s.POTIONACTIVE = f.POTIONACTIVE; s.POTIONDURATION = f.POTIONDURATION;
-    s.HPBONUS = f.HPBONUS; s.DMGBONUS = f.DMGBONUS; s.STRBONUS = f.STRBONUS; s.AGIBONUS = f.AGIBONUS;
-    s.INTBONUS = f.INTBONUS; s.WISBONUS = f.WISBONUS; s.CURBONUS = f.CURBONUS; s.ENDUBONUS = f.ENDUBONUS;
-    s.EMPBONUS = f.EMPBONUS; s.POTIONCARRIED = f.POTIONCARRIED;
-    s.HP = f.HP; s.DAMAGE = f.DAMAGE; s.STR = f.STR; s.AGI = f.AGI; s.INT = f.INT; s.WIS = f.WIS;
-    s.CUR = f.CUR; s.ENDU = f.ENDU; s.EMP = f.EMP;
-    s.LHEALTH = f.LHEALTH; s.MHEALTH = f.MHEALTH; s.GHEALTH = f.GHEALTH;
+    s.hero.belt.potion = f.hero.belt.potion;
+    s.hero.belt.bonusHp = f.hero.belt.bonusHp; s.hero.belt.bonusDamage = f.hero.belt.bonusDamage; s.hero.belt.bonusStrength = f.hero.belt.bonusStrength;
+    s.hero.belt.bonusAgility = f.hero.belt.bonusAgility; s.hero.belt.bonusIntelligence = f.hero.belt.bonusIntelligence; s.hero.belt.bonusWisdom = f.hero.belt.bonusWisdom;
+    s.hero.belt.bonusCuriosity = f.hero.belt.bonusCuriosity; s.hero.belt.bonusEndurance = f.hero.belt.bonusEndurance; s.hero.belt.bonusEmpathy = f.hero.belt.bonusEmpathy;
+    s.hero.belt.nextSlot = f.hero.belt.nextSlot; s.hero.potionEffect.active = f.hero.potionEffect.active; s.potionSeconds = f.potionSeconds;
+    s.hero.potionEffect.bonusHp = f.hero.potionEffect.bonusHp; s.hero.potionEffect.bonusDamage = f.hero.potionEffect.bonusDamage; s.hero.potionEffect.bonusStrength = f.hero.potionEffect.bonusStrength; s.hero.potionEffect.bonusAgility = f.hero.potionEffect.bonusAgility;
+    s.hero.potionEffect.bonusIntelligence = f.hero.potionEffect.bonusIntelligence; s.hero.potionEffect.bonusWisdom = f.hero.potionEffect.bonusWisdom; s.hero.potionEffect.bonusCuriosity = f.hero.potionEffect.bonusCuriosity; s.hero.potionEffect.bonusEndurance = f.hero.potionEffect.bonusEndurance;
+    s.hero.potionEffect.bonusEmpathy = f.hero.potionEffect.bonusEmpathy; s.potionBonusInHpAndDamage = f.potionBonusInHpAndDamage;
+    s.hero.maxHp = f.hero.maxHp; s.hero.damage = f.hero.damage; s.hero.strength = f.hero.strength; s.hero.agility = f.hero.agility; s.hero.intelligence = f.hero.intelligence; s.hero.wisdom = f.hero.wisdom;
+    s.hero.curiosity = f.hero.curiosity; s.hero.endurance = f.hero.endurance; s.hero.empathy = f.hero.empathy;
+    s.hero.healthstones.lesser = f.hero.healthstones.lesser; s.hero.healthstones.medium = f.hero.healthstones.medium; s.hero.healthstones.greater = f.hero.healthstones.greater;
 }
 
 // Energy from the attributes, formed in 64 bits and kept within 32.
@@ -127,8 +127,8 @@ i32 energyOf(i32 emp, i32 endu) { return w32::clamp(int64_t{emp} + endu + 200); 
 // The two skill buttons name each hero's active skill.
 void skillCaptions(Game& g) {
     const State& s = g.st;
-    g.ui.setCaption(combat.heroSkill, skillCaption(s.SKILL, s.INDEX5));
-    g.ui.setCaption(combat.secondHeroSkill, skillCaption(s.SKILL2, s.INDEX52));
+    g.ui.setCaption(combat.heroSkill, skillCaption(s.hero.skills.name, s.hero.skills.activeSlot));
+    g.ui.setCaption(combat.secondHeroSkill, skillCaption(s.rival.skills.name, s.rival.skills.activeSlot));
 }
 
 }  // namespace
@@ -163,11 +163,11 @@ bool loadSecondHero(Game& g) {
 
 void startDuel(Game& g) {
     State& s = g.st;
-    s.QUEST = 0;
+    s.inQuestOrDungeon = 0;
     // Nobody's turn until "Ready?": a turn left by an earlier duel would let
     // a skill or a potion act before it.
-    s.TURN = 0;
-    s.ATTACK = 0;
+    s.fight.turn = 0;
+    s.fight.mayAct = 0;
     // Each file stops the fight when it cannot be read; the preparation
     // screen stays so that the players can put it right and press again.
     if (!loadHero(g)) return;
@@ -193,7 +193,7 @@ void showDuelFight(Game& g) {
     for (auto* n : kFighterValues) g.ui.show(n);
     for (auto* n : kFighterMoves) g.ui.show(n);
     // The clock shows the count it will go on from.
-    g.ui.setCaption(combat.turnTimeLeft, "Time remaining: " + num(g.st.SEK));
+    g.ui.setCaption(combat.turnTimeLeft, "Time remaining: " + num(g.st.fight.secondsLeft));
 }
 
 void fillSecondHeroFightValues(Game& g) {
@@ -202,10 +202,10 @@ void fillSecondHeroFightValues(Game& g) {
     g.ui.clear(box);
     g.ui.show(box);
     addHeroLines(g, box, secondHeroView(s), {});
-    s.CURHP2 = s.HP2;
-    s.CURENERGY2 = s.ENERGY2;
-    g.ui.setCaption(combat.opponentHitPoints, num(s.CURHP2));
-    g.ui.setCaption(combat.opponentEnergy, num(s.CURENERGY2));
+    s.rival.currentHp = s.rival.maxHp;
+    s.rival.currentEnergy = s.rival.maxEnergy;
+    g.ui.setCaption(combat.opponentHitPoints, num(s.rival.currentHp));
+    g.ui.setCaption(combat.opponentEnergy, num(s.rival.currentEnergy));
 }
 
 void rematchDuel(Game& g) {
@@ -218,15 +218,15 @@ void rematchDuel(Game& g) {
     copySecondHero(*second, s);
     stopDuelPotions(g);
     g.duelHero = s;
-    s.SEK = s.SEKTOTAL;
+    s.fight.secondsLeft = s.fight.turnSeconds;
     g.ui.timerOn(timers.fightTurn);
-    s.ATTACK = 1;
-    s.TURN = 2;
-    g.ui.setCaption(combat.messageLine, "\"It is time for " + s.NAME12 + " to choose his path!\"");
-    s.ENERGY = energyOf(s.EMP, s.ENDU);
-    s.ENERGY2 = energyOf(s.EMP2, s.ENDU2);
-    s.CURHP = s.HP;
-    s.CURHP2 = s.HP2;
+    s.fight.mayAct = 1;
+    s.fight.turn = 2;
+    g.ui.setCaption(combat.messageLine, "\"It is time for " + s.rival.firstName + " to choose his path!\"");
+    s.hero.maxEnergy = energyOf(s.hero.empathy, s.hero.endurance);
+    s.rival.maxEnergy = energyOf(s.rival.empathy, s.rival.endurance);
+    s.hero.currentHp = s.hero.maxHp;
+    s.rival.currentHp = s.rival.maxHp;
     showDuelFight(g);
     fillHeroFightValues(g);
     fillSecondHeroFightValues(g);

@@ -34,19 +34,19 @@ struct Fighter {
 };
 
 Fighter hero1(State& s) {
-    return {s.NAME1, s.DAMAGE, s.WEAPONDAMAGE, s.PET == 1, s.PETNAME, s.PET == 1 ? s.PETDAMAGE : 0, s.STYLE,
-            s.EMP,   s.AUSWEICHEN, s.ATT, s.LEVEL, s.CURHP, combat.heroHitPoints};
+    return {s.hero.firstName, s.hero.damage, s.hero.weaponDamage, s.hasPet == 1, s.hero.petName, s.hasPet == 1 ? s.hero.petDamage : 0, s.hero.fightingStyle,
+            s.hero.empathy,   s.hero.dodgeChance, s.hero.attitude, s.hero.level, s.hero.currentHp, combat.heroHitPoints};
 }
 
 Fighter hero2(State& s) {
-    return {s.NAME12, s.DAMAGE2, s.WEAPONDAMAGE2, s.PETDAMAGE2 > 0, s.PETNAME2, s.PETDAMAGE2 > 0 ? s.PETDAMAGE2 : 0,
-            s.STYLE2, s.EMP2,   s.AUSWEICHEN2,  s.ATT2,  s.LEVEL2, s.CURHP2, combat.opponentHitPoints};
+    return {s.rival.firstName, s.rival.damage, s.rival.weaponDamage, s.rival.petDamage > 0, s.rival.petName, s.rival.petDamage > 0 ? s.rival.petDamage : 0,
+            s.rival.fightingStyle, s.rival.empathy,   s.rival.dodgeChance,  s.rival.attitude,  s.rival.level, s.rival.currentHp, combat.opponentHitPoints};
 }
 
 // The generated enemy as a defender: only its evasion and hit points count.
 Fighter enemy(State& s) {
     static const std::string none;
-    return {questEnemyName(s), s.ENEMYATK, 0, false, none, 0, none, 0, s.ENEMYAUSW, 0, 0, s.ENEMYHP, combat.opponentHitPoints};
+    return {questEnemyName(s), s.enemy.damage, 0, false, none, 0, none, 0, s.enemy.dodgeChance, 0, 0, s.enemy.hp, combat.opponentHitPoints};
 }
 
 // Damage dealt: a figure below 0 deals none; the hit points stop at the ends
@@ -73,39 +73,39 @@ bool normalAttack(Game& g, Fighter a, Fighter d, bool duel) {
         return false;
     }
     const int64_t dealt = int64_t{a.damage} + a.weaponDamage;
-    s.DAMAGECAUSED = w32::clamp(dealt);
+    s.fight.damageDealt = w32::clamp(dealt);
     playWeapon(g, a.style);
     log(g, a.name + " attacks!");
-    log(g, a.name + " causes " + num(s.DAMAGECAUSED) + " damage, based on a basic damage of " + num(a.damage) +
+    log(g, a.name + " causes " + num(s.fight.damageDealt) + " damage, based on a basic damage of " + num(a.damage) +
                " and a weapondamage of " + num(a.weaponDamage) + "!");
     if (a.hasPet) log(g, a.petName + " causes " + num(a.petDamage) + " damage!");
-    hurt(g, d.hp, d.hpLabel, int64_t{s.DAMAGECAUSED} + a.petDamage);
+    hurt(g, d.hp, d.hpLabel, int64_t{s.fight.damageDealt} + a.petDamage);
     log(g, " ");
-    s.ATTACK = 0;
+    s.fight.mayAct = 0;
     return true;
 }
 
 // An assault of a on d; returns whether it succeeded.
 bool assault(Game& g, Fighter a, Fighter d, int32_t chance) {
     State& s = g.st;
-    s.ZUFALL = chance >= 40 ? 40 : chance;
-    if (s.ZUFALL < g.random(100)) {
+    s.fight.roll = chance >= 40 ? 40 : chance;
+    if (s.fight.roll < g.random(100)) {
         log(g, a.name + "s assault failed!");
         return false;
     }
     const int64_t e = a.emp;
     // The product can pass 32 bits long before the game's numbers do: it is
     // formed in 64 bits and kept at the largest damage there is.
-    int64_t product = e * (int64_t{s.ZUFALL} + g.random(a.emp));
+    int64_t product = e * (int64_t{s.fight.roll} + g.random(a.emp));
     if (product > INT32_MAX) product = INT32_MAX;
     const int64_t dealt = product + a.damage + a.weaponDamage;
-    s.DAMAGECAUSED = w32::clamp(dealt);
+    s.fight.damageDealt = w32::clamp(dealt);
     g.sound.play("assassin.wav");
-    log(g, a.name + " causes " + num(s.DAMAGECAUSED) +
+    log(g, a.name + " causes " + num(s.fight.damageDealt) +
                " damage with his malicious but successful assault, based on a his Empathy Bonus of " + num(e) + "!");
-    hurt(g, d.hp, d.hpLabel, s.DAMAGECAUSED);
+    hurt(g, d.hp, d.hpLabel, s.fight.damageDealt);
     log(g, " ");
-    s.ATTACK = 0;
+    s.fight.mayAct = 0;
     return true;
 }
 
@@ -113,34 +113,34 @@ void heroWins(Game& g) {
     State& s = g.st;
     g.ui.timerOff(timers.fightTurn);
     closePotionPanels(g);
-    s.ENEMYHP = 0;
+    s.enemy.hp = 0;
     g.ui.setCaption(combat.opponentHitPoints, "0");
-    if (s.BOSS) {
-        say(g, "You have cleaned the " + num(s.DUNGLVL) + ". level!");
+    if (s.dungeon.fightingBoss) {
+        say(g, "You have cleaned the " + num(s.dungeon.layer) + ". level!");
         g.ui.hide(combat.endRound);
-        s.ATTACK = 0;
+        s.fight.mayAct = 0;
         for (auto* b : {combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.heroPotions}) g.ui.hide(b);
         g.ui.show(combat.nextDungeonLayer);
         return;
     }
     showFightEnded(g);
-    say(g, s.NAME1 + " has finished the quest!");
+    say(g, s.hero.firstName + " has finished the quest!");
     g.ui.hide(combat.endRound);
     g.ui.show(combat.returnFromQuestFight);
-    s.SUCCESS = true;
+    s.fight.won = true;
 }
 
 void heroLoses(Game& g) {
     State& s = g.st;
     closePotionPanels(g);
-    s.CURHP = 0;
+    s.hero.currentHp = 0;
     g.ui.setCaption(combat.heroHitPoints, "0");
     showFightEnded(g);
     g.ui.timerOff(timers.fightTurn);
-    say(g, s.NAME1 + (s.BOSS ? " failed to clean the dungeon." : " failed to achieve victory."));
+    say(g, s.hero.firstName + (s.dungeon.fightingBoss ? " failed to clean the dungeon." : " failed to achieve victory."));
     g.ui.hide(combat.endRound);
-    g.ui.show(s.BOSS ? combat.returnFromDungeon : combat.returnFromQuestFight);
-    s.SUCCESS = false;
+    g.ui.show(s.dungeon.fightingBoss ? combat.returnFromDungeon : combat.returnFromQuestFight);
+    s.fight.won = false;
 }
 
 // A duel ends when the defender has no hit points left.
@@ -160,16 +160,16 @@ bool duelOver(Game& g, Fighter winner, Fighter loser) {
 // After any action of the hero in a fight against an enemy.
 void endOfHeroAction(Game& g) {
     State& s = g.st;
-    if (s.ENEMYHP <= 0) {
+    if (s.enemy.hp <= 0) {
         heroWins(g);
         return;
     }
-    s.ATTACK = 0;
-    s.SEK = s.SEKTOTAL = 1;
+    s.fight.mayAct = 0;
+    s.fight.secondsLeft = s.fight.turnSeconds = 1;
     g.ui.timerOn(timers.fightTurn);
     g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 1");
-    s.TURN = 2;
-    say(g, notYourTurn(s.NAME1));
+    s.fight.turn = 2;
+    say(g, notYourTurn(s.hero.firstName));
 }
 
 // A duel skill of a on d (own energy pool, attitude bonus).
@@ -178,7 +178,7 @@ void duelSkill(Game& g, Fighter a, Fighter d, const std::string& skill, i32 skil
     State& s = g.st;
     if (cost > energy) return;
     log(g, a.name + " uses his ability " + skill + " at an energy cost of " + num(cost) + "!");
-    s.ZUFALL = 1 + g.random(100);
+    s.fight.roll = 1 + g.random(100);
     g.sound.play("skill.wav");
     const int64_t t = d.att, l = d.level;
     int64_t bonus = 0;
@@ -187,19 +187,19 @@ void duelSkill(Game& g, Fighter a, Fighter d, const std::string& skill, i32 skil
         else if (skillAtt == "light") bonus = -t * l;
         else return;  // a skill of no attitude does nothing against a sided opponent
     }
-    s.BONUS = w32::clamp(bonus);
-    s.DAMAGECAUSED = w32::clamp(int64_t{skillDamage} + s.ZUFALL + s.BONUS);
-    log(g, a.name + "s " + skill + " causes " + num(s.DAMAGECAUSED) + " damage, based on a basic skill damage of " +
-               num(skillDamage) + " and the random factor " + num(s.ZUFALL) + "!");
+    s.fight.skillBonus = w32::clamp(bonus);
+    s.fight.damageDealt = w32::clamp(int64_t{skillDamage} + s.fight.roll + s.fight.skillBonus);
+    log(g, a.name + "s " + skill + " causes " + num(s.fight.damageDealt) + " damage, based on a basic skill damage of " +
+               num(skillDamage) + " and the random factor " + num(s.fight.roll) + "!");
     if (t > 0 && skillAtt == "dark")
-        log(g, "A bonus of " + num(s.BONUS) + " has been added to the attack, as the dark skill does extra damage!");
+        log(g, "A bonus of " + num(s.fight.skillBonus) + " has been added to the attack, as the dark skill does extra damage!");
     else if (t > 0)
-        log(g, "The attack got weaker (" + num(s.BONUS) + ") as the light skill does minor damage!");
+        log(g, "The attack got weaker (" + num(s.fight.skillBonus) + ") as the light skill does minor damage!");
     else if (t < 0 && skillAtt == "dark")
-        log(g, "The attack got weaker (" + num(s.BONUS) + ") as the dark skill does minor damage!");
+        log(g, "The attack got weaker (" + num(s.fight.skillBonus) + ") as the dark skill does minor damage!");
     else if (t < 0)
-        log(g, "A bonus of " + num(s.BONUS) + " has been added to the attack, as the light skill does extra damage!");
-    hurt(g, d.hp, d.hpLabel, s.DAMAGECAUSED);
+        log(g, "A bonus of " + num(s.fight.skillBonus) + " has been added to the attack, as the light skill does extra damage!");
+    hurt(g, d.hp, d.hpLabel, s.fight.damageDealt);
     energy = w32::clamp(int64_t{energy} - cost);
     g.ui.setCaption(energyLabel, num(energy));
 }
@@ -213,9 +213,9 @@ int skillSlot(i32 index) { return index >= 1 && index <= 10 ? index : 0; }
 void heroAttack(Game& g) {
     State& s = g.st;
     g.ui.clear(combat.log);
-    if (s.QUEST == 1) {
-        if (s.TURN != 1) return;
-        if (s.ATTACK != 1) {
+    if (s.inQuestOrDungeon == 1) {
+        if (s.fight.turn != 1) return;
+        if (s.fight.mayAct != 1) {
             say(g, "You can only execute 1 action each turn.");
             return;
         }
@@ -223,11 +223,11 @@ void heroAttack(Game& g) {
         endOfHeroAction(g);
         return;
     }
-    if (s.TURN != 1) {
-        say(g, notYourTurn(s.NAME1));
+    if (s.fight.turn != 1) {
+        say(g, notYourTurn(s.hero.firstName));
         return;
     }
-    if (s.ATTACK != 1) {
+    if (s.fight.mayAct != 1) {
         say(g, "You can only execute 1 action each turn.");
         return;
     }
@@ -237,8 +237,8 @@ void heroAttack(Game& g) {
 void secondHeroAttack(Game& g) {
     State& s = g.st;
     g.ui.clear(combat.log);
-    if (s.QUEST == 1 || s.TURN != 2) return;
-    if (s.ATTACK != 1) {
+    if (s.inQuestOrDungeon == 1 || s.fight.turn != 2) return;
+    if (s.fight.mayAct != 1) {
         say(g, "You can only execute 1 action each turn.");
         return;
     }
@@ -247,46 +247,46 @@ void secondHeroAttack(Game& g) {
 
 void heroUseSkill(Game& g) {
     State& s = g.st;
-    if (s.TURN != 1) {
-        say(g, notYourTurn(s.NAME1));
+    if (s.fight.turn != 1) {
+        say(g, notYourTurn(s.hero.firstName));
         return;
     }
-    const int k = skillSlot(s.INDEX5);
+    const int k = skillSlot(s.hero.skills.activeSlot);
     if (k == 0) return;
     g.ui.clear(combat.log);
-    if (s.QUEST == 1) {
-        const i32 cost = s.ENERGYCOST[k];
-        if (cost < s.ENERGY) {
+    if (s.inQuestOrDungeon == 1) {
+        const i32 cost = s.hero.skills.energyCost[k];
+        if (cost < s.hero.maxEnergy) {
             g.sound.play("skill.wav");
-            log(g, s.NAME1 + " uses his ability " + s.SKILL[k] + " at an energy cost of " + num(cost) + "!");
-            s.ZUFALL = g.random(100);
-            s.DAMAGECAUSED = w32::clamp(int64_t{s.SKILLDAMAGE[k]} + s.ZUFALL);
-            log(g, s.NAME1 + "s " + s.SKILL[k] + " causes " + num(s.DAMAGECAUSED) +
-                       " damage, based on a basic skill damage of " + num(s.SKILLDAMAGE[k]) + " and the random factor " +
-                       num(s.ZUFALL) + "!");
-            hurt(g, s.ENEMYHP, combat.opponentHitPoints, s.DAMAGECAUSED);
-            s.ENERGY = w32::clamp(int64_t{s.ENERGY} - cost);
-            g.ui.setCaption(combat.heroEnergy, num(s.ENERGY));
+            log(g, s.hero.firstName + " uses his ability " + s.hero.skills.name[k] + " at an energy cost of " + num(cost) + "!");
+            s.fight.roll = g.random(100);
+            s.fight.damageDealt = w32::clamp(int64_t{s.hero.skills.damage[k]} + s.fight.roll);
+            log(g, s.hero.firstName + "s " + s.hero.skills.name[k] + " causes " + num(s.fight.damageDealt) +
+                       " damage, based on a basic skill damage of " + num(s.hero.skills.damage[k]) + " and the random factor " +
+                       num(s.fight.roll) + "!");
+            hurt(g, s.enemy.hp, combat.opponentHitPoints, s.fight.damageDealt);
+            s.hero.maxEnergy = w32::clamp(int64_t{s.hero.maxEnergy} - cost);
+            g.ui.setCaption(combat.heroEnergy, num(s.hero.maxEnergy));
         }
         endOfHeroAction(g);
         return;
     }
-    duelSkill(g, hero1(s), hero2(s), s.SKILL[k], s.SKILLDAMAGE[k], s.ENERGYCOST[k], s.SKILLATT[k], s.CURENERGY,
+    duelSkill(g, hero1(s), hero2(s), s.hero.skills.name[k], s.hero.skills.damage[k], s.hero.skills.energyCost[k], s.hero.skills.attitude[k], s.hero.currentEnergy,
               combat.heroEnergy);
     duelOver(g, hero1(s), hero2(s));
 }
 
 void secondHeroUseSkill(Game& g) {
     State& s = g.st;
-    if (s.QUEST == 1) return;
-    if (s.TURN != 2) {
-        say(g, notYourTurn(s.NAME12));
+    if (s.inQuestOrDungeon == 1) return;
+    if (s.fight.turn != 2) {
+        say(g, notYourTurn(s.rival.firstName));
         return;
     }
-    const int k = skillSlot(s.INDEX52);
+    const int k = skillSlot(s.rival.skills.activeSlot);
     if (k == 0) return;
     g.ui.clear(combat.log);
-    duelSkill(g, hero2(s), hero1(s), s.SKILL2[k], s.SKILLDAMAGE2[k], s.ENERGYCOST2[k], s.SKILLATT2[k], s.CURENERGY2,
+    duelSkill(g, hero2(s), hero1(s), s.rival.skills.name[k], s.rival.skills.damage[k], s.rival.skills.energyCost[k], s.rival.skills.attitude[k], s.rival.currentEnergy,
               combat.opponentEnergy);
     duelOver(g, hero2(s), hero1(s));
 }
@@ -294,91 +294,91 @@ void secondHeroUseSkill(Game& g) {
 void heroAssault(Game& g) {
     State& s = g.st;
     g.ui.clear(combat.log);
-    if (s.TURN != 1) return;
-    if (s.QUEST == 1) {
-        if (s.ATTACK != 1) {
+    if (s.fight.turn != 1) return;
+    if (s.inQuestOrDungeon == 1) {
+        if (s.fight.mayAct != 1) {
             say(g, "You can only execute 1 attack each turn.");
             return;
         }
-        assault(g, hero1(s), enemy(s), s.EMP / 2 + 15);
-        s.ATTACK = 0;
+        assault(g, hero1(s), enemy(s), s.hero.empathy / 2 + 15);
+        s.fight.mayAct = 0;
         endOfHeroAction(g);
         return;
     }
-    if (s.ATTACK != 1) return;
-    if (assault(g, hero1(s), hero2(s), s.EMP / 3 + 15) && !duelOver(g, hero1(s), hero2(s)))
+    if (s.fight.mayAct != 1) return;
+    if (assault(g, hero1(s), hero2(s), s.hero.empathy / 3 + 15) && !duelOver(g, hero1(s), hero2(s)))
         say(g, "You can only execute 1 attack each turn.");
 }
 
 void secondHeroAssault(Game& g) {
     State& s = g.st;
     g.ui.clear(combat.log);
-    if (s.QUEST == 1 || s.TURN != 2 || s.ATTACK != 1) return;
-    if (assault(g, hero2(s), hero1(s), s.EMP2 / 2 + 15)) {
+    if (s.inQuestOrDungeon == 1 || s.fight.turn != 2 || s.fight.mayAct != 1) return;
+    if (assault(g, hero2(s), hero1(s), s.rival.empathy / 2 + 15)) {
         if (!duelOver(g, hero2(s), hero1(s))) say(g, "You can only execute 1 action each turn.");
     } else {
-        say(g, notYourTurn(s.NAME1));
+        say(g, notYourTurn(s.hero.firstName));
     }
 }
 
 void enemyTurn(Game& g) {
     State& s = g.st;
-    const bool evaded = g.random(100) <= s.AUSWEICHEN;
+    const bool evaded = g.random(100) <= s.hero.dodgeChance;
     if (!evaded) {
         bool special = false;
-        if (s.BOSS) {
-            const int32_t x = w32::clamp(g.random64(int64_t{10} * s.DUNGLVL + 30) + 2);
+        if (s.dungeon.fightingBoss) {
+            const int32_t x = w32::clamp(g.random64(int64_t{10} * s.dungeon.layer + 30) + 2);
             const int32_t y = g.random(100) + 1;
-            special = x >= y && s.ENEMYENERGY >= s.BOSSSKILLCOST;
+            special = x >= y && s.enemy.energy >= s.dungeon.bossSkillCost;
         }
         if (special) {
             g.ui.clear(combat.log);
-            log(g, s.BOSSNAME + " uses his special ability \"" + s.BOSSSKILL + "\", dealing " + num(s.BOSSSKILLDAMAGE) +
+            log(g, s.dungeon.bossName + " uses his special ability \"" + s.dungeon.bossSkill + "\", dealing " + num(s.dungeon.bossSkillDamage) +
                        " direct damage");
-            log(g, " at an energycost of " + num(s.BOSSSKILLCOST));
-            hurt(g, s.CURHP, combat.heroHitPoints, s.BOSSSKILLDAMAGE);
-            s.ENEMYENERGY = w32::clamp(int64_t{s.ENEMYENERGY} - s.BOSSSKILLCOST);
+            log(g, " at an energycost of " + num(s.dungeon.bossSkillCost));
+            hurt(g, s.hero.currentHp, combat.heroHitPoints, s.dungeon.bossSkillDamage);
+            s.enemy.energy = w32::clamp(int64_t{s.enemy.energy} - s.dungeon.bossSkillCost);
         } else {
-            s.DAMAGECAUSED = s.ENEMYATK;
-            const std::string& who = s.BOSS ? s.BOSSNAME.str() : questEnemyName(s);
-            log(g, who + " causes " + num(s.DAMAGECAUSED) + " damage, based on a basic damage of " + num(s.ENEMYATK));
+            s.fight.damageDealt = s.enemy.damage;
+            const std::string& who = s.dungeon.fightingBoss ? s.dungeon.bossName.str() : questEnemyName(s);
+            log(g, who + " causes " + num(s.fight.damageDealt) + " damage, based on a basic damage of " + num(s.enemy.damage));
             g.sound.play("enemy.wav");
-            hurt(g, s.CURHP, combat.heroHitPoints, s.DAMAGECAUSED);
+            hurt(g, s.hero.currentHp, combat.heroHitPoints, s.fight.damageDealt);
             log(g, " ");
         }
-        if (s.CURHP <= 0) heroLoses(g);
+        if (s.hero.currentHp <= 0) heroLoses(g);
     } else {
         g.ui.clear(combat.log);
-        log(g, s.NAME1 + " evaded the hostile attack!");
+        log(g, s.hero.firstName + " evaded the hostile attack!");
     }
-    s.TURN = 1;
-    s.ATTACK = 1;
-    s.SEK = s.SEKTOTAL = 30;
+    s.fight.turn = 1;
+    s.fight.mayAct = 1;
+    s.fight.secondsLeft = s.fight.turnSeconds = 30;
     g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 30");
 }
 
 void fightTurnTick(Game& g) {
     State& s = g.st;
-    s.SEK = w32::sub(s.SEK, 1);
-    g.ui.setCaption(combat.turnTimeLeft, "Time remaining: " + num(s.SEK));
-    if (s.TURN == 1 && s.SEK == 0) {
-        if (s.QUEST == 1) {
-            s.TURN = 1;
-            s.ATTACK = 1;
-            s.SEK = s.SEKTOTAL = 30;
+    s.fight.secondsLeft = w32::sub(s.fight.secondsLeft, 1);
+    g.ui.setCaption(combat.turnTimeLeft, "Time remaining: " + num(s.fight.secondsLeft));
+    if (s.fight.turn == 1 && s.fight.secondsLeft == 0) {
+        if (s.inQuestOrDungeon == 1) {
+            s.fight.turn = 1;
+            s.fight.mayAct = 1;
+            s.fight.secondsLeft = s.fight.turnSeconds = 30;
             g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 30");
         } else {
-            s.TURN = 2;
-            s.SEK = s.SEKTOTAL;
-            s.ATTACK = 1;
+            s.fight.turn = 2;
+            s.fight.secondsLeft = s.fight.turnSeconds;
+            s.fight.mayAct = 1;
         }
-    } else if (s.TURN == 2 && s.SEK == 0) {
-        if (s.QUEST == 1) {
+    } else if (s.fight.turn == 2 && s.fight.secondsLeft == 0) {
+        if (s.inQuestOrDungeon == 1) {
             enemyTurn(g);
         } else {
-            s.TURN = 1;
-            s.SEK = s.SEKTOTAL;
-            s.ATTACK = 1;
+            s.fight.turn = 1;
+            s.fight.secondsLeft = s.fight.turnSeconds;
+            s.fight.mayAct = 1;
         }
     }
 }
@@ -386,26 +386,26 @@ void fightTurnTick(Game& g) {
 void startFightTurns(Game& g) {
     State& s = g.st;
     g.ui.timerOn(timers.fightTurn);
-    s.ATTACK = 1;
-    s.TURN = 1;
-    say(g, "\"It is time for " + s.NAME1 + " to choose his path!\"");
+    s.fight.mayAct = 1;
+    s.fight.turn = 1;
+    say(g, "\"It is time for " + s.hero.firstName + " to choose his path!\"");
     g.ui.hide(combat.ready);
-    if (s.QUEST == 0) g.ui.show(combat.endRound);
+    if (s.inQuestOrDungeon == 0) g.ui.show(combat.endRound);
 }
 
 void endDuelRound(Game& g) {
     State& s = g.st;
     const std::string* name = nullptr;
-    if (s.TURN == 1) {
-        s.TURN = 2;
-        name = &s.NAME12.str();
-    } else if (s.TURN == 2) {
-        s.TURN = 1;
-        name = &s.NAME1.str();
+    if (s.fight.turn == 1) {
+        s.fight.turn = 2;
+        name = &s.rival.firstName.str();
+    } else if (s.fight.turn == 2) {
+        s.fight.turn = 1;
+        name = &s.hero.firstName.str();
     }
     if (!name) return;
-    s.SEK = s.SEKTOTAL;
-    s.ATTACK = 1;
+    s.fight.secondsLeft = s.fight.turnSeconds;
+    s.fight.mayAct = 1;
     say(g, "\"It is time for " + *name + " to choose his path!\"");
 }
 
@@ -421,7 +421,7 @@ void showFightEnded(Game& g) {
     for (auto* n : kFighterValues) g.ui.show(n);
     // Only the duel's second hero has energy to show; an enemy's, a dungeon
     // boss's above all, is never shown.
-    if (g.st.QUEST != 0)
+    if (g.st.inQuestOrDungeon != 0)
         for (auto* n : {combat.opponentEnergyCaption, combat.opponentEnergy}) g.ui.hide(n);
     for (auto* n : kFighterMoves) g.ui.hide(n);
     for (auto* n : {combat.ready, combat.heroPotions, combat.secondHeroPotions, combat.turnTimeLeft}) g.ui.hide(n);

@@ -11,8 +11,8 @@ using w32::i128;
 
 std::string num(int64_t v) { return std::to_string(v); }
 
-// The style bonus of a level-up, per attribute in the order STR, INT, AGI,
-// ENDU, EMP, CUR, TEMP, WIS.
+// The style bonus of a level-up, per attribute in the order hero.strength, hero.intelligence, hero.agility,
+// hero.endurance, hero.empathy, hero.curiosity, hero.customAttribute, hero.wisdom.
 struct StyleGrowth {
     const char* style;
     int k[8];
@@ -36,18 +36,18 @@ bool nextNeed(i32 need, i32 level, int64_t perLevel, bool squared, i32& out) {
 void heroLevel(Game& g) {
     State& s = g.st;
     i32 need = 0;
-    if (!nextNeed(s.EXPNEED, s.LEVEL, 100, true, need)) return;
-    s.BLOCK = 0;
-    s.EXPNEED = need;
-    s.LEVEL += 1;
-    for (int i = 1; i <= 10; ++i) s.SKILLDAMAGE[i] = w32::clamp(int64_t{s.SKILLDAMAGE[i]} * 110 / 100);
+    if (!nextNeed(s.hero.expNeeded, s.hero.level, 100, true, need)) return;
+    s.levelCheckReady = 0;
+    s.hero.expNeeded = need;
+    s.hero.level += 1;
+    for (int i = 1; i <= 10; ++i) s.hero.skills.damage[i] = w32::clamp(int64_t{s.hero.skills.damage[i]} * 110 / 100);
     for (const auto& growth : kGrowth)
-        if (s.STYLE == growth.style) {
-            i32* attrs[8] = {&s.STR, &s.INT, &s.AGI, &s.ENDU, &s.EMP, &s.CUR, &s.TEMP, &s.WIS};
+        if (s.hero.fightingStyle == growth.style) {
+            i32* attrs[8] = {&s.hero.strength, &s.hero.intelligence, &s.hero.agility, &s.hero.endurance, &s.hero.empathy, &s.hero.curiosity, &s.hero.customAttribute, &s.hero.wisdom};
             for (int i = 0; i < 8; ++i) *attrs[i] = w32::clamp(int64_t{*attrs[i]} + *attrs[i] / 10 + growth.k[i]);
         }
-    g.ui.message("Congratulations, you reached level " + num(s.LEVEL));
-    s.BLOCK = 1;
+    g.ui.message("Congratulations, you reached level " + num(s.hero.level));
+    s.levelCheckReady = 1;
 }
 
 // A craft's level: mining or herbology.
@@ -64,10 +64,10 @@ void craftLevel(Game& g, i32& block, i32& need, i32& level, const char* what) {
 }  // namespace
 
 const std::string& questEnemyName(const State& s) {
-    switch (s.QUESTACTIVE) {
-    case 2: return s.ENEMY2.str();
-    case 3: return s.ENEMY3.str();
-    default: return s.ENEMY1.str();
+    switch (s.quests.current) {
+    case 2: return s.quests.offer[2].enemy.str();
+    case 3: return s.quests.offer[3].enemy.str();
+    default: return s.quests.offer[1].enemy.str();
     }
 }
 
@@ -77,13 +77,13 @@ void questFightStart(Game& g) {
     // three it is.
     g.sound.play("weapon1.wav");
     g.ui.clear(combat.heroItems);
-    s.TURN = 0;
-    s.ATTACK = 0;
+    s.fight.turn = 0;
+    s.fight.mayAct = 0;
     g.ui.clear(hub.heroSummary);
     g.ui.clear(combat.opponentDetails);
     generateQuestEnemy(g);
     showQuestFight(g);
-    g.ui.setCaption(combat.heroSkill, skillCaption(s.SKILL, s.INDEX5));
+    g.ui.setCaption(combat.heroSkill, skillCaption(s.hero.skills.name, s.hero.skills.activeSlot));
     fillHeroFightValues(g);
     fillFightItemLists(g);
     g.ui.hide(combat.secondHeroItems);
@@ -97,45 +97,45 @@ void fillEnemyBack(State& s) {
         "You should ignore the bad smell!",  "You have met this opponent before.", "It likes crushing bones...",
         "It has its origins in the dark...",
     };
-    for (int i = 1; i <= 10; ++i) s.ENEMYBACK[i] = kBack[i - 1];
+    for (int i = 1; i <= 10; ++i) s.words.enemyLore[i] = kBack[i - 1];
 }
 
 void enemyLines(Game& g, const std::string& heading) {
     const State& s = g.st;
     g.ui.add(combat.opponentDetails, heading);
-    g.ui.add(combat.opponentDetails, "Level: " + num(s.ENEMYLVL));
+    g.ui.add(combat.opponentDetails, "Level: " + num(s.enemy.level));
     g.ui.add(combat.opponentDetails, " ");
-    g.ui.add(combat.opponentDetails, s.ENEMYBACK[1 + g.random(10)].str());
+    g.ui.add(combat.opponentDetails, s.words.enemyLore[1 + g.random(10)].str());
     g.ui.add(combat.opponentDetails, " ");
-    g.ui.add(combat.opponentDetails, "Max. Hitpoints: " + num(s.ENEMYHP));
+    g.ui.add(combat.opponentDetails, "Max. Hitpoints: " + num(s.enemy.hp));
     g.ui.add(combat.opponentDetails, " ");
-    g.ui.add(combat.opponentDetails, "Damage: " + num(s.ENEMYATK));
-    g.ui.setCaption(combat.opponentHitPoints, num(s.ENEMYHP));
+    g.ui.add(combat.opponentDetails, "Damage: " + num(s.enemy.damage));
+    g.ui.setCaption(combat.opponentHitPoints, num(s.enemy.hp));
 }
 
 void generateQuestEnemy(Game& g) {
     State& s = g.st;
     // Every term is formed wider than the game's numbers and kept within
     // 32 bits; a draw over a range of 0 or less gives 0.
-    const i128 L = s.LEVEL, C = s.STADT;
-    const i128 W = i128{s.DAMAGE} + s.WEAPONDAMAGE + s.PETDAMAGE;
+    const i128 L = s.hero.level, C = s.city;
+    const i128 W = i128{s.hero.damage} + s.hero.weaponDamage + s.hero.petDamage;
     auto draw = [&g](i128 n) -> i128 {
         return n > INT64_MAX ? g.random64(INT64_MAX) : g.random64(static_cast<int64_t>(n));
     };
-    s.ENEMYLVL = w32::clamp128(L * (g.random(3) + 1) + 1);
-    s.ENEMYAGI = g.random(s.AGI);
+    s.enemy.level = w32::clamp128(L * (g.random(3) + 1) + 1);
+    s.enemy.agility = g.random(s.hero.agility);
     {
         const i128 a = draw(L * C);
         const i128 b = draw(W);
-        s.ENEMYATK = w32::clamp128(L * (a + 1) + b + 100 * C);
+        s.enemy.damage = w32::clamp128(L * (a + 1) + b + 100 * C);
     }
     {
         const i128 a = draw((L + 10) * L);
         const i128 b = g.random(5);
-        const i128 c = g.random(s.STADT);
-        s.ENEMYHP = w32::clamp128(a * 10 + s.HP / 2 + W * (b + 1) + 600 * L + c * 1000);
+        const i128 c = g.random(s.city);
+        s.enemy.hp = w32::clamp128(a * 10 + s.hero.maxHp / 2 + W * (b + 1) + 600 * L + c * 1000);
     }
-    s.ENEMYAUSW = s.ENEMYAGI / 3;
+    s.enemy.dodgeChance = s.enemy.agility / 3;
     fillEnemyBack(s);
     enemyLines(g, "Enemy: " + questEnemyName(s));
 }
@@ -155,20 +155,20 @@ void fillHeroFightValues(Game& g) {
     g.ui.clear(box);
     g.ui.show(box);
     addHeroSummary(g, box);
-    s.CURHP = s.HP;
-    s.CURENERGY = s.ENERGY;
-    g.ui.setCaption(combat.heroHitPoints, num(s.CURHP));
-    g.ui.setCaption(combat.heroEnergy, num(s.CURENERGY));
+    s.hero.currentHp = s.hero.maxHp;
+    s.hero.currentEnergy = s.hero.maxEnergy;
+    g.ui.setCaption(combat.heroHitPoints, num(s.hero.currentHp));
+    g.ui.setCaption(combat.heroEnergy, num(s.hero.currentEnergy));
 }
 
 void fillFightItemLists(Game& g) {
     State& s = g.st;
     g.ui.clear(combat.heroItems);
     g.ui.show(combat.heroItems);
-    for (int i = 1; i <= 10; ++i) g.ui.add(combat.heroItems, s.ITEMNAME[i].str());
+    for (int i = 1; i <= 10; ++i) g.ui.add(combat.heroItems, s.hero.bag.item[i].str());
     g.ui.clear(combat.secondHeroItems);
     g.ui.show(combat.secondHeroItems);
-    for (int i = 1; i <= 10; ++i) g.ui.add(combat.secondHeroItems, s.ITEMNAME2[i].str());
+    for (int i = 1; i <= 10; ++i) g.ui.add(combat.secondHeroItems, s.rival.bag.item[i].str());
 }
 
 void levelWatchTick(Game& g) {
@@ -176,11 +176,11 @@ void levelWatchTick(Game& g) {
     // Each check drops its guard before anything changes and raises it
     // again once its box is closed; ticks that come while a box is open run
     // the other checks only.
-    if (s.EXP >= s.EXPNEED && s.BLOCK == 1) heroLevel(g);
-    if (s.MININGEXP >= s.MININGEXPNEED && s.BLOCK2 == 1)
-        craftLevel(g, s.BLOCK2, s.MININGEXPNEED, s.MININGLVL, "Mininglevel ");
-    if (s.HERBEXP >= s.HERBEXPNEED && s.BLOCK3 == 1)
-        craftLevel(g, s.BLOCK3, s.HERBEXPNEED, s.HERBOLOGY, "Herbologylevel ");
+    if (s.hero.exp >= s.hero.expNeeded && s.levelCheckReady == 1) heroLevel(g);
+    if (s.mine.exp >= s.mine.expNeeded && s.miningCheckReady == 1)
+        craftLevel(g, s.miningCheckReady, s.mine.expNeeded, s.mine.level, "Mininglevel ");
+    if (s.herbs.exp >= s.herbs.expNeeded && s.herbCheckReady == 1)
+        craftLevel(g, s.herbCheckReady, s.herbs.expNeeded, s.herbs.level, "Herbologylevel ");
 }
 
 }  // namespace mv

@@ -41,17 +41,17 @@ constexpr City kCities[20] = {
 void fillCityTable(State& s) {
     for (int i = 1; i <= 20; ++i) {
         const City& c = kCities[i - 1];
-        s.CITYNAME[i] = c.name;
-        s.CITYDESCRIPTION[i] = c.description;
-        s.CITYSHOP[i] = c.shop;
-        s.CITYMINE[i] = c.mine;
-        s.CITYFORGE[i] = c.forge;
-        s.CITYHARBOR[i] = c.harbor;
-        s.CITYPETSHOP[i] = c.petshop;
-        s.CITYALCHEMIST[i] = c.alchemist;
-        s.CITYARCANIST[i] = c.arcanist;
-        s.CITYCOLLECT[i] = c.collect;
-        s.CITYMINLEVEL[i] = c.minLevel;
+        s.cities.name[i] = c.name;
+        s.cities.description[i] = c.description;
+        s.cities.hasShop[i] = c.shop;
+        s.cities.hasMine[i] = c.mine;
+        s.cities.hasForge[i] = c.forge;
+        s.cities.hasHarbor[i] = c.harbor;
+        s.cities.hasPetShop[i] = c.petshop;
+        s.cities.hasAlchemist[i] = c.alchemist;
+        s.cities.hasArcanist[i] = c.arcanist;
+        s.cities.hasHerbs[i] = c.collect;
+        s.cities.minLevel[i] = c.minLevel;
     }
 }
 
@@ -62,8 +62,8 @@ void openCity(Game& g) {
     g.ui.show(city.overview);
     // The button is shown only in a city; a description outside the table
     // is left empty rather than read past it.
-    const int32_t c = g.st.STADT;
-    g.ui.setCaption(city.description, c >= 1 && c <= 20 ? g.st.CITYDESCRIPTION[c].str() : std::string());
+    const int32_t c = g.st.city;
+    g.ui.setCaption(city.description, c >= 1 && c <= 20 ? g.st.cities.description[c].str() : std::string());
     g.ui.clear(city.finds);
     g.ui.add(city.finds, "You find nothing to extraordinary.");
 }

@@ -45,10 +45,10 @@ int32_t rowValue(Game& g, int row) {
 
 template <int R>
 void plusClick(Game& g) {
-    if (g.st.ATLEFT <= 0) return;
+    if (g.st.pointsLeft <= 0) return;
     g.ui.setCaption(kRows[R].value, std::to_string(rowValue(g, R) + 1));
-    g.st.ATLEFT -= 1;
-    g.ui.setCaption(design.pointsLeft, std::to_string(g.st.ATLEFT));
+    g.st.pointsLeft -= 1;
+    g.ui.setCaption(design.pointsLeft, std::to_string(g.st.pointsLeft));
 }
 
 template <int R>
@@ -56,13 +56,13 @@ void minusClick(Game& g) {
     const int32_t v = rowValue(g, R);
     if (v <= 0) return;
     g.ui.setCaption(kRows[R].value, std::to_string(v - 1));
-    g.st.ATLEFT += 1;
-    g.ui.setCaption(design.pointsLeft, std::to_string(g.st.ATLEFT));
+    g.st.pointsLeft += 1;
+    g.ui.setCaption(design.pointsLeft, std::to_string(g.st.pointsLeft));
 }
 
 // Each choice also marks its button, so the player sees what is chosen.
 void temper(Game& g, const char* button, const char* c) {
-    g.st.CHAR = c;
+    g.st.hero.temper = c;
     g.ui.choose(button, {design.stubborn, design.caring, design.friendly, design.brutal});
 }
 void chooseFriendly(Game& g) { temper(g, design.friendly, "Friendly"); }
@@ -71,7 +71,7 @@ void chooseStubborn(Game& g) { temper(g, design.stubborn, "Stubborn"); }
 void chooseCaring(Game& g) { temper(g, design.caring, "Caring"); }
 
 void style(Game& g, const char* button, const char* s) {
-    g.st.STYLE = s;
+    g.st.hero.fightingStyle = s;
     g.ui.choose(button, {design.styleFairyMagic, design.styleSword, design.styleMartialArts, design.styleBow, design.styleArcaneMagic, design.styleSpear});
 }
 void chooseSwordStyle(Game& g) { style(g, design.styleSword, "Sword"); }
@@ -82,7 +82,7 @@ void chooseFairyMagicStyle(Game& g) { style(g, design.styleFairyMagic, "Fairy Ma
 void chooseArcaneMagicStyle(Game& g) { style(g, design.styleArcaneMagic, "Arcane Magic"); }
 
 void attitude(Game& g, const char* button, int32_t att) {
-    g.st.ATT = att;
+    g.st.hero.attitude = att;
     g.ui.choose(button, {design.evil, design.neutral, design.noble});
 }
 void chooseEvil(Game& g) { attitude(g, design.evil, -25); }
@@ -90,7 +90,7 @@ void chooseNeutral(Game& g) { attitude(g, design.neutral, 0); }
 void chooseNoble(Game& g) { attitude(g, design.noble, 25); }
 
 void skillType(Game& g, const char* button, const char* t) {
-    g.st.SKILLTYPE[1] = t;
+    g.st.hero.skills.kind[1] = t;
     g.ui.choose(button, {design.physicalSkill, design.magicalSkill});
 }
 void choosePhysicalSkill(Game& g) { skillType(g, design.physicalSkill, "Physical"); }
@@ -105,9 +105,9 @@ void fillCastleSyllables(State& s) {
     const char* c[] = {"mura", " Castle", " Rock", " Fortress", "otan", "iwéth", "ym", "ganien", "vun", "zyt", "as",
                        " Guard", " Watch", "fín", "xen"};
     for (int i = 1; i <= 15; ++i) {
-        s.CASTLENAME1[i] = a[i - 1];
-        s.CASTLENAME2[i] = b[i - 1];
-        s.CASTLENAME3[i] = c[i - 1];
+        s.words.castleFirstSyllables[i] = a[i - 1];
+        s.words.castleMiddleSyllables[i] = b[i - 1];
+        s.words.castleLastSyllables[i] = c[i - 1];
     }
 }
 
@@ -141,8 +141,8 @@ void showCharacterDesign(Game& g) {
     // with them. After a duel the game holds the saved hero's belt, and a new
     // character must not count potions he cannot see or drink.
     State& s = g.st;
-    s.POTION.fill(kEmptySlot);
-    s.INDEX4 = 1;
+    s.hero.belt.potion.fill(kEmptySlot);
+    s.hero.belt.nextSlot = 1;
     for (auto* n : kDesignControls) g.ui.show(n);
 }
 
@@ -162,140 +162,140 @@ void generateCharacter(Game& g) {
     // replaced only when the player says so.
     if (g.files.exists(kSaveFile) && g.ui.ask("Replace the hero saved in your folder?", {"Yes", "No"}, 1) != 0) return;
 
-    s.CHECKZEIGER = 1;                                                       // 1
-    s.GAMEID = 0;                                                            // 2
-    for (int d = 0; d < 5; ++d) s.GAMEID = s.GAMEID * 10 + r(9);
-    s.IMPNUMBER = 1;                                                         // 3
-    s.IMPID1 = s.IMPID2 = s.IMPJEWELS = s.IMPGOLD = s.IMPARMORDEF = s.IMPWEAPONDAMAGE = 0;
-    s.IMPITEMBONUS = s.IMPPETDAMAGE = s.IMPCHECK1 = s.IMPCHECK2 = 0;
-    s.IMPLEAD = s.IMPGROUND = s.IMPRANGE = s.IMPMOUNT = s.IMPAIR = 0.0;
-    for (auto* t : {&s.IMPARMOR, &s.IMPWEAPON, &s.IMPCLOTHING, &s.IMPITEMNAME, &s.IMPITEMBONUSTYPE, &s.IMPPETNAME,
-                    &s.IMPPETRACE})
+    s.usedPackages.next = 1;                                                       // 1
+    s.gameId = 0;                                                            // 2
+    for (int d = 0; d < 5; ++d) s.gameId = s.gameId * 10 + r(9);
+    s.package.usesLeft = 1;                                                         // 3
+    s.package.usedByGame1 = s.package.usedByGame2 = s.package.jewels = s.package.gold = s.package.armourDefence = s.package.weaponDamage = 0;
+    s.package.itemBonus = s.package.petDamage = s.package.check1 = s.package.check2 = 0;
+    s.package.leadership.command = s.package.leadership.ground = s.package.leadership.range = s.package.leadership.cavalry = s.package.leadership.air = 0.0;
+    for (auto* t : {&s.package.armour, &s.package.weapon, &s.package.clothing, &s.package.item, &s.package.itemBonusKind, &s.package.petName,
+                    &s.package.petRace})
         *t = "";
-    s.IMPCHECKER1.fill(1);
-    s.IMPCHECKER2.fill(1);
+    s.usedPackages.check1.fill(1);
+    s.usedPackages.check2.fill(1);
     fillUnitWords(s);                                                        // 4
     {                                                                        // 5
-        const auto& g1 = s.GROUNDUNIT1[r(10)];
-        s.UNITNAME1 = g1 + " " + s.GROUNDUNIT2[r(10)];
-        const auto& r1 = s.RANGEUNIT1[r(10)];
-        s.UNITNAME2 = r1 + " " + s.RANGEUNIT2[r(10)];
-        const auto& g2 = s.GROUNDUNIT1[r(10)];
-        s.UNITNAME3 = g2 + " " + s.MOUNTUNIT1[r(10)];
-        const auto& f1 = s.FLYUNIT1[r(10)];
-        s.UNITNAME4 = f1 + " " + s.FLYUNIT2[r(10)];
+        const auto& g1 = s.words.groundUnitAdjectives[r(10)];
+        s.hero.army[1].name = g1 + " " + s.words.groundUnitNouns[r(10)];
+        const auto& r1 = s.words.rangeUnitAdjectives[r(10)];
+        s.hero.army[2].name = r1 + " " + s.words.rangeUnitNouns[r(10)];
+        const auto& g2 = s.words.groundUnitAdjectives[r(10)];
+        s.hero.army[3].name = g2 + " " + s.words.cavalryUnitNouns[r(10)];
+        const auto& f1 = s.words.airUnitAdjectives[r(10)];
+        s.hero.army[4].name = f1 + " " + s.words.airUnitNouns[r(10)];
     }
-    s.UNITCOUNT1 = s.UNITCOUNT2 = s.UNITCOUNT3 = s.UNITCOUNT4 = 0;           // 6
-    s.UNITDMG1 = 10; s.UNITDMG2 = 15; s.UNITDMG3 = 15; s.UNITDMG4 = 25;      // 7
-    s.UNITDEF1 = 4; s.UNITDEF2 = 2; s.UNITDEF3 = 4; s.UNITDEF4 = 3;
-    s.UNITHP1 = 100; s.UNITHP2 = 80; s.UNITHP3 = 110; s.UNITHP4 = 100;
+    s.hero.army[1].count = s.hero.army[2].count = s.hero.army[3].count = s.hero.army[4].count = 0;           // 6
+    s.hero.army[1].damage = 10; s.hero.army[2].damage = 15; s.hero.army[3].damage = 15; s.hero.army[4].damage = 25;      // 7
+    s.hero.army[1].defence = 4; s.hero.army[2].defence = 2; s.hero.army[3].defence = 4; s.hero.army[4].defence = 3;
+    s.hero.army[1].hp = 100; s.hero.army[2].hp = 80; s.hero.army[3].hp = 110; s.hero.army[4].hp = 100;
     auto cost = [](int32_t d, int32_t f, int32_t h) { return (d * 10 + f * 10 + h * 2) / 18; };  // 8
-    s.UNITCOST1 = cost(s.UNITDMG1, s.UNITDEF1, s.UNITHP1);
-    s.UNITCOST2 = cost(s.UNITDMG2, s.UNITDEF2, s.UNITHP2);
-    s.UNITCOST3 = cost(s.UNITDMG3, s.UNITDEF3, s.UNITHP3);
-    s.UNITCOST4 = cost(s.UNITDMG4, s.UNITDEF4, s.UNITHP4);
+    s.hero.army[1].cost = cost(s.hero.army[1].damage, s.hero.army[1].defence, s.hero.army[1].hp);
+    s.hero.army[2].cost = cost(s.hero.army[2].damage, s.hero.army[2].defence, s.hero.army[2].hp);
+    s.hero.army[3].cost = cost(s.hero.army[3].damage, s.hero.army[3].defence, s.hero.army[3].hp);
+    s.hero.army[4].cost = cost(s.hero.army[4].damage, s.hero.army[4].defence, s.hero.army[4].hp);
     fillCastleSyllables(s);                                                  // 9
-    for (T255* c : {&s.CASTLE1, &s.CASTLE2, &s.CASTLE3, &s.CASTLE4, &s.CASTLE5, &s.CASTLE6, &s.CASTLE7}) {
-        std::string name = s.CASTLENAME1[r(15)];
-        name += s.CASTLENAME2[r(15)];
-        name += s.CASTLENAME3[r(15)];
+    for (T255* c : {&s.realm.castle[1].name, &s.realm.castle[2].name, &s.realm.castle[3].name, &s.realm.castle[4].name, &s.realm.castle[5].name, &s.realm.castle[6].name, &s.realm.castle[7].name}) {
+        std::string name = s.words.castleFirstSyllables[r(15)];
+        name += s.words.castleMiddleSyllables[r(15)];
+        name += s.words.castleLastSyllables[r(15)];
         *c = name;
     }
-    for (i32* h : {&s.INHAB1, &s.INHAB2, &s.INHAB3, &s.INHAB4, &s.INHAB5, &s.INHAB6, &s.INHAB7})  // 10
+    for (i32* h : {&s.realm.castle[1].inhabitants, &s.realm.castle[2].inhabitants, &s.realm.castle[3].inhabitants, &s.realm.castle[4].inhabitants, &s.realm.castle[5].inhabitants, &s.realm.castle[6].inhabitants, &s.realm.castle[7].inhabitants})  // 10
         *h = g.random(300) + 201;
-    for (i32* h : {&s.HOST1, &s.HOST2, &s.HOST3, &s.HOST4, &s.HOST5, &s.HOST6, &s.HOST7})  // 11
+    for (i32* h : {&s.realm.castle[1].hostility, &s.realm.castle[2].hostility, &s.realm.castle[3].hostility, &s.realm.castle[4].hostility, &s.realm.castle[5].hostility, &s.realm.castle[6].hostility, &s.realm.castle[7].hostility})  // 11
         *h = g.random(20) + 40;
-    s.CURUNITCOUNT1 = s.CURUNITCOUNT2 = s.CURUNITCOUNT3 = s.CURUNITCOUNT4 = 0;  // 12
+    s.hero.army[1].ready = s.hero.army[2].ready = s.hero.army[3].ready = s.hero.army[4].ready = 0;  // 12
 
-    s.STR = rowValue(g, 0);                                                  // 13
-    s.INT = rowValue(g, 1);
-    s.AGI = rowValue(g, 2);
-    s.WIS = rowValue(g, 3);
-    s.CUR = rowValue(g, 4);
-    s.EMP = rowValue(g, 4);
-    s.TEMP = rowValue(g, 6);
-    s.ENDU = rowValue(g, 5);
-    s.OWNAT = g.ui.text(design.customAttributeName);
-    if (s.CHAR == "Friendly") s.ATT = add(s.ATT, 15);                        // 14
-    else if (s.CHAR == "Brutal") s.ATT = sub(s.ATT, 25);
-    else if (s.CHAR == "Stubborn") s.ENDU = add(s.ENDU, 15);
-    else if (s.CHAR == "Caring") {
-        s.EMP = add(s.EMP, 15);
-        s.CUR = add(s.CUR, 15);
+    s.hero.strength = rowValue(g, 0);                                                  // 13
+    s.hero.intelligence = rowValue(g, 1);
+    s.hero.agility = rowValue(g, 2);
+    s.hero.wisdom = rowValue(g, 3);
+    s.hero.curiosity = rowValue(g, 4);
+    s.hero.empathy = rowValue(g, 4);
+    s.hero.customAttribute = rowValue(g, 6);
+    s.hero.endurance = rowValue(g, 5);
+    s.hero.customAttributeName = g.ui.text(design.customAttributeName);
+    if (s.hero.temper == "Friendly") s.hero.attitude = add(s.hero.attitude, 15);                        // 14
+    else if (s.hero.temper == "Brutal") s.hero.attitude = sub(s.hero.attitude, 25);
+    else if (s.hero.temper == "Stubborn") s.hero.endurance = add(s.hero.endurance, 15);
+    else if (s.hero.temper == "Caring") {
+        s.hero.empathy = add(s.hero.empathy, 15);
+        s.hero.curiosity = add(s.hero.curiosity, 15);
     }
-    s.INDEX6 = 2;                                                            // 15
-    s.SKILLATT[1] = s.ATT > 0 ? "light" : s.ATT < 0 ? "dark" : "none";
-    for (int i = 2; i <= 10; ++i) s.SKILLATT[i] = "none";
+    s.hero.skills.nextSlot = 2;                                                            // 15
+    s.hero.skills.attitude[1] = s.hero.attitude > 0 ? "light" : s.hero.attitude < 0 ? "dark" : "none";
+    for (int i = 2; i <= 10; ++i) s.hero.skills.attitude[i] = "none";
     for (int i = 1; i <= 9; ++i) {                                           // 16
-        s.ITEMNAME[i] = kEmptySlot;
-        s.ITEMUSE[i] = false;
+        s.hero.bag.item[i] = kEmptySlot;
+        s.hero.bag.inUse[i] = false;
     }
-    s.ITEMNAME[10] = " ";
-    s.ITEMUSE[10] = false;
+    s.hero.bag.item[10] = " ";
+    s.hero.bag.inUse[10] = false;
     // An earlier hero of this run leaves no bonus behind in the new bag:
     // dropping a slot's marker later would take a stale bonus off.
     for (int i = 1; i <= 10; ++i) {
-        s.ITEMBONUS[i] = 0;
-        s.ITEMBONUSTYPE[i] = "";
+        s.hero.bag.bonus[i] = 0;
+        s.hero.bag.bonusKind[i] = "";
     }
-    s.INDEX = 1;
+    s.hero.bag.nextSlot = 1;
     // A potion at work on an earlier hero of this run (drunk before the
     // duel's "Menue", or read with a duel's first hero) does not pass to the
     // new one: its bonuses are not on his fresh values, and its end must
     // never take them off.
     g.ui.timerOff(timers.heroPotionEnd);
     g.ui.timerOff(timers.heroPotionClock);
-    s.POTIONACTIVE = 0;
-    s.POTIONDURATION = 0;
-    for (i32* b : {&s.HPBONUS, &s.DMGBONUS, &s.STRBONUS, &s.INTBONUS, &s.AGIBONUS, &s.ENDUBONUS, &s.WISBONUS,
-                   &s.CURBONUS, &s.EMPBONUS})
+    s.hero.potionEffect.active = 0;
+    s.potionSeconds = 0;
+    for (i32* b : {&s.hero.potionEffect.bonusHp, &s.hero.potionEffect.bonusDamage, &s.hero.potionEffect.bonusStrength, &s.hero.potionEffect.bonusIntelligence, &s.hero.potionEffect.bonusAgility, &s.hero.potionEffect.bonusEndurance, &s.hero.potionEffect.bonusWisdom,
+                   &s.hero.potionEffect.bonusCuriosity, &s.hero.potionEffect.bonusEmpathy})
         *b = 0;
-    s.POTIONCARRIED = false;
-    s.EXP = 0;                                                               // 17
-    s.LEVEL = 1;
-    s.EXPNEED = s.LEVEL * 1000 - s.LEVEL * 100;
-    s.MININGEXPNEED = 500;                                                   // 18
-    s.MININGLVL = 1;
-    s.HERBOLOGY = 1;
-    s.HERBEXPNEED = 100;
-    s.HERBEXP = 0;
-    s.ENERGYCOST[1] = 50;                                                    // 19
-    s.INDEX5 = 1;
+    s.potionBonusInHpAndDamage = false;
+    s.hero.exp = 0;                                                               // 17
+    s.hero.level = 1;
+    s.hero.expNeeded = s.hero.level * 1000 - s.hero.level * 100;
+    s.mine.expNeeded = 500;                                                   // 18
+    s.mine.level = 1;
+    s.herbs.level = 1;
+    s.herbs.expNeeded = 100;
+    s.herbs.exp = 0;
+    s.hero.skills.energyCost[1] = 50;                                                    // 19
+    s.hero.skills.activeSlot = 1;
     fillCityTable(s);                                                           // 20
     g.ui.timerOn(timers.levelWatch);                                                  // 21
     for (const auto& st : kStyles)                                           // 22
-        if (s.STYLE == st.style) {
-            s.WEAPON = st.weapon;
-            s.WEAPONDAMAGE = st.weaponDamage;
-            s.CLOTHING = st.clothing;
+        if (s.hero.fightingStyle == st.style) {
+            s.hero.weapon = st.weapon;
+            s.hero.weaponDamage = st.weaponDamage;
+            s.hero.clothing = st.clothing;
             const std::string_view style = st.style;
             auto dmg = [](int32_t a, int32_t b) { return add(mul(add(a, b), 5), 100); };
-            if (style == "Sword") s.DAMAGE = dmg(s.AGI, s.EMP);
-            else if (style == "Bow") s.DAMAGE = dmg(s.ENDU, s.STR);
-            else if (style == "Spear") s.DAMAGE = dmg(s.EMP, s.ENDU);
-            else if (style == "Martial Arts") s.DAMAGE = dmg(s.AGI, s.WIS);
-            else if (style == "Fairy Magic") s.DAMAGE = dmg(s.INT, s.WIS);
-            else s.DAMAGE = dmg(s.TEMP, s.CUR);
-            s.HP = add(mul(mul(2, s.TEMP), s.STR), st.hpBase);
+            if (style == "Sword") s.hero.damage = dmg(s.hero.agility, s.hero.empathy);
+            else if (style == "Bow") s.hero.damage = dmg(s.hero.endurance, s.hero.strength);
+            else if (style == "Spear") s.hero.damage = dmg(s.hero.empathy, s.hero.endurance);
+            else if (style == "Martial Arts") s.hero.damage = dmg(s.hero.agility, s.hero.wisdom);
+            else if (style == "Fairy Magic") s.hero.damage = dmg(s.hero.intelligence, s.hero.wisdom);
+            else s.hero.damage = dmg(s.hero.customAttribute, s.hero.curiosity);
+            s.hero.maxHp = add(mul(mul(2, s.hero.customAttribute), s.hero.strength), st.hpBase);
         }
     for (int i = 2; i <= 10; ++i) {                                          // 23
-        s.SKILL[i] = kNoSkill;
-        s.SKILLTYPE[i] = "None";
-        s.SKILLDAMAGE[i] = 0;
+        s.hero.skills.name[i] = kNoSkill;
+        s.hero.skills.kind[i] = "None";
+        s.hero.skills.damage[i] = 0;
     }
-    s.ENERGY = add(add(s.EMP, s.ENDU), 200);                                 // 24
-    s.SKILL[1] = g.ui.text(design.firstSkillName);                                         // 25
-    s.AUSWEICHEN = s.AGI / 4;                                                // 26
-    if (s.AUSWEICHEN > 40) s.AUSWEICHEN = 40;
-    s.NAME1 = g.ui.text(design.firstName);                                            // 27
-    s.NAME2 = g.ui.text(design.lastName);
-    s.RACE = g.ui.text(design.race);
-    s.BACKGROUND = g.ui.text(design.backgroundStory);
-    const int32_t x = s.SKILLTYPE[1] == "Magical" ? s.INT : s.SKILLTYPE[1] == "Physical" ? s.STR : s.TEMP;  // 28
-    s.SKILLDAMAGE[1] = add(mul(x, 30), 100);
-    s.BASELVL = 1;                                                           // 29
-    s.MINTAX = 15;
-    s.SEKTAX = 1;
+    s.hero.maxEnergy = add(add(s.hero.empathy, s.hero.endurance), 200);                                 // 24
+    s.hero.skills.name[1] = g.ui.text(design.firstSkillName);                                         // 25
+    s.hero.dodgeChance = s.hero.agility / 4;                                                // 26
+    if (s.hero.dodgeChance > 40) s.hero.dodgeChance = 40;
+    s.hero.firstName = g.ui.text(design.firstName);                                            // 27
+    s.hero.lastName = g.ui.text(design.lastName);
+    s.hero.race = g.ui.text(design.race);
+    s.hero.background = g.ui.text(design.backgroundStory);
+    const int32_t x = s.hero.skills.kind[1] == "Magical" ? s.hero.intelligence : s.hero.skills.kind[1] == "Physical" ? s.hero.strength : s.hero.customAttribute;  // 28
+    s.hero.skills.damage[1] = add(mul(x, 30), 100);
+    s.realm.baseLevel = 1;                                                           // 29
+    s.realm.taxMinutes = 15;
+    s.realm.taxSeconds = 1;
     g.ui.timerOn(timers.income);
     const std::string error = saveHero(g);                                  // 30
     if (!error.empty())

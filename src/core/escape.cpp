@@ -49,19 +49,19 @@ std::string clock(int64_t seconds) {
 std::string whatRuns(const Game& g) {
     const State& s = g.st;
     const Window& ui = g.ui;
-    if (ui.timerEnabled(timers.journey) && s.TRAVELING == 0 && s.SEKTRAVEL > 0) {
-        const std::string city = s.STADT >= 1 && s.STADT <= 20 ? s.CITYNAME[s.STADT].str() : std::string("your goal");
-        return "You are on your way to " + city + ": " + clock(s.SEKTRAVEL) + " left.";
+    if (ui.timerEnabled(timers.journey) && s.walking == 0 && s.countdown.totalSeconds > 0) {
+        const std::string city = s.city >= 1 && s.city <= 20 ? s.cities.name[s.city].str() : std::string("your goal");
+        return "You are on your way to " + city + ": " + clock(s.countdown.totalSeconds) + " left.";
     }
-    if (ui.timerEnabled(timers.quest) && s.SEKTRAVEL > 0)
-        return "Your quest is under way: " + clock(s.SEKTRAVEL) + " left.";
-    if (ui.timerEnabled(timers.training) && s.SEKTRAVEL > 0)
-        return "You are training: " + clock(s.SEKTRAVEL) + " left.";
+    if (ui.timerEnabled(timers.quest) && s.countdown.totalSeconds > 0)
+        return "Your quest is under way: " + clock(s.countdown.totalSeconds) + " left.";
+    if (ui.timerEnabled(timers.training) && s.countdown.totalSeconds > 0)
+        return "You are training: " + clock(s.countdown.totalSeconds) + " left.";
     if (ui.timerEnabled(timers.battleCountdown))
         return "Your army marches: the attack starts in " +
-               clock(int64_t{s.MINWAR < 0 ? 0 : s.MINWAR} * 60 + s.SEKWAR) + ".";
-    if (ui.timerEnabled(timers.battleSteps) && s.ROW < 12)
-        return "Your army is fighting: the battle ends in " + clock(12 - int64_t{s.ROW}) + ".";
+               clock(int64_t{s.battle.minutesToStart < 0 ? 0 : s.battle.minutesToStart} * 60 + s.battle.secondsToStart) + ".";
+    if (ui.timerEnabled(timers.battleSteps) && s.battle.step < 12)
+        return "Your army is fighting: the battle ends in " + clock(12 - int64_t{s.battle.step}) + ".";
     if (ui.timerEnabled(timers.fightTurn))
         return "The fight goes on until one side has no hitpoints left.";
     return {};

@@ -10,23 +10,23 @@ namespace {
 
 struct Facility {
     const char* button;
-    Flags<20> State::*flag;
+    Flags<20> Cities::*flag;
 };
 
 constexpr Facility kFacilities[] = {
-    {hub.shop, &State::CITYSHOP},      {hub.mine, &State::CITYMINE},
-    {hub.forge, &State::CITYFORGE},    {hub.petShop, &State::CITYPETSHOP},
-    {hub.harbor, &State::CITYHARBOR},   {hub.alchemist, &State::CITYALCHEMIST},
-    {hub.magicGuild, &State::CITYARCANIST}, {hub.arcanist, &State::CITYARCANIST},
-    {hub.collectHerbs, &State::CITYCOLLECT},
+    {hub.shop, &Cities::hasShop},      {hub.mine, &Cities::hasMine},
+    {hub.forge, &Cities::hasForge},    {hub.petShop, &Cities::hasPetShop},
+    {hub.harbor, &Cities::hasHarbor},   {hub.alchemist, &Cities::hasAlchemist},
+    {hub.magicGuild, &Cities::hasArcanist}, {hub.arcanist, &Cities::hasArcanist},
+    {hub.collectHerbs, &Cities::hasHerbs},
 };
 
 }  // namespace
 
 std::string hubStatus(const State& s) {
-    const std::string where = s.STADT >= 1 && s.STADT <= 20 ? std::string(s.CITYNAME[s.STADT].str()) : "On the road";
-    return where + "     Gold: " + std::to_string(s.GOLD) + "     Jewels: " + std::to_string(s.JEWELS) +
-           "     Soulstones: " + std::to_string(s.LSTONES) + " light, " + std::to_string(s.DSTONES) + " dark";
+    const std::string where = s.city >= 1 && s.city <= 20 ? std::string(s.cities.name[s.city].str()) : "On the road";
+    return where + "     Gold: " + std::to_string(s.gold) + "     Jewels: " + std::to_string(s.jewels) +
+           "     Soulstones: " + std::to_string(s.magic.lightSoulstones) + " light, " + std::to_string(s.magic.darkSoulstones) + " dark";
 }
 
 void refreshHubStatus(Game& g) {
@@ -59,11 +59,11 @@ void showHub(Game& g) {
 
     listItemBag(g);
 
-    const bool inCity = s.STADT >= 1 && s.STADT <= 20;
+    const bool inCity = s.city >= 1 && s.city <= 20;
     for (const auto& f : kFacilities)
-        if (inCity && (s.*f.flag)[s.STADT]) g.ui.show(f.button);
+        if (inCity && (s.cities.*f.flag)[s.city]) g.ui.show(f.button);
     g.ui.show(hub.travel);
-    if (s.STADT > 0) {
+    if (s.city > 0) {
         g.ui.show(hub.city);
         g.ui.show(hub.quests);
         g.ui.show(hub.training);

@@ -33,9 +33,9 @@ void unwrapThresholds(State& s) {
         int64_t start, perLevel;
         bool squared;
     };
-    const Threshold all[] = {{s.EXPNEED, s.LEVEL, 900, 100, true},
-                             {s.MININGEXPNEED, s.MININGLVL, 500, 300, false},
-                             {s.HERBEXPNEED, s.HERBOLOGY, 100, 300, false}};
+    const Threshold all[] = {{s.hero.expNeeded, s.hero.level, 900, 100, true},
+                             {s.mine.expNeeded, s.mine.level, 500, 300, false},
+                             {s.herbs.expNeeded, s.herbs.level, 100, 300, false}};
     for (const auto& t : all)
         if (t.need < 0 && honestThreshold(t.start, t.perLevel, t.squared, t.level) > INT32_MAX) t.need = INT32_MAX;
 }
@@ -183,10 +183,10 @@ void loadCharacter(Game& g) {
     showHub(g);
     listItemBag(g);
     State& s = g.st;
-    if (s.POTIONACTIVE == 1) {
+    if (s.hero.potionEffect.active == 1) {
         // The full potion time less the seconds already gone, in 64 bits: a
         // time that has run out ends the effect at the next tick.
-        const int64_t ms = int64_t{s.LEVEL} * 60000 + int64_t{s.HERBOLOGY} * 30000 - int64_t{s.POTIONDURATION} * 1000;
+        const int64_t ms = int64_t{s.hero.level} * 60000 + int64_t{s.herbs.level} * 30000 - int64_t{s.potionSeconds} * 1000;
         const int32_t interval = ms <= 0 ? 0 : w32::clamp(ms);
         g.ui.setInterval(timers.heroPotionEnd, interval);
         g.ui.timerOn(timers.heroPotionEnd);

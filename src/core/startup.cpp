@@ -6,7 +6,7 @@ namespace mv {
 
 void startUpGame(Game& g) {
     State& s = g.st;
-    s.BLOCK = s.BLOCK2 = s.BLOCK3 = 1;
+    s.levelCheckReady = s.miningCheckReady = s.herbCheckReady = 1;
     g.rng.seedFromClock();
     g.ui.loadPicture(menu.background, "main.bmp");
     g.ui.sendToBack(menu.background);
@@ -16,15 +16,15 @@ void startUpGame(Game& g) {
     fillHerbCatalogue(s);
     listHerbBag(g);
     listPotionBelt(g);
-    s.INDEX3 = 1;
-    s.INDEX4 = 1;
-    s.ATLEFT = 100;
+    s.herbs.nextSlot = 1;
+    s.hero.belt.nextSlot = 1;
+    s.pointsLeft = 100;
     g.ui.setCaption(design.pointsLeft, "100");
-    s.SEK = 30;
-    s.SEKTOTAL = 30;
+    s.fight.secondsLeft = 30;
+    s.fight.turnSeconds = 30;
     g.ui.setCaption(combat.turnTimeLeft, "30");
     g.ui.setInterval(timers.fightTurn, 1000);
-    s.TURN = 0;
+    s.fight.turn = 0;
     resetAlchemy(s);
     startRealmTimers(g);
 }

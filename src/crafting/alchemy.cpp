@@ -24,38 +24,38 @@ constexpr const char* kScreen[] = {alchemist.mixPotion, alchemist.addIngredient,
 // The mixture's nine bonuses in the order of its info lines.
 struct InfoLine {
     const char* text;
-    I32s<10> State::*bonus;
+    I32s<10> Belt::*bonus;
 };
 constexpr InfoLine kInfo[] = {
-    {"Potion HP Bonus: ", &State::POTIONBONUSHP},
-    {"Potion Damage Bonus: ", &State::POTIONBONUSDMG},
-    {"Potion Strength Bonus: ", &State::POTIONBONUSSTR},
-    {"Potion Intelligence Bonus: ", &State::POTIONBONUSINT},
-    {"Potion Agility Bonus: ", &State::POTIONBONUSAGI},
-    {"Potion Wisdom Bonus: ", &State::POTIONBONUSWIS},
-    {"Potion Endurance Bonus: ", &State::POTIONBONUSENDU},
-    {"Potion Curiosity Bonus: ", &State::POTIONBONUSCUR},
-    {"Potion Empathy Bonus: ", &State::POTIONBONUSEMP},
+    {"Potion HP Bonus: ", &Belt::bonusHp},
+    {"Potion Damage Bonus: ", &Belt::bonusDamage},
+    {"Potion Strength Bonus: ", &Belt::bonusStrength},
+    {"Potion Intelligence Bonus: ", &Belt::bonusIntelligence},
+    {"Potion Agility Bonus: ", &Belt::bonusAgility},
+    {"Potion Wisdom Bonus: ", &Belt::bonusWisdom},
+    {"Potion Endurance Bonus: ", &Belt::bonusEndurance},
+    {"Potion Curiosity Bonus: ", &Belt::bonusCuriosity},
+    {"Potion Empathy Bonus: ", &Belt::bonusEmpathy},
 };
 
 // What each bonus type of a herb raises, per herbology level.
 struct Effect {
     const char* type;
-    I32s<10> State::*bonus;
+    I32s<10> Belt::*bonus;
     int64_t perLevel;
 };
 constexpr Effect kEffects[] = {
-    {"damage", &State::POTIONBONUSDMG, 100}, {"hp", &State::POTIONBONUSHP, 1000},
-    {"str", &State::POTIONBONUSSTR, 2},      {"int", &State::POTIONBONUSINT, 2},
-    {"agi", &State::POTIONBONUSAGI, 2},      {"wis", &State::POTIONBONUSWIS, 2},
-    {"endu", &State::POTIONBONUSENDU, 2},    {"cur", &State::POTIONBONUSCUR, 2},
-    {"emp", &State::POTIONBONUSEMP, 2},
+    {"damage", &Belt::bonusDamage, 100}, {"hp", &Belt::bonusHp, 1000},
+    {"str", &Belt::bonusStrength, 2},      {"int", &Belt::bonusIntelligence, 2},
+    {"agi", &Belt::bonusAgility, 2},      {"wis", &Belt::bonusWisdom, 2},
+    {"endu", &Belt::bonusEndurance, 2},    {"cur", &Belt::bonusCuriosity, 2},
+    {"emp", &Belt::bonusEmpathy, 2},
 };
 
-// The mixture is the belt slot INDEX4; a full belt has none.
-bool hasMixture(const State& s) { return s.INDEX4 >= 1 && s.INDEX4 <= kBeltSlots; }
+// The mixture is the belt slot hero.belt.nextSlot; a full belt has none.
+bool hasMixture(const State& s) { return s.hero.belt.nextSlot >= 1 && s.hero.belt.nextSlot <= kBeltSlots; }
 
-int32_t mixture(const State& s, I32s<10> State::*bonus) { return hasMixture(s) ? (s.*bonus)[s.INDEX4] : 0; }
+int32_t mixture(const State& s, I32s<10> Belt::*bonus) { return hasMixture(s) ? (s.hero.belt.*bonus)[s.hero.belt.nextSlot] : 0; }
 
 // The log shows the mixture as it is now, then what just happened.
 void answer(Game& g, const std::string& text) {
@@ -69,16 +69,16 @@ void answer(Game& g, const std::string& text) {
 
 void listPotionBelt(Game& g) {
     g.ui.clear(kBelt);
-    for (int i = 1; i <= kBeltSlots; ++i) g.ui.add(kBelt, g.st.POTION[i].str());
+    for (int i = 1; i <= kBeltSlots; ++i) g.ui.add(kBelt, g.st.hero.belt.potion[i].str());
     g.ui.setLineTips(kBelt, beltTips(g.st, false));
 }
 
 void resetAlchemy(State& s) {
-    s.HERBBAG.fill(kEmptySlot);
-    s.POTIONACTIVE = 0;
-    for (auto* a : {&s.POTIONBONUSHP, &s.POTIONBONUSDMG, &s.POTIONBONUSSTR, &s.POTIONBONUSAGI,
-                    &s.POTIONBONUSINT, &s.POTIONBONUSWIS, &s.POTIONBONUSCUR, &s.POTIONBONUSENDU,
-                    &s.POTIONBONUSEMP})
+    s.herbs.bag.fill(kEmptySlot);
+    s.hero.potionEffect.active = 0;
+    for (auto* a : {&s.hero.belt.bonusHp, &s.hero.belt.bonusDamage, &s.hero.belt.bonusStrength, &s.hero.belt.bonusAgility,
+                    &s.hero.belt.bonusIntelligence, &s.hero.belt.bonusWisdom, &s.hero.belt.bonusCuriosity, &s.hero.belt.bonusEndurance,
+                    &s.hero.belt.bonusEmpathy})
         a->fill(0);
 }
 
@@ -109,17 +109,17 @@ void addHerbToMixture(Game& g) {
     const int row = g.ui.selected(kHerbList);
     if (row < 0 || row >= kBagSlots) return;
     const int slot = row + 1;
-    if (s.HERBBAG[slot] == kEmptySlot) {
+    if (s.herbs.bag[slot] == kEmptySlot) {
         g.ui.add(kLog, "This Slot is empty!");
         return;
     }
-    if (s.INDEX3 <= 1) {
+    if (s.herbs.nextSlot <= 1) {
         g.ui.add(travel.log, "You Bag is empty.");
         return;
     }
     // A slot past the bag's counter holds no herb of the bag, whatever a
     // file wrote into it.
-    if (slot >= s.INDEX3) {
+    if (slot >= s.herbs.nextSlot) {
         g.ui.add(kLog, "This Slot is empty!");
         return;
     }
@@ -129,12 +129,12 @@ void addHerbToMixture(Game& g) {
     }
     // The herb's own type, looked at once: the herb that moves into its slot
     // is not added as well.
-    const Ingredient add = ingredient(s.HERBBONUSTYPEBAG[slot], s.HERBOLOGY);
+    const Ingredient add = ingredient(s.herbs.bagBonus[slot], s.herbs.level);
     if (add.bonus == nullptr) {
-        answer(g, s.HERBBAG[slot] + " cannot be used in a potion.");
+        answer(g, s.herbs.bag[slot] + " cannot be used in a potion.");
         return;
     }
-    i32& bonus = (s.*add.bonus)[s.INDEX4];
+    i32& bonus = (s.hero.belt.*add.bonus)[s.hero.belt.nextSlot];
     const int64_t sum = int64_t{bonus} + add.amount;
     if (sum > INT32_MAX || sum < INT32_MIN) {
         answer(g, "This herb would make the mixture too strong. It stays in your bag.");
@@ -169,8 +169,8 @@ void mixPotion(Game& g) {
         answer(g, "\"No Item in this Slot!\" marks an empty slot: give your potion another name.");
         return;
     }
-    s.POTION[s.INDEX4] = name;
-    s.INDEX4 += 1;
+    s.hero.belt.potion[s.hero.belt.nextSlot] = name;
+    s.hero.belt.nextSlot += 1;
     g.ui.clear(kLog);
     writeMixtureInfo(g);
     listPotionBelt(g);

@@ -38,7 +38,7 @@ std::span<const HandlerEntry> miningHandlers();
 inline constexpr int32_t kFastestCollecting = 100;
 int32_t collectingInterval(int32_t herbology);
 // Takes the herb out of bag slot `slot`: the last herb of the bag moves into
-// the gap with its bonus type, the last filled slot is emptied and INDEX3
+// the gap with its bonus type, the last filled slot is emptied and herbs.nextSlot
 // falls by one. Dropping a herb and brewing with one both use it.
 void removeHerbSlot(State& s, int slot);
 void showHerbCollecting(Game& g);      // shows the herb screen
@@ -55,16 +55,16 @@ std::span<const HandlerEntry> herbHandlers();
 void fillHerbCatalogue(State& s);    // fills the herb catalogue
 void listHerbBag(Game& g);    // the herb bag list alchemist.herbBag
 
-// Alchemy. The mixture being prepared is the belt slot INDEX4 itself: herbs
-// add to its bonuses, bottling names it and moves INDEX4 on. A full belt
-// (INDEX4 11) has no mixture: its bonuses read 0 and no herb goes in.
+// Alchemy. The mixture being prepared is the belt slot hero.belt.nextSlot itself: herbs
+// add to its bonuses, bottling names it and moves hero.belt.nextSlot on. A full belt
+// (hero.belt.nextSlot 11) has no mixture: its bonuses read 0 and no herb goes in.
 void listPotionBelt(Game& g);      // the potion belt list alchemist.potionBelt
 void resetAlchemy(State& s);       // start-up: empty herb bag, no potion effect, no bonuses
 void writeMixtureInfo(Game& g);    // the mixture's nine bonus lines, added to herbs.log
 // What a herb of the given bonus type adds to the mixture at a herbology
 // level, formed in 64 bits; nothing for a type no potion knows.
 struct Ingredient {
-    I32s<10> State::*bonus = nullptr;  // the mixture's field it raises
+    I32s<10> Belt::*bonus = nullptr;  // the mixture's field it raises
     int64_t amount = 0;
 };
 Ingredient ingredient(std::string_view bonusType, int32_t herbology);

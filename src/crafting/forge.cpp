@@ -36,49 +36,49 @@ void log(Game& g, std::string_view line) { g.ui.add(kLog, line); }
 
 void writeStatus(Game& g) {
     const State& s = g.st;
-    g.ui.setCaption(forge.status, "Your weapon: " + s.WEAPON + "  Iron: " + num(s.IRONS) + "  Steel: " +
-                                   num(s.STEEL) + "  Gems: " + num(s.GEMS));
+    g.ui.setCaption(forge.status, "Your weapon: " + s.hero.weapon + "  Iron: " + num(s.hero.iron) + "  Steel: " +
+                                   num(s.hero.steel) + "  Gems: " + num(s.hero.gems));
 }
 
-void writeImprove(Game& g) { g.ui.setCaption(forge.weaponToImprove, "Improve: " + g.st.WEAPON); }
+void writeImprove(Game& g) { g.ui.setCaption(forge.weaponToImprove, "Improve: " + g.st.hero.weapon); }
 
 void writeOres(Game& g) {
     const State& s = g.st;
-    g.ui.setCaption(forge.ores, "Iron ore: " + num(s.IRONORE) + "  Coal: " + num(s.COAL) +
-                                  "  Gempowder: " + num(s.GEMPOWDER));
+    g.ui.setCaption(forge.ores, "Iron ore: " + num(s.mine.ironOre) + "  Coal: " + num(s.mine.coal) +
+                                  "  Gempowder: " + num(s.mine.gemPowder));
 }
 
 void writeWeapon(Game& g) {
-    log(g, "Weapon: " + g.st.WEAPON);
-    log(g, "Damage: " + num(g.st.WEAPONDAMAGE));
+    log(g, "Weapon: " + g.st.hero.weapon);
+    log(g, "Damage: " + num(g.st.hero.weaponDamage));
 }
 
 // --- Refining ---
 
 struct Recipe {
     int32_t ore, coal, gempowder;  // taken
-    int32_t State::*gives;         // one more of this
+    int32_t Hero::*gives;         // one more of this
     const char* mineral;
 };
 
-constexpr Recipe kIronRecipe{2, 0, 0, &State::IRONS, "iron"};
-constexpr Recipe kSteelRecipe{2, 1, 0, &State::STEEL, "steel"};
-constexpr Recipe kGemRecipe{0, 0, 2, &State::GEMS, "gems"};
+constexpr Recipe kIronRecipe{2, 0, 0, &Hero::iron, "iron"};
+constexpr Recipe kSteelRecipe{2, 1, 0, &Hero::steel, "steel"};
+constexpr Recipe kGemRecipe{0, 0, 2, &Hero::gems, "gems"};
 
 void refine(Game& g, const Recipe& r) {
     State& s = g.st;
-    if (s.IRONORE < r.ore || s.COAL < r.coal || s.GEMPOWDER < r.gempowder) {
+    if (s.mine.ironOre < r.ore || s.mine.coal < r.coal || s.mine.gemPowder < r.gempowder) {
         log(g, "Not enough resources!");
         return;
     }
-    if (s.*r.gives >= kMost) {
+    if (s.hero.*r.gives >= kMost) {
         log(g, "You cannot keep more than " + num(kMost) + " " + r.mineral + ".");
         return;
     }
-    s.IRONORE -= r.ore;
-    s.COAL -= r.coal;
-    s.GEMPOWDER -= r.gempowder;
-    s.*r.gives += 1;
+    s.mine.ironOre -= r.ore;
+    s.mine.coal -= r.coal;
+    s.mine.gemPowder -= r.gempowder;
+    s.hero.*r.gives += 1;
     writeOres(g);
     writeStatus(g);
 }
@@ -86,27 +86,27 @@ void refine(Game& g, const Recipe& r) {
 // --- Selling ---
 
 struct Sale {
-    int32_t State::*stock;
+    int32_t Hero::*stock;
     int32_t gold;
     const char* sold;
     const char* mineral;
 };
 
-constexpr Sale kIronSale{&State::IRONS, 30, "1 iron sold for 30 gold!", "iron"};
-constexpr Sale kSteelSale{&State::STEEL, 60, "1 steel sold for 60 gold!", "steel"};
-constexpr Sale kGemSale{&State::GEMS, 150, "1 gem sold for 150 gold!", "gem"};
+constexpr Sale kIronSale{&Hero::iron, 30, "1 iron sold for 30 gold!", "iron"};
+constexpr Sale kSteelSale{&Hero::steel, 60, "1 steel sold for 60 gold!", "steel"};
+constexpr Sale kGemSale{&Hero::gems, 150, "1 gem sold for 150 gold!", "gem"};
 
 void sell(Game& g, const Sale& sale) {
     State& s = g.st;
-    if (s.*sale.stock < 1) return;
-    const int64_t gold = int64_t{s.GOLD} + sale.gold;
+    if (s.hero.*sale.stock < 1) return;
+    const int64_t gold = int64_t{s.gold} + sale.gold;
     if (gold > kMost) {
         log(g, "Your purse cannot hold more than " + num(kMost) + " gold: the " + sale.mineral +
                    " stays with you.");
         return;
     }
-    s.*sale.stock -= 1;
-    s.GOLD = static_cast<int32_t>(gold);
+    s.hero.*sale.stock -= 1;
+    s.gold = static_cast<int32_t>(gold);
     writeStatus(g);
     g.ui.clear(kLog);
     log(g, sale.sold);
@@ -115,31 +115,31 @@ void sell(Game& g, const Sale& sale) {
 // --- Mantles ---
 
 struct Mantle {
-    int32_t State::*stock;
+    int32_t Hero::*stock;
     int32_t perLevel;  // the weapon may reach the level times this
     int32_t damage;
     const char* created;
 };
 
-constexpr Mantle kIronMantle{&State::IRONS, 50, 60, "New iron mantle created"};
-constexpr Mantle kSteelMantle{&State::STEEL, 75, 150, "New steel mantle created"};
-constexpr Mantle kGemMantle{&State::GEMS, 100, 350, "New gem mantle created"};
+constexpr Mantle kIronMantle{&Hero::iron, 50, 60, "New iron mantle created"};
+constexpr Mantle kSteelMantle{&Hero::steel, 75, 150, "New steel mantle created"};
+constexpr Mantle kGemMantle{&Hero::gems, 100, 350, "New gem mantle created"};
 
 void addMantle(Game& g, const Mantle& m) {
     State& s = g.st;
-    const int64_t damage = int64_t{s.WEAPONDAMAGE} + m.damage;
-    if (damage > int64_t{s.LEVEL} * m.perLevel || damage > kMost) {
+    const int64_t damage = int64_t{s.hero.weaponDamage} + m.damage;
+    if (damage > int64_t{s.hero.level} * m.perLevel || damage > kMost) {
         log(g, "You need a higher level");
         log(g, "in order to further increase");
         log(g, "damage!");
         return;
     }
-    if (s.*m.stock < 1) {
+    if (s.hero.*m.stock < 1) {
         log(g, "Not enough resources");
         return;
     }
-    s.*m.stock -= 1;
-    s.WEAPONDAMAGE = static_cast<int32_t>(damage);
+    s.hero.*m.stock -= 1;
+    s.hero.weaponDamage = static_cast<int32_t>(damage);
     writeStatus(g);
     writeImprove(g);
     writeOres(g);
@@ -170,33 +170,33 @@ std::optional<int32_t> readAmount(Game& g, const char* edit) {
 
 struct Ingredient {
     const char* edit;
-    int32_t State::*stock;
-    int32_t State::*laid;
+    int32_t Hero::*stock;
+    int32_t Forge::*laid;
     const char* added;
     const char* mineral;
 };
 
-constexpr Ingredient kIronIngredient{forge.ironAmount, &State::IRONS, &State::IRONNUMBER2, "Iron added as an ingredient",
+constexpr Ingredient kIronIngredient{forge.ironAmount, &Hero::iron, &Forge::ironAdded, "Iron added as an ingredient",
                                      "iron"};
-constexpr Ingredient kSteelIngredient{forge.steelAmount, &State::STEEL, &State::STEELNUMBER2,
+constexpr Ingredient kSteelIngredient{forge.steelAmount, &Hero::steel, &Forge::steelAdded,
                                       "Steel added as an ingredient", "steel"};
-constexpr Ingredient kGemIngredient{forge.gemAmount, &State::GEMS, &State::GEMNUMBER2, "Gems added as an ingredient",
+constexpr Ingredient kGemIngredient{forge.gemAmount, &Hero::gems, &Forge::gemsAdded, "Gems added as an ingredient",
                                     "gems"};
 
 void layAside(Game& g, const Ingredient& in) {
     State& s = g.st;
     const auto n = readAmount(g, in.edit);
     if (!n) return;
-    if (*n > s.*in.stock) {
+    if (*n > s.hero.*in.stock) {
         log(g, "Not enough resources");
         return;
     }
-    if (int64_t{s.*in.laid} + *n > kMost) {
+    if (int64_t{s.forge.*in.laid} + *n > kMost) {
         log(g, "You cannot lay aside more than " + num(kMost) + " " + in.mineral + ".");
         return;
     }
-    s.*in.stock -= *n;
-    s.*in.laid += *n;
+    s.hero.*in.stock -= *n;
+    s.forge.*in.laid += *n;
     log(g, in.added);
     writeStatus(g);
 }
@@ -214,15 +214,15 @@ void giveBack(int32_t& stock, int32_t& laid) {
 // --- The new weapon ---
 
 int64_t newWeaponDamage(const State& s) {
-    return int64_t{s.IRONNUMBER2} * 50 + int64_t{s.STEELNUMBER2} * 150 + int64_t{s.GEMNUMBER2} * 300;
+    return int64_t{s.forge.ironAdded} * 50 + int64_t{s.forge.steelAdded} * 150 + int64_t{s.forge.gemsAdded} * 300;
 }
 
-int64_t levelLimit(const State& s) { return int64_t{s.LEVEL} * 60; }
+int64_t levelLimit(const State& s) { return int64_t{s.hero.level} * 60; }
 
 void takeNewWeapon(Game& g, int64_t damage) {
     State& s = g.st;
-    s.NEWWEAPON = g.ui.text(forge.newWeaponName);
-    s.NEWWEAPONDAMAGE = w32::clamp(damage);
+    s.forge.weaponName = g.ui.text(forge.newWeaponName);
+    s.forge.weaponDamage = w32::clamp(damage);
 }
 
 template <const Recipe& R> void refineClick(Game& g) { refine(g, R); }
@@ -252,9 +252,9 @@ void hideForge(Game& g) {
 
 void returnLaidAsideMinerals(Game& g) {
     State& s = g.st;
-    giveBack(s.IRONS, s.IRONNUMBER2);
-    giveBack(s.STEEL, s.STEELNUMBER2);
-    giveBack(s.GEMS, s.GEMNUMBER2);
+    giveBack(s.hero.iron, s.forge.ironAdded);
+    giveBack(s.hero.steel, s.forge.steelAdded);
+    giveBack(s.hero.gems, s.forge.gemsAdded);
     writeStatus(g);
 }
 
@@ -270,7 +270,7 @@ void showNewWeaponValue(Game& g) {
     takeNewWeapon(g, damage);
     g.ui.clear(kLog);
     writeWeapon(g);
-    log(g, "New weapon: " + s.NEWWEAPON);
+    log(g, "New weapon: " + s.forge.weaponName);
     log(g, "New weapon damage: " + num(damage));
     log(g, "Max. damage for your level: " + num(levelLimit(s)));
 }
@@ -290,17 +290,17 @@ void createNewWeapon(Game& g) {
     }
     // The weapon in hand is lost to the new one: a weaker one is made only
     // when the player says so.
-    if (damage < s.WEAPONDAMAGE &&
+    if (damage < s.hero.weaponDamage &&
         g.ui.ask("The new weapon \"" + g.ui.text(forge.newWeaponName) + "\" (damage " + num(damage) + ") is weaker than your \"" +
-                     s.WEAPON.str() + "\" (damage " + num(s.WEAPONDAMAGE) + "), which would be lost. Create it anyway?",
+                     s.hero.weapon.str() + "\" (damage " + num(s.hero.weaponDamage) + "), which would be lost. Create it anyway?",
                  {"Yes", "No"}, 1) != 0)
         return;
     takeNewWeapon(g, damage);
-    s.WEAPON = s.NEWWEAPON;
-    s.WEAPONDAMAGE = s.NEWWEAPONDAMAGE;
-    s.IRONNUMBER2 = 0;
-    s.STEELNUMBER2 = 0;
-    s.GEMNUMBER2 = 0;
+    s.hero.weapon = s.forge.weaponName;
+    s.hero.weaponDamage = s.forge.weaponDamage;
+    s.forge.ironAdded = 0;
+    s.forge.steelAdded = 0;
+    s.forge.gemsAdded = 0;
     g.ui.clear(kLog);
     writeStatus(g);
     writeImprove(g);

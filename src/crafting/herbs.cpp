@@ -14,7 +14,7 @@ constexpr const char* kLog = herbs.log;
 constexpr const char* kBag = alchemist.herbBag;
 constexpr int kBagSlots = 10;
 
-bool bagFull(const State& s) { return s.INDEX3 > kBagSlots; }
+bool bagFull(const State& s) { return s.herbs.nextSlot > kBagSlots; }
 
 // Collecting stops: the start button and "Back" come back.
 void stopCollecting(Game& g) {
@@ -34,14 +34,14 @@ void fillHerbCatalogue(State& s) {
         {"Shimmering Weed", "hp"},
     };
     for (int k = 1; k <= 10; ++k) {
-        s.HERB[k] = kHerbs[k - 1][0];
-        s.HERBBONUSTYPE[k] = kHerbs[k - 1][1];
+        s.herbs.catalogue[k] = kHerbs[k - 1][0];
+        s.herbs.catalogueBonus[k] = kHerbs[k - 1][1];
     }
 }
 
 void listHerbBag(Game& g) {
     g.ui.clear(kBag);
-    for (int i = 1; i <= kBagSlots; ++i) g.ui.add(kBag, g.st.HERBBAG[i].str());
+    for (int i = 1; i <= kBagSlots; ++i) g.ui.add(kBag, g.st.herbs.bag[i].str());
 }
 
 int32_t collectingInterval(int32_t herbology) {
@@ -50,12 +50,12 @@ int32_t collectingInterval(int32_t herbology) {
 }
 
 void removeHerbSlot(State& s, int slot) {
-    if (s.INDEX3 < 2 || s.INDEX3 > kBagSlots + 1 || slot < 1 || slot > kBagSlots) return;  // no herb to take
-    const int last = s.INDEX3 - 1;
-    s.HERBBAG[slot] = s.HERBBAG[last];
-    s.HERBBONUSTYPEBAG[slot] = s.HERBBONUSTYPEBAG[last];
-    s.HERBBAG[last] = kEmptySlot;
-    s.INDEX3 -= 1;
+    if (s.herbs.nextSlot < 2 || s.herbs.nextSlot > kBagSlots + 1 || slot < 1 || slot > kBagSlots) return;  // no herb to take
+    const int last = s.herbs.nextSlot - 1;
+    s.herbs.bag[slot] = s.herbs.bag[last];
+    s.herbs.bagBonus[slot] = s.herbs.bagBonus[last];
+    s.herbs.bag[last] = kEmptySlot;
+    s.herbs.nextSlot -= 1;
 }
 
 void showHerbCollecting(Game& g) {
@@ -75,17 +75,17 @@ void dropHerb(Game& g) {
     const int row = g.ui.selected(kBag);
     if (row < 0 || row >= kBagSlots) return;
     const int slot = row + 1;
-    if (s.HERBBAG[slot] == kEmptySlot) {
+    if (s.herbs.bag[slot] == kEmptySlot) {
         g.ui.add(kLog, "This Slot is empty!");
         return;
     }
-    if (s.INDEX3 <= 1) {
+    if (s.herbs.nextSlot <= 1) {
         g.ui.add(kLog, "You Bag is empty.");
         return;
     }
     // A slot past the bag's counter holds no herb of the bag, whatever a
     // file wrote into it: removing it would drop the last real herb.
-    if (slot >= s.INDEX3) {
+    if (slot >= s.herbs.nextSlot) {
         g.ui.add(kLog, "This Slot is empty!");
         return;
     }
@@ -100,7 +100,7 @@ void startCollectingHerbs(Game& g) {
         g.ui.add(kLog, "Your Bag is full!");
         return;
     }
-    g.ui.setInterval(timers.herbCollecting, collectingInterval(g.st.HERBOLOGY));
+    g.ui.setInterval(timers.herbCollecting, collectingInterval(g.st.herbs.level));
     g.ui.timerOn(timers.herbCollecting);
     g.ui.add(kLog, "You started collecting!");
     g.ui.show(herbs.stopCollecting);
@@ -124,23 +124,23 @@ void backFromHerbCollecting(Game& g) {
 void herbCollectingTick(Game& g) {
     State& s = g.st;
     // The range is formed in 64 bits and kept within 32 bits.
-    s.COLLECT = g.random(w32::clamp(int64_t{s.HERBOLOGY} + 20)) + 1;
+    s.herbs.gatherPower = g.random(w32::clamp(int64_t{s.herbs.level} + 20)) + 1;
     const int herb = g.random(10) + 1;
     // Every tick pays its whole seconds, found or not; the interval never
     // falls below its floor, so the pay is never negative.
-    s.HERBEXP = w32::addCapped(s.HERBEXP, g.ui.interval(timers.herbCollecting) / 1000);
+    s.herbs.exp = w32::addCapped(s.herbs.exp, g.ui.interval(timers.herbCollecting) / 1000);
     if (bagFull(s)) {
         g.ui.add(kLog, "Your Bag is full!");
         stopCollecting(g);
         return;
     }
     const int32_t r = g.random(20) + 1;
-    if (s.COLLECT <= r) return;
-    s.HERBBAG[s.INDEX3] = s.HERB[herb];
-    s.HERBBONUSTYPEBAG[s.INDEX3] = s.HERBBONUSTYPE[herb];
-    g.ui.add(kLog, "You found: " + s.HERB[herb]);
+    if (s.herbs.gatherPower <= r) return;
+    s.herbs.bag[s.herbs.nextSlot] = s.herbs.catalogue[herb];
+    s.herbs.bagBonus[s.herbs.nextSlot] = s.herbs.catalogueBonus[herb];
+    g.ui.add(kLog, "You found: " + s.herbs.catalogue[herb]);
     listHerbBag(g);
-    s.INDEX3 += 1;
+    s.herbs.nextSlot += 1;
 }
 
 std::span<const HandlerEntry> herbHandlers() {

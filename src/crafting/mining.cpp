@@ -17,8 +17,8 @@ constexpr int32_t kToolSeconds = 3600;
 // One kind of tool: its count and clock, its button, what it costs and adds
 // to the digging power, and what the log says about it.
 struct Tool {
-    int32_t State::*count;
-    int32_t State::*clock;
+    int32_t Mine::*count;
+    int32_t Mine::*clock;
     int32_t price;
     const char* plural;  // for the refusal at the top of the count
     const char* bought;
@@ -27,15 +27,15 @@ struct Tool {
     const char* tip;  // what the pointer resting on its "Purchase" tells
 };
 
-constexpr Tool kShovel{&State::SHOVEL, &State::SHOVELTIME, 50, "shovels",
+constexpr Tool kShovel{&Mine::shovels, &Mine::shovelSeconds, 50, "shovels",
                        "You purchased a shovel, whill will last for 1 hour.", "Your efficiency increased slightly.",
                        "Not enough gold, 1 shovel costs 50.",
                        "Shovel: 50 gold, lasts 1 hour; digs a little faster"};
-constexpr Tool kPickaxe{&State::PICKAXE, &State::AXETIME, 300, "pickaxes",
+constexpr Tool kPickaxe{&Mine::pickaxes, &Mine::pickaxeSeconds, 300, "pickaxes",
                         "You purchased a pickaxe, whill will last for 1 hour.",
                         "Your efficiency increased noticablely.", "Not enough gold, 1 axe costs 300.",
                         "Pickaxe: 300 gold, lasts 1 hour; digs noticeably faster"};
-constexpr Tool kDrill{&State::DRILL, &State::DRILLTIME, 1000, "drills",
+constexpr Tool kDrill{&Mine::drills, &Mine::drillSeconds, 1000, "drills",
                       "You purchased a drill, whill will last for 1 hour.", "Your efficiency increased a lot.",
                       "Not enough gold, 1 drill costs 1000.",
                       "Drill: 1000 gold, lasts 1 hour; digs a lot faster"};
@@ -43,7 +43,7 @@ constexpr Tool kDrill{&State::DRILL, &State::DRILLTIME, 1000, "drills",
 // One mineral: the mining level it needs (iron ore none), the roll it must beat, the experience it
 // brings before the level is taken off, and its message.
 struct Mineral {
-    int32_t State::*count;
+    int32_t Mine::*count;
     int32_t level;
     int32_t roll;
     int32_t experience;
@@ -51,42 +51,42 @@ struct Mineral {
 };
 
 constexpr Mineral kMinerals[] = {
-    {&State::IRONORE, INT32_MIN, 30, 100, "You found 1 iron ore!"},
-    {&State::COAL, 10, 35, 200, "You found 1 coal!"},
-    {&State::GEMPOWDER, 20, 45, 300, "You found 1 gempowder!"},
+    {&Mine::ironOre, INT32_MIN, 30, 100, "You found 1 iron ore!"},
+    {&Mine::coal, 10, 35, 200, "You found 1 coal!"},
+    {&Mine::gemPowder, 20, 45, 300, "You found 1 gempowder!"},
 };
 
 std::string num(int32_t v) { return std::to_string(v); }
 
 void writeMinerals(Game& g) {
     const State& s = g.st;
-    g.ui.setCaption(mine.minerals, "Iron Ore: " + num(s.IRONORE) + "     Coal: " + num(s.COAL) +
-                                  "     Gempowder: " + num(s.GEMPOWDER));
+    g.ui.setCaption(mine.minerals, "Iron Ore: " + num(s.mine.ironOre) + "     Coal: " + num(s.mine.coal) +
+                                  "     Gempowder: " + num(s.mine.gemPowder));
 }
 
 void writeTools(Game& g) {
     const State& s = g.st;
     g.ui.clear(kTools);
-    g.ui.add(kTools, "Shovels: " + num(s.SHOVEL));
-    g.ui.add(kTools, "Pickaxes: " + num(s.PICKAXE));
-    g.ui.add(kTools, "Drills: " + num(s.DRILL));
+    g.ui.add(kTools, "Shovels: " + num(s.mine.shovels));
+    g.ui.add(kTools, "Pickaxes: " + num(s.mine.pickaxes));
+    g.ui.add(kTools, "Drills: " + num(s.mine.drills));
 }
 
 void buy(Game& g, const Tool& t) {
     State& s = g.st;
     // More gold than the price is needed: with the price exactly the
     // purchase is refused, so the purse never goes below 1.
-    if (s.GOLD <= t.price) {
+    if (s.gold <= t.price) {
         g.ui.add(kLog, t.refusal);
         return;
     }
-    if (s.*t.count >= kMostOfAThing) {
+    if (s.mine.*t.count >= kMostOfAThing) {
         g.ui.add(kLog, "You cannot own more than " + num(kMostOfAThing) + " " + t.plural + ".");
         return;
     }
-    s.GOLD -= t.price;
-    s.*t.count += 1;
-    s.*t.clock = kToolSeconds;  // also a tool already in use lasts a full hour again
+    s.gold -= t.price;
+    s.mine.*t.count += 1;
+    s.mine.*t.clock = kToolSeconds;  // also a tool already in use lasts a full hour again
     g.ui.add(kLog, t.bought);
     g.ui.add(kLog, t.second);
     writeTools(g);
@@ -96,8 +96,8 @@ void buy(Game& g, const Tool& t) {
 // and never reaches 0 by counting down: it counts as run out.
 void wear(Game& g, const Tool& t) {
     State& s = g.st;
-    int32_t& clock = s.*t.clock;
-    int32_t& count = s.*t.count;
+    int32_t& clock = s.mine.*t.clock;
+    int32_t& count = s.mine.*t.count;
     if (clock > 0) {
         clock -= 1;
         return;
@@ -136,7 +136,7 @@ void openMine(Game& g) { showMine(g); }
 
 void startDigging(Game& g) {
     g.ui.add(kLog, "You started digging!");
-    g.ui.setInterval(timers.digging, diggingInterval(g.st.MININGLVL));
+    g.ui.setInterval(timers.digging, diggingInterval(g.st.mine.level));
     g.ui.timerOn(timers.digging);
     g.ui.show(mine.stopDigging);
     g.ui.hide(mine.back);
@@ -163,21 +163,21 @@ void buyDrill(Game& g) { buy(g, kDrill); }
 
 void digTick(Game& g) {
     State& s = g.st;
-    s.GRABEN = g.random(10) + 1;
+    s.mine.digPower = g.random(10) + 1;
     // The best tool owned adds its power; several do not add up.
-    if (s.DRILL > 0) s.GRABEN += 20;
-    else if (s.PICKAXE > 0) s.GRABEN += 10;
-    else if (s.SHOVEL > 0) s.GRABEN += 5;
+    if (s.mine.drills > 0) s.mine.digPower += 20;
+    else if (s.mine.pickaxes > 0) s.mine.digPower += 10;
+    else if (s.mine.shovels > 0) s.mine.digPower += 5;
 
     bool found = false;
     for (const auto& m : kMinerals) {
-        if (s.MININGLVL < m.level) continue;  // a mineral not yet in reach is not even rolled for
+        if (s.mine.level < m.level) continue;  // a mineral not yet in reach is not even rolled for
         const int32_t r = g.random(m.roll) + 1;
-        if (s.GRABEN <= r) continue;
+        if (s.mine.digPower <= r) continue;
         // Above levels 100, 200 and 300 a find lowers the experience; the
         // sum stops at the ends of 32 bits and so does the count.
-        s.MININGEXP = w32::addCapped(s.MININGEXP, int64_t{m.experience} - s.MININGLVL);
-        int32_t& count = s.*m.count;
+        s.mine.exp = w32::addCapped(s.mine.exp, int64_t{m.experience} - s.mine.level);
+        int32_t& count = s.mine.*m.count;
         if (count < kMostOfAThing) count += 1;
         found = true;
         g.ui.add(kLog, m.message);

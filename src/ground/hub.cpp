@@ -22,56 +22,56 @@ std::string num(int32_t v) { return std::to_string(v); }
 Derived derivedValues(const State& s) {
     using namespace w32;
     auto dmg = [](int32_t a, int32_t b) { return add(mul(add(a, b), 5), 100); };
-    auto hp = [&s](int32_t base) { return add(mul(mul(2, s.TEMP), s.STR), base); };
+    auto hp = [&s](int32_t base) { return add(mul(mul(2, s.hero.customAttribute), s.hero.strength), base); };
     struct Style {
         const char* name;
-        int32_t State::*a;
-        int32_t State::*b;
+        int32_t Hero::*a;
+        int32_t Hero::*b;
         int32_t hpBase;
     };
     static constexpr Style kStyles[] = {
-        {"Sword", &State::AGI, &State::EMP, 4800},       {"Bow", &State::ENDU, &State::STR, 3700},
-        {"Spear", &State::EMP, &State::ENDU, 3400},      {"Martial Arts", &State::AGI, &State::WIS, 4000},
-        {"Fairy Magic", &State::INT, &State::WIS, 3700}, {"Arcane Magic", &State::TEMP, &State::CUR, 3600},
+        {"Sword", &Hero::agility, &Hero::empathy, 4800},       {"Bow", &Hero::endurance, &Hero::strength, 3700},
+        {"Spear", &Hero::empathy, &Hero::endurance, 3400},      {"Martial Arts", &Hero::agility, &Hero::wisdom, 4000},
+        {"Fairy Magic", &Hero::intelligence, &Hero::wisdom, 3700}, {"Arcane Magic", &Hero::customAttribute, &Hero::curiosity, 3600},
     };
     Derived d;
     for (const auto& st : kStyles)
-        if (s.STYLE == st.name) {
+        if (s.hero.fightingStyle == st.name) {
             d.styled = true;
-            d.damage = dmg(s.*st.a, s.*st.b);
+            d.damage = dmg(s.hero.*st.a, s.hero.*st.b);
             d.hp = hp(st.hpBase);
         }
-    d.energy = add(add(s.EMP, s.ENDU), 200);
-    d.evasion = std::min(s.AGI / 4, 40);
+    d.energy = add(add(s.hero.empathy, s.hero.endurance), 200);
+    d.evasion = std::min(s.hero.agility / 4, 40);
     return d;
 }
 
 void recomputeDerivedValues(State& s) {
     const Derived d = derivedValues(s);
     if (d.styled) {
-        s.DAMAGE = d.damage;
-        s.HP = d.hp;
+        s.hero.damage = d.damage;
+        s.hero.maxHp = d.hp;
         // The potion's own hit points and damage are gone from them now.
-        s.POTIONCARRIED = false;
+        s.potionBonusInHpAndDamage = false;
     }
-    s.ENERGY = d.energy;
-    s.AUSWEICHEN = d.evasion;
+    s.hero.maxEnergy = d.energy;
+    s.hero.dodgeChance = d.evasion;
 }
 
 void fillUnitWords(State& s) {
-    s.GROUNDUNIT1.fillFrom({"Furious", "Armed", "Longsword", "Shield", "Shivering", "Massive", "Trained",
+    s.words.groundUnitAdjectives.fillFrom({"Furious", "Armed", "Longsword", "Shield", "Shivering", "Massive", "Trained",
                             "Novice", "Adept", "Master"});
-    s.GROUNDUNIT2.fillFrom({"Axemen", "Battlemages", "Heretics", "Spearmen", "Bladewielder", "Berserks",
+    s.words.groundUnitNouns.fillFrom({"Axemen", "Battlemages", "Heretics", "Spearmen", "Bladewielder", "Berserks",
                             "Recruits", "Mercenaries", "Inquisitor", "Avengers"});
-    s.RANGEUNIT1.fillFrom({"Blasting", "Piercing", "Massive", "Blasting", "Adept", "Elvish", "Níderián",
+    s.words.rangeUnitAdjectives.fillFrom({"Blasting", "Piercing", "Massive", "Blasting", "Adept", "Elvish", "Níderián",
                            "Cunning", "Master", "Trained"});
-    s.RANGEUNIT2.fillFrom({"Bowmen", "Alaithé", "Mages", "Mortars", "Dryads", "Longbows", "Spear-Throwers",
+    s.words.rangeUnitNouns.fillFrom({"Bowmen", "Alaithé", "Mages", "Mortars", "Dryads", "Longbows", "Spear-Throwers",
                            "Bowmen", "Arcanists", "Eagle-Eyes"});
-    s.MOUNTUNIT1.fillFrom({"Horsemen", "Officers", "Paleriders", "Lizardmen", "Chariots", "Linecrusher",
+    s.words.cavalryUnitNouns.fillFrom({"Horsemen", "Officers", "Paleriders", "Lizardmen", "Chariots", "Linecrusher",
                            "Crystalbearers", "Knights", "Dragoons", "Horsemen"});
-    s.FLYUNIT1.fillFrom({"Dangerous", "Roaring", "Fire", "Claw", "Shadow", "Fallen", "Glorious", "Mounted",
+    s.words.airUnitAdjectives.fillFrom({"Dangerous", "Roaring", "Fire", "Claw", "Shadow", "Fallen", "Glorious", "Mounted",
                          "Mounted", "Tamed"});
-    s.FLYUNIT2.fillFrom({"Dragons", "Lizards", "Pegasus", "Griffons", "Beast", "Hydras", "Dragons",
+    s.words.airUnitNouns.fillFrom({"Dragons", "Lizards", "Pegasus", "Griffons", "Beast", "Hydras", "Dragons",
                          "Deathbringer", "Skylords", "Griffons"});
 }
 
@@ -86,15 +86,15 @@ void hideHub(Game& g) {
 }
 
 HeroView heroView(const State& s) {
-    return {s.NAME1, s.NAME2, s.RACE,  s.BACKGROUND, s.CLOTHING, s.STYLE, s.WEAPON, s.OWNAT,
-            s.LEVEL, s.WEAPONDAMAGE, s.DAMAGE, s.HP, s.ENERGY, s.STR, s.INT, s.AGI, s.WIS, s.CUR,
-            s.EMP,   s.ENDU,  s.EXP,   s.EXPNEED,    s.TEMP};
+    return {s.hero.firstName, s.hero.lastName, s.hero.race,  s.hero.background, s.hero.clothing, s.hero.fightingStyle, s.hero.weapon, s.hero.customAttributeName,
+            s.hero.level, s.hero.weaponDamage, s.hero.damage, s.hero.maxHp, s.hero.maxEnergy, s.hero.strength, s.hero.intelligence, s.hero.agility, s.hero.wisdom, s.hero.curiosity,
+            s.hero.empathy,   s.hero.endurance,  s.hero.exp,   s.hero.expNeeded,    s.hero.customAttribute};
 }
 
 HeroView secondHeroView(const State& s) {
-    return {s.NAME12, s.NAME22, s.RACE2,  s.BACKGROUND2, s.CLOTHING2, s.STYLE2, s.WEAPON2, s.OWNAT2,
-            s.LEVEL2, s.WEAPONDAMAGE2, s.DAMAGE2, s.HP2, s.ENERGY2, s.STR2, s.INT2, s.AGI2, s.WIS2, s.CUR2,
-            s.EMP2,   s.ENDU2,  s.EXP2,   s.EXPNEED2,    s.TEMP2};
+    return {s.rival.firstName, s.rival.lastName, s.rival.race,  s.rival.background, s.rival.clothing, s.rival.fightingStyle, s.rival.weapon, s.rival.customAttributeName,
+            s.rival.level, s.rival.weaponDamage, s.rival.damage, s.rival.maxHp, s.rival.maxEnergy, s.rival.strength, s.rival.intelligence, s.rival.agility, s.rival.wisdom, s.rival.curiosity,
+            s.rival.empathy,   s.rival.endurance,  s.rival.exp,   s.rival.expNeeded,    s.rival.customAttribute};
 }
 
 void addHeroLines(Game& g, const char* box, const HeroView& h, HeroLook look) {
@@ -135,7 +135,7 @@ void returnToMainMenu(Game& g) {
                     combat.secondHeroItems, combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName, combat.turnTimeLeft})
         g.ui.hide(n);
     g.ui.timerOff(timers.fightTurn);
-    g.st.ATTACK = 0;
+    g.st.fight.mayAct = 0;
     g.ui.show(menu.newGame);
     g.ui.show(menu.loadCharacter);
     g.ui.show(menu.hotseat);

@@ -15,7 +15,7 @@ struct Derived {
 };
 Derived derivedValues(const State& s);
 // showHub's first step: the derived values by fighting style. It drops whatever
-// was added straight onto HP and DAMAGE, an active potion's bonus included.
+// was added straight onto hero.maxHp and hero.damage, an active potion's bonus included.
 void recomputeDerivedValues(State& s);
 // The words army units are named from.
 void fillUnitWords(State& s);

@@ -14,79 +14,79 @@ namespace {
 // 1 .. 547.
 template <class S, class V>
 void visitRecords(S& s, V& v) {
-    v.text(s.NAME1); v.text(s.NAME2); v.integer(s.STR); v.text(s.RACE); v.reserved();
-    v.text(s.STYLE); v.text(s.CHAR); v.reserved();
-    v.integer(s.INT); v.integer(s.AGI); v.integer(s.WIS); v.integer(s.CUR); v.integer(s.EMP);
-    v.integer(s.TEMP); v.integer(s.ENDU); v.integer(s.ATT); v.integer(s.DEF); v.integer(s.AUSWEICHEN);
+    v.text(s.hero.firstName); v.text(s.hero.lastName); v.integer(s.hero.strength); v.text(s.hero.race); v.reserved();
+    v.text(s.hero.fightingStyle); v.text(s.hero.temper); v.reserved();
+    v.integer(s.hero.intelligence); v.integer(s.hero.agility); v.integer(s.hero.wisdom); v.integer(s.hero.curiosity); v.integer(s.hero.empathy);
+    v.integer(s.hero.customAttribute); v.integer(s.hero.endurance); v.integer(s.hero.attitude); v.integer(s.hero.defence); v.integer(s.hero.dodgeChance);
     v.reserved();
-    v.text(s.OWNAT); v.integer(s.ENERGY); v.integer(s.HP); v.integer(s.DAMAGE); v.integer(s.LEVEL);
-    v.integer(s.EXP); v.integer(s.EXPNEED);                               // 26
-    for (int i = 1; i <= 10; ++i) v.text(s.ITEMNAME[i]);                 // 27-36
-    for (int i = 1; i <= 10; ++i) v.flag(s.ITEMUSE[i]);                  // 37-46
-    for (int i = 1; i <= 10; ++i) v.integer(s.ITEMBONUS[i]);             // 47-56
-    for (int i = 1; i <= 10; ++i) v.text(s.ITEMBONUSTYPE[i]);            // 57-66
-    v.integer(s.INDEX); v.text(s.BACKGROUND);                             // 67-68
-    for (int i = 1; i <= 10; ++i) v.text(s.SKILL[i]);                    // 69-78
-    for (int i = 1; i <= 10; ++i) v.text(s.SKILLTYPE[i]);                // 79-88
-    for (int i = 1; i <= 10; ++i) v.integer(s.SKILLDAMAGE[i]);           // 89-98
-    v.integer(s.IRONORE); v.integer(s.COAL); v.integer(s.GEMPOWDER);      // 99-101
-    v.integer(s.AXETIME); v.integer(s.SHOVELTIME); v.integer(s.DRILLTIME);
-    v.integer(s.DRILL); v.integer(s.SHOVEL); v.integer(s.PICKAXE);        // 105-107
-    v.integer(s.MININGLVL); v.integer(s.MININGEXP); v.integer(s.MININGEXPNEED);
-    v.integer(s.HERBEXPNEED); v.integer(s.HERBEXP); v.integer(s.HERBOLOGY);  // 111-113
-    v.integer(s.WEAPONDAMAGE); v.integer(s.IRONS); v.integer(s.IRONNUMBER2); v.integer(s.STEEL);
-    v.integer(s.STEELNUMBER2); v.integer(s.GEMS); v.integer(s.GEMNUMBER2);   // 114-120
-    v.integer(s.COLLECT); v.integer(s.INDEX3);                            // 121-122
-    for (int i = 1; i <= 10; ++i) v.text(s.HERBBAG[i]);                  // 123-132
-    for (int i = 1; i <= 10; ++i) v.text(s.HERBBONUSTYPEBAG[i]);         // 133-142
-    v.text(s.WEAPON); v.integer(s.INDEX4);                                // 143-144
-    for (int i = 1; i <= 10; ++i) v.text(s.POTION[i]);                   // 145-154
-    for (auto* a : {&s.POTIONBONUSHP, &s.POTIONBONUSDMG, &s.POTIONBONUSSTR, &s.POTIONBONUSAGI,
-                    &s.POTIONBONUSINT, &s.POTIONBONUSWIS, &s.POTIONBONUSCUR, &s.POTIONBONUSENDU,
-                    &s.POTIONBONUSEMP})
+    v.text(s.hero.customAttributeName); v.integer(s.hero.maxEnergy); v.integer(s.hero.maxHp); v.integer(s.hero.damage); v.integer(s.hero.level);
+    v.integer(s.hero.exp); v.integer(s.hero.expNeeded);                               // 26
+    for (int i = 1; i <= 10; ++i) v.text(s.hero.bag.item[i]);                 // 27-36
+    for (int i = 1; i <= 10; ++i) v.flag(s.hero.bag.inUse[i]);                  // 37-46
+    for (int i = 1; i <= 10; ++i) v.integer(s.hero.bag.bonus[i]);             // 47-56
+    for (int i = 1; i <= 10; ++i) v.text(s.hero.bag.bonusKind[i]);            // 57-66
+    v.integer(s.hero.bag.nextSlot); v.text(s.hero.background);                             // 67-68
+    for (int i = 1; i <= 10; ++i) v.text(s.hero.skills.name[i]);                    // 69-78
+    for (int i = 1; i <= 10; ++i) v.text(s.hero.skills.kind[i]);                // 79-88
+    for (int i = 1; i <= 10; ++i) v.integer(s.hero.skills.damage[i]);           // 89-98
+    v.integer(s.mine.ironOre); v.integer(s.mine.coal); v.integer(s.mine.gemPowder);      // 99-101
+    v.integer(s.mine.pickaxeSeconds); v.integer(s.mine.shovelSeconds); v.integer(s.mine.drillSeconds);
+    v.integer(s.mine.drills); v.integer(s.mine.shovels); v.integer(s.mine.pickaxes);        // 105-107
+    v.integer(s.mine.level); v.integer(s.mine.exp); v.integer(s.mine.expNeeded);
+    v.integer(s.herbs.expNeeded); v.integer(s.herbs.exp); v.integer(s.herbs.level);  // 111-113
+    v.integer(s.hero.weaponDamage); v.integer(s.hero.iron); v.integer(s.forge.ironAdded); v.integer(s.hero.steel);
+    v.integer(s.forge.steelAdded); v.integer(s.hero.gems); v.integer(s.forge.gemsAdded);   // 114-120
+    v.integer(s.herbs.gatherPower); v.integer(s.herbs.nextSlot);                            // 121-122
+    for (int i = 1; i <= 10; ++i) v.text(s.herbs.bag[i]);                  // 123-132
+    for (int i = 1; i <= 10; ++i) v.text(s.herbs.bagBonus[i]);         // 133-142
+    v.text(s.hero.weapon); v.integer(s.hero.belt.nextSlot);                                // 143-144
+    for (int i = 1; i <= 10; ++i) v.text(s.hero.belt.potion[i]);                   // 145-154
+    for (auto* a : {&s.hero.belt.bonusHp, &s.hero.belt.bonusDamage, &s.hero.belt.bonusStrength, &s.hero.belt.bonusAgility,
+                    &s.hero.belt.bonusIntelligence, &s.hero.belt.bonusWisdom, &s.hero.belt.bonusCuriosity, &s.hero.belt.bonusEndurance,
+                    &s.hero.belt.bonusEmpathy})
         for (int i = 1; i <= 10; ++i) v.integer((*a)[i]);                // 155-244
-    v.integer(s.PETDAMAGE); v.integer(s.PETEXP); v.text(s.PETNAME); v.integer(s.INDEX5);  // 245-248
-    for (int i = 1; i <= 10; ++i) v.integer(s.ENERGYCOST[i]);            // 249-258
-    for (int i = 1; i <= 10; ++i) v.text(s.SKILLATT[i]);                 // 259-268
-    v.integer(s.INDEX6); v.integer(s.STADT); v.integer(s.GOLD); v.integer(s.PET);  // 269-272
-    v.integer(s.LHEALTH); v.integer(s.MHEALTH); v.integer(s.GHEALTH);     // 273-275
-    v.integer(s.UNITDMG1); v.integer(s.UNITDMG2); v.integer(s.UNITDMG3); v.integer(s.UNITDMG4);
-    v.integer(s.UNITHP1); v.integer(s.UNITHP2); v.integer(s.UNITHP3); v.integer(s.UNITHP4);
-    v.integer(s.UNITDEF1); v.integer(s.UNITDEF2); v.integer(s.UNITDEF3); v.integer(s.UNITDEF4);
-    v.integer(s.TAX);                                                     // 288
-    v.text(s.UNITNAME1); v.text(s.UNITNAME2); v.text(s.UNITNAME3); v.text(s.UNITNAME4);
-    v.text(s.CASTLE1); v.text(s.CASTLE2); v.text(s.CASTLE3); v.text(s.CASTLE4); v.text(s.CASTLE5);
-    v.text(s.CASTLE6); v.text(s.CASTLE7);                                 // 293-299
-    v.integer(s.MINTAX); v.integer(s.SEKTAX);                             // 300-301
-    v.integer(s.UNITCOUNT1); v.integer(s.UNITCOUNT2); v.integer(s.UNITCOUNT3); v.integer(s.UNITCOUNT4);
-    v.integer(s.BASELVL);                                                 // 306
-    v.integer(s.HOST1); v.integer(s.HOST2); v.integer(s.HOST3); v.integer(s.HOST4); v.integer(s.HOST5);
-    v.integer(s.HOST6); v.integer(s.HOST7);
-    v.integer(s.INHAB1); v.integer(s.INHAB2); v.integer(s.INHAB3); v.integer(s.INHAB4); v.integer(s.INHAB5);
-    v.integer(s.INHAB6); v.integer(s.INHAB7);                             // 314-320
-    v.integer(s.ALLHP1); v.integer(s.ALLHP2); v.integer(s.ALLHP3); v.integer(s.ALLHP4);
-    v.integer(s.CURUNITCOUNT1); v.integer(s.CURUNITCOUNT2); v.integer(s.CURUNITCOUNT3);
-    v.integer(s.CURUNITCOUNT4);                                           // 325-328
-    v.integer(s.HEALMIN); v.integer(s.HEALSEK); v.integer(s.ARMORDEF); v.text(s.ARMOR);
-    v.text(s.CLOTHING);                                                   // 333
-    for (int i = 1; i <= 100; ++i) v.integer(s.IMPCHECKER1[i]);          // 334-433
-    for (int i = 1; i <= 100; ++i) v.integer(s.IMPCHECKER2[i]);          // 434-533
+    v.integer(s.hero.petDamage); v.integer(s.petExpBonus); v.text(s.hero.petName); v.integer(s.hero.skills.activeSlot);  // 245-248
+    for (int i = 1; i <= 10; ++i) v.integer(s.hero.skills.energyCost[i]);            // 249-258
+    for (int i = 1; i <= 10; ++i) v.text(s.hero.skills.attitude[i]);                 // 259-268
+    v.integer(s.hero.skills.nextSlot); v.integer(s.city); v.integer(s.gold); v.integer(s.hasPet);  // 269-272
+    v.integer(s.hero.healthstones.lesser); v.integer(s.hero.healthstones.medium); v.integer(s.hero.healthstones.greater);     // 273-275
+    v.integer(s.hero.army[1].damage); v.integer(s.hero.army[2].damage); v.integer(s.hero.army[3].damage); v.integer(s.hero.army[4].damage);
+    v.integer(s.hero.army[1].hp); v.integer(s.hero.army[2].hp); v.integer(s.hero.army[3].hp); v.integer(s.hero.army[4].hp);
+    v.integer(s.hero.army[1].defence); v.integer(s.hero.army[2].defence); v.integer(s.hero.army[3].defence); v.integer(s.hero.army[4].defence);
+    v.integer(s.realm.taxRate);                                                     // 288
+    v.text(s.hero.army[1].name); v.text(s.hero.army[2].name); v.text(s.hero.army[3].name); v.text(s.hero.army[4].name);
+    v.text(s.realm.castle[1].name); v.text(s.realm.castle[2].name); v.text(s.realm.castle[3].name); v.text(s.realm.castle[4].name); v.text(s.realm.castle[5].name);
+    v.text(s.realm.castle[6].name); v.text(s.realm.castle[7].name);                                 // 293-299
+    v.integer(s.realm.taxMinutes); v.integer(s.realm.taxSeconds);                             // 300-301
+    v.integer(s.hero.army[1].count); v.integer(s.hero.army[2].count); v.integer(s.hero.army[3].count); v.integer(s.hero.army[4].count);
+    v.integer(s.realm.baseLevel);                                                 // 306
+    v.integer(s.realm.castle[1].hostility); v.integer(s.realm.castle[2].hostility); v.integer(s.realm.castle[3].hostility); v.integer(s.realm.castle[4].hostility); v.integer(s.realm.castle[5].hostility);
+    v.integer(s.realm.castle[6].hostility); v.integer(s.realm.castle[7].hostility);
+    v.integer(s.realm.castle[1].inhabitants); v.integer(s.realm.castle[2].inhabitants); v.integer(s.realm.castle[3].inhabitants); v.integer(s.realm.castle[4].inhabitants); v.integer(s.realm.castle[5].inhabitants);
+    v.integer(s.realm.castle[6].inhabitants); v.integer(s.realm.castle[7].inhabitants);                             // 314-320
+    v.integer(s.hero.army[1].groupHp); v.integer(s.hero.army[2].groupHp); v.integer(s.hero.army[3].groupHp); v.integer(s.hero.army[4].groupHp);
+    v.integer(s.hero.army[1].ready); v.integer(s.hero.army[2].ready); v.integer(s.hero.army[3].ready);
+    v.integer(s.hero.army[4].ready);                                           // 325-328
+    v.integer(s.realm.healMinutes); v.integer(s.realm.healSeconds); v.integer(s.hero.armourDefence); v.text(s.hero.armour);
+    v.text(s.hero.clothing);                                                   // 333
+    for (int i = 1; i <= 100; ++i) v.integer(s.usedPackages.check1[i]);          // 334-433
+    for (int i = 1; i <= 100; ++i) v.integer(s.usedPackages.check2[i]);          // 434-533
     v.blank();                                                            // 534
-    v.integer(s.CHECKZEIGER); v.integer(s.JEWELS);                        // 535-536
-    v.integer(s.HPBONUS); v.integer(s.DMGBONUS); v.integer(s.STRBONUS); v.integer(s.INTBONUS);
-    v.integer(s.AGIBONUS); v.integer(s.ENDUBONUS); v.integer(s.WISBONUS); v.integer(s.CURBONUS);
-    v.integer(s.EMPBONUS);                                                // 537-545
-    v.integer(s.POTIONACTIVE); v.integer(s.POTIONDURATION);               // 546-547
+    v.integer(s.usedPackages.next); v.integer(s.jewels);                        // 535-536
+    v.integer(s.hero.potionEffect.bonusHp); v.integer(s.hero.potionEffect.bonusDamage); v.integer(s.hero.potionEffect.bonusStrength); v.integer(s.hero.potionEffect.bonusIntelligence);
+    v.integer(s.hero.potionEffect.bonusAgility); v.integer(s.hero.potionEffect.bonusEndurance); v.integer(s.hero.potionEffect.bonusWisdom); v.integer(s.hero.potionEffect.bonusCuriosity);
+    v.integer(s.hero.potionEffect.bonusEmpathy);                                                // 537-545
+    v.integer(s.hero.potionEffect.active); v.integer(s.potionSeconds);               // 546-547
 }
 
 // Calls the visitor once per record after the 547th, in record order.
 template <class S, class V>
 void visitLaterRecords(S& s, V& v) {
-    v.integer(s.LSTONES); v.integer(s.DSTONES);                           // 548-549
-    v.integer(s.PEOPLE);                                                  // 550
-    v.number(s.LEADGROUND); v.number(s.LEADRANGE); v.number(s.LEADMOUNT); v.number(s.LEADAIR);
-    v.number(s.LEADCOMMAND);                                              // 551-555
-    v.text(s.PETRACE);                                                    // 556
+    v.integer(s.magic.lightSoulstones); v.integer(s.magic.darkSoulstones);                           // 548-549
+    v.integer(s.realm.folk);                                                  // 550
+    v.number(s.leadership.ground); v.number(s.leadership.range); v.number(s.leadership.cavalry); v.number(s.leadership.air);
+    v.number(s.leadership.command);                                              // 551-555
+    v.text(s.petRace);                                                    // 556
 }
 
 struct Writer {
@@ -166,14 +166,14 @@ std::string decodeSave(std::string_view bytes, State& into, SaveReading reading)
     visitRecords(into, r);
     if (later) visitLaterRecords(into, r);
     if (!r.error.empty()) return r.error;
-    if (into.STADT < 0 || into.STADT > 20) return outOfRange("the city", into.STADT);
+    if (into.city < 0 || into.city > 20) return outOfRange("the city", into.city);
     const std::pair<const char*, int32_t> slots[] = {
-        {"the next bag slot", into.INDEX}, {"the next herb slot", into.INDEX3},
-        {"the next potion slot", into.INDEX4}, {"the next skill slot", into.INDEX6}};
+        {"the next bag slot", into.hero.bag.nextSlot}, {"the next herb slot", into.herbs.nextSlot},
+        {"the next potion slot", into.hero.belt.nextSlot}, {"the next skill slot", into.hero.skills.nextSlot}};
     for (auto [what, v] : slots)
         if (v < 1 || v > 11) return outOfRange(what, v);
-    if (into.INDEX5 < 1 || into.INDEX5 > 10) return outOfRange("the skill in use", into.INDEX5);
-    if (into.CHECKZEIGER < 1 || into.CHECKZEIGER > 100) return outOfRange("the package ring position", into.CHECKZEIGER);
+    if (into.hero.skills.activeSlot < 1 || into.hero.skills.activeSlot > 10) return outOfRange("the skill in use", into.hero.skills.activeSlot);
+    if (into.usedPackages.next < 1 || into.usedPackages.next > 100) return outOfRange("the package ring position", into.usedPackages.next);
     return {};
 }
 

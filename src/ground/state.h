@@ -1,6 +1,6 @@
-// The one game state: every field the game keeps, under the names the game
-// gives them. Fields without a suffix belong to the hero; fields ending in 2
-// belong to the duel's second hero. Arrays are numbered from 1.
+// The one game state: every value the game keeps. The player's own hero and
+// the duel's second hero (the rival) share one type, Hero; everything else
+// belongs to the player's game. Arrays are numbered from 1.
 #pragma once
 
 #include <cstdint>
@@ -19,225 +19,393 @@ template <int N> using Reals = Arr<double, N>;
 inline constexpr const char* kEmptySlot = "No Item in this Slot!";
 inline constexpr const char* kNoSkill = "No skill in this slot";
 
+// The bag: ten item slots, filled from slot 1 upward.
+struct Bag {
+    Arr<T255, 10> item;             // item name per slot; an empty slot holds kEmptySlot
+    Flags<10> inUse;                // per slot: set false whenever a slot is filled; nothing reads it, but it is saved
+    I32s<10> bonus;                 // per slot: how much the item raises its value
+    Arr<Text<20>, 10> bonusKind;    // per slot: what it raises: "attack", "hitpoints", "str", "agi", "endu", "int", "emp", "cur"
+    i32 nextSlot = 0;               // the next free slot, 1..9: items go in while it is below 9, a full bag keeps it at 9
+};
+
+// The potion belt: ten potion slots, each with its nine bonuses.
+struct Belt {
+    Arr<Text<40>, 10> potion;       // potion name per slot; an empty slot holds kEmptySlot
+    I32s<10> bonusHp, bonusDamage, bonusStrength, bonusAgility, bonusIntelligence, bonusWisdom, bonusCuriosity,
+        bonusEndurance, bonusEmpathy;  // per slot: what drinking it adds to each value
+    i32 nextSlot = 0;               // the next free slot, 1..11 (11: the belt is full); alchemy mixes into this slot
+};
+
+// The potion now in effect. Its bonuses are kept so that they can be taken
+// off again when the effect ends.
+struct PotionEffect {
+    i32 active = 0;                 // 1 while a drunk potion acts, else 0
+    i32 bonusHp = 0, bonusDamage = 0, bonusStrength = 0, bonusAgility = 0, bonusIntelligence = 0, bonusWisdom = 0,
+        bonusCuriosity = 0, bonusEndurance = 0, bonusEmpathy = 0;
+};
+
+// Healthstones carried, by size; each heals in a fight.
+struct Healthstones {
+    i32 lesser = 0, medium = 0, greater = 0;
+};
+
+// The ten skill slots, and which one the fight's skill button uses.
+struct Skills {
+    Arr<T255, 10> name;             // skill name per slot; an empty slot holds kNoSkill
+    Arr<T255, 10> kind;             // "Physical" or "Magical"; "None" for an empty slot
+    Arr<T255, 10> attitude;         // "light", "dark" or "none"
+    I32s<10> damage;                // damage of each skill (grows by a tenth at every level-up)
+    I32s<10> energyCost;            // energy each skill costs in a fight
+    i32 activeSlot = 0;             // the slot the skill button uses, 1..10
+    i32 nextSlot = 0;               // the next free slot, 1..11
+};
+
+// One unit type of an army. A hero has four, always in this order: 1 ground
+// troops, 2 range units, 3 cavalry, 4 flying units.
+struct Unit {
+    T255 name;
+    i32 damage = 0;                 // damage of one unit
+    i32 defence = 0;                // defence of one unit
+    i32 hp = 0;                     // hitpoints of one unit
+    i32 cost = 0;                   // price of one unit in jewels (the player's army only)
+    i32 count = 0;                  // units owned
+    i32 ready = 0;                  // units able to fight (not wounded)
+    i32 groupHp = 0;                // hitpoints of the whole group in a battle
+    i32 healing = 0;                // healing progress of the wounded units (the player's army only)
+    friend bool operator==(const Unit&, const Unit&) = default;
+};
+
+// A hero: everything the player's hero and the duel's rival both carry. The
+// rival is filled from another player's save file and never saved.
+struct Hero {
+    // Identity
+    T255 firstName, lastName;
+    T255 race;                      // free text typed by the player
+    T255 background;                // the hero's story text
+    T255 temper;                    // "Friendly", "Brutal", "Stubborn" or "Caring"
+    T255 fightingStyle;             // "Sword", "Bow", "Spear", "Martial Arts", "Fairy Magic" or "Arcane Magic"
+    T255 customAttributeName;       // the name the player gave the custom attribute
+
+    // Attributes and derived values. Max hitpoints, damage, max energy and
+    // the dodge chance are worked out again from the attributes whenever the
+    // hub is shown; items and potions add to them on top.
+    i32 strength = 0, intelligence = 0, agility = 0, wisdom = 0, curiosity = 0, empathy = 0, endurance = 0;
+    i32 customAttribute = 0;        // the value of the attribute named by customAttributeName
+    i32 attitude = 0;               // above 0 light, below 0 dark, 0 neutral
+    i32 defence = 0;                // only loaded and saved; no rule reads it
+    i32 dodgeChance = 0;            // per cent chance to dodge a hit: agility / 4, at most 40
+    i32 damage = 0;                 // basic damage, by fighting style
+    i32 maxHp = 0;                  // maximum hitpoints, by fighting style
+    i32 maxEnergy = 0;              // maximum energy: empathy + endurance + 200
+    i32 currentHp = 0;              // hitpoints during a fight
+    i32 currentEnergy = 0;          // energy during a fight
+
+    // Level and experience
+    i32 level = 0;
+    i32 exp = 0;
+    i32 expNeeded = 0;              // the experience at which the next level comes (compared with exp, not a difference)
+
+    // Equipment
+    T255 weapon;
+    i32 weaponDamage = 0;
+    T255 clothing;
+    T255 armour;                    // set only by a package
+    i32 armourDefence = 0;          // set only by a package
+
+    // Forged bars in stock
+    i32 iron = 0, steel = 0, gems = 0;
+
+    Bag bag;
+    Belt belt;
+    PotionEffect potionEffect;
+    Healthstones healthstones;
+    Skills skills;
+
+    // The pet (whether the player's hero owns one is State::hasPet; a rival
+    // without a pet has pet damage 0)
+    T255 petName;
+    i32 petDamage = 0;              // damage the pet adds to each hit
+
+    Arr<Unit, 4> army;
+};
+
+// Mining: the craft's level, the raw materials and the tools.
+struct Mine {
+    i32 level = 0, exp = 0, expNeeded = 0;
+    i32 ironOre = 0, coal = 0, gemPowder = 0;
+    i32 pickaxes = 0, shovels = 0, drills = 0;                     // tools owned
+    i32 pickaxeSeconds = 0, shovelSeconds = 0, drillSeconds = 0;   // seconds left on the tool in use
+    i32 digPower = 0;               // digging power of the latest mining tick
+};
+
+// The forge: the weapon being made and the bars laid into it.
+struct Forge {
+    i32 ironAdded = 0, steelAdded = 0, gemsAdded = 0;  // bars taken out of stock as ingredients of the new weapon
+    T255 weaponName;
+    i32 weaponDamage = 0;
+};
+
+// Herbology: the craft's level, the herbs that can be found and the herb bag.
+struct Herbs {
+    i32 level = 0, exp = 0, expNeeded = 0;
+    Arr<Text<40>, 10> catalogue, catalogueBonus;  // the ten herbs that can be found, and the bonus kind of each
+    Arr<Text<40>, 10> bag, bagBonus;              // herb name per bag slot (empty: kEmptySlot), and its bonus kind
+    i32 nextSlot = 0;               // the next free herb-bag slot, 1..11
+    i32 gatherPower = 0;            // collecting power of the latest herb-collecting tick
+};
+
+// The Guild of Magic and the arcanist.
+struct Magic {
+    T255 newSkillKind;              // kind of the skill being created at the arcanist
+    Arr<T255, 30> words;            // the guild's magic words (1..20 used)
+    i32 lightSoulstones = 0, darkSoulstones = 0;
+    bool lightChosen = false, darkChosen = false;  // the kind of magic chosen on this guild visit (at most one)
+};
+
+// The pet shop's offer.
+struct PetShop {
+    i32 offerDamage = 0, offerPrice = 0, offerExpBonus = 0;  // the pet on offer
+    Arr<Text<50>, 15> food;         // the food on offer
+    I32s<15> foodPrice;
+};
+
+// The running timed activity: a walk, a quest or a training.
+struct Countdown {
+    i32 minutes = 0;                // minutes left
+    i32 seconds = 0;                // seconds part, 59 .. 0
+    i32 totalSeconds = 0;           // all the seconds left
+};
+
+struct Training {
+    i32 attribute = 0;              // the attribute being trained, 1..8
+    I32s<10> minutes;               // minutes each attribute's training takes (1..8 used)
+};
+
+// One of the three quests on offer.
+struct QuestOffer {
+    T255 title;
+    T255 kind;                      // "Journey" or "Fight"
+    T255 enemy;                     // the enemy of a fight quest
+    i32 minutes = 0;                // how long the quest takes
+    i32 gold = 0;                   // gold reward
+    i32 exp = 0;                    // experience reward
+    bool grantsLeadership = false;
+    Reals<4> leadership;            // leadership reward per unit class (ground, range, cavalry, air)
+    friend bool operator==(const QuestOffer&, const QuestOffer&) = default;
+};
+
+struct Quests {
+    Arr<QuestOffer, 3> offer;
+    i32 current = 0;                // the quest being done, 1..3
+    bool offerRolled = false;       // the offer stands until a quest ends
+    i32 leadershipRoll = 0;         // working value: the unit class drawn for a leadership reward, 1..4
+};
+
+// The enemy of a quest or dungeon fight.
+struct Enemy {
+    i32 level = 0, damage = 0, hp = 0, agility = 0, dodgeChance = 0, energy = 0;
+};
+
+// A fight, against an enemy or in a duel.
+struct Fight {
+    i32 turn = 0;                   // whose turn it is: 1 the hero, 2 the opponent, 0 nobody's yet
+    i32 mayAct = 0;                 // 1 while the side whose turn it is may still act this turn
+    i32 secondsLeft = 0;            // seconds left in this turn
+    i32 turnSeconds = 0;            // the length of a turn
+    i32 damageDealt = 0;            // working value of one attack
+    i32 roll = 0;                   // working value of one attack: the dodge chance, or a skill's random part
+    i32 skillBonus = 0;             // working value of one attack: what a light or dark skill adds or takes
+    bool won = false;               // the last quest or dungeon fight was won
+};
+
+struct Dungeon {
+    i32 layer = 0;                  // the layer being fought, 1..10
+    bool fightingBoss = false;      // the current enemy is a dungeon boss
+    T255 bossName, bossSkill;
+    i32 bossSkillCost = 0, bossSkillDamage = 0;  // energy cost and damage of the boss's special ability
+    // What this visit has won so far; the gems are shown as gems and added
+    // to the gem powder.
+    i32 haulJewels = 0, haulIronOre = 0, haulCoal = 0, haulGemPowder = 0;
+};
+
+// A neighbouring castle.
+struct Castle {
+    T255 name;
+    i32 inhabitants = 0;
+    i32 hostility = 0;
+    friend bool operator==(const Castle&, const Castle&) = default;
+};
+
+// The hero's base, folk, taxes, the seven castles and the unit designer.
+struct Realm {
+    i32 baseLevel = 0;
+    i32 folk = 0;
+    i32 taxRate = 0;                // 0..3
+    i32 taxMinutes = 0, taxSeconds = 0;  // until the next tax income
+    Arr<Castle, 7> castle;
+    i32 healMinutes = 0, healSeconds = 0;  // only loaded and saved; no rule reads them
+    i32 designUnitType = 0;         // the unit type shown on the unit-design screen, 1..4
+    i32 designPrice = 0;            // the price of the new design, in jewels
+};
+
+// Leadership bonuses for each unit class and for the commander.
+struct Leadership {
+    double ground = 0, range = 0, cavalry = 0, air = 0, command = 0;
+    friend bool operator==(const Leadership&, const Leadership&) = default;
+};
+
+// One of the enemy's four unit types in an army battle, in the order of the
+// hero's army.
+struct Troop {
+    T255 name;
+    i32 count = 0;
+    i32 hp = 0;                     // hitpoints of one unit
+    i32 defence = 0;                // defence of one unit
+    i32 damage = 0;                 // damage of one unit
+    i32 groupHp = 0;                // hitpoints of the whole group
+    i32 dealt = 0;                  // damage the group dealt in this step
+    friend bool operator==(const Troop&, const Troop&) = default;
+};
+
+// An army battle against a castle.
+struct Battle {
+    i32 castle = 0;                 // the castle of the attack last ordered, 1..7 (0 before the first)
+    i32 minutesToStart = 0, secondsToStart = 0;
+    Arr<Troop, 4> enemy;
+    I32s<4> ownDealt;               // damage each own unit type dealt in this step
+    Reals<4> ownFactor;             // damage factor of each own unit class, fixed when the attack is ordered
+    i32 readyQuarter = 0;           // a quarter of the ready army, which sizes the enemy
+    i32 step = 0;                   // the battle's step, 1..12
+};
+
+// The twenty cities.
+struct Cities {
+    Arr<Text<30>, 20> name;
+    Arr<T255, 20> description;
+    Flags<20> hasShop, hasMine, hasForge, hasHarbor, hasPetShop, hasAlchemist, hasArcanist, hasHerbs;
+    I32s<20> minLevel;              // the hero level needed to travel there
+};
+
+// The city shop's offer, and what it pays for the hero's items.
+struct Shop {
+    Arr<T255, 6> offer;             // the six items on offer
+    I32s<6> offerPrice;
+    I32s<10> offerBonus;
+    Arr<Text<20>, 10> offerBonusKind;
+    Flags<10> offerInUse;
+    bool stocked = false;           // the offer has been made (once per run of the game)
+    I32s<10> bagSlotPrice;          // per bag slot: what the shop pays for the item in it
+};
+
+// The package being packed or unpacked at the harbor, as its file holds it.
+// An empty text or 0 means the package holds nothing of that kind.
+struct Package {
+    i32 usesLeft = 1;               // a reward package's uses left; 1 in every package the game writes
+    i32 usedByGame1 = 0, usedByGame2 = 0;  // game ids of the games that used a reward package
+    i32 check1 = 0, check2 = 0;     // the package's two check numbers
+    i32 gold = 0, jewels = 0;
+    i32 armourDefence = 0, weaponDamage = 0, itemBonus = 0, petDamage = 0;
+    T255 armour, weapon, clothing, item, itemBonusKind, petName, petRace;
+    Leadership leadership;
+    friend bool operator==(const Package&, const Package&) = default;
+};
+
+// The check numbers of the last hundred packages unpacked, which refuse a
+// package this game has already opened.
+struct UsedPackages {
+    I32s<100> check1, check2;       // a ring of check-number pairs
+    i32 next = 0;                   // the next position in the ring, 1..100
+    i32 differing = 0;              // working count of the duplicate check
+};
+
+// Word lists from which names are drawn.
+struct Words {
+    Arr<T255, 100> itemAdjectives;
+    Arr<Text<50>, 22> itemNouns;
+    Arr<Text<60>, 13> itemEpithets;            // "of Love" ...
+    Arr<Text<30>, 10> itemBonusKinds;
+    Arr<Text<30>, 10> questOpenings;           // "The", "Rise of the" ...
+    Arr<Text<30>, 15> questAdjectives, questNouns;
+    Arr<Text<30>, 2> questKinds;               // "Journey", "Fight"
+    Arr<Text<30>, 20> enemyAdjectives, enemyNouns;
+    Arr<T255, 10> enemyLore;                   // lines about an enemy, one shown at random
+    Arr<std::string, 2> bossArticles;          // "The" or nothing
+    Arr<std::string, 30> bossNouns, bossEpithets;
+    Arr<std::string, 20> bossSkillFirstWords, bossSkillLastWords;
+    Arr<std::string, 15> castleFirstSyllables, castleMiddleSyllables, castleLastSyllables;
+    // Unit names: an adjective and a noun of the class (cavalry take a
+    // ground adjective).
+    Arr<std::string, 10> groundUnitAdjectives, groundUnitNouns, rangeUnitAdjectives, rangeUnitNouns,
+        cavalryUnitNouns, airUnitAdjectives, airUnitNouns;
+    Arr<Text<50>, 15> foodFirstWords, foodSecondWords;
+    Arr<Text<50>, 5> petReactions;             // the pet's replies to food; the game defines none
+};
+
 struct State {
-    // 1. Hero identity
-    T255 NAME1, NAME2, RACE, BACKGROUND, CHAR, STYLE, OWNAT;
+    Hero hero;                      // the player's hero
+    Hero rival;                     // the duel's second hero, read from another player's file; never saved
 
-    // 2. Attributes and derived values
-    i32 STR = 0, INT = 0, AGI = 0, WIS = 0, CUR = 0, EMP = 0, ENDU = 0, TEMP = 0;
-    i32 ATT = 0, DEF = 0, AUSWEICHEN = 0, DAMAGE = 0, HP = 0, ENERGY = 0;
-    i32 CURHP = 0, CURENERGY = 0;
+    // Money
+    i32 gold = 0;
+    i32 jewels = 0;                 // the currency of the base and the army
 
-    // 3. Experience and levels
-    i32 LEVEL = 0, EXP = 0, EXPNEED = 0;
-    i32 MININGLVL = 0, MININGEXP = 0, MININGEXPNEED = 0;
-    i32 HERBOLOGY = 0, HERBEXP = 0, HERBEXPNEED = 0;
-    i32 BLOCK = 0, BLOCK2 = 0, BLOCK3 = 0;
+    // The level watcher's guards: 1 while the check of the hero's level,
+    // the mining level and the herbology level may run; 0 while its
+    // congratulation is open.
+    i32 levelCheckReady = 0, miningCheckReady = 0, herbCheckReady = 0;
 
-    // 4. Equipment and money
-    T255 WEAPON;
-    i32 WEAPONDAMAGE = 0;
-    T255 CLOTHING, ARMOR;
-    i32 ARMORDEF = 0, GOLD = 0, JEWELS = 0;
+    // The item just found or unpacked that did not fit into the bag and may
+    // replace a bag item, and the bag slot chosen for it.
+    T255 foundItem;
+    i32 foundItemBonus = 0;
+    T255 foundItemBonusKind;
+    i32 chosenBagSlot = 0;
 
-    // 5. Bag
-    Arr<T255, 10> ITEMNAME;
-    Flags<10> ITEMUSE;
-    I32s<10> ITEMBONUS;
-    Arr<Text<20>, 10> ITEMBONUSTYPE;
-    i32 INDEX = 0;
-    T255 NEWITEM;
-    i32 NEWITEMBONUS = 0;
-    T255 NEWITEMBONUSTYPE;
-    I32s<10> ITEMVALUE;
+    // The active potion, beyond what both heroes carry.
+    i32 potionSeconds = 0;          // seconds the active potion has acted so far
+    // Whether maxHp and damage still hold the active potion's own bonus, as
+    // the drink added it; the hub's recomputation drops it. Not saved: a
+    // loaded hero has passed the hub.
+    bool potionBonusInHpAndDamage = false;
 
-    // 6. Potion belt and the active effect
-    Arr<Text<40>, 10> POTION;
-    I32s<10> POTIONBONUSHP, POTIONBONUSDMG, POTIONBONUSSTR, POTIONBONUSAGI, POTIONBONUSINT,
-        POTIONBONUSWIS, POTIONBONUSCUR, POTIONBONUSENDU, POTIONBONUSEMP;
-    i32 INDEX4 = 0, POTIONACTIVE = 0, POTIONDURATION = 0;
-    i32 HPBONUS = 0, DMGBONUS = 0, STRBONUS = 0, AGIBONUS = 0, INTBONUS = 0, WISBONUS = 0,
-        CURBONUS = 0, ENDUBONUS = 0, EMPBONUS = 0;
-    // Whether HP and DAMAGE still hold the active potion's own bonus, as the
-    // drink added it; the hub's recomputation drops it. Not saved: a loaded
-    // hero has passed the hub.
-    bool POTIONCARRIED = false;
+    // The pet, beyond its name and damage
+    i32 hasPet = 0;                 // 1 when the hero owns a pet, else 0
+    T255 petRace;
+    i32 petExpBonus = 0;            // experience the pet adds to rewards
 
-    // 7. Healthstones
-    i32 LHEALTH = 0, MHEALTH = 0, GHEALTH = 0;
+    Mine mine;
+    Forge forge;
+    Herbs herbs;
+    Magic magic;
+    PetShop petShop;
 
-    // 8. Herbs and herbology
-    Arr<Text<40>, 10> HERB, HERBBONUSTYPE, HERBBAG, HERBBONUSTYPEBAG;
-    i32 INDEX3 = 0, COLLECT = 0;
+    // Where the hero is and what runs
+    i32 city = 0;                   // the city the hero is in, 1..20; 0 before the first is chosen
+    Countdown countdown;
+    i32 walking = 0;                // 1 while the hero walks around outside the city
+    Training training;
+    i32 inQuestOrDungeon = 0;       // 1 from the start of a quest or a dungeon visit to its end (0 in a duel)
 
-    // 9. Mining and forge stocks
-    i32 IRONORE = 0, COAL = 0, GEMPOWDER = 0;
-    i32 PICKAXE = 0, SHOVEL = 0, DRILL = 0;
-    i32 AXETIME = 0, SHOVELTIME = 0, DRILLTIME = 0, GRABEN = 0;
-    i32 IRONS = 0, STEEL = 0, GEMS = 0;
-    i32 IRONNUMBER2 = 0, STEELNUMBER2 = 0, GEMNUMBER2 = 0;
-    T255 NEWWEAPON;
-    i32 NEWWEAPONDAMAGE = 0;
+    Quests quests;
+    Enemy enemy;
+    Fight fight;
+    Dungeon dungeon;
+    Realm realm;
+    Leadership leadership;
+    Battle battle;
+    Cities cities;
+    Shop shop;
 
-    // 10. Skills and magic
-    Arr<T255, 10> SKILL, SKILLTYPE, SKILLATT;
-    I32s<10> SKILLDAMAGE, ENERGYCOST;
-    i32 INDEX5 = 0, INDEX6 = 0;
-    T255 NEWSKILLTYPE;
-    Arr<T255, 30> SPELL;
-    i32 LSTONES = 0, DSTONES = 0;
-    bool LIGHT = false, DARK = false;
+    // Packages
+    i32 gameId = 0;                 // this character's game: five digits, each 1..9
+    Package package;
+    UsedPackages usedPackages;
+    bool itemPacked = false;        // an item has been put into the package being packed
 
-    // 11. Pet
-    i32 PET = 0;
-    T255 PETNAME, PETRACE;
-    i32 PETDAMAGE = 0, PETEXP = 0;
-    i32 NEWPETDAMAGE = 0, NEWPETPRICE = 0, NEWPETEXP = 0;
-    Arr<Text<50>, 15> FOOD, FOODNAME1, FOODNAME2;
-    I32s<15> FOODPRICE;
-    Arr<Text<50>, 5> PETREACTION;
+    Words words;
 
-    // 12. Position, travel and running activities
-    i32 STADT = 0, TRAVEL = 0, SEKMIN = 0, SEKTRAVEL = 0, TRAVELING = 0, TRAINING = 0;
-    I32s<10> TRAININGTIME;
-
-    // 13. Quests
-    T255 QUEST1, QUEST2, QUEST3;
-    T255 QUEST1TYPE, QUEST2TYPE, QUEST3TYPE;
-    T255 ENEMY1, ENEMY2, ENEMY3;
-    i32 QUEST1DUR = 0, QUEST2DUR = 0, QUEST3DUR = 0;
-    i32 QUEST1REWARD = 0, QUEST2REWARD = 0, QUEST3REWARD = 0;
-    i32 QUEST1REWARD2 = 0, QUEST2REWARD2 = 0, QUEST3REWARD2 = 0;
-    bool LREWARD1 = false, LREWARD2 = false, LREWARD3 = false;
-    Reals<4> LEADREWARD1, LEADREWARD2, LEADREWARD3;
-    i32 QUESTACTIVE = 0, QUEST = 0;
-    bool QUESTCLICK = false;
-    Arr<Text<30>, 10> QUESTNAME1;
-    Arr<Text<30>, 15> QUESTNAME2, QUESTNAME3;
-    Arr<Text<30>, 2> QUESTTYPE;
-    Arr<Text<30>, 20> ENEMYNAME1, ENEMYNAME2;
-    i32 ZUFALL2 = 0;
-
-    // 14. Fights
-    i32 ENEMYLVL = 0, ENEMYATK = 0, ENEMYHP = 0, ENEMYAGI = 0, ENEMYAUSW = 0, ENEMYENERGY = 0;
-    Arr<T255, 10> ENEMYBACK;
-    i32 TURN = 0, ATTACK = 0, SEK = 0, SEKTOTAL = 0;
-    i32 DAMAGECAUSED = 0, ZUFALL = 0, BONUS = 0;
-    bool SUCCESS = false;
-
-    // 15. Dungeon
-    i32 DUNGLVL = 0;
-    bool BOSS = false;
-    T255 BOSSNAME, BOSSSKILL;
-    i32 BOSSSKILLCOST = 0, BOSSSKILLDAMAGE = 0;
-    i32 CURJEWELS = 0, CURIRON = 0, CURCOAL = 0, CURGEM = 0;
-    Arr<std::string, 2> BOSSNAME1;
-    Arr<std::string, 30> BOSSNAME2, BOSSNAME3;
-    Arr<std::string, 20> BOSSSKILL1, BOSSSKILL2;
-
-    // 16. Realm: base, folk, taxes and the seven castles
-    i32 BASELVL = 0, PEOPLE = 0, TAX = 0, MINTAX = 0, SEKTAX = 0;
-    T255 CASTLE1, CASTLE2, CASTLE3, CASTLE4, CASTLE5, CASTLE6, CASTLE7;
-    i32 INHAB1 = 0, INHAB2 = 0, INHAB3 = 0, INHAB4 = 0, INHAB5 = 0, INHAB6 = 0, INHAB7 = 0;
-    i32 HOST1 = 0, HOST2 = 0, HOST3 = 0, HOST4 = 0, HOST5 = 0, HOST6 = 0, HOST7 = 0;
-    Arr<std::string, 15> CASTLENAME1, CASTLENAME2, CASTLENAME3;
-
-    // 17. Army: the hero's four unit types
-    T255 UNITNAME1, UNITNAME2, UNITNAME3, UNITNAME4;
-    i32 UNITDMG1 = 0, UNITDMG2 = 0, UNITDMG3 = 0, UNITDMG4 = 0;
-    i32 UNITDEF1 = 0, UNITDEF2 = 0, UNITDEF3 = 0, UNITDEF4 = 0;
-    i32 UNITHP1 = 0, UNITHP2 = 0, UNITHP3 = 0, UNITHP4 = 0;
-    i32 UNITCOST1 = 0, UNITCOST2 = 0, UNITCOST3 = 0, UNITCOST4 = 0;
-    i32 UNITCOUNT1 = 0, UNITCOUNT2 = 0, UNITCOUNT3 = 0, UNITCOUNT4 = 0;
-    i32 CURUNITCOUNT1 = 0, CURUNITCOUNT2 = 0, CURUNITCOUNT3 = 0, CURUNITCOUNT4 = 0;
-    i32 ALLHP1 = 0, ALLHP2 = 0, ALLHP3 = 0, ALLHP4 = 0;
-    i32 HEALER1 = 0, HEALER2 = 0, HEALER3 = 0, HEALER4 = 0;
-    i32 HEALMIN = 0, HEALSEK = 0, HELPER = 0, NEWPRICE = 0;
-    double LEADGROUND = 0, LEADRANGE = 0, LEADMOUNT = 0, LEADAIR = 0, LEADCOMMAND = 0;
-    Arr<std::string, 10> GROUNDUNIT1, GROUNDUNIT2, RANGEUNIT1, RANGEUNIT2, MOUNTUNIT1, FLYUNIT1,
-        FLYUNIT2;
-
-    // 18. Army battles
-    i32 ATTACKACTIVE = 0, MINWAR = 0, SEKWAR = 0;
-    T255 ENUNITNAME1, ENUNITNAME2, ENUNITNAME3, ENUNITNAME4;
-    i32 ENEMYTROUPS1 = 0, ENEMYTROUPS2 = 0, ENEMYTROUPS3 = 0, ENEMYTROUPS4 = 0;
-    i32 ENEMYHP1 = 0, ENEMYHP2 = 0, ENEMYHP3 = 0, ENEMYHP4 = 0;
-    i32 ENEMYDEF1 = 0, ENEMYDEF2 = 0, ENEMYDEF3 = 0, ENEMYDEF4 = 0;
-    i32 ENEMYDMG1 = 0, ENEMYDMG2 = 0, ENEMYDMG3 = 0, ENEMYDMG4 = 0;
-    i32 ENHP1 = 0, ENHP2 = 0, ENHP3 = 0, ENHP4 = 0;
-    i32 TOTAL1 = 0, TOTAL2 = 0, TOTAL3 = 0, TOTAL4 = 0;
-    i32 ENTOTAL1 = 0, ENTOTAL2 = 0, ENTOTAL3 = 0, ENTOTAL4 = 0;
-    double GROUNDBONUS = 0, RANGEBONUS = 0, MOUNTBONUS = 0, AIRBONUS = 0;
-    i32 SUM = 0, ROW = 0;
-
-    // 19. Cities
-    Arr<Text<30>, 20> CITYNAME;
-    Arr<T255, 20> CITYDESCRIPTION;
-    Flags<20> CITYSHOP, CITYMINE, CITYFORGE, CITYHARBOR, CITYPETSHOP, CITYALCHEMIST, CITYARCANIST,
-        CITYCOLLECT;
-    I32s<20> CITYMINLEVEL;
-
-    // 20. Shop
-    Arr<T255, 6> SHOPITEM;
-    I32s<6> SHOPITEMVALUE;
-    I32s<10> SHOPITEMBONUS;
-    Arr<Text<20>, 10> SHOPITEMBONUSTYPE;
-    Flags<10> SHOPITEMUSE;
-    bool SHOPCLICK = false;
-
-    // 21. Packages
-    i32 GAMEID = 0, IMPNUMBER = 0, IMPID1 = 0, IMPID2 = 0, IMPCHECK1 = 0, IMPCHECK2 = 0;
-    I32s<100> IMPCHECKER1, IMPCHECKER2;
-    i32 CHECKZEIGER = 0, CHECKCOUNTER = 0;
-    i32 IMPGOLD = 0, IMPJEWELS = 0, IMPARMORDEF = 0, IMPWEAPONDAMAGE = 0, IMPITEMBONUS = 0,
-        IMPPETDAMAGE = 0;
-    T255 IMPARMOR, IMPWEAPON, IMPCLOTHING, IMPITEMNAME, IMPITEMBONUSTYPE, IMPPETNAME, IMPPETRACE;
-    double IMPLEAD = 0, IMPGROUND = 0, IMPRANGE = 0, IMPMOUNT = 0, IMPAIR = 0;
-    bool ITEMEXPORT = false;
-
-    // 22. Word lists for generated items
-    Arr<T255, 100> ADJECTIVE;
-    Arr<Text<50>, 22> RANDOMNAME1;
-    Arr<Text<60>, 13> RANDOMNAME2;
-    Arr<Text<30>, 10> RANDOMTYPE;
-
-    // 23. Second hero (duel only, never saved)
-    T255 NAME12, NAME22, RACE2, BACKGROUND2, STYLE2, CHAR2, OWNAT2;
-    i32 STR2 = 0, INT2 = 0, AGI2 = 0, WIS2 = 0, CUR2 = 0, EMP2 = 0, ENDU2 = 0, TEMP2 = 0;
-    i32 ATT2 = 0, DEF2 = 0, AUSWEICHEN2 = 0;
-    i32 HP2 = 0, ENERGY2 = 0, DAMAGE2 = 0, LEVEL2 = 0, EXP2 = 0, EXPNEED2 = 0, CURHP2 = 0,
-        CURENERGY2 = 0;
-    T255 WEAPON2;
-    i32 WEAPONDAMAGE2 = 0;
-    T255 CLOTHING2, ARMOR2;
-    i32 ARMORDEF2 = 0, IRONS2 = 0, STEEL2 = 0, GEMS2 = 0;
-    Arr<T255, 10> ITEMNAME2;
-    Flags<10> ITEMUSE2;
-    I32s<10> ITEMBONUS2;
-    Arr<Text<20>, 10> ITEMBONUSTYPE2;
-    i32 INDEX2 = 0;
-    Arr<Text<40>, 10> POTION2;
-    I32s<10> POTIONBONUSHP2, POTIONBONUSDMG2, POTIONBONUSSTR2, POTIONBONUSAGI2, POTIONBONUSINT2,
-        POTIONBONUSWIS2, POTIONBONUSCUR2, POTIONBONUSENDU2, POTIONBONUSEMP2;
-    i32 INDEX42 = 0, POTIONACTIVE2 = 0;
-    i32 HPBONUS2 = 0, DMGBONUS2 = 0, STRBONUS2 = 0, AGIBONUS2 = 0, INTBONUS2 = 0, WISBONUS2 = 0,
-        CURBONUS2 = 0, ENDUBONUS2 = 0, EMPBONUS2 = 0;
-    i32 LHEALTH2 = 0, MHEALTH2 = 0, GHEALTH2 = 0;
-    Arr<T255, 10> SKILL2, SKILLTYPE2, SKILLATT2;
-    I32s<10> SKILLDAMAGE2, ENERGYCOST2;
-    i32 INDEX52 = 0, INDEX62 = 0;
-    T255 PETNAME2;
-    i32 PETDAMAGE2 = 0;
-    T255 UNITNAME12, UNITNAME22, UNITNAME32, UNITNAME42;
-    i32 UNITCOUNT12 = 0, UNITCOUNT22 = 0, UNITCOUNT32 = 0, UNITCOUNT42 = 0;
-    i32 CURUNITCOUNT12 = 0, CURUNITCOUNT22 = 0, CURUNITCOUNT32 = 0, CURUNITCOUNT42 = 0;
-    i32 UNITDMG12 = 0, UNITDMG22 = 0, UNITDMG32 = 0, UNITDMG42 = 0;
-    i32 UNITHP12 = 0, UNITHP22 = 0, UNITHP32 = 0, UNITHP42 = 0;
-    i32 UNITDEF12 = 0, UNITDEF22 = 0, UNITDEF32 = 0, UNITDEF42 = 0;
-    i32 ALLHP12 = 0, ALLHP22 = 0, ALLHP32 = 0, ALLHP42 = 0;
-
-    // 24. Screen working values
-    i32 ATLEFT = 0, STELLE = 0;
+    // The character design screen
+    i32 pointsLeft = 0;             // attribute points still to hand out
 };
 
 }  // namespace mv

@@ -28,12 +28,11 @@ bool emptySlot(const std::string& name) {
 }
 
 // Moves 10 of a currency from the hero into the package.
-void pack10(Game& g, int32_t State::*purse, int32_t State::*packed) {
-    State& s = g.st;
+void pack10(Game& g, int32_t& purse, int32_t& packed) {
     if (importWaits(g)) return;
-    if (s.*purse < 10 || int64_t{s.*packed} + 10 > kMostCarried) return;
-    s.*purse -= 10;
-    s.*packed += 10;
+    if (purse < 10 || int64_t{packed} + 10 > kMostCarried) return;
+    purse -= 10;
+    packed += 10;
     listPackage(g);
 }
 
@@ -61,18 +60,18 @@ void listPackage(Game& g) {
     g.ui.clear(box);
     g.ui.add(box, "Your export package:");
     g.ui.add(box, "");
-    g.ui.add(box, "Gold: " + num(s.IMPGOLD));
-    g.ui.add(box, "Jewels: " + num(s.IMPJEWELS));
-    g.ui.add(box, "Pet: " + s.IMPPETNAME);
-    g.ui.add(box, "Petdamage: " + num(s.IMPPETDAMAGE));
-    g.ui.add(box, "Item: " + s.IMPITEMNAME);
-    g.ui.add(box, "Itemtype: " + s.IMPITEMBONUSTYPE);
-    g.ui.add(box, "Itembonus: " + num(s.IMPITEMBONUS));
+    g.ui.add(box, "Gold: " + num(s.package.gold));
+    g.ui.add(box, "Jewels: " + num(s.package.jewels));
+    g.ui.add(box, "Pet: " + s.package.petName);
+    g.ui.add(box, "Petdamage: " + num(s.package.petDamage));
+    g.ui.add(box, "Item: " + s.package.item);
+    g.ui.add(box, "Itemtype: " + s.package.itemBonusKind);
+    g.ui.add(box, "Itembonus: " + num(s.package.itemBonus));
 }
 
 void listHarborBag(Game& g) {
     g.ui.clear(harbor.bag);
-    for (int i = 1; i <= 10; ++i) g.ui.add(harbor.bag, g.st.ITEMNAME[i].str());
+    for (int i = 1; i <= 10; ++i) g.ui.add(harbor.bag, g.st.hero.bag.item[i].str());
 }
 
 void showHarbor(Game& g) {
@@ -86,27 +85,27 @@ void hideHarbor(Game& g) {
 void returnPackedGoods(Game& g) {
     State& s = g.st;
     if (importWaits(g)) return;
-    if (!s.IMPITEMNAME.empty() && s.INDEX >= 1 && s.INDEX < 9) {
-        addItem(g, RandomItem{s.IMPITEMNAME.str(), s.IMPITEMBONUSTYPE.str(), s.IMPITEMBONUS, false});
-        s.IMPITEMNAME = "";
-        s.IMPITEMBONUSTYPE = "";
-        s.IMPITEMBONUS = 0;
+    if (!s.package.item.empty() && s.hero.bag.nextSlot >= 1 && s.hero.bag.nextSlot < 9) {
+        addItem(g, RandomItem{s.package.item.str(), s.package.itemBonusKind.str(), s.package.itemBonus, false});
+        s.package.item = "";
+        s.package.itemBonusKind = "";
+        s.package.itemBonus = 0;
     }
-    giveBack(s.GOLD, s.IMPGOLD);
-    giveBack(s.JEWELS, s.IMPJEWELS);
-    if (!s.IMPPETNAME.empty() && s.PET != 1) {
-        s.PET = 1;
-        s.PETNAME = s.IMPPETNAME;
-        s.PETDAMAGE = s.IMPPETDAMAGE;
-        s.PETRACE = s.IMPPETRACE;
-        s.IMPPETNAME = "";
-        s.IMPPETRACE = "";
-        s.IMPPETDAMAGE = 0;
+    giveBack(s.gold, s.package.gold);
+    giveBack(s.jewels, s.package.jewels);
+    if (!s.package.petName.empty() && s.hasPet != 1) {
+        s.hasPet = 1;
+        s.hero.petName = s.package.petName;
+        s.hero.petDamage = s.package.petDamage;
+        s.petRace = s.package.petRace;
+        s.package.petName = "";
+        s.package.petRace = "";
+        s.package.petDamage = 0;
     }
 }
 
 void openHarbor(Game& g) {
-    g.st.ITEMEXPORT = false;
+    g.st.itemPacked = false;
     showHarbor(g);
     g.ui.hide(hub.harbor);
     listPackage(g);
@@ -114,36 +113,36 @@ void openHarbor(Game& g) {
     hideHub(g);
 }
 
-void packTenGold(Game& g) { pack10(g, &State::GOLD, &State::IMPGOLD); }
-void packTenJewels(Game& g) { pack10(g, &State::JEWELS, &State::IMPJEWELS); }
+void packTenGold(Game& g) { pack10(g, g.st.gold, g.st.package.gold); }
+void packTenJewels(Game& g) { pack10(g, g.st.jewels, g.st.package.jewels); }
 
 void packPet(Game& g) {
     State& s = g.st;
     // A nameless pet is no pet any import would take.
-    if (importWaits(g) || s.PET != 1 || s.PETNAME.empty()) return;
-    s.IMPPETNAME = s.PETNAME;
-    s.IMPPETDAMAGE = s.PETDAMAGE;
-    s.IMPPETRACE = s.PETRACE;
-    s.PET = 0;
-    s.PETNAME = "";
-    s.PETDAMAGE = 0;
+    if (importWaits(g) || s.hasPet != 1 || s.hero.petName.empty()) return;
+    s.package.petName = s.hero.petName;
+    s.package.petDamage = s.hero.petDamage;
+    s.package.petRace = s.petRace;
+    s.hasPet = 0;
+    s.hero.petName = "";
+    s.hero.petDamage = 0;
     listPackage(g);
 }
 
 void packSelectedItem(Game& g) {
     State& s = g.st;
     const int row = g.ui.selected(harbor.bag);
-    if (importWaits(g) || s.ITEMEXPORT || row < 0 || row >= 10 || s.INDEX <= 1) return;
+    if (importWaits(g) || s.itemPacked || row < 0 || row >= 10 || s.hero.bag.nextSlot <= 1) return;
     const int slot = row + 1;
-    if (emptySlot(s.ITEMNAME[slot])) return;
-    s.IMPITEMNAME = s.ITEMNAME[slot];
-    s.IMPITEMBONUSTYPE = s.ITEMBONUSTYPE[slot].str();
-    s.IMPITEMBONUS = s.ITEMBONUS[slot];
-    applyBonus(s, s.ITEMBONUSTYPE[slot].str(), s.ITEMBONUS[slot], -1);
+    if (emptySlot(s.hero.bag.item[slot])) return;
+    s.package.item = s.hero.bag.item[slot];
+    s.package.itemBonusKind = s.hero.bag.bonusKind[slot].str();
+    s.package.itemBonus = s.hero.bag.bonus[slot];
+    applyBonus(s, s.hero.bag.bonusKind[slot].str(), s.hero.bag.bonus[slot], -1);
     removeItem(s, slot);
     listHarborBag(g);
     listPackage(g);
-    s.ITEMEXPORT = true;
+    s.itemPacked = true;
 }
 
 void exportPackage(Game& g) {
@@ -156,10 +155,10 @@ void exportPackage(Game& g) {
         return;
     }
     g.rng.seedFromClock();
-    Parcel p = packageOf(s);
-    p.IMPCHECK1 = checkNumber(g);
-    p.IMPCHECK2 = checkNumber(g);
-    p.IMPNUMBER = 1;
+    Package p = packageOf(s);
+    p.check1 = checkNumber(g);
+    p.check2 = checkNumber(g);
+    p.usesLeft = 1;
     const std::string error = g.files.writeAtomic(kCustomPackage, encodePackage(p));
     if (!error.empty()) {
         g.ui.message("The package could not be written (" + error + "). Everything stays packed.");
@@ -177,7 +176,7 @@ void exportPackage(Game& g) {
         return;
     }
     putPackage(s, p);
-    s.ITEMEXPORT = false;
+    s.itemPacked = false;
     g.ui.message("Package exportet into your Moravelle directory! (You may now share the \"CustomPackage.imp\" "
                  "with your friends)");
     listHarborBag(g);
@@ -187,7 +186,7 @@ void exportPackage(Game& g) {
 
 void backFromHarbor(Game& g) {
     returnPackedGoods(g);
-    g.st.ITEMEXPORT = false;
+    g.st.itemPacked = false;
     hideHarbor(g);
     g.wiring.showHub(g);
 }

@@ -29,39 +29,21 @@ inline bool importWaits(const Game& g) { return g.waiting.kind != 0; }
 
 // Something lies packed at the harbor: gold, jewels, a bag item or the pet.
 inline bool somethingPacked(const State& s) {
-    return s.IMPGOLD != 0 || s.IMPJEWELS != 0 || !s.IMPITEMNAME.empty() || !s.IMPPETNAME.empty();
+    return s.package.gold != 0 || s.package.jewels != 0 || !s.package.item.empty() || !s.package.petName.empty();
 }
 
-// The contents of one package, as the file holds them and as the game keeps
-// them while packing or unpacking (the IMP fields of the game state).
-struct Parcel {
-    int32_t IMPNUMBER = 1, IMPID1 = 0, IMPID2 = 0, IMPJEWELS = 0, IMPGOLD = 0;
-    Text<255> IMPARMOR;
-    int32_t IMPARMORDEF = 0;
-    Text<255> IMPWEAPON;
-    int32_t IMPWEAPONDAMAGE = 0;
-    double IMPLEAD = 0, IMPGROUND = 0, IMPRANGE = 0, IMPMOUNT = 0, IMPAIR = 0;
-    Text<255> IMPCLOTHING, IMPITEMNAME;
-    int32_t IMPITEMBONUS = 0;
-    Text<255> IMPITEMBONUSTYPE;
-    int32_t IMPPETDAMAGE = 0;
-    Text<255> IMPPETNAME, IMPPETRACE;
-    int32_t IMPCHECK1 = 0, IMPCHECK2 = 0;
-
-    bool operator==(const Parcel&) const = default;
-};
-
-// The package kept in the game state, and putting one there.
-Parcel packageOf(const State& s);
-void putPackage(State& s, const Parcel& p);
+// The package kept in the game state (the one being packed or unpacked),
+// and putting one there. A package file holds exactly a Package.
+Package packageOf(const State& s);
+void putPackage(State& s, const Package& p);
 // The empty package: one use, every amount 0, every text empty.
 void clearPackage(State& s);
 
 // The file's bytes: 23 records, numbered 1 to 23, in the game's order.
-std::string encodePackage(const Parcel& p);
+std::string encodePackage(const Package& p);
 // Reads a package file into a fresh parcel. Returns an empty text on
 // success, else what is damaged (and `into` is left as it was).
-std::string decodePackage(std::string_view bytes, Parcel& into);
+std::string decodePackage(std::string_view bytes, Package& into);
 
 // A leadership value as the file writes it: the shortest decimal form of
 // at most 15 significant digits, with a point whatever the system's custom.

@@ -25,11 +25,11 @@ namespace {
 enum Kind : int { kNone = 0, kCustom = 1, kReward = 2 };
 
 // Reads a package file whole; on a damaged one says so and gives nothing.
-std::optional<Parcel> readPackage(Game& g, const char* file) {
+std::optional<Package> readPackage(Game& g, const char* file) {
     bool tooLarge = false;
     const auto bytes = g.files.read(file, kMaxPackageBytes, &tooLarge);
     std::string error;
-    Parcel p;
+    Package p;
     if (!bytes) error = tooLarge ? "the file is far too large" : "the file cannot be read";
     else error = decodePackage(*bytes, p);
     if (error.empty()) return p;
@@ -38,25 +38,25 @@ std::optional<Parcel> readPackage(Game& g, const char* file) {
 }
 
 // Whether the ring holds a pair of check numbers with the package's sum.
-bool usedBefore(State& s, const Parcel& p) {
-    const int64_t sum = int64_t{p.IMPCHECK1} + p.IMPCHECK2;
-    s.CHECKCOUNTER = 0;
+bool usedBefore(State& s, const Package& p) {
+    const int64_t sum = int64_t{p.check1} + p.check2;
+    s.usedPackages.differing = 0;
     for (int x = 1; x <= 100; ++x)
-        if (int64_t{s.IMPCHECKER1[x]} + s.IMPCHECKER2[x] != sum) s.CHECKCOUNTER += 1;
-    return s.CHECKCOUNTER < 100;
+        if (int64_t{s.usedPackages.check1[x]} + s.usedPackages.check2[x] != sum) s.usedPackages.differing += 1;
+    return s.usedPackages.differing < 100;
 }
 
 // Why the hero cannot take the package's amounts, or nothing.
-std::string tooMuch(const State& s, const Parcel& p) {
-    if (int64_t{s.GOLD} + p.IMPGOLD > kMostCarried)
+std::string tooMuch(const State& s, const Package& p) {
+    if (int64_t{s.gold} + p.gold > kMostCarried)
         return "This package holds more gold than your purse can take: you may carry at most " +
                std::to_string(kMostCarried) + " gold. The package stays unopened.";
-    if (int64_t{s.JEWELS} + p.IMPJEWELS > kMostCarried)
+    if (int64_t{s.jewels} + p.jewels > kMostCarried)
         return "This package holds more jewels than you can take: you may carry at most " +
                std::to_string(kMostCarried) + " jewels. The package stays unopened.";
-    const bool finite = std::isfinite(s.LEADCOMMAND + p.IMPLEAD) && std::isfinite(s.LEADGROUND + p.IMPGROUND) &&
-                        std::isfinite(s.LEADRANGE + p.IMPRANGE) && std::isfinite(s.LEADMOUNT + p.IMPMOUNT) &&
-                        std::isfinite(s.LEADAIR + p.IMPAIR);
+    const bool finite = std::isfinite(s.leadership.command + p.leadership.command) && std::isfinite(s.leadership.ground + p.leadership.ground) &&
+                        std::isfinite(s.leadership.range + p.leadership.range) && std::isfinite(s.leadership.cavalry + p.leadership.cavalry) &&
+                        std::isfinite(s.leadership.air + p.leadership.air);
     if (!finite) return "The leadership in this package would grow past every measure. The package stays unopened.";
     return {};
 }
@@ -65,7 +65,7 @@ std::string tooMuch(const State& s, const Parcel& p) {
 // cannot go back stops the import: reading would lose it.
 bool takeBackPacked(Game& g) {
     returnPackedGoods(g);
-    g.st.ITEMEXPORT = false;
+    g.st.itemPacked = false;
     listHarborBag(g);
     listPackage(g);
     const State& s = g.st;
@@ -77,54 +77,54 @@ bool takeBackPacked(Game& g) {
 // The bag as it was when the choice opened, its bonuses on the hero again.
 void giveBagBack(State& s, const State& before) {
     for (int i = 1; i <= 10; ++i) {
-        if (s.ITEMNAME[i] == before.ITEMNAME[i] && s.ITEMBONUSTYPE[i] == before.ITEMBONUSTYPE[i] &&
-            s.ITEMBONUS[i] == before.ITEMBONUS[i])
+        if (s.hero.bag.item[i] == before.hero.bag.item[i] && s.hero.bag.bonusKind[i] == before.hero.bag.bonusKind[i] &&
+            s.hero.bag.bonus[i] == before.hero.bag.bonus[i])
             continue;
-        applyBonus(s, s.ITEMBONUSTYPE[i].str(), s.ITEMBONUS[i], -1);
-        s.ITEMNAME[i] = before.ITEMNAME[i];
-        s.ITEMBONUSTYPE[i] = before.ITEMBONUSTYPE[i];
-        s.ITEMBONUS[i] = before.ITEMBONUS[i];
-        s.ITEMUSE[i] = before.ITEMUSE[i];
-        s.ITEMVALUE[i] = before.ITEMVALUE[i];
-        applyBonus(s, s.ITEMBONUSTYPE[i].str(), s.ITEMBONUS[i], +1);
+        applyBonus(s, s.hero.bag.bonusKind[i].str(), s.hero.bag.bonus[i], -1);
+        s.hero.bag.item[i] = before.hero.bag.item[i];
+        s.hero.bag.bonusKind[i] = before.hero.bag.bonusKind[i];
+        s.hero.bag.bonus[i] = before.hero.bag.bonus[i];
+        s.hero.bag.inUse[i] = before.hero.bag.inUse[i];
+        s.shop.bagSlotPrice[i] = before.shop.bagSlotPrice[i];
+        applyBonus(s, s.hero.bag.bonusKind[i].str(), s.hero.bag.bonus[i], +1);
     }
-    s.INDEX = before.INDEX;
-    s.STELLE = before.STELLE;
+    s.hero.bag.nextSlot = before.hero.bag.nextSlot;
+    s.chosenBagSlot = before.chosenBagSlot;
 }
 
 // Grants the package to the hero, in the game's order, with the answers
 // given, and records its check numbers in the ring.
 void grant(Game& g, const WaitingImport& w) {
     State& s = g.st;
-    const Parcel p = packageOf(s);
-    if (!p.IMPITEMNAME.empty() && !w.itemAsked)
-        addItem(g, RandomItem{p.IMPITEMNAME.str(), p.IMPITEMBONUSTYPE.str(), p.IMPITEMBONUS, false});
-    s.JEWELS += p.IMPJEWELS;  // both sums were checked to fit
-    s.GOLD += p.IMPGOLD;
-    if (!p.IMPCLOTHING.empty()) s.CLOTHING = p.IMPCLOTHING;
-    if (!p.IMPPETNAME.empty() && (!w.petAsked || w.takePet)) {
-        s.PETNAME = p.IMPPETNAME;
-        s.PETDAMAGE = p.IMPPETDAMAGE;
-        s.PETRACE = p.IMPPETRACE;
-        s.PET = 1;  // the old pet may have left meanwhile
+    const Package p = packageOf(s);
+    if (!p.item.empty() && !w.itemAsked)
+        addItem(g, RandomItem{p.item.str(), p.itemBonusKind.str(), p.itemBonus, false});
+    s.jewels += p.jewels;  // both sums were checked to fit
+    s.gold += p.gold;
+    if (!p.clothing.empty()) s.hero.clothing = p.clothing;
+    if (!p.petName.empty() && (!w.petAsked || w.takePet)) {
+        s.hero.petName = p.petName;
+        s.hero.petDamage = p.petDamage;
+        s.petRace = p.petRace;
+        s.hasPet = 1;  // the old pet may have left meanwhile
     }
-    if (!p.IMPWEAPON.empty()) {
-        s.WEAPON = p.IMPWEAPON;
-        s.WEAPONDAMAGE = p.IMPWEAPONDAMAGE;
+    if (!p.weapon.empty()) {
+        s.hero.weapon = p.weapon;
+        s.hero.weaponDamage = p.weaponDamage;
     }
-    if (!p.IMPARMOR.empty()) {
-        s.ARMOR = p.IMPARMOR;
-        s.ARMORDEF = p.IMPARMORDEF;
+    if (!p.armour.empty()) {
+        s.hero.armour = p.armour;
+        s.hero.armourDefence = p.armourDefence;
     }
-    s.LEADCOMMAND += p.IMPLEAD;
-    s.LEADGROUND += p.IMPGROUND;
-    s.LEADRANGE += p.IMPRANGE;
-    s.LEADMOUNT += p.IMPMOUNT;  // the cavalry's leadership counts like the other three
-    s.LEADAIR += p.IMPAIR;
-    if (s.CHECKZEIGER < 1 || s.CHECKZEIGER > 100) s.CHECKZEIGER = 1;
-    s.IMPCHECKER1[s.CHECKZEIGER] = p.IMPCHECK1;
-    s.IMPCHECKER2[s.CHECKZEIGER] = p.IMPCHECK2;
-    s.CHECKZEIGER = s.CHECKZEIGER % 100 + 1;
+    s.leadership.command += p.leadership.command;
+    s.leadership.ground += p.leadership.ground;
+    s.leadership.range += p.leadership.range;
+    s.leadership.cavalry += p.leadership.cavalry;  // the cavalry's leadership counts like the other three
+    s.leadership.air += p.leadership.air;
+    if (s.usedPackages.next < 1 || s.usedPackages.next > 100) s.usedPackages.next = 1;
+    s.usedPackages.check1[s.usedPackages.next] = p.check1;
+    s.usedPackages.check2[s.usedPackages.next] = p.check2;
+    s.usedPackages.next = s.usedPackages.next % 100 + 1;
 }
 
 // Back to the harbor after an import, the package shown and then emptied.
@@ -152,14 +152,14 @@ void finishImport(Game& g) {
     grant(g, w);
     const bool reward = w.kind == kReward;
     if (reward && w.usesLeft == 1) {
-        if (s.IMPID1 == 0) s.IMPID1 = s.GAMEID;
-        else s.IMPID2 = s.GAMEID;
-        s.IMPNUMBER = 0;
+        if (s.package.usedByGame1 == 0) s.package.usedByGame1 = s.gameId;
+        else s.package.usedByGame2 = s.gameId;
+        s.package.usesLeft = 0;
     } else if (reward) {
-        s.IMPID1 = s.GAMEID;
-        s.IMPNUMBER = 1;
+        s.package.usedByGame1 = s.gameId;
+        s.package.usesLeft = 1;
     } else {
-        s.IMPID1 = s.GAMEID;
+        s.package.usedByGame1 = s.gameId;
     }
     const std::string error = g.wiring.saveHero(g);
     if (!error.empty()) {
@@ -195,24 +195,24 @@ void bagChoiceEnded(Game& g) {
 
 // Opens the package read from a file: what needs an answer is asked, the
 // rest waits for the answers and is granted with them.
-void startImport(Game& g, const Parcel& p, Kind kind) {
+void startImport(Game& g, const Package& p, Kind kind) {
     State& s = g.st;
     putPackage(s, p);
     g.waiting = WaitingImport{};
     g.waiting.kind = kind;
-    g.waiting.usesLeft = p.IMPNUMBER;
-    if (!p.IMPITEMNAME.empty() && !(s.INDEX >= 1 && s.INDEX < 9)) {
+    g.waiting.usesLeft = p.usesLeft;
+    if (!p.item.empty() && !(s.hero.bag.nextSlot >= 1 && s.hero.bag.nextSlot < 9)) {
         g.waiting.itemAsked = g.waiting.itemOpen = true;
         g.waiting.bagBefore = s;
-        s.NEWITEM = p.IMPITEMNAME;
-        s.NEWITEMBONUSTYPE = p.IMPITEMBONUSTYPE;
-        s.NEWITEMBONUS = p.IMPITEMBONUS;
+        s.foundItem = p.item;
+        s.foundItemBonusKind = p.itemBonusKind;
+        s.foundItemBonus = p.itemBonus;
         hideHarbor(g);
         g.ui.clear(travel.log);
         g.ui.show(travel.log);
         openBagFullChoice(g, bagChoiceEnded);
     }
-    if (!p.IMPPETNAME.empty() && s.PET == 1) {
+    if (!p.petName.empty() && s.hasPet == 1) {
         g.waiting.petAsked = g.waiting.petOpen = true;
         hideHarbor(g);
         g.ui.show(harbor.petQuestion);
@@ -232,19 +232,19 @@ void answerPet(Game& g, bool take) {
 // The package in this file, read whole once no import waits and the packed
 // goods are back; nothing when it is missing (the player is told) or
 // unreadable.
-std::optional<Parcel> openPackage(Game& g, const char* file, const char* missing) {
+std::optional<Package> openPackage(Game& g, const char* file, const char* missing) {
     if (importWaits(g) || !takeBackPacked(g)) return std::nullopt;
     if (!g.files.exists(file)) {
         g.ui.message(missing);
         return std::nullopt;
     }
-    g.st.CHECKCOUNTER = 0;
+    g.st.usedPackages.differing = 0;
     return readPackage(g, file);
 }
 
 // A package used before, or holding more than the hero can take, is refused
 // with a message.
-bool refused(Game& g, const Parcel& p) {
+bool refused(Game& g, const Package& p) {
     if (usedBefore(g.st, p)) {
         g.ui.message("This Package has already been used!");
         return true;
@@ -267,12 +267,12 @@ void importCustomPackage(Game& g) {
 void importRewardPackage(Game& g) {
     const auto p = openPackage(g, kRewardPackage, "No Reward Package found!");
     if (!p) return;
-    if (p->IMPNUMBER == 0) {
+    if (p->usesLeft == 0) {
         g.ui.message("This Package has already reached its maximum amount of uses");
         g.files.remove(kRewardPackage);
         return;
     }
-    if (p->IMPNUMBER != 1 && p->IMPNUMBER != 2) return;
+    if (p->usesLeft != 1 && p->usesLeft != 2) return;
     if (refused(g, *p)) return;
     startImport(g, *p, kReward);
 }

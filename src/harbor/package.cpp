@@ -21,29 +21,29 @@ namespace {
 // Calls the visitor once per record, in the order of the file.
 template <class P, class V>
 void visitRecords(P& p, V& v) {
-    v.integer(p.IMPNUMBER);        // 1
-    v.integer(p.IMPID1);
-    v.integer(p.IMPID2);
-    v.integer(p.IMPJEWELS);
-    v.integer(p.IMPGOLD);          // 5
-    v.text(p.IMPARMOR);
-    v.integer(p.IMPARMORDEF);
-    v.text(p.IMPWEAPON);
-    v.integer(p.IMPWEAPONDAMAGE);
-    v.number(p.IMPLEAD);           // 10
-    v.number(p.IMPGROUND);
-    v.number(p.IMPRANGE);
-    v.number(p.IMPMOUNT);
-    v.number(p.IMPAIR);
-    v.text(p.IMPCLOTHING);         // 15
-    v.text(p.IMPITEMNAME);
-    v.integer(p.IMPITEMBONUS);
-    v.text(p.IMPITEMBONUSTYPE);
-    v.integer(p.IMPPETDAMAGE);
-    v.text(p.IMPPETNAME);          // 20
-    v.text(p.IMPPETRACE);
-    v.integer(p.IMPCHECK1);
-    v.integer(p.IMPCHECK2);        // 23
+    v.integer(p.usesLeft);        // 1
+    v.integer(p.usedByGame1);
+    v.integer(p.usedByGame2);
+    v.integer(p.jewels);
+    v.integer(p.gold);          // 5
+    v.text(p.armour);
+    v.integer(p.armourDefence);
+    v.text(p.weapon);
+    v.integer(p.weaponDamage);
+    v.number(p.leadership.command);           // 10
+    v.number(p.leadership.ground);
+    v.number(p.leadership.range);
+    v.number(p.leadership.cavalry);
+    v.number(p.leadership.air);
+    v.text(p.clothing);         // 15
+    v.text(p.item);
+    v.integer(p.itemBonus);
+    v.text(p.itemBonusKind);
+    v.integer(p.petDamage);
+    v.text(p.petName);          // 20
+    v.text(p.petRace);
+    v.integer(p.check1);
+    v.integer(p.check2);        // 23
 }
 
 struct Writer {
@@ -78,58 +78,34 @@ std::string numberText(double v) {
     return std::string(buf, end);
 }
 
-Parcel packageOf(const State& s) {
-    Parcel p;
-    p.IMPNUMBER = s.IMPNUMBER; p.IMPID1 = s.IMPID1; p.IMPID2 = s.IMPID2;
-    p.IMPJEWELS = s.IMPJEWELS; p.IMPGOLD = s.IMPGOLD;
-    p.IMPARMOR = s.IMPARMOR; p.IMPARMORDEF = s.IMPARMORDEF;
-    p.IMPWEAPON = s.IMPWEAPON; p.IMPWEAPONDAMAGE = s.IMPWEAPONDAMAGE;
-    p.IMPLEAD = s.IMPLEAD; p.IMPGROUND = s.IMPGROUND; p.IMPRANGE = s.IMPRANGE; p.IMPMOUNT = s.IMPMOUNT;
-    p.IMPAIR = s.IMPAIR;
-    p.IMPCLOTHING = s.IMPCLOTHING;
-    p.IMPITEMNAME = s.IMPITEMNAME; p.IMPITEMBONUS = s.IMPITEMBONUS; p.IMPITEMBONUSTYPE = s.IMPITEMBONUSTYPE;
-    p.IMPPETDAMAGE = s.IMPPETDAMAGE; p.IMPPETNAME = s.IMPPETNAME; p.IMPPETRACE = s.IMPPETRACE;
-    p.IMPCHECK1 = s.IMPCHECK1; p.IMPCHECK2 = s.IMPCHECK2;
-    return p;
-}
+Package packageOf(const State& s) { return s.package; }
 
-void putPackage(State& s, const Parcel& p) {
-    s.IMPNUMBER = p.IMPNUMBER; s.IMPID1 = p.IMPID1; s.IMPID2 = p.IMPID2;
-    s.IMPJEWELS = p.IMPJEWELS; s.IMPGOLD = p.IMPGOLD;
-    s.IMPARMOR = p.IMPARMOR; s.IMPARMORDEF = p.IMPARMORDEF;
-    s.IMPWEAPON = p.IMPWEAPON; s.IMPWEAPONDAMAGE = p.IMPWEAPONDAMAGE;
-    s.IMPLEAD = p.IMPLEAD; s.IMPGROUND = p.IMPGROUND; s.IMPRANGE = p.IMPRANGE; s.IMPMOUNT = p.IMPMOUNT;
-    s.IMPAIR = p.IMPAIR;
-    s.IMPCLOTHING = p.IMPCLOTHING;
-    s.IMPITEMNAME = p.IMPITEMNAME; s.IMPITEMBONUS = p.IMPITEMBONUS; s.IMPITEMBONUSTYPE = p.IMPITEMBONUSTYPE;
-    s.IMPPETDAMAGE = p.IMPPETDAMAGE; s.IMPPETNAME = p.IMPPETNAME; s.IMPPETRACE = p.IMPPETRACE;
-    s.IMPCHECK1 = p.IMPCHECK1; s.IMPCHECK2 = p.IMPCHECK2;
-}
+void putPackage(State& s, const Package& p) { s.package = p; }
 
-void clearPackage(State& s) { putPackage(s, Parcel{}); }
+void clearPackage(State& s) { putPackage(s, Package{}); }
 
-std::string encodePackage(const Parcel& p) {
+std::string encodePackage(const Package& p) {
     Writer w;
     visitRecords(p, w);
     return std::move(w.w.out);
 }
 
-std::string decodePackage(std::string_view bytes, Parcel& into) {
+std::string decodePackage(std::string_view bytes, Package& into) {
     std::string_view records[kPackageRecords];
     if (std::string error = splitRecords(bytes, records, true); !error.empty()) return error;
-    Parcel p;
+    Package p;
     Reader r{records, 0, {}};
     visitRecords(p, r);
     if (!r.error.empty()) return r.error;
     // The game never packs a debt: the grant would take it from the hero.
-    if (p.IMPJEWELS < 0) return "it holds " + std::to_string(p.IMPJEWELS) + " jewels";
-    if (p.IMPGOLD < 0) return "it holds " + std::to_string(p.IMPGOLD) + " gold";
+    if (p.jewels < 0) return "it holds " + std::to_string(p.jewels) + " jewels";
+    if (p.gold < 0) return "it holds " + std::to_string(p.gold) + " gold";
     // Nor anything below 0 that the hero would take on: no item, pet,
     // weapon or armour of the game has one.
-    const std::pair<const char*, int32_t> never[] = {{"an item bonus of ", p.IMPITEMBONUS},
-                                                     {"a pet damage of ", p.IMPPETDAMAGE},
-                                                     {"a weapon damage of ", p.IMPWEAPONDAMAGE},
-                                                     {"an armour defence of ", p.IMPARMORDEF}};
+    const std::pair<const char*, int32_t> never[] = {{"an item bonus of ", p.itemBonus},
+                                                     {"a pet damage of ", p.petDamage},
+                                                     {"a weapon damage of ", p.weaponDamage},
+                                                     {"an armour defence of ", p.armourDefence}};
     for (auto [what, v] : never)
         if (v < 0) return "it holds " + std::string(what) + std::to_string(v);
     into = std::move(p);

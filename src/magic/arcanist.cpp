@@ -47,7 +47,7 @@ int selectedSlot(Game& g) {
     return row >= 0 && row < 10 ? row + 1 : 0;
 }
 
-bool freeSlot(const State& s, int k) { return s.SKILL[k] == kNoSkill; }
+bool freeSlot(const State& s, int k) { return s.hero.skills.name[k] == kNoSkill; }
 
 // The selected slot when it holds a skill; 0 when no line is selected, or
 // when the slot is free, which the player is told.
@@ -65,8 +65,8 @@ void preview(Game& g, Stones st) {
     const State& s = g.st;
     const NewSkill n = newSkill(s, st);
     g.ui.clear(kPreview);
-    g.ui.add(kPreview, "Dark Soulstones: " + num(s.DSTONES));
-    g.ui.add(kPreview, "Light Soulstones: " + num(s.LSTONES));
+    g.ui.add(kPreview, "Dark Soulstones: " + num(s.magic.darkSoulstones));
+    g.ui.add(kPreview, "Light Soulstones: " + num(s.magic.lightSoulstones));
     g.ui.add(kPreview, " ");
     g.ui.add(kPreview, "New Skillname: " + g.ui.text(arcanist.spellName));
     g.ui.add(kPreview, "New Skill Damage: " + num(n.damage));
@@ -83,7 +83,7 @@ template <const char* Type>
 void chooseType(Game& g) {
     const auto st = readStones(g);
     if (!st) return;
-    g.st.NEWSKILLTYPE = Type;
+    g.st.magic.newSkillKind = Type;
     showSkillPreview(g, *st);
 }
 
@@ -99,18 +99,18 @@ bool NewSkill::fits() const {
 NewSkill newSkill(const State& s, Stones st) {
     const int64_t d = st.dark, l = st.light;
     NewSkill n;
-    if (s.ATT > 0) {
+    if (s.hero.attitude > 0) {
         n.damage = d / 2 + l;
         n.energyCost = (d / 2 + l) / 2;
-    } else if (s.ATT < 0) {
+    } else if (s.hero.attitude < 0) {
         n.damage = l / 2 + d;
         n.energyCost = (l / 2 + d) / 2;
     } else {
         n.damage = l + d;
         n.energyCost = l + d / 2;
     }
-    n.previewEnergy = d + l - int64_t{10} * s.LEVEL;
-    n.light = l > d || (l == d && s.ATT > 0);
+    n.previewEnergy = d + l - int64_t{10} * s.hero.level;
+    n.light = l > d || (l == d && s.hero.attitude > 0);
     return n;
 }
 
@@ -134,18 +134,18 @@ void showArcanist(Game& g) {
 void showSkillPreview(Game& g, Stones st) {
     g.ui.clear(kSlots);
     preview(g, st);
-    for (int k = 1; k <= 10; ++k) g.ui.add(kSlots, g.st.SKILL[k].str());
+    for (int k = 1; k <= 10; ++k) g.ui.add(kSlots, g.st.hero.skills.name[k].str());
 }
 
 void storeNewSkill(Game& g, Stones st) {
     State& s = g.st;
     const NewSkill n = newSkill(s, st);
-    const int k = s.INDEX6;
-    s.SKILL[k] = g.ui.text(arcanist.spellName);
-    s.SKILLTYPE[k] = s.NEWSKILLTYPE.str();
-    s.SKILLDAMAGE[k] = static_cast<int32_t>(n.damage);
-    s.ENERGYCOST[k] = static_cast<int32_t>(n.energyCost);
-    s.SKILLATT[k] = n.light ? "light" : "dark";
+    const int k = s.hero.skills.nextSlot;
+    s.hero.skills.name[k] = g.ui.text(arcanist.spellName);
+    s.hero.skills.kind[k] = s.magic.newSkillKind.str();
+    s.hero.skills.damage[k] = static_cast<int32_t>(n.damage);
+    s.hero.skills.energyCost[k] = static_cast<int32_t>(n.energyCost);
+    s.hero.skills.attitude[k] = n.light ? "light" : "dark";
 }
 
 void showSkillSlot(Game& g, Stones st) {
@@ -154,11 +154,11 @@ void showSkillSlot(Game& g, Stones st) {
     const int j = chosenSkill(g);
     if (j == 0) return;
     g.ui.add(kPreview, " ");
-    g.ui.add(kPreview, s.SKILL[j].str());
-    g.ui.add(kPreview, "Damage: " + num(s.SKILLDAMAGE[j]));
-    g.ui.add(kPreview, "Type: " + s.SKILLTYPE[j]);
-    g.ui.add(kPreview, "Energycost: " + num(s.ENERGYCOST[j]));
-    g.ui.add(kPreview, s.SKILLATT[j] == "light" ? "Side: Light" : "Side: Dark");
+    g.ui.add(kPreview, s.hero.skills.name[j].str());
+    g.ui.add(kPreview, "Damage: " + num(s.hero.skills.damage[j]));
+    g.ui.add(kPreview, "Type: " + s.hero.skills.kind[j]);
+    g.ui.add(kPreview, "Energycost: " + num(s.hero.skills.energyCost[j]));
+    g.ui.add(kPreview, s.hero.skills.attitude[j] == "light" ? "Side: Light" : "Side: Dark");
 }
 
 void activateSkillSlot(Game& g, Stones st) {
@@ -168,8 +168,8 @@ void activateSkillSlot(Game& g, Stones st) {
     // none, and a save holding it would be refused.
     const int j = chosenSkill(g);
     if (j == 0) return;
-    s.INDEX5 = j;
-    say(g, s.SKILL[j] + " enabled!");
+    s.hero.skills.activeSlot = j;
+    say(g, s.hero.skills.name[j] + " enabled!");
 }
 
 std::optional<std::string> forgetSkillSlot(Game& g) {
@@ -177,18 +177,18 @@ std::optional<std::string> forgetSkillSlot(Game& g) {
     const int j = selectedSlot(g);
     if (j == 0) return std::nullopt;
     if (freeSlot(s, j)) return "This slot is empty!";
-    if (s.INDEX6 <= 2) return "You have to keep 1 skill!";
-    const int last = s.INDEX6 - 1;
-    s.SKILL[j] = s.SKILL[last];
-    s.SKILLTYPE[j] = s.SKILLTYPE[last];
-    s.SKILLDAMAGE[j] = s.SKILLDAMAGE[last];
-    s.ENERGYCOST[j] = s.ENERGYCOST[last];
-    s.SKILLATT[j] = s.SKILLATT[last];
-    s.SKILL[last] = kNoSkill;
-    s.INDEX6 -= 1;
+    if (s.hero.skills.nextSlot <= 2) return "You have to keep 1 skill!";
+    const int last = s.hero.skills.nextSlot - 1;
+    s.hero.skills.name[j] = s.hero.skills.name[last];
+    s.hero.skills.kind[j] = s.hero.skills.kind[last];
+    s.hero.skills.damage[j] = s.hero.skills.damage[last];
+    s.hero.skills.energyCost[j] = s.hero.skills.energyCost[last];
+    s.hero.skills.attitude[j] = s.hero.skills.attitude[last];
+    s.hero.skills.name[last] = kNoSkill;
+    s.hero.skills.nextSlot -= 1;
     // The active skill follows the skill that moved; when it was the one
     // forgotten from the last slot, the first skill becomes the active one.
-    if (s.INDEX5 == last) s.INDEX5 = j == last ? 1 : j;
+    if (s.hero.skills.activeSlot == last) s.hero.skills.activeSlot = j == last ? 1 : j;
     return std::nullopt;
 }
 
@@ -225,12 +225,12 @@ void generateSkill(Game& g) {
         return;
     }
     // A counter outside the ten slots has no slot to fill.
-    if (s.INDEX6 >= 11 || s.INDEX6 < 1) {
+    if (s.hero.skills.nextSlot >= 11 || s.hero.skills.nextSlot < 1) {
         showSkillPreview(g, *st);
         say(g, "Maximum skills reached!");
         return;
     }
-    if (st->dark > s.DSTONES || st->light > s.LSTONES) {
+    if (st->dark > s.magic.darkSoulstones || st->light > s.magic.lightSoulstones) {
         showSkillPreview(g, *st);
         say(g, "Not enough arcane stones!");
         return;
@@ -242,7 +242,7 @@ void generateSkill(Game& g) {
     }
     storeNewSkill(g, *st);
     showSkillPreview(g, *st);
-    s.INDEX6 += 1;
+    s.hero.skills.nextSlot += 1;
 }
 
 void backFromArcanist(Game& g) {

@@ -26,11 +26,11 @@ std::string num(int32_t v) { return std::to_string(v); }
 
 void fillStones(Game& g) {
     const State& s = g.st;
-    g.ui.add(kStonesList, s.ATT > 0   ? "Your attitude: Noble"
-                          : s.ATT < 0 ? "Your attitude: Evil"
+    g.ui.add(kStonesList, s.hero.attitude > 0   ? "Your attitude: Noble"
+                          : s.hero.attitude < 0 ? "Your attitude: Evil"
                                       : "Your attitude: Neutral");
-    g.ui.add(kStonesList, "Light Soulstones: " + num(s.LSTONES));
-    g.ui.add(kStonesList, "Dark Soulstones: " + num(s.DSTONES));
+    g.ui.add(kStonesList, "Light Soulstones: " + num(s.magic.lightSoulstones));
+    g.ui.add(kStonesList, "Dark Soulstones: " + num(s.magic.darkSoulstones));
 }
 
 // Three words drawn one after another, left to right; a word may repeat.
@@ -38,13 +38,13 @@ void newWords(Game& g) {
     std::string words;
     for (int i = 0; i < 3; ++i) {
         if (i > 0) words += ' ';
-        words += g.st.SPELL[1 + g.random(20)].str();
+        words += g.st.magic.words[1 + g.random(20)].str();
     }
     g.ui.setCaption(kWordsLabel, words);
 }
 
 void choose(Game& g, bool light) {
-    (light ? g.st.LIGHT : g.st.DARK) = true;
+    (light ? g.st.magic.lightChosen : g.st.magic.darkChosen) = true;
     g.ui.hide(guild.collectLight);
     g.ui.hide(guild.collectDark);
     g.ui.show(guild.speakWords);
@@ -54,7 +54,7 @@ void choose(Game& g, bool light) {
 }  // namespace
 
 void fillMagicWords(Game& g) {
-    for (int i = 1; i <= 20; ++i) g.st.SPELL[i] = kWords[i - 1];
+    for (int i = 1; i <= 20; ++i) g.st.magic.words[i] = kWords[i - 1];
 }
 
 void showGuild(Game& g) {
@@ -69,13 +69,13 @@ void showGuild(Game& g) {
 void addSoulstones(State& s, int32_t m) {
     // Each gain fits 64 bits with room to spare; only the sum is kept within 32.
     auto add = [](int32_t& stones, int64_t gain) { stones = w32::clamp(int64_t{stones} + gain); };
-    const int64_t a = s.ATT;
+    const int64_t a = s.hero.attitude;
     if (a > 0) {
-        if (s.LIGHT) add(s.LSTONES, 10 + a * m);
-        if (s.DARK) add(s.DSTONES, 10 + (a - 10));
+        if (s.magic.lightChosen) add(s.magic.lightSoulstones, 10 + a * m);
+        if (s.magic.darkChosen) add(s.magic.darkSoulstones, 10 + (a - 10));
     } else if (a < 0) {
-        if (s.LIGHT) add(s.LSTONES, 10 + (a - 10));
-        if (s.DARK) add(s.DSTONES, 10 + (-a) * m);
+        if (s.magic.lightChosen) add(s.magic.lightSoulstones, 10 + (a - 10));
+        if (s.magic.darkChosen) add(s.magic.darkSoulstones, 10 + (-a) * m);
     }
 }
 
@@ -106,8 +106,8 @@ void speakMagicWords(Game& g) {
 
 void backFromGuild(Game& g) {
     g.ui.hide(guild.speakWords);
-    g.st.LIGHT = false;
-    g.st.DARK = false;
+    g.st.magic.lightChosen = false;
+    g.st.magic.darkChosen = false;
     g.ui.show(guild.collectLight);
     g.ui.show(guild.collectDark);
     g.ui.hide(guild.magicLessons);

@@ -32,23 +32,12 @@ std::string num128(i128 v) {
     return negative ? "-" + digits : digits;
 }
 
-// The seven castles.
-struct Castle {
-    int32_t State::*inhabitants;
-    int32_t State::*hostility;
-};
-constexpr Castle kCastles[7] = {
-    {&State::INHAB1, &State::HOST1}, {&State::INHAB2, &State::HOST2}, {&State::INHAB3, &State::HOST3},
-    {&State::INHAB4, &State::HOST4}, {&State::INHAB5, &State::HOST5}, {&State::INHAB6, &State::HOST6},
-    {&State::INHAB7, &State::HOST7},
-};
-
 // The Base screen's controls, shown on opening and hidden by Back (the army
 // status list and the upgrade button are shown and hidden on their own).
 constexpr const char* kBaseControls[] = {base.armyHeading, base.status,   base.leadershipHeading,   base.army, base.leadership,
                                          base.openMercenaries, base.openDiplomacy, base.back, base.taxes};
 
-void writeTax(Game& g) { g.ui.setCaption(base.taxRate, num(g.st.TAX)); }
+void writeTax(Game& g) { g.ui.setCaption(base.taxRate, num(g.st.realm.taxRate)); }
 
 void nothing(Game&) {}
 
@@ -63,8 +52,8 @@ i128 upgradeCost(int32_t level) { return i128{10} * level * level; }
 
 void writeBaseStatus(Game& g) {
     const State& s = g.st;
-    g.ui.setCaption(base.status, "Your Base:  Level: " + num(s.BASELVL) + "  Your Folk: " + num(s.PEOPLE) +
-                                   "  Jewels: " + num(s.JEWELS));
+    g.ui.setCaption(base.status, "Your Base:  Level: " + num(s.realm.baseLevel) + "  Your Folk: " + num(s.realm.folk) +
+                                   "  Jewels: " + num(s.jewels));
 }
 
 void fillArmyList(Game& g, bool priced) {
@@ -73,11 +62,11 @@ void fillArmyList(Game& g, bool priced) {
     g.ui.clear(box);
     for (int u = 0; u < 4; ++u) {
         const UnitType& t = kUnitTypes[u];
-        g.ui.add(box, t.classWord + s.*t.name);
-        g.ui.add(box, "Amount: " + num(s.*t.count) + "   Damage: " + num(s.*t.damage) + "   Defense: " +
-                          num(s.*t.defence));
-        std::string hp = "Hitpoints: " + num(s.*t.hitpoints);
-        if (priced) hp += "   Costs: " + num(s.*t.cost);
+        g.ui.add(box, t.classWord + s.hero.army[t.unit].name);
+        g.ui.add(box, "Amount: " + num(s.hero.army[t.unit].count) + "   Damage: " + num(s.hero.army[t.unit].damage) + "   Defense: " +
+                          num(s.hero.army[t.unit].defence));
+        std::string hp = "Hitpoints: " + num(s.hero.army[t.unit].hp);
+        if (priced) hp += "   Costs: " + num(s.hero.army[t.unit].cost);
         g.ui.add(box, hp);
         if (u < 3) g.ui.add(box, " ");
     }
@@ -87,8 +76,8 @@ void fillLeadershipList(Game& g) {
     const State& s = g.st;
     const char* box = base.leadership;
     g.ui.clear(box);
-    g.ui.add(box, "Commander Bonus: +" + shortestDecimal(s.LEADCOMMAND));
-    for (const UnitType& t : kUnitTypes) g.ui.add(box, t.leadershipLine + shortestDecimal(s.*t.leadership));
+    g.ui.add(box, "Commander Bonus: +" + shortestDecimal(s.leadership.command));
+    for (const UnitType& t : kUnitTypes) g.ui.add(box, t.leadershipLine + shortestDecimal(s.leadership.*t.leadership));
 }
 
 void fillArmyStatus(Game& g) {
@@ -96,12 +85,12 @@ void fillArmyStatus(Game& g) {
     // Written every second by the healers: a list that did not change is
     // not drawn again.
     std::vector<std::string> lines{"Army status:"};
-    for (const UnitType& t : kUnitTypes) lines.push_back(s.*t.name + ": " + num(s.*t.ready) + "/" + num(s.*t.count));
+    for (const UnitType& t : kUnitTypes) lines.push_back(s.hero.army[t.unit].name + ": " + num(s.hero.army[t.unit].ready) + "/" + num(s.hero.army[t.unit].count));
     g.ui.setLines(base.armyStatus, std::move(lines));
 }
 
 void writeUpgradeCaption(Game& g, bool opening) {
-    const int32_t level = g.st.BASELVL;
+    const int32_t level = g.st.realm.baseLevel;
     g.ui.setCaption(base.upgrade, std::string(opening ? "Upgrade base to level: " : "Upgrade to base to level: ") +
                                      num(int64_t{level} + 1) + " for " + num128(upgradeCost(level)) + " jewels");
 }
@@ -139,25 +128,25 @@ void backFromBase(Game& g) {
 }
 
 void lowerTax(Game& g) {
-    if (g.st.TAX <= 0) return;
-    g.st.TAX -= 1;
+    if (g.st.realm.taxRate <= 0) return;
+    g.st.realm.taxRate -= 1;
     writeTax(g);
 }
 
 void raiseTax(Game& g) {
-    if (g.st.TAX >= 3) return;
-    g.st.TAX += 1;
+    if (g.st.realm.taxRate >= 3) return;
+    g.st.realm.taxRate += 1;
     writeTax(g);
 }
 
 void upgradeBase(Game& g) {
     State& s = g.st;
-    const i128 cost = upgradeCost(s.BASELVL);
-    if (cost > s.JEWELS) return;
+    const i128 cost = upgradeCost(s.realm.baseLevel);
+    if (cost > s.jewels) return;
     // The price fits 32 bits here, and a level whose price does is far from
     // the top, so the level cannot pass it.
-    s.JEWELS = clamp(int64_t{s.JEWELS} - static_cast<int64_t>(cost));
-    s.BASELVL = clamp(int64_t{s.BASELVL} + 1);
+    s.jewels = clamp(int64_t{s.jewels} - static_cast<int64_t>(cost));
+    s.realm.baseLevel = clamp(int64_t{s.realm.baseLevel} + 1);
     writeUpgradeCaption(g, false);
     writeBaseStatus(g);
 }
@@ -166,36 +155,36 @@ void incomeTick(Game& g) {
     State& s = g.st;
     // A countdown a save left at 0 or below ends at once instead of running
     // through every negative number first.
-    const int64_t seconds = int64_t{s.SEKTAX} - 1;
+    const int64_t seconds = int64_t{s.realm.taxSeconds} - 1;
     if (seconds > 0) {
-        s.SEKTAX = static_cast<int32_t>(seconds);
-    } else if (s.MINTAX > 0) {
-        s.MINTAX -= 1;
-        s.SEKTAX = 59;
+        s.realm.taxSeconds = static_cast<int32_t>(seconds);
+    } else if (s.realm.taxMinutes > 0) {
+        s.realm.taxMinutes -= 1;
+        s.realm.taxSeconds = 59;
     } else {
-        s.MINTAX = 15;
-        s.SEKTAX = 1;
+        s.realm.taxMinutes = 15;
+        s.realm.taxSeconds = 1;
         // The folk pays before it shrinks; a folk below 0 pays a negative tax.
-        s.JEWELS = clamp(int64_t{s.JEWELS} + int64_t{s.TAX} * s.PEOPLE);
-        s.PEOPLE = clamp(int64_t{s.PEOPLE} - s.TAX);
-        for (const Castle& c : kCastles) {
-            int32_t& host = s.*c.hostility;
+        s.jewels = clamp(int64_t{s.jewels} + int64_t{s.realm.taxRate} * s.realm.folk);
+        s.realm.folk = clamp(int64_t{s.realm.folk} - s.realm.taxRate);
+        for (Castle& c : s.realm.castle) {
+            int32_t& host = c.hostility;
             if (host >= 100) host = 100;
-            else host = clamp(int64_t{host} + int64_t{s.TAX} * (s.*c.inhabitants) / 100);
+            else host = clamp(int64_t{host} + int64_t{s.realm.taxRate} * (c.inhabitants) / 100);
         }
         // The Base screen and the Mercenaries screen over it show the folk
         // and the jewels just paid; elsewhere that panel holds other texts.
         if (g.ui.shown(base.armyHeading)) writeBaseStatus(g);
     }
-    g.ui.setCaption(base.nextIncome, "Next income in: " + countdownText(s.MINTAX, s.SEKTAX));
+    g.ui.setCaption(base.nextIncome, "Next income in: " + countdownText(s.realm.taxMinutes, s.realm.taxSeconds));
 }
 
 void castleGrowthTick(Game& g) {
     State& s = g.st;
-    for (const Castle& c : kCastles) {
-        int32_t& inhabitants = s.*c.inhabitants;
+    for (Castle& c : s.realm.castle) {
+        int32_t& inhabitants = c.inhabitants;
         if (inhabitants >= 1000) continue;
-        const int32_t grown = g.random(s.*c.hostility / 2);
+        const int32_t grown = g.random(c.hostility / 2);
         inhabitants = clamp(int64_t{inhabitants} + grown + 1);
     }
 }
@@ -203,13 +192,13 @@ void castleGrowthTick(Game& g) {
 void healersTick(Game& g) {
     State& s = g.st;
     for (const UnitType& t : kUnitTypes) {
-        const int64_t progress = int64_t{s.*t.healer} + 10 * int64_t{s.BASELVL};
-        if (progress >= s.*t.hitpoints) {
+        const int64_t progress = int64_t{s.hero.army[t.unit].healing} + 10 * int64_t{s.realm.baseLevel};
+        if (progress >= s.hero.army[t.unit].hp) {
             // A type of 0 hitpoints gets one ready unit every second.
-            s.*t.healer = 0;
-            if (s.*t.ready < s.*t.count) s.*t.ready += 1;
+            s.hero.army[t.unit].healing = 0;
+            if (s.hero.army[t.unit].ready < s.hero.army[t.unit].count) s.hero.army[t.unit].ready += 1;
         } else {
-            s.*t.healer = clamp(progress);
+            s.hero.army[t.unit].healing = clamp(progress);
         }
     }
     fillArmyStatus(g);
@@ -217,9 +206,9 @@ void healersTick(Game& g) {
 
 void hostilityCoolingTick(Game& g) {
     State& s = g.st;
-    for (const Castle& c : kCastles) {
-        int32_t& host = s.*c.hostility;
-        if (host > 20) host = clamp(int64_t{host} - s.BASELVL);
+    for (Castle& c : s.realm.castle) {
+        int32_t& host = c.hostility;
+        if (host > 20) host = clamp(int64_t{host} - s.realm.baseLevel);
         else host = 20;
     }
 }

@@ -20,64 +20,35 @@ using w32::clamp;
 
 std::string num(int64_t v) { return std::to_string(v); }
 
-struct Castle {
+// Each castle's details and its "Run Attack", by castle number.
+struct CastleControls {
     const char* list;
     const char* attack;
-    T255 State::*name;
-    int32_t State::*inhabitants;
-    int32_t State::*hostility;
 };
-constexpr Castle kCastles[7] = {
-    {diplomacy.castle1Details, diplomacy.castle1Attack, &State::CASTLE1, &State::INHAB1, &State::HOST1},
-    {diplomacy.castle2Details, diplomacy.castle2Attack, &State::CASTLE2, &State::INHAB2, &State::HOST2},
-    {diplomacy.castle3Details, diplomacy.castle3Attack, &State::CASTLE3, &State::INHAB3, &State::HOST3},
-    {diplomacy.castle4Details, diplomacy.castle4Attack, &State::CASTLE4, &State::INHAB4, &State::HOST4},
-    {diplomacy.castle5Details, diplomacy.castle5Attack, &State::CASTLE5, &State::INHAB5, &State::HOST5},
-    {diplomacy.castle6Details, diplomacy.castle6Attack, &State::CASTLE6, &State::INHAB6, &State::HOST6},
-    {diplomacy.castle7Details, diplomacy.castle7Attack, &State::CASTLE7, &State::INHAB7, &State::HOST7},
+constexpr CastleControls kCastles[7] = {
+    {diplomacy.castle1Details, diplomacy.castle1Attack}, {diplomacy.castle2Details, diplomacy.castle2Attack},
+    {diplomacy.castle3Details, diplomacy.castle3Attack}, {diplomacy.castle4Details, diplomacy.castle4Attack},
+    {diplomacy.castle5Details, diplomacy.castle5Attack}, {diplomacy.castle6Details, diplomacy.castle6Attack},
+    {diplomacy.castle7Details, diplomacy.castle7Attack},
 };
-
-// The enemy's side of each unit type, in the order of kUnitTypes.
-struct EnemyType {
-    T255 State::*name;
-    int32_t State::*troops;
-    int32_t State::*hitpoints;
-    int32_t State::*damage;
-    int32_t State::*defence;
-    int32_t State::*pool;    // the enemy group's hitpoints
-    int32_t State::*dealt;   // the enemy group's damage this step
-};
-constexpr EnemyType kEnemy[4] = {
-    {&State::ENUNITNAME1, &State::ENEMYTROUPS1, &State::ENEMYHP1, &State::ENEMYDMG1, &State::ENEMYDEF1, &State::ENHP1,
-     &State::ENTOTAL1},
-    {&State::ENUNITNAME2, &State::ENEMYTROUPS2, &State::ENEMYHP2, &State::ENEMYDMG2, &State::ENEMYDEF2, &State::ENHP2,
-     &State::ENTOTAL2},
-    {&State::ENUNITNAME3, &State::ENEMYTROUPS3, &State::ENEMYHP3, &State::ENEMYDMG3, &State::ENEMYDEF3, &State::ENHP3,
-     &State::ENTOTAL3},
-    {&State::ENUNITNAME4, &State::ENEMYTROUPS4, &State::ENEMYHP4, &State::ENEMYDMG4, &State::ENEMYDEF4, &State::ENHP4,
-     &State::ENTOTAL4},
-};
-// The own groups' pools, damage of the step and damage factor.
-constexpr int32_t State::*kPool[4] = {&State::ALLHP1, &State::ALLHP2, &State::ALLHP3, &State::ALLHP4};
-constexpr int32_t State::*kDealt[4] = {&State::TOTAL1, &State::TOTAL2, &State::TOTAL3, &State::TOTAL4};
-constexpr double State::*kFactor[4] = {&State::GROUNDBONUS, &State::RANGEBONUS, &State::MOUNTBONUS,
-                                       &State::AIRBONUS};
 
 constexpr const char* kLog = battle.log;
 
 void fillCastles(Game& g) {
     const State& s = g.st;
-    for (const Castle& c : kCastles) {
-        g.ui.clear(c.list);
-        g.ui.add(c.list, "Bastion: " + s.*c.name);
-        g.ui.add(c.list, "Inhabitants: " + num(s.*c.inhabitants));
-        g.ui.add(c.list, "");
-        g.ui.add(c.list, "Hostility: " + num(s.*c.hostility));
+    for (int k = 1; k <= 7; ++k) {
+        const char* list = kCastles[k - 1].list;
+        const Castle& c = s.realm.castle[k];
+        g.ui.clear(list);
+        g.ui.add(list, "Bastion: " + c.name);
+        g.ui.add(list, "Inhabitants: " + num(c.inhabitants));
+        g.ui.add(list, "");
+        g.ui.add(list, "Hostility: " + num(c.hostility));
     }
 }
 
 void showMap(Game& g, bool shown) {
-    for (const Castle& c : kCastles) {
+    for (const CastleControls& c : kCastles) {
         if (shown) {
             g.ui.show(c.list);
             g.ui.show(c.attack);
@@ -99,22 +70,24 @@ int32_t unitsLeft(int32_t pool, int32_t hitpoints) {
 
 void writeCountdown(Game& g) {
     const State& s = g.st;
-    g.ui.setCaption(base.status, "Starting attack in: " + countdownText(s.MINWAR < 0 ? 0 : s.MINWAR, s.SEKWAR));
+    g.ui.setCaption(base.status, "Starting attack in: " + countdownText(s.battle.minutesToStart < 0 ? 0 : s.battle.minutesToStart, s.battle.secondsToStart));
 }
 
-std::string army(const State& s, const int32_t State::*const counts[4], T255 State::*const names[4]) {
-    return num(s.*counts[0]) + " " + s.*names[0] + ", " + num(s.*counts[1]) + " " + s.*names[1] + ", " +
-           num(s.*counts[2]) + " " + s.*names[2] + " and " + num(s.*counts[3]) + " " + s.*names[3];
+// Four groups' counts and names: "3 Orcs, 2 Archers, 0 Riders and 1 Eagles".
+template <class Group, class Count>
+std::string army(const Arr<Group, 4>& groups, Count count) {
+    return num(groups[1].*count) + " " + groups[1].name + ", " + num(groups[2].*count) + " " + groups[2].name + ", " +
+           num(groups[3].*count) + " " + groups[3].name + " and " + num(groups[4].*count) + " " + groups[4].name;
 }
 
 // An own group a attacks the enemy group d.
 void ownAttack(Game& g, int a, int d) {
     State& s = g.st;
-    const UnitType& own = kUnitTypes[a];
-    const EnemyType& foe = kEnemy[d];
-    if (s.*own.ready <= 0) return;
-    const int64_t raw = int64_t{s.*own.damage} * s.*own.ready - int64_t{s.*foe.defence} * s.*foe.troops;
-    const double scaled = std::nearbyint(static_cast<double>(raw) * s.*kFactor[a]);
+    Unit& own = s.hero.army[a + 1];
+    Troop& foe = s.battle.enemy[d + 1];
+    if (own.ready <= 0) return;
+    const int64_t raw = int64_t{own.damage} * own.ready - int64_t{foe.defence} * foe.count;
+    const double scaled = std::nearbyint(static_cast<double>(raw) * s.battle.ownFactor[a + 1]);
     // Clamped before it becomes a whole number; an undefined product (0 x
     // infinity) deals nothing.
     int32_t dealt = 0;
@@ -122,26 +95,26 @@ void ownAttack(Game& g, int a, int d) {
     else if (scaled >= 2147483647.0) dealt = INT32_MAX;
     else if (scaled <= -2147483648.0) dealt = INT32_MIN;
     else dealt = static_cast<int32_t>(scaled);
-    s.*kDealt[a] = dealt;
-    s.*foe.pool = clamp(int64_t{s.*foe.pool} - dealt);
-    s.*foe.troops = unitsLeft(s.*foe.pool, s.*foe.hitpoints);
-    g.ui.add(kLog, s.*own.name + " deal " + num(dealt) + " damage to the hostile " + s.*foe.name);
-    g.ui.add(kLog, "There are " + num(s.*foe.troops) + " " + s.*foe.name + " left on the battlefield");
+    s.battle.ownDealt[a + 1] = dealt;
+    foe.groupHp = clamp(int64_t{foe.groupHp} - dealt);
+    foe.count = unitsLeft(foe.groupHp, foe.hp);
+    g.ui.add(kLog, own.name + " deal " + num(dealt) + " damage to the hostile " + foe.name);
+    g.ui.add(kLog, "There are " + num(foe.count) + " " + foe.name + " left on the battlefield");
 }
 
 // The enemy group a attacks the own group d; an empty enemy group does nothing.
 void enemyAttack(Game& g, int a, int d) {
     State& s = g.st;
-    const EnemyType& foe = kEnemy[a];
-    const UnitType& own = kUnitTypes[d];
-    if (s.*foe.troops <= 0) return;
+    Troop& foe = s.battle.enemy[a + 1];
+    Unit& own = s.hero.army[d + 1];
+    if (foe.count <= 0) return;
     const int32_t dealt =
-        clamp(int64_t{s.*foe.damage} * s.*foe.troops - int64_t{s.*own.defence} * s.*own.ready);
-    s.*foe.dealt = dealt;
-    s.*kPool[d] = clamp(int64_t{s.*kPool[d]} - dealt);
-    s.*own.ready = unitsLeft(s.*kPool[d], s.*own.hitpoints);
-    g.ui.add(kLog, s.*foe.name + " deal " + num(dealt) + " damage to your " + s.*own.name);
-    g.ui.add(kLog, "There are " + num(s.*own.ready) + " " + s.*own.name + " left on the battlefield");
+        clamp(int64_t{foe.damage} * foe.count - int64_t{own.defence} * own.ready);
+    foe.dealt = dealt;
+    s.hero.army[d + 1].groupHp = clamp(int64_t{s.hero.army[d + 1].groupHp} - dealt);
+    own.ready = unitsLeft(s.hero.army[d + 1].groupHp, own.hp);
+    g.ui.add(kLog, foe.name + " deal " + num(dealt) + " damage to your " + own.name);
+    g.ui.add(kLog, "There are " + num(own.ready) + " " + own.name + " left on the battlefield");
 }
 
 void outcome(Game& g) {
@@ -150,38 +123,38 @@ void outcome(Game& g) {
     g.ui.add(kLog, "The armies seperate!");
     int64_t own = 0, enemy = 0;
     for (int u = 0; u < 4; ++u) {
-        own += s.*kUnitTypes[u].ready;
-        enemy += s.*kEnemy[u].troops;
+        own += s.hero.army[kUnitTypes[u].unit].ready;
+        enemy += s.battle.enemy[u + 1].count;
     }
     const bool won = own > enemy;
     int64_t joined = 0, angered = 0;
     const double gain = own > enemy ? 0.2 : 0.1;
-    s.LEADCOMMAND += gain;
+    s.leadership.command += gain;
     // Jewels stop at the top of 32 bits: the log tells what was paid.
-    const int32_t jewelsBefore = s.JEWELS;
-    s.JEWELS = clamp(int64_t{s.JEWELS} + own);
-    const int64_t paid = int64_t{s.JEWELS} - jewelsBefore;
-    if (own > enemy && s.ATTACKACTIVE >= 1 && s.ATTACKACTIVE <= 7) {
-        const Castle& c = kCastles[s.ATTACKACTIVE - 1];
-        int32_t& inhabitants = s.*c.inhabitants;
-        const int64_t taken = int64_t{inhabitants / 12} * s.BASELVL;
-        const int32_t before = s.PEOPLE;
-        s.PEOPLE = clamp(int64_t{s.PEOPLE} + taken);
-        joined = int64_t{s.PEOPLE} - before;
+    const int32_t jewelsBefore = s.jewels;
+    s.jewels = clamp(int64_t{s.jewels} + own);
+    const int64_t paid = int64_t{s.jewels} - jewelsBefore;
+    if (own > enemy && s.battle.castle >= 1 && s.battle.castle <= 7) {
+        Castle& c = s.realm.castle[s.battle.castle];
+        int32_t& inhabitants = c.inhabitants;
+        const int64_t taken = int64_t{inhabitants / 12} * s.realm.baseLevel;
+        const int32_t before = s.realm.folk;
+        s.realm.folk = clamp(int64_t{s.realm.folk} + taken);
+        joined = int64_t{s.realm.folk} - before;
         inhabitants = clamp(int64_t{inhabitants} - taken);
-        const int32_t calm = s.*c.hostility;
-        s.*c.hostility = clamp(int64_t{s.*c.hostility} + 20);
-        angered = int64_t{s.*c.hostility} - calm;
+        const int32_t calm = c.hostility;
+        c.hostility = clamp(int64_t{c.hostility} + 20);
+        angered = int64_t{c.hostility} - calm;
         if (inhabitants <= 100) inhabitants = 100;
     }
     g.ui.show(always.save);
-    g.ui.add(kLog, "You return with:  " + num(s.CURUNITCOUNT1) + " " + s.UNITNAME1 + ", " + num(s.CURUNITCOUNT2) +
-                       " " + s.UNITNAME2);
-    g.ui.add(kLog, num(s.CURUNITCOUNT3) + " " + s.UNITNAME3 + ", " + num(s.CURUNITCOUNT4) + " " + s.UNITNAME4);
+    g.ui.add(kLog, "You return with:  " + num(s.hero.army[1].ready) + " " + s.hero.army[1].name + ", " + num(s.hero.army[2].ready) +
+                       " " + s.hero.army[2].name);
+    g.ui.add(kLog, num(s.hero.army[3].ready) + " " + s.hero.army[3].name + ", " + num(s.hero.army[4].ready) + " " + s.hero.army[4].name);
     g.ui.add(kLog, "You gain:  " + num(paid) + " jewels and " + shortestDecimal(gain) + " Leadership bonus");
     // The battle's verdict closes the log: who won, and what it changed
     // beyond the jewels and the bonus just named.
-    const bool atCastle = s.ATTACKACTIVE >= 1 && s.ATTACKACTIVE <= 7;
+    const bool atCastle = s.battle.castle >= 1 && s.battle.castle <= 7;
     if (!won) g.ui.add(kLog, "Defeat! The castle keeps its people; your army comes home with what is left of it.");
     else if (atCastle)
         g.ui.add(kLog, "Victory! " + num(joined) + " people of the castle join your folk, and its hostility rises by " +
@@ -193,41 +166,41 @@ void outcome(Game& g) {
 void attack(Game& g, int k) {
     State& s = g.st;
     g.ui.loadPicture(menu.background, "battle.bmp");                                       // 1
-    s.GROUNDBONUS = 1 + s.LEADGROUND;                                               // 2
-    s.RANGEBONUS = 1 + s.LEADRANGE;
-    s.MOUNTBONUS = 1 + s.LEADMOUNT;
-    s.AIRBONUS = 1 + s.LEADAIR;
-    s.ATTACKACTIVE = k;                                                             // 3
+    s.battle.ownFactor[1] = 1 + s.leadership.ground;                                               // 2
+    s.battle.ownFactor[2] = 1 + s.leadership.range;
+    s.battle.ownFactor[3] = 1 + s.leadership.cavalry;
+    s.battle.ownFactor[4] = 1 + s.leadership.air;
+    s.battle.castle = k;                                                             // 3
     g.ui.hide(always.save);
-    s.SUM = clamp((int64_t{s.CURUNITCOUNT1} + s.CURUNITCOUNT2 + s.CURUNITCOUNT3 + s.CURUNITCOUNT4) / 4);  // 4
+    s.battle.readyQuarter = clamp((int64_t{s.hero.army[1].ready} + s.hero.army[2].ready + s.hero.army[3].ready + s.hero.army[4].ready) / 4);  // 4
     for (int u = 0; u < 4; ++u)                                                     // 5
-        s.*kEnemy[u].troops = clamp(int64_t{s.*kUnitTypes[u].count / 3} + g.random(s.SUM));
+        s.battle.enemy[u + 1].count = clamp(int64_t{s.hero.army[kUnitTypes[u].unit].count / 3} + g.random(s.battle.readyQuarter));
     auto word = [&g](const Arr<std::string, 10>& list) { return list[g.random(10) + 1]; };  // 6
-    const std::string g1 = word(s.GROUNDUNIT1);
-    s.ENUNITNAME1 = g1 + " " + word(s.GROUNDUNIT2);
-    const std::string r1 = word(s.RANGEUNIT1);
-    s.ENUNITNAME2 = r1 + " " + word(s.RANGEUNIT2);
-    const std::string g2 = word(s.GROUNDUNIT1);
-    s.ENUNITNAME3 = g2 + " " + word(s.MOUNTUNIT1);
-    const std::string f1 = word(s.FLYUNIT1);
-    s.ENUNITNAME4 = f1 + " " + word(s.FLYUNIT2);
+    const std::string g1 = word(s.words.groundUnitAdjectives);
+    s.battle.enemy[1].name = g1 + " " + word(s.words.groundUnitNouns);
+    const std::string r1 = word(s.words.rangeUnitAdjectives);
+    s.battle.enemy[2].name = r1 + " " + word(s.words.rangeUnitNouns);
+    const std::string g2 = word(s.words.groundUnitAdjectives);
+    s.battle.enemy[3].name = g2 + " " + word(s.words.cavalryUnitNouns);
+    const std::string f1 = word(s.words.airUnitAdjectives);
+    s.battle.enemy[4].name = f1 + " " + word(s.words.airUnitNouns);
     for (int u = 0; u < 4; ++u) {                                                   // 7
-        const UnitType& own = kUnitTypes[u];
-        const EnemyType& foe = kEnemy[u];
-        const int sign = s.LEADCOMMAND >= 0 ? -1 : 1;
-        const int32_t hp = g.random(s.*own.hitpoints / 10);
-        s.*foe.hitpoints = clamp(int64_t{s.*own.hitpoints} + sign * int64_t{hp});
-        const int32_t dmg = g.random(s.*own.damage / 3);
-        s.*foe.damage = clamp(int64_t{s.*own.damage} + sign * int64_t{dmg});
-        const int32_t def = g.random(s.*own.defence / 3);
-        s.*foe.defence = clamp(int64_t{s.*own.defence} + sign * int64_t{def});
+        const Unit& own = s.hero.army[u + 1];
+        Troop& foe = s.battle.enemy[u + 1];
+        const int sign = s.leadership.command >= 0 ? -1 : 1;
+        const int32_t hp = g.random(own.hp / 10);
+        foe.hp = clamp(int64_t{own.hp} + sign * int64_t{hp});
+        const int32_t dmg = g.random(own.damage / 3);
+        foe.damage = clamp(int64_t{own.damage} + sign * int64_t{dmg});
+        const int32_t def = g.random(own.defence / 3);
+        foe.defence = clamp(int64_t{own.defence} + sign * int64_t{def});
     }
     for (int u = 0; u < 4; ++u) {                                                   // 8
-        s.*kPool[u] = clamp(int64_t{s.*kUnitTypes[u].ready} * s.*kUnitTypes[u].hitpoints);
-        s.*kEnemy[u].pool = clamp(int64_t{s.*kEnemy[u].troops} * s.*kEnemy[u].hitpoints);
+        s.hero.army[u + 1].groupHp = clamp(int64_t{s.hero.army[kUnitTypes[u].unit].ready} * s.hero.army[kUnitTypes[u].unit].hp);
+        s.battle.enemy[u + 1].groupHp = clamp(int64_t{s.battle.enemy[u + 1].count} * s.battle.enemy[u + 1].hp);
     }
-    s.MINWAR = s.*kCastles[k - 1].hostility / 5;                                    // 9
-    s.SEKWAR = 1;
+    s.battle.minutesToStart = s.realm.castle[k].hostility / 5;                                    // 9
+    s.battle.secondsToStart = 1;
     g.ui.timerOn(timers.battleCountdown);
     g.ui.show(base.status);                                                           // 10
     writeCountdown(g);
@@ -253,16 +226,16 @@ void attackCastle7(Game& g) { attack(g, 7); }
 
 void battleCountdownTick(Game& g) {
     State& s = g.st;
-    s.SEKWAR = clamp(int64_t{s.SEKWAR} - 1);
+    s.battle.secondsToStart = clamp(int64_t{s.battle.secondsToStart} - 1);
     writeCountdown(g);
-    if (s.SEKWAR > 0) return;
-    if (s.MINWAR > 0) {
-        s.MINWAR -= 1;
-        s.SEKWAR = 60;
+    if (s.battle.secondsToStart > 0) return;
+    if (s.battle.minutesToStart > 0) {
+        s.battle.minutesToStart -= 1;
+        s.battle.secondsToStart = 60;
         return;
     }
     g.ui.show(kLog);
-    s.ROW = 0;
+    s.battle.step = 0;
     g.ui.hide(base.status);
     g.ui.timerOn(timers.battleSteps);
     g.ui.timerOff(timers.battleCountdown);
@@ -270,21 +243,13 @@ void battleCountdownTick(Game& g) {
 
 void battleStepTick(Game& g) {
     State& s = g.st;
-    if (s.ROW > 12) return;  // the battle is over; the timer keeps running
-    s.ROW += 1;
-    switch (s.ROW) {
+    if (s.battle.step > 12) return;  // the battle is over; the timer keeps running
+    s.battle.step += 1;
+    switch (s.battle.step) {
         case 1: {
-            static constexpr int32_t State::*kEnemyCounts[4] = {&State::ENEMYTROUPS1, &State::ENEMYTROUPS2,
-                                                                 &State::ENEMYTROUPS3, &State::ENEMYTROUPS4};
-            static constexpr T255 State::*kEnemyNames[4] = {&State::ENUNITNAME1, &State::ENUNITNAME2,
-                                                             &State::ENUNITNAME3, &State::ENUNITNAME4};
-            static constexpr int32_t State::*kOwnCounts[4] = {&State::CURUNITCOUNT1, &State::CURUNITCOUNT2,
-                                                               &State::CURUNITCOUNT3, &State::CURUNITCOUNT4};
-            static constexpr T255 State::*kOwnNames[4] = {&State::UNITNAME1, &State::UNITNAME2, &State::UNITNAME3,
-                                                           &State::UNITNAME4};
             g.ui.add(kLog, "Your heroic troups are starting the attack");
-            g.ui.add(kLog, "The enemy has " + army(s, kEnemyCounts, kEnemyNames));
-            g.ui.add(kLog, "You have " + army(s, kOwnCounts, kOwnNames));
+            g.ui.add(kLog, "The enemy has " + army(s.battle.enemy, &Troop::count));
+            g.ui.add(kLog, "You have " + army(s.hero.army, &Unit::ready));
             break;
         }
         case 2: ownAttack(g, 1, 0); break;

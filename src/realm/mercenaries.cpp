@@ -47,8 +47,8 @@ int32_t valueOf(Game& g, const DesignValue& v) {
 
 void writePrice(Game& g) {
     State& s = g.st;
-    s.NEWPRICE = 10 * valueOf(g, kDamage) + 10 * valueOf(g, kDefence) + 2 * valueOf(g, kHitpoints);
-    g.ui.setCaption(mercenaries.designPrice, "Price: " + num(s.NEWPRICE) + " Jewels");
+    s.realm.designPrice = 10 * valueOf(g, kDamage) + 10 * valueOf(g, kDefence) + 2 * valueOf(g, kHitpoints);
+    g.ui.setCaption(mercenaries.designPrice, "Price: " + num(s.realm.designPrice) + " Jewels");
 }
 
 template <const DesignValue& V>
@@ -68,13 +68,13 @@ void raise(Game& g) {
 }
 
 void setType(Game& g, int32_t u) {
-    g.st.HELPER = u;
+    g.st.realm.designUnitType = u;
     g.ui.setCaption(mercenaries.unitType, kUnitTypes[u - 1].designWord);
 }
 
 // "<" and ">": Ground, Ranged, Cavalry, Air and round again.
-void previousDesignType(Game& g) { setType(g, g.st.HELPER <= 1 || g.st.HELPER > 4 ? 4 : g.st.HELPER - 1); }
-void nextDesignType(Game& g) { setType(g, g.st.HELPER >= 4 || g.st.HELPER < 1 ? 1 : g.st.HELPER + 1); }
+void previousDesignType(Game& g) { setType(g, g.st.realm.designUnitType <= 1 || g.st.realm.designUnitType > 4 ? 4 : g.st.realm.designUnitType - 1); }
+void nextDesignType(Game& g) { setType(g, g.st.realm.designUnitType >= 4 || g.st.realm.designUnitType < 1 ? 1 : g.st.realm.designUnitType + 1); }
 
 // --- Hiring ---
 
@@ -98,21 +98,21 @@ void hire(Game& g, int u, const char* edit) {
     const UnitType& t = kUnitTypes[u - 1];
     const auto amount = readAmount(g, edit);
     if (!amount || *amount <= 0) return;
-    const int64_t price = int64_t{*amount} * (s.*t.cost);
-    if (price > s.JEWELS) {
+    const int64_t price = int64_t{*amount} * (s.hero.army[t.unit].cost);
+    if (price > s.jewels) {
         g.ui.setCaption(base.armyHeading, "Not enough jewels!");
         return;
     }
     // Ground troops are ready at once; the other types through the healers.
     const bool readyAtOnce = u == 1;
-    if (int64_t{s.*t.count} + *amount > kMost || (readyAtOnce && int64_t{s.*t.ready} + *amount > kMost)) {
-        g.ui.message("You cannot command more than " + num(kMost) + " " + s.*t.name + ": hire fewer of them.");
+    if (int64_t{s.hero.army[t.unit].count} + *amount > kMost || (readyAtOnce && int64_t{s.hero.army[t.unit].ready} + *amount > kMost)) {
+        g.ui.message("You cannot command more than " + num(kMost) + " " + s.hero.army[t.unit].name + ": hire fewer of them.");
         return;
     }
-    s.JEWELS = static_cast<int32_t>(s.JEWELS - price);
+    s.jewels = static_cast<int32_t>(s.jewels - price);
     writeBaseStatus(g);
-    s.*t.count += *amount;
-    if (readyAtOnce) s.*t.ready += *amount;
+    s.hero.army[t.unit].count += *amount;
+    if (readyAtOnce) s.hero.army[t.unit].ready += *amount;
     fillArmyList(g, true);
 }
 
@@ -132,7 +132,7 @@ void openMercenaries(Game& g) {
     g.ui.sendToBack(menu.background);
     g.ui.hide(base.armyStatus);
     g.ui.hide(base.upgrade);
-    for (const UnitType& t : kUnitTypes) s.*t.cost = unitCost(s.*t.damage, s.*t.defence, s.*t.hitpoints);
+    for (const UnitType& t : kUnitTypes) s.hero.army[t.unit].cost = unitCost(s.hero.army[t.unit].damage, s.hero.army[t.unit].defence, s.hero.army[t.unit].hp);
     setType(g, 1);
     for (auto* n : kCoveredBaseControls) g.ui.hide(n);
     for (auto* n : kMercenaryControls) g.ui.show(n);
@@ -147,20 +147,20 @@ void hireFlyingUnits(Game& g) { hireClick<4>(g); }
 
 void buyUnitDesign(Game& g) {
     State& s = g.st;
-    if (s.JEWELS < s.NEWPRICE) {
+    if (s.jewels < s.realm.designPrice) {
         g.ui.setCaption(mercenaries.designerNote, "Not enough jewels!");
         return;
     }
-    s.JEWELS -= s.NEWPRICE;
+    s.jewels -= s.realm.designPrice;
     writeBaseStatus(g);
     const std::string& word = g.ui.caption(mercenaries.unitType);
     for (const UnitType& t : kUnitTypes) {
         if (word != t.designWord) continue;
-        s.*t.name = g.ui.text(mercenaries.newUnitName);
-        s.*t.damage = valueOf(g, kDamage);
-        s.*t.hitpoints = valueOf(g, kHitpoints);
-        s.*t.defence = valueOf(g, kDefence);
-        s.*t.cost = unitCost(s.*t.damage, s.*t.defence, s.*t.hitpoints);
+        s.hero.army[t.unit].name = g.ui.text(mercenaries.newUnitName);
+        s.hero.army[t.unit].damage = valueOf(g, kDamage);
+        s.hero.army[t.unit].hp = valueOf(g, kHitpoints);
+        s.hero.army[t.unit].defence = valueOf(g, kDefence);
+        s.hero.army[t.unit].cost = unitCost(s.hero.army[t.unit].damage, s.hero.army[t.unit].defence, s.hero.army[t.unit].hp);
     }
     fillArmyList(g, true);
 }

@@ -15,28 +15,17 @@ namespace mv {
 // The four unit types, always in this order: ground troops, range units,
 // cavalry, flying units. Index 0 is type 1.
 struct UnitType {
-    T255 State::*name;
-    int32_t State::*damage;
-    int32_t State::*defence;
-    int32_t State::*hitpoints;
-    int32_t State::*cost;
-    int32_t State::*count;   // owned
-    int32_t State::*ready;   // ready to fight
-    int32_t State::*healer;  // healing progress
-    double State::*leadership;
-    const char* classWord;       // in the army list
-    const char* leadershipLine;  // in the leadership list
-    const char* designWord;      // the designer's type word
+    int unit;                        // the unit type's place in the army, 1..4
+    double Leadership::*leadership;  // the leadership bonus of its class
+    const char* classWord;           // in the army list
+    const char* leadershipLine;      // in the leadership list
+    const char* designWord;          // the designer's type word
 };
 inline constexpr UnitType kUnitTypes[4] = {
-    {&State::UNITNAME1, &State::UNITDMG1, &State::UNITDEF1, &State::UNITHP1, &State::UNITCOST1, &State::UNITCOUNT1,
-     &State::CURUNITCOUNT1, &State::HEALER1, &State::LEADGROUND, "Ground Troops: ", "Ground Leadership: +", "Ground"},
-    {&State::UNITNAME2, &State::UNITDMG2, &State::UNITDEF2, &State::UNITHP2, &State::UNITCOST2, &State::UNITCOUNT2,
-     &State::CURUNITCOUNT2, &State::HEALER2, &State::LEADRANGE, "Range Units: ", "Range Leadership: +", "Ranged"},
-    {&State::UNITNAME3, &State::UNITDMG3, &State::UNITDEF3, &State::UNITHP3, &State::UNITCOST3, &State::UNITCOUNT3,
-     &State::CURUNITCOUNT3, &State::HEALER3, &State::LEADMOUNT, "Cavalry: ", "Cavalry Leadership: +", "Cavalry"},
-    {&State::UNITNAME4, &State::UNITDMG4, &State::UNITDEF4, &State::UNITHP4, &State::UNITCOST4, &State::UNITCOUNT4,
-     &State::CURUNITCOUNT4, &State::HEALER4, &State::LEADAIR, "Flying Units: ", "Airforce Leadership: +", "Air"},
+    {1, &Leadership::ground, "Ground Troops: ", "Ground Leadership: +", "Ground"},
+    {2, &Leadership::range, "Range Units: ", "Range Leadership: +", "Ranged"},
+    {3, &Leadership::cavalry, "Cavalry: ", "Cavalry Leadership: +", "Cavalry"},
+    {4, &Leadership::air, "Flying Units: ", "Airforce Leadership: +", "Air"},
 };
 
 // --- The base (base.cpp) ---

@@ -33,49 +33,49 @@ std::string num(int64_t v) { return std::to_string(v); }
 
 // The highest a bonus may reach at the hero's level: the level times the
 // factor, and never past 32 bits.
-int64_t cap(const State& s, int64_t factor) { return std::min(int64_t{s.LEVEL} * factor, kMost); }
+int64_t cap(const State& s, int64_t factor) { return std::min(int64_t{s.hero.level} * factor, kMost); }
 
 void writeGold(Game& g) {
-    g.ui.setCaption(petShop.gold, num(g.st.GOLD));
-    g.ui.setCaption(petShop.foodGold, "Gold: " + num(g.st.GOLD));
+    g.ui.setCaption(petShop.gold, num(g.st.gold));
+    g.ui.setCaption(petShop.foodGold, "Gold: " + num(g.st.gold));
 }
 
 void writeDesign(Game& g) {
     const State& s = g.st;
-    g.ui.setCaption(petShop.experienceBonus, num(s.NEWPETEXP));
-    g.ui.setCaption(petShop.damageBonus, num(s.NEWPETDAMAGE));
-    g.ui.setCaption(petShop.petPrice, num(s.NEWPETPRICE) + " Gold");
+    g.ui.setCaption(petShop.experienceBonus, num(s.petShop.offerExpBonus));
+    g.ui.setCaption(petShop.damageBonus, num(s.petShop.offerDamage));
+    g.ui.setCaption(petShop.petPrice, num(s.petShop.offerPrice) + " Gold");
 }
 
 // "+" and "-" of one bonus of the pet being designed: "-" only while the
 // bonus is above 0, "+" only while the price stays within 32 bits.
-void changeDesign(Game& g, int32_t State::*bonus, int32_t by) {
+void changeDesign(Game& g, int32_t PetShop::*bonus, int32_t by) {
     State& s = g.st;
-    if (by < 0 && s.*bonus <= 0) return;
-    const int64_t exp = int64_t{s.NEWPETEXP} + (bonus == &State::NEWPETEXP ? by : 0);
-    const int64_t damage = int64_t{s.NEWPETDAMAGE} + (bonus == &State::NEWPETDAMAGE ? by : 0);
+    if (by < 0 && s.petShop.*bonus <= 0) return;
+    const int64_t exp = int64_t{s.petShop.offerExpBonus} + (bonus == &PetShop::offerExpBonus ? by : 0);
+    const int64_t damage = int64_t{s.petShop.offerDamage} + (bonus == &PetShop::offerDamage ? by : 0);
     if (2 * exp + 2 * damage > kMost) return;
-    s.NEWPETEXP = static_cast<int32_t>(exp);
-    s.NEWPETDAMAGE = static_cast<int32_t>(damage);
-    s.NEWPETPRICE = static_cast<int32_t>(2 * exp + 2 * damage);
+    s.petShop.offerExpBonus = static_cast<int32_t>(exp);
+    s.petShop.offerDamage = static_cast<int32_t>(damage);
+    s.petShop.offerPrice = static_cast<int32_t>(2 * exp + 2 * damage);
     writeDesign(g);
 }
 
-// The food list as FOOD and FOODPRICE now stand.
+// The food list as petShop.food and petShop.foodPrice now stand.
 void writeFoodList(Game& g) {
     const State& s = g.st;
     g.ui.clear(kFood);
-    for (int x = 1; x <= 15; ++x) g.ui.add(kFood, s.FOOD[x] + " Price: " + num(s.FOODPRICE[x]));
+    for (int x = 1; x <= 15; ++x) g.ui.add(kFood, s.petShop.food[x] + " Price: " + num(s.petShop.foodPrice[x]));
 }
 
 std::string foodName(Game& g) {
     const State& s = g.st;
     const int first = g.random(15) + 1;
     const int second = g.random(15) + 1;
-    return s.FOODNAME1[first] + " " + s.FOODNAME2[second];
+    return s.words.foodFirstWords[first] + " " + s.words.foodSecondWords[second];
 }
 
-void addReaction(Game& g) { g.ui.add(kInfo, g.st.PETREACTION[g.random(5) + 1].str()); }
+void addReaction(Game& g) { g.ui.add(kInfo, g.st.words.petReactions[g.random(5) + 1].str()); }
 
 // The pet info, an empty line and one more line.
 void infoAnd(Game& g, const char* line) {
@@ -88,16 +88,16 @@ void infoAnd(Game& g, const char* line) {
 
 void fillFoodWords(State& s) {
     for (int i = 1; i <= 15; ++i) {
-        s.FOODNAME1[i] = kFirstWords[i - 1];
-        s.FOODNAME2[i] = kSecondWords[i - 1];
+        s.words.foodFirstWords[i] = kFirstWords[i - 1];
+        s.words.foodSecondWords[i] = kSecondWords[i - 1];
     }
 }
 
 void makeFoodList(Game& g) {
     State& s = g.st;
     for (int x = 1; x <= 15; ++x) {
-        s.FOODPRICE[x] = g.random(100) + 20;
-        s.FOOD[x] = foodName(g);
+        s.petShop.foodPrice[x] = g.random(100) + 20;
+        s.petShop.food[x] = foodName(g);
     }
     writeFoodList(g);
 }
@@ -105,11 +105,11 @@ void makeFoodList(Game& g) {
 void showPetInfo(Game& g) {
     const State& s = g.st;
     g.ui.clear(kInfo);
-    g.ui.add(kInfo, "Your Pet: " + s.PETNAME);
-    g.ui.add(kInfo, s.PETRACE.str());
+    g.ui.add(kInfo, "Your Pet: " + s.hero.petName);
+    g.ui.add(kInfo, s.petRace.str());
     g.ui.add(kInfo, " ");
-    g.ui.add(kInfo, "Damage: " + num(s.PETDAMAGE));
-    g.ui.add(kInfo, "Experience Bonus " + num(s.PETEXP));
+    g.ui.add(kInfo, "Damage: " + num(s.hero.petDamage));
+    g.ui.add(kInfo, "Experience Bonus " + num(s.petExpBonus));
 }
 
 void showPetShop(Game& g) {
@@ -131,11 +131,11 @@ void feedPetSelectedFood(Game& g) {
     const int row = g.ui.selected(kFood);
     if (row < 0 || row >= 15) return;
     const int x = row + 1;
-    if (s.PET != 1) {
+    if (s.hasPet != 1) {
         infoAnd(g, "You have no pet!");
         return;
     }
-    if (s.GOLD < s.FOODPRICE[x]) {
+    if (s.gold < s.petShop.foodPrice[x]) {
         infoAnd(g, "Not enough gold!");
         return;
     }
@@ -148,16 +148,16 @@ void feedPetSelectedFood(Game& g) {
         makeFoodList(g);
         return;
     }
-    s.GOLD -= s.FOODPRICE[x];
+    s.gold -= s.petShop.foodPrice[x];
     writeGold(g);
-    s.FOOD[x] = foodName(g);
-    s.FOODPRICE[x] = g.random(100) + 20;
+    s.petShop.food[x] = foodName(g);
+    s.petShop.foodPrice[x] = g.random(100) + 20;
     const int32_t c = g.random(2) + 1;
     const int32_t bonus = g.random(30) + 1;
     bool newList = false;
     if (c == 1) {
-        if (int64_t{s.PETDAMAGE} + bonus <= cap(s, 50)) {
-            s.PETDAMAGE += bonus;
+        if (int64_t{s.hero.petDamage} + bonus <= cap(s, 50)) {
+            s.hero.petDamage += bonus;
             showPetInfo(g);
             g.ui.add(kInfo, " ");
             addReaction(g);
@@ -169,8 +169,8 @@ void feedPetSelectedFood(Game& g) {
             g.ui.add(kInfo, "not be raised anymore");
         }
     } else {
-        if (int64_t{s.PETEXP} + bonus <= cap(s, 80)) {
-            s.PETEXP += bonus;
+        if (int64_t{s.petExpBonus} + bonus <= cap(s, 80)) {
+            s.petExpBonus += bonus;
             showPetInfo(g);
             g.ui.add(kInfo, " ");
             addReaction(g);
@@ -191,31 +191,31 @@ void openPetShop(Game& g) { showPetShop(g); }
 
 void buyPet(Game& g) {
     State& s = g.st;
-    if (int64_t{s.NEWPETDAMAGE} > int64_t{s.LEVEL} * 50) {
+    if (int64_t{s.petShop.offerDamage} > int64_t{s.hero.level} * 50) {
         g.ui.clear(kInfo);
         g.ui.add(kInfo, "Your level is not high");
         g.ui.add(kInfo, "enough for such a powerful");
         g.ui.add(kInfo, "ally!");
         return;
     }
-    if (s.GOLD < s.NEWPETPRICE) {
+    if (s.gold < s.petShop.offerPrice) {
         infoAnd(g, "Not enough gold!");
         return;
     }
-    s.PET = 1;
-    s.PETNAME = g.ui.text(petShop.petName);
-    s.PETRACE = g.ui.text(petShop.petRace);
-    s.PETDAMAGE = s.NEWPETDAMAGE;
-    s.PETEXP = s.NEWPETEXP;
-    s.GOLD -= std::max(s.NEWPETPRICE, 0);
+    s.hasPet = 1;
+    s.hero.petName = g.ui.text(petShop.petName);
+    s.petRace = g.ui.text(petShop.petRace);
+    s.hero.petDamage = s.petShop.offerDamage;
+    s.petExpBonus = s.petShop.offerExpBonus;
+    s.gold -= std::max(s.petShop.offerPrice, 0);
     writeGold(g);
     showPetInfo(g);
 }
 
-void lowerPetExperienceBonus(Game& g) { changeDesign(g, &State::NEWPETEXP, -50); }
-void raisePetExperienceBonus(Game& g) { changeDesign(g, &State::NEWPETEXP, +50); }
-void raisePetDamageBonus(Game& g) { changeDesign(g, &State::NEWPETDAMAGE, +50); }
-void lowerPetDamageBonus(Game& g) { changeDesign(g, &State::NEWPETDAMAGE, -50); }
+void lowerPetExperienceBonus(Game& g) { changeDesign(g, &PetShop::offerExpBonus, -50); }
+void raisePetExperienceBonus(Game& g) { changeDesign(g, &PetShop::offerExpBonus, +50); }
+void raisePetDamageBonus(Game& g) { changeDesign(g, &PetShop::offerDamage, +50); }
+void lowerPetDamageBonus(Game& g) { changeDesign(g, &PetShop::offerDamage, -50); }
 void feedPet(Game& g) { feedPetSelectedFood(g); }
 
 void backFromPetShop(Game& g) {

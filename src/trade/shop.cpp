@@ -40,23 +40,23 @@ void writeDescription(Game& g, int k) {
     const State& s = g.st;
     const char* box = kOffers[k - 1].box;
     g.ui.clear(box);
-    g.ui.add(box, s.SHOPITEM[k].str());
-    if (auto line = shopBonusLine(s.SHOPITEMBONUSTYPE[k].str(), s.SHOPITEMBONUS[k])) g.ui.add(box, *line);
+    g.ui.add(box, s.shop.offer[k].str());
+    if (auto line = shopBonusLine(s.shop.offerBonusKind[k].str(), s.shop.offerBonus[k])) g.ui.add(box, *line);
 }
 
 void writeButton(Game& g, int k) {
     const State& s = g.st;
-    g.ui.setCaption(kOffers[k - 1].button, "Purchase: " + s.SHOPITEM[k] + " Cost: " + num(s.SHOPITEMVALUE[k]));
+    g.ui.setCaption(kOffers[k - 1].button, "Purchase: " + s.shop.offer[k] + " Cost: " + num(s.shop.offerPrice[k]));
 }
 
 // The gold label always names what it counts.
-void showGold(Game& g) { g.ui.setCaption(shop.gold, "Current gold: " + num(g.st.GOLD)); }
+void showGold(Game& g) { g.ui.setCaption(shop.gold, "Current gold: " + num(g.st.gold)); }
 
 // The three healthstone counts, lesser, medium and greater.
 void writeHealthstones(Game& g) {
     const State& s = g.st;
     g.ui.clear(shop.healthstones);
-    for (int32_t count : {s.LHEALTH, s.MHEALTH, s.GHEALTH}) g.ui.add(shop.healthstones, "Current amount: " + num(count));
+    for (int32_t count : {s.hero.healthstones.lesser, s.hero.healthstones.medium, s.hero.healthstones.greater}) g.ui.add(shop.healthstones, "Current amount: " + num(count));
 }
 
 void refuse(Game& g, const std::string& why) {
@@ -65,25 +65,25 @@ void refuse(Game& g, const std::string& why) {
 }
 
 // Buys one healthstone of a size for its price.
-void buyHealthstone(Game& g, int32_t State::*count, int32_t price, const char* size) {
+void buyHealthstone(Game& g, int32_t Healthstones::*count, int32_t price, const char* size) {
     State& s = g.st;
-    if (s.GOLD < price) {
+    if (s.gold < price) {
         refuse(g, "Not enough gold!");
         return;
     }
-    if (s.*count == INT32_MAX) {
+    if (s.hero.healthstones.*count == INT32_MAX) {
         refuse(g, std::string("You cannot carry a single ") + size + " Healthstone more!");
         return;
     }
-    s.GOLD -= price;
-    s.*count += 1;
+    s.gold -= price;
+    s.hero.healthstones.*count += 1;
     writeHealthstones(g);
     showGold(g);
 }
 
-void buyLesserHealthstone(Game& g) { buyHealthstone(g, &State::LHEALTH, 50, "Lesser"); }
-void buyMediumHealthstone(Game& g) { buyHealthstone(g, &State::MHEALTH, 200, "Medium"); }
-void buyGreaterHealthstone(Game& g) { buyHealthstone(g, &State::GHEALTH, 400, "Greater"); }
+void buyLesserHealthstone(Game& g) { buyHealthstone(g, &Healthstones::lesser, 50, "Lesser"); }
+void buyMediumHealthstone(Game& g) { buyHealthstone(g, &Healthstones::medium, 200, "Medium"); }
+void buyGreaterHealthstone(Game& g) { buyHealthstone(g, &Healthstones::greater, 400, "Greater"); }
 
 template <int K>
 void buyClick(Game& g) { buyOffer(g, K); }
@@ -106,27 +106,27 @@ std::optional<std::string> shopBonusLine(std::string_view type, int32_t bonus) {
 
 int32_t offerPrice(Game& g, int k) {
     const State& s = g.st;
-    const std::string& type = s.SHOPITEMBONUSTYPE[k];
-    const int64_t level = s.LEVEL, bonus = s.SHOPITEMBONUS[k];
-    if (type == "attack" || type == "hitpoints") return keptInPurse(level + g.random(s.SHOPITEMBONUS[k]));
+    const std::string& type = s.shop.offerBonusKind[k];
+    const int64_t level = s.hero.level, bonus = s.shop.offerBonus[k];
+    if (type == "attack" || type == "hitpoints") return keptInPurse(level + g.random(s.shop.offerBonus[k]));
     return keptInPurse(bonus * level + 10 + g.random(50));
 }
 
-int32_t slotValue(Game& g) { return keptInPurse(int64_t{g.random(10)} * g.st.LEVEL + 10); }
+int32_t slotValue(Game& g) { return keptInPurse(int64_t{g.random(10)} * g.st.hero.level + 10); }
 
 void makeShopOffers(Game& g) {
     State& s = g.st;
     fillItemTables(s);
-    for (int k = 1; k <= 6; ++k) s.SHOPITEM[k] = randomItemName(g);
-    for (int k = 1; k <= 6; ++k) s.SHOPITEMUSE[k] = false;
-    for (int k = 1; k <= 6; ++k) s.SHOPITEMBONUSTYPE[k] = randomBonusType(g);
-    for (int k = 1; k <= 6; ++k) s.SHOPITEMBONUS[k] = randomBonus(g, s.SHOPITEMBONUSTYPE[k].str());
+    for (int k = 1; k <= 6; ++k) s.shop.offer[k] = randomItemName(g);
+    for (int k = 1; k <= 6; ++k) s.shop.offerInUse[k] = false;
+    for (int k = 1; k <= 6; ++k) s.shop.offerBonusKind[k] = randomBonusType(g);
+    for (int k = 1; k <= 6; ++k) s.shop.offerBonus[k] = randomBonus(g, s.shop.offerBonusKind[k].str());
 }
 
 void priceBagAndOffers(Game& g) {
     State& s = g.st;
-    for (int slot = 1; slot <= 10; ++slot) s.ITEMVALUE[slot] = slotValue(g);
-    for (int k = 1; k <= 6; ++k) s.SHOPITEMVALUE[k] = offerPrice(g, k);
+    for (int slot = 1; slot <= 10; ++slot) s.shop.bagSlotPrice[slot] = slotValue(g);
+    for (int k = 1; k <= 6; ++k) s.shop.offerPrice[k] = offerPrice(g, k);
 }
 
 void showShop(Game& g) {
@@ -146,7 +146,7 @@ void showShop(Game& g) {
 
 void listShopBag(Game& g) {
     g.ui.clear(shop.bag);
-    for (int slot = 1; slot <= 10; ++slot) g.ui.add(shop.bag, g.st.ITEMNAME[slot].str());
+    for (int slot = 1; slot <= 10; ++slot) g.ui.add(shop.bag, g.st.hero.bag.item[slot].str());
 }
 
 void hideShop(Game& g) {
@@ -161,30 +161,30 @@ void hideShop(Game& g) {
 
 void buyOffer(Game& g, int k) {
     State& s = g.st;
-    const int32_t price = s.SHOPITEMVALUE[k];
-    if (s.GOLD < price) {
+    const int32_t price = s.shop.offerPrice[k];
+    if (s.gold < price) {
         refuse(g, "Not enough gold!");
         return;
     }
     // Purchases fill slots 1 to 8 only; slots 9 and 10 take an item only in
     // the bag-full choice.
-    if (s.INDEX >= 9 || s.INDEX < 1) {
+    if (s.hero.bag.nextSlot >= 9 || s.hero.bag.nextSlot < 1) {
         refuse(g, "Your bag is full, you have to get rid of some weight first!");
         return;
     }
     // Prices are never negative, so a purchase can only lower the gold.
-    s.GOLD -= std::max(price, 0);
+    s.gold -= std::max(price, 0);
     showGold(g);
-    addItem(g, RandomItem{s.SHOPITEM[k].str(), s.SHOPITEMBONUSTYPE[k].str(), s.SHOPITEMBONUS[k], false});
+    addItem(g, RandomItem{s.shop.offer[k].str(), s.shop.offerBonusKind[k].str(), s.shop.offerBonus[k], false});
     listShopBag(g);
 
     fillItemTables(s);
     const RandomItem offer = makeRandomItem(g);
-    s.SHOPITEM[k] = offer.name;
-    s.SHOPITEMUSE[k] = offer.inUse;
-    s.SHOPITEMBONUSTYPE[k] = offer.bonusType;
-    s.SHOPITEMBONUS[k] = offer.bonus;
-    s.SHOPITEMVALUE[k] = offerPrice(g, k);
+    s.shop.offer[k] = offer.name;
+    s.shop.offerInUse[k] = offer.inUse;
+    s.shop.offerBonusKind[k] = offer.bonusType;
+    s.shop.offerBonus[k] = offer.bonus;
+    s.shop.offerPrice[k] = offerPrice(g, k);
     writeDescription(g, k);
     writeButton(g, k);
 }
@@ -193,22 +193,22 @@ void sellBagItem(Game& g) {
     State& s = g.st;
     const int slot = selectedSlot(g);
     if (slot == 0) return;
-    if (emptySlot(s.ITEMNAME[slot])) {
+    if (emptySlot(s.hero.bag.item[slot])) {
         g.ui.add(travel.log, "This Slot is empty!");
         return;
     }
-    if (s.INDEX <= 1) {
+    if (s.hero.bag.nextSlot <= 1) {
         g.ui.add(travel.log, "You Bag is empty.");
         return;
     }
-    const int64_t gold = int64_t{s.GOLD} + s.ITEMVALUE[slot];  // slot values are never negative
+    const int64_t gold = int64_t{s.gold} + s.shop.bagSlotPrice[slot];  // slot values are never negative
     if (gold > kMostGold) {
         g.ui.add(travel.log, "Your purse cannot hold more than " + num(kMostGold) +
                                  " gold: the item stays in your bag.");
         return;
     }
-    applyBonus(s, s.ITEMBONUSTYPE[slot].str(), s.ITEMBONUS[slot], -1);
-    s.GOLD = static_cast<int32_t>(gold);
+    applyBonus(s, s.hero.bag.bonusKind[slot].str(), s.hero.bag.bonus[slot], -1);
+    s.gold = static_cast<int32_t>(gold);
     showGold(g);
     g.ui.add(travel.log, "Item sold!");
     removeItem(s, slot);
@@ -216,13 +216,13 @@ void sellBagItem(Game& g) {
 
 void openShop(Game& g) {
     State& s = g.st;
-    if (!s.SHOPCLICK) {
+    if (!s.shop.stocked) {
         makeShopOffers(g);
         priceBagAndOffers(g);
     }
     showShop(g);
     listShopBag(g);
-    s.SHOPCLICK = true;
+    s.shop.stocked = true;
 }
 
 void showItemValue(Game& g) {
@@ -230,10 +230,10 @@ void showItemValue(Game& g) {
     const int slot = selectedSlot(g);
     if (slot == 0) return;
     g.ui.clear(travel.log);
-    g.ui.add(travel.log, "Selected item value: " + num(s.ITEMVALUE[slot]));
+    g.ui.add(travel.log, "Selected item value: " + num(s.shop.bagSlotPrice[slot]));
     // An emptied slot keeps its old bonus fields; they are no item's any more.
-    if (emptySlot(s.ITEMNAME[slot])) return;
-    if (auto line = shopBonusLine(s.ITEMBONUSTYPE[slot].str(), s.ITEMBONUS[slot])) g.ui.add(travel.log, *line);
+    if (emptySlot(s.hero.bag.item[slot])) return;
+    if (auto line = shopBonusLine(s.hero.bag.bonusKind[slot].str(), s.hero.bag.bonus[slot])) g.ui.add(travel.log, *line);
 }
 
 void sellSelectedItem(Game& g) {

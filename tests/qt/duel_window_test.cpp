@@ -33,9 +33,9 @@ TEST(DuelWindow, TheSecondHerosTextsShowAsPlainText) {
     }
     State other;
     ASSERT_EQ(decodeSave(files.files.at(kSaveFile), other), "");
-    other.NAME1 = "<b>Bo</b>";
-    other.RACE = "<font color=red>Orc</font>";
-    other.SKILL[1] = "<i>Dawn</i>";
+    other.hero.firstName = "<b>Bo</b>";
+    other.hero.race = "<font color=red>Orc</font>";
+    other.hero.skills.name[1] = "<i>Dawn</i>";
     files.files["Figure2.char"] = encodeSave(other);
     // A game just started, on its main menu.
     Session fresh{rng, sound, files};
@@ -66,7 +66,7 @@ TEST(DuelWindow, TheSecondHerosTextsShowAsPlainText) {
     auto* list = qobject_cast<QListWidget*>(w.widget(combat.opponentDetails));
     ASSERT_NE(list, nullptr);
     ASSERT_GE(list->count(), 3);
-    EXPECT_EQ(list->item(0)->text().toStdString(), "<b>Bo</b> " + other.NAME2.str());
+    EXPECT_EQ(list->item(0)->text().toStdString(), "<b>Bo</b> " + other.hero.lastName.str());
     EXPECT_EQ(list->item(2)->text().toStdString(), "<font color=red>Orc</font>");
     auto* line = qobject_cast<QLabel*>(w.widget(combat.messageLine));
     ASSERT_NE(line, nullptr);

@@ -192,7 +192,7 @@ TEST_F(Keys, AHeldButtonThatStepsAValueRepeatsAndAnOtherPressesOnce) {
         SCOPED_TRACE(c.name);
         walk::Stage st;
         st.hero();
-        st.game().st.TAX = 0;
+        st.game().st.realm.taxRate = 0;
         st.press(hub.base);
         if (c.repeats) st.press(base.openMercenaries);
         QWidget* b = st.window.widget(c.button);

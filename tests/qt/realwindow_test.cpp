@@ -70,9 +70,9 @@ TEST_F(RealWindow, MainMenuShowsItsThreeButtonsOverTheBackground) {
 
 TEST_F(RealWindow, TheHubShowsWhatTheModelSays) {
     Game& g = session.game;
-    g.st.STADT = 4;
-    g.st.NAME1 = "Ann";
-    for (int i = 1; i <= 10; ++i) g.st.ITEMNAME[i] = kEmptySlot;
+    g.st.city = 4;
+    g.st.hero.firstName = "Ann";
+    for (int i = 1; i <= 10; ++i) g.st.hero.bag.item[i] = kEmptySlot;
     for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version}) session.ui.hide(n);
     showHub(g);
     QApplication::processEvents();
@@ -117,13 +117,13 @@ TEST_F(RealWindow, TimersKeepTickingWhileTheMessageBoxIsOpenEvenTheOneThatOpened
 
 TEST_F(RealWindow, TheLevelWatchersOwnTicksRunItsOtherChecksWhileItsBoxIsOpen) {
     State& s = session.game.st;
-    s.LEVEL = 1;
-    s.EXP = 1000;
-    s.EXPNEED = 900;
-    s.MININGLVL = 1;
-    s.MININGEXPNEED = 500;
-    s.HERBOLOGY = 1;
-    s.HERBEXPNEED = 100;
+    s.hero.level = 1;
+    s.hero.exp = 1000;
+    s.hero.expNeeded = 900;
+    s.mine.level = 1;
+    s.mine.expNeeded = 500;
+    s.herbs.level = 1;
+    s.herbs.expNeeded = 100;
     session.ui.setInterval(timers.levelWatch, 100);  // quicker than its 2 s, the same code
     session.ui.timerOn(timers.levelWatch);
     bool miningRoseInsideHeroBox = false;
@@ -135,24 +135,24 @@ TEST_F(RealWindow, TheLevelWatchersOwnTicksRunItsOtherChecksWhileItsBoxIsOpen) {
         auto* box = openBox();
         if (!box) return;
         const std::string text = box->text().toStdString();
-        if (text == "Congratulations, you reached level 2" && s.MININGLVL == 1 && waited.elapsed() < 3000) {
-            s.MININGEXP = 500;  // experience comes in while the player reads
+        if (text == "Congratulations, you reached level 2" && s.mine.level == 1 && waited.elapsed() < 3000) {
+            s.mine.exp = 500;  // experience comes in while the player reads
             return;
         }
         if (text == "Congratulations, you reached Mininglevel 2")
-            miningRoseInsideHeroBox = s.LEVEL == 2 && s.BLOCK == 0;
+            miningRoseInsideHeroBox = s.hero.level == 2 && s.levelCheckReady == 0;
         box->accept();
         ++closed;
     });
     closer.start(150);
     QElapsedTimer clock;
     clock.start();
-    while (s.LEVEL < 3 && clock.elapsed() < 8000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    while (s.hero.level < 3 && clock.elapsed() < 8000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     closer.stop();
     while (auto* box = openBox()) box->accept();
     EXPECT_TRUE(miningRoseInsideHeroBox);
-    EXPECT_EQ(s.MININGLVL, 2);
-    EXPECT_EQ(s.LEVEL, 3);
+    EXPECT_EQ(s.mine.level, 2);
+    EXPECT_EQ(s.hero.level, 3);
 }
 
 TEST_F(RealWindow, TheMessageBoxClosesWithItsOkEnterReturnAndEscape) {
@@ -382,12 +382,12 @@ TEST_F(RealWindow, ANameBoxHoldsTwentyCharactersOfAnyWidthAndTheHeroKeepsThem) {
     typeKeys(edit, QString(20, QChar(0xC9)));
     session.ui.click(design.generateCharacter);
     const std::string name = QString(20, QChar(0xC9)).toStdString();
-    EXPECT_EQ(session.game.st.NAME1, name);
+    EXPECT_EQ(session.game.st.hero.firstName, name);
     FixedRandom rng2{8};
     Session again{rng2, sound, files};
     again.start();
     again.ui.click(menu.loadCharacter);
-    EXPECT_EQ(again.game.st.NAME1, name);
+    EXPECT_EQ(again.game.st.hero.firstName, name);
 }
 
 TEST_F(RealWindow, CreateImageSavesTheStatisticsAsShown) {
@@ -402,7 +402,7 @@ TEST_F(RealWindow, CreateImageSavesTheStatisticsAsShown) {
 
     Game& g = session.game;
     State& s = g.st;
-    s.NAME1 = "Ann"; s.NAME2 = "Lee"; s.STYLE = "Sword"; s.STADT = 1;
+    s.hero.firstName = "Ann"; s.hero.lastName = "Lee"; s.hero.fightingStyle = "Sword"; s.city = 1;
     for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version}) session.ui.hide(n);
     showHub(g);
     QApplication::processEvents();

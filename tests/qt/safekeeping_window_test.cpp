@@ -124,7 +124,7 @@ TEST_F(Asking, ClosingWithProgressNotSavedAsksAndCancelKeepsTheWindowOpen) {
     click(menu.newGame);
     click(design.generateCharacter);
     click(story.enterWorld);
-    session.game.st.GOLD = 300;  // earned since the save
+    session.game.st.gold = 300;  // earned since the save
     {
         Answer a(press(2));  // "Cancel"
         EXPECT_FALSE(window.close());
@@ -137,9 +137,9 @@ TEST_F(Asking, ClosingWithProgressNotSavedAsksAndCancelKeepsTheWindowOpen) {
         EXPECT_EQ(a.seen, "Save before you go?");
     }
     State back = session.game.st;
-    back.GOLD = 0;
+    back.gold = 0;
     ASSERT_EQ(decodeSave(files.files[kSaveFile], back), "");
-    EXPECT_EQ(back.GOLD, 300);
+    EXPECT_EQ(back.gold, 300);
 }
 
 TEST_F(Asking, ClosingRightAfterALoadAsksNothing) {
@@ -182,10 +182,10 @@ TEST_F(Asking, EscapeLeavesEachScreenThatHasAWayBack) {
         SCOPED_TRACE(c.name);
         if (std::string(c.way[0]) != menu.hotseat) {
             State& s = session.game.st;
-            s.NAME1 = "Ann";
-            s.STYLE = "Sword";
-            s.STADT = 4;  // Steamcloud has a forge
-            for (int i = 1; i <= 10; ++i) s.ITEMNAME[i] = kEmptySlot;
+            s.hero.firstName = "Ann";
+            s.hero.fightingStyle = "Sword";
+            s.city = 4;  // Steamcloud has a forge
+            for (int i = 1; i <= 10; ++i) s.hero.bag.item[i] = kEmptySlot;
             for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version}) session.ui.hide(n);
             showHub(session.game);
         }
@@ -226,7 +226,7 @@ TEST_F(OnDisk, FiveBackupsRotateBesideTheSave) {
     click(story.enterWorld);
     std::vector<std::string> versions{bytesOf("Figure1.char")};
     for (int k = 1; k <= 7; ++k) {
-        session.game.st.GOLD = 1000 + k;
+        session.game.st.gold = 1000 + k;
         QObject guard;
         QTimer::singleShot(20, &guard, [] {
             if (auto* box = openMessage()) box->accept();

@@ -65,9 +65,9 @@ TEST_F(ScaledWindow, APictureWithoutItsSharpTwinIsShownAsItIs) {
 TEST_F(ScaledWindow, AClickLandsOnTheHubButtonDrawnUnderIt) {
     start(kGameDir);
     Game& g = session.game;
-    g.st.STADT = 4;
-    g.st.NAME1 = "Ann";
-    for (int i = 1; i <= 10; ++i) g.st.ITEMNAME[i] = kEmptySlot;
+    g.st.city = 4;
+    g.st.hero.firstName = "Ann";
+    for (int i = 1; i <= 10; ++i) g.st.hero.bag.item[i] = kEmptySlot;
     for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version, menu.playerFolder}) session.ui.hide(n);
     showHub(g);
     QApplication::processEvents();

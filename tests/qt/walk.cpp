@@ -62,19 +62,19 @@ void Stage::hero() {
     press(story.enterWorld);
     State& s = game().st;
     const int c = 4;
-    for (auto* f : {&s.CITYSHOP, &s.CITYMINE, &s.CITYFORGE, &s.CITYHARBOR, &s.CITYPETSHOP, &s.CITYALCHEMIST,
-                    &s.CITYARCANIST, &s.CITYCOLLECT})
+    for (auto* f : {&s.cities.hasShop, &s.cities.hasMine, &s.cities.hasForge, &s.cities.hasHarbor, &s.cities.hasPetShop, &s.cities.hasAlchemist,
+                    &s.cities.hasArcanist, &s.cities.hasHerbs})
         (*f)[c] = true;
-    s.STADT = c;
+    s.city = c;
     // Values of a hero some weeks into the game: long numbers are what a
     // screen must find room for.
-    s.LEVEL = 24;
-    s.EXP = 2471520;
-    s.EXPNEED = 2478960;
-    s.GOLD = 1234567;
-    s.JEWELS = 98765;
-    s.LSTONES = 4321;
-    s.DSTONES = 1234;
+    s.hero.level = 24;
+    s.hero.exp = 2471520;
+    s.hero.expNeeded = 2478960;
+    s.gold = 1234567;
+    s.jewels = 98765;
+    s.magic.lightSoulstones = 4321;
+    s.magic.darkSoulstones = 1234;
     game().wiring.showHub(game());
     settle();
 }
@@ -191,8 +191,8 @@ const std::vector<Scene>& scenes() {
          }},
         {"army battle", [](Stage& s) {
              s.hero();
-             s.game().st.CURUNITCOUNT1 = 40;
-             s.game().st.UNITCOUNT1 = 40;
+             s.game().st.hero.army[1].ready = 40;
+             s.game().st.hero.army[1].count = 40;
              s.press(hub.base);
              s.press(base.openDiplomacy);
              s.press(diplomacy.castle1Attack);

@@ -116,28 +116,28 @@ void stateTexts(const State& s, std::vector<Violation>& out) {
     Texts v(out);
 #define T(f) v(#f, s.f);
     // Identity, equipment, the bag, potions, herbs, skills and the pet.
-    T(NAME1) T(NAME2) T(RACE) T(BACKGROUND) T(CHAR) T(STYLE) T(OWNAT) T(WEAPON) T(CLOTHING) T(ARMOR)
-    T(ITEMNAME) T(ITEMBONUSTYPE) T(NEWITEM) T(NEWITEMBONUSTYPE) T(POTION) T(HERB) T(HERBBONUSTYPE) T(HERBBAG)
-    T(HERBBONUSTYPEBAG) T(NEWWEAPON) T(SKILL) T(SKILLTYPE) T(SKILLATT) T(NEWSKILLTYPE) T(SPELL) T(PETNAME)
-    T(PETRACE) T(FOOD) T(FOODNAME1) T(FOODNAME2) T(PETREACTION)
+    T(hero.firstName) T(hero.lastName) T(hero.race) T(hero.background) T(hero.temper) T(hero.fightingStyle) T(hero.customAttributeName) T(hero.weapon) T(hero.clothing) T(hero.armour)
+    T(hero.bag.item) T(hero.bag.bonusKind) T(foundItem) T(foundItemBonusKind) T(hero.belt.potion) T(herbs.catalogue) T(herbs.catalogueBonus) T(herbs.bag)
+    T(herbs.bagBonus) T(forge.weaponName) T(hero.skills.name) T(hero.skills.kind) T(hero.skills.attitude) T(magic.newSkillKind) T(magic.words) T(hero.petName)
+    T(petRace) T(petShop.food) T(words.foodFirstWords) T(words.foodSecondWords) T(words.petReactions)
     // Quests, fights and the dungeon.
-    T(QUEST1) T(QUEST2) T(QUEST3) T(QUEST1TYPE) T(QUEST2TYPE) T(QUEST3TYPE) T(ENEMY1) T(ENEMY2) T(ENEMY3)
-    T(QUESTNAME1) T(QUESTNAME2) T(QUESTNAME3) T(QUESTTYPE) T(ENEMYNAME1) T(ENEMYNAME2) T(ENEMYBACK)
-    T(BOSSNAME) T(BOSSSKILL) T(BOSSNAME1) T(BOSSNAME2) T(BOSSNAME3) T(BOSSSKILL1) T(BOSSSKILL2)
+    T(quests.offer[1].title) T(quests.offer[2].title) T(quests.offer[3].title) T(quests.offer[1].kind) T(quests.offer[2].kind) T(quests.offer[3].kind) T(quests.offer[1].enemy) T(quests.offer[2].enemy) T(quests.offer[3].enemy)
+    T(words.questOpenings) T(words.questAdjectives) T(words.questNouns) T(words.questKinds) T(words.enemyAdjectives) T(words.enemyNouns) T(words.enemyLore)
+    T(dungeon.bossName) T(dungeon.bossSkill) T(words.bossArticles) T(words.bossNouns) T(words.bossEpithets) T(words.bossSkillFirstWords) T(words.bossSkillLastWords)
     // The realm, the army and the cities.
-    T(CASTLE1) T(CASTLE2) T(CASTLE3) T(CASTLE4) T(CASTLE5) T(CASTLE6) T(CASTLE7)
-    T(CASTLENAME1) T(CASTLENAME2) T(CASTLENAME3)
-    T(UNITNAME1) T(UNITNAME2) T(UNITNAME3) T(UNITNAME4)
-    T(GROUNDUNIT1) T(GROUNDUNIT2) T(RANGEUNIT1) T(RANGEUNIT2) T(MOUNTUNIT1) T(FLYUNIT1) T(FLYUNIT2)
-    T(ENUNITNAME1) T(ENUNITNAME2) T(ENUNITNAME3) T(ENUNITNAME4) T(CITYNAME) T(CITYDESCRIPTION)
+    T(realm.castle[1].name) T(realm.castle[2].name) T(realm.castle[3].name) T(realm.castle[4].name) T(realm.castle[5].name) T(realm.castle[6].name) T(realm.castle[7].name)
+    T(words.castleFirstSyllables) T(words.castleMiddleSyllables) T(words.castleLastSyllables)
+    T(hero.army[1].name) T(hero.army[2].name) T(hero.army[3].name) T(hero.army[4].name)
+    T(words.groundUnitAdjectives) T(words.groundUnitNouns) T(words.rangeUnitAdjectives) T(words.rangeUnitNouns) T(words.cavalryUnitNouns) T(words.airUnitAdjectives) T(words.airUnitNouns)
+    T(battle.enemy[1].name) T(battle.enemy[2].name) T(battle.enemy[3].name) T(battle.enemy[4].name) T(cities.name) T(cities.description)
     // The shop, packages and the item words.
-    T(SHOPITEM) T(SHOPITEMBONUSTYPE)
-    T(IMPARMOR) T(IMPWEAPON) T(IMPCLOTHING) T(IMPITEMNAME) T(IMPITEMBONUSTYPE) T(IMPPETNAME) T(IMPPETRACE)
-    T(ADJECTIVE) T(RANDOMNAME1) T(RANDOMNAME2) T(RANDOMTYPE)
+    T(shop.offer) T(shop.offerBonusKind)
+    T(package.armour) T(package.weapon) T(package.clothing) T(package.item) T(package.itemBonusKind) T(package.petName) T(package.petRace)
+    T(words.itemAdjectives) T(words.itemNouns) T(words.itemEpithets) T(words.itemBonusKinds)
     // The second hero.
-    T(NAME12) T(NAME22) T(RACE2) T(BACKGROUND2) T(STYLE2) T(CHAR2) T(OWNAT2) T(WEAPON2) T(CLOTHING2) T(ARMOR2)
-    T(ITEMNAME2) T(ITEMBONUSTYPE2) T(POTION2) T(SKILL2) T(SKILLTYPE2) T(SKILLATT2) T(PETNAME2)
-    T(UNITNAME12) T(UNITNAME22) T(UNITNAME32) T(UNITNAME42)
+    T(rival.firstName) T(rival.lastName) T(rival.race) T(rival.background) T(rival.fightingStyle) T(rival.temper) T(rival.customAttributeName) T(rival.weapon) T(rival.clothing) T(rival.armour)
+    T(rival.bag.item) T(rival.bag.bonusKind) T(rival.belt.potion) T(rival.skills.name) T(rival.skills.kind) T(rival.skills.attitude) T(rival.petName)
+    T(rival.army[1].name) T(rival.army[2].name) T(rival.army[3].name) T(rival.army[4].name)
 #undef T
 }
 
@@ -187,83 +187,83 @@ const char* knownFault(std::string_view kind) {
 
 void checkState(const State& s, bool hero, std::vector<Violation>& out) {
     // Counters that exist from the start of the program.
-    within(out, "INDEX3", s.INDEX3, 1, 11);
-    within(out, "INDEX4", s.INDEX4, 1, 11);
-    within(out, "STADT", s.STADT, 0, 20);
-    within(out, "SEKMIN", s.SEKMIN, 0, 59);
-    within(out, "QUEST", s.QUEST, 0, 1);
-    within(out, "QUESTACTIVE", s.QUESTACTIVE, 0, 3);
-    within(out, "TRAVELING", s.TRAVELING, 0, 1);
-    within(out, "TRAINING", s.TRAINING, 0, 8);
-    within(out, "TURN", s.TURN, 0, 2);
-    within(out, "ATTACK", s.ATTACK, 0, 1);
-    within(out, "ZUFALL2", s.ZUFALL2, 0, 4);
-    within(out, "DUNGLVL", s.DUNGLVL, 0, 10);
-    within(out, "ATTACKACTIVE", s.ATTACKACTIVE, 0, 7);
-    within(out, "TAX", s.TAX, 0, 3);
-    within(out, "POTIONACTIVE", s.POTIONACTIVE, 0, 1);
-    within(out, "PET", s.PET, 0, 1);
-    if (s.LIGHT && s.DARK) out.push_back({"both kinds of magic chosen", "LIGHT and DARK are both true"});
+    within(out, "herbs.nextSlot", s.herbs.nextSlot, 1, 11);
+    within(out, "hero.belt.nextSlot", s.hero.belt.nextSlot, 1, 11);
+    within(out, "city", s.city, 0, 20);
+    within(out, "countdown.seconds", s.countdown.seconds, 0, 59);
+    within(out, "inQuestOrDungeon", s.inQuestOrDungeon, 0, 1);
+    within(out, "quests.current", s.quests.current, 0, 3);
+    within(out, "walking", s.walking, 0, 1);
+    within(out, "training.attribute", s.training.attribute, 0, 8);
+    within(out, "fight.turn", s.fight.turn, 0, 2);
+    within(out, "fight.mayAct", s.fight.mayAct, 0, 1);
+    within(out, "quests.leadershipRoll", s.quests.leadershipRoll, 0, 4);
+    within(out, "dungeon.layer", s.dungeon.layer, 0, 10);
+    within(out, "battle.castle", s.battle.castle, 0, 7);
+    within(out, "realm.taxRate", s.realm.taxRate, 0, 3);
+    within(out, "hero.potionEffect.active", s.hero.potionEffect.active, 0, 1);
+    within(out, "hasPet", s.hasPet, 0, 1);
+    if (s.magic.lightChosen && s.magic.darkChosen) out.push_back({"both kinds of magic chosen", "magic.lightChosen and magic.darkChosen are both true"});
     // Five digits of 1 to 9 once drawn (a load keeps the running game's).
-    if (s.GAMEID != 0) {
-        bool digits = s.GAMEID >= 11111 && s.GAMEID <= 99999;
-        for (int32_t v = s.GAMEID; digits && v > 0; v /= 10) digits = v % 10 != 0;
-        if (!digits) out.push_back({"GAMEID not five digits of 1 to 9", "GAMEID is " + std::to_string(s.GAMEID)});
+    if (s.gameId != 0) {
+        bool digits = s.gameId >= 11111 && s.gameId <= 99999;
+        for (int32_t v = s.gameId; digits && v > 0; v /= 10) digits = v % 10 != 0;
+        if (!digits) out.push_back({"gameId not five digits of 1 to 9", "gameId is " + std::to_string(s.gameId)});
     }
     // A turn lasts at most 30 seconds, and the clock of a fight against an
     // enemy never runs below 0 (a duel's clock runs on unseen).
-    if (s.QUEST == 1) within(out, "SEK", s.SEK, 0, 30);
+    if (s.inQuestOrDungeon == 1) within(out, "fight.secondsLeft", s.fight.secondsLeft, 0, 30);
     // Message boxes close at once here, so no level check stays blocked.
-    for (auto [name, b] : {std::pair{"BLOCK", s.BLOCK}, {"BLOCK2", s.BLOCK2}, {"BLOCK3", s.BLOCK3}})
+    for (auto [name, b] : {std::pair{"levelCheckReady", s.levelCheckReady}, {"miningCheckReady", s.miningCheckReady}, {"herbCheckReady", s.herbCheckReady}})
         if (b != 1) out.push_back({"a level check left blocked", std::string(name) + " is " + std::to_string(b)});
 
     // Money and stocks: every rule that spends them checks first. (Jewels are
     // not among them: a folk below 0 pays a negative tax.)
-    notBelow(out, "GOLD below 0", "GOLD", s.GOLD, 0);
-    for (auto [name, v] : {std::pair{"LHEALTH", s.LHEALTH}, {"MHEALTH", s.MHEALTH}, {"GHEALTH", s.GHEALTH},
-                           {"IRONORE", s.IRONORE}, {"COAL", s.COAL}, {"GEMPOWDER", s.GEMPOWDER},
-                           {"IRONS", s.IRONS}, {"STEEL", s.STEEL}, {"GEMS", s.GEMS}, {"PICKAXE", s.PICKAXE},
-                           {"SHOVEL", s.SHOVEL}, {"DRILL", s.DRILL}})
+    notBelow(out, "gold below 0", "gold", s.gold, 0);
+    for (auto [name, v] : {std::pair{"hero.healthstones.lesser", s.hero.healthstones.lesser}, {"hero.healthstones.medium", s.hero.healthstones.medium}, {"hero.healthstones.greater", s.hero.healthstones.greater},
+                           {"mine.ironOre", s.mine.ironOre}, {"mine.coal", s.mine.coal}, {"mine.gemPowder", s.mine.gemPowder},
+                           {"hero.iron", s.hero.iron}, {"hero.steel", s.hero.steel}, {"hero.gems", s.hero.gems}, {"mine.pickaxes", s.mine.pickaxes},
+                           {"mine.shovels", s.mine.shovels}, {"mine.drills", s.mine.drills}})
         notBelow(out, "a stock below 0", name, v, 0);
 
     // The herb bag and the potion belt keep their filled slots in front.
-    slotList(out, "the herb bag", s.HERBBAG, s.INDEX3, 10, [](const auto& t) { return t.str() != kEmptySlot; });
+    slotList(out, "the herb bag", s.herbs.bag, s.herbs.nextSlot, 10, [](const auto& t) { return t.str() != kEmptySlot; });
     // A potion may be bottled under any name, an empty one too; a belt slot
     // nothing was ever put into is empty before the first hero.
     slotList(
-        out, "the potion belt", s.POTION, s.INDEX4, 10, [](const auto& t) { return t.str() != kEmptySlot; },
+        out, "the potion belt", s.hero.belt.potion, s.hero.belt.nextSlot, 10, [](const auto& t) { return t.str() != kEmptySlot; },
         [](const auto& t) { return t.str() == kEmptySlot || t.empty(); });
 
     if (!hero) return;
     // From the first generated or loaded hero on.
-    // The bag takes items while INDEX < 9 and the bag-full choice sets it to
+    // The bag takes items while hero.bag.nextSlot < 9 and the bag-full choice sets it to
     // 9, so it never passes 9 (though it has ten slots).
-    within(out, "INDEX", s.INDEX, 1, 9);
-    within(out, "INDEX5", s.INDEX5, 1, 10);
-    within(out, "INDEX6", s.INDEX6, 1, 11);
-    within(out, "CHECKZEIGER", s.CHECKZEIGER, 1, 100);
-    notBelow(out, "LEVEL below 1", "LEVEL", s.LEVEL, 1);
-    notBelow(out, "BASELVL below 1", "BASELVL", s.BASELVL, 1);
-    notBelow(out, "a craft level below 1", "MININGLVL", s.MININGLVL, 1);
-    notBelow(out, "a craft level below 1", "HERBOLOGY", s.HERBOLOGY, 1);
-    notBelow(out, "EXP below 0", "EXP", s.EXP, 0);
-    // EXPNEED may fall below 0: training lowers it every second, also while
+    within(out, "hero.bag.nextSlot", s.hero.bag.nextSlot, 1, 9);
+    within(out, "hero.skills.activeSlot", s.hero.skills.activeSlot, 1, 10);
+    within(out, "hero.skills.nextSlot", s.hero.skills.nextSlot, 1, 11);
+    within(out, "usedPackages.next", s.usedPackages.next, 1, 100);
+    notBelow(out, "hero.level below 1", "hero.level", s.hero.level, 1);
+    notBelow(out, "realm.baseLevel below 1", "realm.baseLevel", s.realm.baseLevel, 1);
+    notBelow(out, "a craft level below 1", "mine.level", s.mine.level, 1);
+    notBelow(out, "a craft level below 1", "herbs.level", s.herbs.level, 1);
+    notBelow(out, "hero.exp below 0", "hero.exp", s.hero.exp, 0);
+    // hero.expNeeded may fall below 0: training lowers it every second, also while
     // the level watcher waits for its box to close.
-    notBelow(out, "ENERGY below 0", "ENERGY", s.ENERGY, 0);
-    for (auto [name, v] : {std::pair{"STR", s.STR}, {"INT", s.INT}, {"AGI", s.AGI}, {"WIS", s.WIS}, {"CUR", s.CUR},
-                           {"EMP", s.EMP}, {"ENDU", s.ENDU}, {"TEMP", s.TEMP}})
+    notBelow(out, "hero.maxEnergy below 0", "hero.maxEnergy", s.hero.maxEnergy, 0);
+    for (auto [name, v] : {std::pair{"hero.strength", s.hero.strength}, {"hero.intelligence", s.hero.intelligence}, {"hero.agility", s.hero.agility}, {"hero.wisdom", s.hero.wisdom}, {"hero.curiosity", s.hero.curiosity},
+                           {"hero.empathy", s.hero.empathy}, {"hero.endurance", s.hero.endurance}, {"hero.customAttribute", s.hero.customAttribute}})
         notBelow(out, "an attribute below 0", name, v, 0);
-    within(out, "AUSWEICHEN", s.AUSWEICHEN, 0, 40);
+    within(out, "hero.dodgeChance", s.hero.dodgeChance, 0, 40);
 
     // The bag fills slots 1 to 8 from the front; slots 9 and 10 take an item
     // only in the bag-full choice and are never emptied again, so an empty
     // one still has the bonus 0 it started with.
-    slotList(out, "the bag", s.ITEMNAME, s.INDEX, 8, [](const auto& t) { return !emptyBagSlot(t.str()); });
+    slotList(out, "the bag", s.hero.bag.item, s.hero.bag.nextSlot, 8, [](const auto& t) { return !emptyBagSlot(t.str()); });
     for (int i = 9; i <= 10; ++i)
-        if (emptyBagSlot(s.ITEMNAME[i]) && s.ITEMBONUS[i] != 0)
+        if (emptyBagSlot(s.hero.bag.item[i]) && s.hero.bag.bonus[i] != 0)
             out.push_back({"an empty bag slot keeps a bonus",
-                           "slot " + std::to_string(i) + " is empty with bonus " + std::to_string(s.ITEMBONUS[i])});
-    slotList(out, "skills", s.SKILL, s.INDEX6, 10, [](const auto& t) { return t.str() != kNoSkill; });
+                           "slot " + std::to_string(i) + " is empty with bonus " + std::to_string(s.hero.bag.bonus[i])});
+    slotList(out, "skills", s.hero.skills.name, s.hero.skills.nextSlot, 10, [](const auto& t) { return t.str() != kNoSkill; });
 
     stateTexts(s, out);
 }
@@ -278,8 +278,8 @@ void checkClocks(const Window& ui, const State& s, std::vector<Violation>& out) 
         }
     if (running.find(" and ") != std::string::npos)
         out.push_back({"two countdowns run together", running + " run at once"});
-    if (ui.timerEnabled(timers.walkFinds) && s.TRAVELING != 1)
-        out.push_back({"items found off a walk", std::string(timers.walkFinds) + " runs with TRAVELING " + std::to_string(s.TRAVELING)});
+    if (ui.timerEnabled(timers.walkFinds) && s.walking != 1)
+        out.push_back({"items found off a walk", std::string(timers.walkFinds) + " runs with walking " + std::to_string(s.walking)});
 }
 
 void checkWindow(const Window& ui, bool texts, std::vector<Violation>& out) {

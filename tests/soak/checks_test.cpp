@@ -44,16 +44,16 @@ bool has(const std::vector<Violation>& v, std::string_view kind) {
 // A hero as Generate leaves him, for checks that need one.
 State generated() {
     State s;
-    s.BLOCK = s.BLOCK2 = s.BLOCK3 = 1;
-    s.INDEX = s.INDEX3 = s.INDEX4 = s.INDEX5 = s.CHECKZEIGER = 1;
-    s.INDEX6 = 2;
-    s.LEVEL = s.MININGLVL = s.HERBOLOGY = s.BASELVL = 1;
-    s.EXPNEED = 900;
-    s.SKILL[1] = "Fireball";
-    for (int i = 2; i <= 10; ++i) s.SKILL[i] = kNoSkill;
-    for (int i = 1; i <= 9; ++i) s.ITEMNAME[i] = kEmptySlot;
-    s.ITEMNAME[10] = " ";
-    s.HERBBAG.fill(kEmptySlot);
+    s.levelCheckReady = s.miningCheckReady = s.herbCheckReady = 1;
+    s.hero.bag.nextSlot = s.herbs.nextSlot = s.hero.belt.nextSlot = s.hero.skills.activeSlot = s.usedPackages.next = 1;
+    s.hero.skills.nextSlot = 2;
+    s.hero.level = s.mine.level = s.herbs.level = s.realm.baseLevel = 1;
+    s.hero.expNeeded = 900;
+    s.hero.skills.name[1] = "Fireball";
+    for (int i = 2; i <= 10; ++i) s.hero.skills.name[i] = kNoSkill;
+    for (int i = 1; i <= 9; ++i) s.hero.bag.item[i] = kEmptySlot;
+    s.hero.bag.item[10] = " ";
+    s.herbs.bag.fill(kEmptySlot);
     return s;
 }
 
@@ -65,10 +65,10 @@ TEST(SoakChecks, AGeneratedHeroKeepsEveryRule) {
 
 TEST(SoakChecks, APotionMayBeBottledWithoutAName) {
     State s = generated();
-    s.POTION.fill(kEmptySlot);
-    s.POTION[1] = "";
-    s.POTION[2] = "Bear Draught";
-    s.INDEX4 = 3;
+    s.hero.belt.potion.fill(kEmptySlot);
+    s.hero.belt.potion[1] = "";
+    s.hero.belt.potion[2] = "Bear Draught";
+    s.hero.belt.nextSlot = 3;
     std::vector<Violation> out;
     checkState(s, true, out);
     for (const auto& v : out) ADD_FAILURE() << v.kind << ": " << v.detail;
@@ -82,35 +82,35 @@ struct StateCase {
 
 TEST(SoakChecks, SeesABrokenRule) {
     const StateCase cases[] = {
-        {"gold below 0", [](State& s) { s.GOLD = -1; }, "GOLD below 0"},
-        {"a bag counter past what the bag takes", [](State& s) { s.INDEX = 10; }, "INDEX outside 1..9"},
-        {"an emptied slot left in front", [](State& s) { s.INDEX = 2; }, "the bag: slots out of step with the counter"},
-        {"a level box left blocking", [](State& s) { s.BLOCK2 = 0; }, "a level check left blocked"},
+        {"gold below 0", [](State& s) { s.gold = -1; }, "gold below 0"},
+        {"a bag counter past what the bag takes", [](State& s) { s.hero.bag.nextSlot = 10; }, "hero.bag.nextSlot outside 1..9"},
+        {"an emptied slot left in front", [](State& s) { s.hero.bag.nextSlot = 2; }, "the bag: slots out of step with the counter"},
+        {"a level box left blocking", [](State& s) { s.miningCheckReady = 0; }, "a level check left blocked"},
         {"a turn clock run below 0",
          [](State& s) {
-             s.QUEST = 1;
-             s.SEK = -1;
+             s.inQuestOrDungeon = 1;
+             s.fight.secondsLeft = -1;
          },
-         "SEK outside 0..30"},
+         "fight.secondsLeft outside 0..30"},
         {"a skill slot after the counter",
-         [](State& s) { s.SKILL[3] = "Ice"; }, "skills: slots out of step with the counter"},
+         [](State& s) { s.hero.skills.name[3] = "Ice"; }, "skills: slots out of step with the counter"},
         {"a drunk potion's slot left in front of the belt",
          [](State& s) {
-             s.POTION.fill(kEmptySlot);
-             s.INDEX4 = 2;
+             s.hero.belt.potion.fill(kEmptySlot);
+             s.hero.belt.nextSlot = 2;
          },
          "the potion belt: slots out of step with the counter"},
         {"a potion beyond the belt's counter",
          [](State& s) {
-             s.POTION.fill(kEmptySlot);
-             s.POTION[2] = "Bear Draught";
+             s.hero.belt.potion.fill(kEmptySlot);
+             s.hero.belt.potion[2] = "Bear Draught";
          },
          "the potion belt: slots out of step with the counter"},
-        {"an emptied slot 9 that keeps its bonus", [](State& s) { s.ITEMBONUS[9] = 5; },
+        {"an emptied slot 9 that keeps its bonus", [](State& s) { s.hero.bag.bonus[9] = 5; },
          "an empty bag slot keeps a bonus"},
         // Bounded texts repair what is no UTF-8 as they are stored; the
         // game's own word lists are plain strings.
-        {"a word that is no text", [](State& s) { s.GROUNDUNIT1[1] = "A\x80"; }, "a text that is not UTF-8"},
+        {"a word that is no text", [](State& s) { s.words.groundUnitAdjectives[1] = "A\x80"; }, "a text that is not UTF-8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,8 +124,8 @@ TEST(SoakChecks, SeesABrokenRule) {
 
 TEST(SoakChecks, TheStartOfTheProgramAsksNothingOfAHero) {
     State s;
-    s.BLOCK = s.BLOCK2 = s.BLOCK3 = s.INDEX3 = s.INDEX4 = 1;
-    s.HERBBAG.fill(kEmptySlot);
+    s.levelCheckReady = s.miningCheckReady = s.herbCheckReady = s.herbs.nextSlot = s.hero.belt.nextSlot = 1;
+    s.herbs.bag.fill(kEmptySlot);
     std::vector<Violation> out;
     checkState(s, false, out);
     for (const auto& v : out) ADD_FAILURE() << v.kind << ": " << v.detail;

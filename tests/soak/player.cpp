@@ -288,9 +288,9 @@ private:
             press(chance(500) ? harbor.takeNewPet : harbor.keepOldPet);
             return true;
         }
-        const bool second = s.TURN == 2 && s.QUEST == 0;
-        if (s.TURN != 1 && !second) return false;
-        const int32_t potions = (second ? s.INDEX42 : s.INDEX4) - 1;
+        const bool second = s.fight.turn == 2 && s.inQuestOrDungeon == 0;
+        if (s.fight.turn != 1 && !second) return false;
+        const int32_t potions = (second ? s.rival.belt.nextSlot : s.hero.belt.nextSlot) - 1;
         if (potions < 1 || potions > 10) return false;
         if (ui().shown(combat.beltPotions) && ui().shown(combat.drinkSelectedPotion)) {
             const int line = static_cast<int>(below(static_cast<uint64_t>(potions)));
@@ -301,7 +301,7 @@ private:
             return true;
         }
         const char* belt = second ? combat.secondHeroPotions : combat.heroPotions;
-        if (ui().shown(belt) && (second ? s.POTIONACTIVE2 : s.POTIONACTIVE) == 0) {
+        if (ui().shown(belt) && (second ? s.rival.potionEffect.active : s.hero.potionEffect.active) == 0) {
             press(belt);
             return true;
         }
@@ -523,32 +523,32 @@ private:
     // a pet and an item, so that an import may ask the pet question or
     // offer the item to a full bag. Says what it holds.
     std::string friendsPackage() {
-        Parcel p;
+        Package p;
         auto checkNumber = [this] {
             int32_t n = 0;
             for (int d = 0; d < 7; ++d) n = n * 10 + static_cast<int32_t>(1 + below(9));
             return n;
         };
-        p.IMPCHECK1 = checkNumber();
-        p.IMPCHECK2 = checkNumber();
-        p.IMPGOLD = static_cast<int32_t>(below(1001));
-        p.IMPJEWELS = static_cast<int32_t>(below(101));
+        p.check1 = checkNumber();
+        p.check2 = checkNumber();
+        p.gold = static_cast<int32_t>(below(1001));
+        p.jewels = static_cast<int32_t>(below(101));
         if (chance(700)) {
-            p.IMPPETNAME = "Pup " + std::to_string(below(1000));
-            p.IMPPETRACE = "Hound";
-            p.IMPPETDAMAGE = static_cast<int32_t>(below(200));
+            p.petName = "Pup " + std::to_string(below(1000));
+            p.petRace = "Hound";
+            p.petDamage = static_cast<int32_t>(below(200));
         }
         if (chance(700)) {
             static const char* const kTypes[] = {"str", "agi", "hitpoints", "attack", "cur"};
-            p.IMPITEMNAME = "Gift Ring " + std::to_string(below(1000));
-            p.IMPITEMBONUSTYPE = kTypes[below(std::size(kTypes))];
-            p.IMPITEMBONUS = static_cast<int32_t>(below(30));
+            p.item = "Gift Ring " + std::to_string(below(1000));
+            p.itemBonusKind = kTypes[below(std::size(kTypes))];
+            p.itemBonus = static_cast<int32_t>(below(30));
         }
         const bool custom = files_.files.count(kCustomPackage) == 0;
-        if (!custom) p.IMPNUMBER = static_cast<int32_t>(1 + below(2));
+        if (!custom) p.usesLeft = static_cast<int32_t>(1 + below(2));
         files_.files[custom ? kCustomPackage : kRewardPackage] = encodePackage(p);
-        return std::string(custom ? kCustomPackage : kRewardPackage) + (p.IMPPETNAME.empty() ? "" : ", a pet") +
-               (p.IMPITEMNAME.empty() ? "" : ", an item") + ", " + std::to_string(p.IMPGOLD) + " gold";
+        return std::string(custom ? kCustomPackage : kRewardPackage) + (p.petName.empty() ? "" : ", a pet") +
+               (p.item.empty() ? "" : ", an item") + ", " + std::to_string(p.gold) + " gold";
     }
 
     void restart() {
@@ -565,62 +565,62 @@ private:
         if (!decodeSave(files_.lastSave, *grown).empty()) return "nothing (the last save does not read)";
         State& s = *grown;
         const auto city = static_cast<int32_t>(1 + below(20));
-        const int32_t level = std::max(s.LEVEL, static_cast<int32_t>(st().CITYMINLEVEL[city] + below(10)));
+        const int32_t level = std::max(s.hero.level, static_cast<int32_t>(st().cities.minLevel[city] + below(10)));
         // The thresholds the hero passed on his way: 900, then 100 x l x l more
         // for each level l.
         int64_t need = 900;
         for (int64_t l = 1; l < level; ++l) need += 100 * l * l;
-        if (level > s.LEVEL) {
-            s.LEVEL = level;
-            s.EXP = 0;
-            s.EXPNEED = w32::clamp(need);
+        if (level > s.hero.level) {
+            s.hero.level = level;
+            s.hero.exp = 0;
+            s.hero.expNeeded = w32::clamp(need);
         }
-        s.STADT = city;
+        s.city = city;
         // Potions brewed and healthstones bought on the way.
-        for (auto k = below(4); k > 0 && s.INDEX4 >= 1 && s.INDEX4 <= 10; --k) {
-            const int slot = s.INDEX4++;
-            s.POTION[slot] = "Draught " + std::to_string(slot);
-            s.POTIONBONUSHP[slot] = static_cast<int32_t>(below(3001));
-            s.POTIONBONUSSTR[slot] = static_cast<int32_t>(below(31));
-            s.POTIONBONUSAGI[slot] = static_cast<int32_t>(below(31));
-            s.POTIONBONUSEMP[slot] = static_cast<int32_t>(below(31));
+        for (auto k = below(4); k > 0 && s.hero.belt.nextSlot >= 1 && s.hero.belt.nextSlot <= 10; --k) {
+            const int slot = s.hero.belt.nextSlot++;
+            s.hero.belt.potion[slot] = "Draught " + std::to_string(slot);
+            s.hero.belt.bonusHp[slot] = static_cast<int32_t>(below(3001));
+            s.hero.belt.bonusStrength[slot] = static_cast<int32_t>(below(31));
+            s.hero.belt.bonusAgility[slot] = static_cast<int32_t>(below(31));
+            s.hero.belt.bonusEmpathy[slot] = static_cast<int32_t>(below(31));
         }
         // Now and then a bag filled to the last slot it takes, a pet, and a
         // potion still at work when he saved.
-        if (chance(400) && s.INDEX >= 1 && s.INDEX < 9) {
-            for (int slot = s.INDEX; slot < 9; ++slot) {
-                s.ITEMNAME[slot] = "Pebble " + std::to_string(slot);
-                s.ITEMBONUSTYPE[slot] = "str";
-                s.ITEMBONUS[slot] = 0;
-                s.ITEMUSE[slot] = false;
+        if (chance(400) && s.hero.bag.nextSlot >= 1 && s.hero.bag.nextSlot < 9) {
+            for (int slot = s.hero.bag.nextSlot; slot < 9; ++slot) {
+                s.hero.bag.item[slot] = "Pebble " + std::to_string(slot);
+                s.hero.bag.bonusKind[slot] = "str";
+                s.hero.bag.bonus[slot] = 0;
+                s.hero.bag.inUse[slot] = false;
             }
-            s.INDEX = 9;
+            s.hero.bag.nextSlot = 9;
         }
-        if (chance(500) && s.PET != 1) {
-            s.PET = 1;
-            s.PETNAME = "Rex";
-            s.PETRACE = "Wolf";
-            s.PETDAMAGE = static_cast<int32_t>(below(100));
+        if (chance(500) && s.hasPet != 1) {
+            s.hasPet = 1;
+            s.hero.petName = "Rex";
+            s.petRace = "Wolf";
+            s.hero.petDamage = static_cast<int32_t>(below(100));
         }
-        if (chance(250) && s.POTIONACTIVE == 0) {
+        if (chance(250) && s.hero.potionEffect.active == 0) {
             // A potion of no strength: the bonuses an ended effect left
             // behind are not on his values, and must not come off them.
-            s.POTIONACTIVE = 1;
-            s.POTIONDURATION = static_cast<int32_t>(below(120));
-            s.HPBONUS = s.DMGBONUS = s.STRBONUS = s.INTBONUS = s.AGIBONUS = s.ENDUBONUS = s.WISBONUS = s.CURBONUS =
-                s.EMPBONUS = 0;
+            s.hero.potionEffect.active = 1;
+            s.potionSeconds = static_cast<int32_t>(below(120));
+            s.hero.potionEffect.bonusHp = s.hero.potionEffect.bonusDamage = s.hero.potionEffect.bonusStrength = s.hero.potionEffect.bonusIntelligence = s.hero.potionEffect.bonusAgility = s.hero.potionEffect.bonusEndurance = s.hero.potionEffect.bonusWisdom = s.hero.potionEffect.bonusCuriosity =
+                s.hero.potionEffect.bonusEmpathy = 0;
         }
-        s.LHEALTH = w32::addCapped(s.LHEALTH, static_cast<int64_t>(below(3)));
-        s.GHEALTH = w32::addCapped(s.GHEALTH, static_cast<int64_t>(below(2)));
-        s.GOLD = w32::addCapped(s.GOLD, static_cast<int64_t>(below(100001)));
-        s.JEWELS = w32::addCapped(s.JEWELS, static_cast<int64_t>(below(20001)));
+        s.hero.healthstones.lesser = w32::addCapped(s.hero.healthstones.lesser, static_cast<int64_t>(below(3)));
+        s.hero.healthstones.greater = w32::addCapped(s.hero.healthstones.greater, static_cast<int64_t>(below(2)));
+        s.gold = w32::addCapped(s.gold, static_cast<int64_t>(below(100001)));
+        s.jewels = w32::addCapped(s.jewels, static_cast<int64_t>(below(20001)));
         const std::string bytes = encodeSave(s);
         files_.files[kSaveFile] = bytes;
         files_.lastSave = bytes;
         files_.lastSaveStrange = false;
-        return "level " + std::to_string(s.LEVEL) + " in city " + std::to_string(city) + " with " +
-               std::to_string(s.INDEX4 - 1) + " potions, " + std::to_string(s.GOLD) + " gold and " +
-               std::to_string(s.JEWELS) + " jewels";
+        return "level " + std::to_string(s.hero.level) + " in city " + std::to_string(city) + " with " +
+               std::to_string(s.hero.belt.nextSlot - 1) + " potions, " + std::to_string(s.gold) + " gold and " +
+               std::to_string(s.jewels) + " jewels";
     }
 
     // Damages the save file (or the last one, when there is none) and says how.
@@ -694,7 +694,7 @@ private:
     }
 
     bool oneStep(long step) {
-        const int32_t exp0 = st().EXP, level0 = st().LEVEL, gameId0 = st().GAMEID;
+        const int32_t exp0 = st().hero.exp, level0 = st().hero.level, gameId0 = st().gameId;
         what_.clear();
         pending_.clear();
         prog_->rec.switches.clear();
@@ -717,15 +717,15 @@ private:
                 if (name == kSaveFile) hero_ = true, ++r_.saves;
         r_.boxes += static_cast<long>(prog_->rec.boxes.size());
         if (hero_) {
-            r_.highestLevel = std::max(r_.highestLevel, st().LEVEL);
-            if (st().STADT >= 1 && st().STADT <= 20) r_.cityReached[static_cast<size_t>(st().STADT)] = true;
+            r_.highestLevel = std::max(r_.highestLevel, st().hero.level);
+            if (st().city >= 1 && st().city <= 20) r_.cityReached[static_cast<size_t>(st().city)] = true;
         }
 
         found.insert(found.end(), pending_.begin(), pending_.end());
         check(found);
         checkLoadAndGrowth(found, exp0, level0);
         checkStuck(found);
-        sortLeftBonus(found, !restarted_ && st().GAMEID != gameId0);
+        sortLeftBonus(found, !restarted_ && st().gameId != gameId0);
         return settle(step, found);
     }
 
@@ -744,15 +744,15 @@ private:
         }
         // Experience and levels only grow, but for a new or loaded hero.
         if (hero_ && !readSave_ && files_.written.empty()) {
-            if (st().EXP < exp0 && st().EXP >= 0)
-                found.push_back({"EXP went down", std::to_string(exp0) + " -> " + std::to_string(st().EXP)});
-            if (st().LEVEL < level0)
-                found.push_back({"LEVEL went down", std::to_string(level0) + " -> " + std::to_string(st().LEVEL)});
+            if (st().hero.exp < exp0 && st().hero.exp >= 0)
+                found.push_back({"hero.exp went down", std::to_string(exp0) + " -> " + std::to_string(st().hero.exp)});
+            if (st().hero.level < level0)
+                found.push_back({"hero.level went down", std::to_string(level0) + " -> " + std::to_string(st().hero.level)});
         }
     }
 
     // The known fault leaves a bonus in an empty slot 9 or 10 when a hero
-    // is generated again (only Generate draws a new GAMEID); a slot emptied
+    // is generated again (only Generate draws a new gameId); a slot emptied
     // with its bonus in any other way is a fault of its own.
     void sortLeftBonus(std::vector<Violation>& found, bool generated) {
         bool seen = false;
