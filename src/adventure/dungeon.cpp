@@ -46,7 +46,7 @@ void closeFight(Game& g) {
 // The hero's description as the fight shows it, a blank where the clothing stands.
 void describeHeroAgain(Game& g) {
     g.ui.clear(hub.heroSummary);
-    addHeroLines(g, hub.heroSummary, heroView(g.st), {.clothing = false});
+    addHeroLines(g, hub.heroSummary, g.st.hero, {.clothing = false});
     g.ui.show(hub.heroSummary);
 }
 

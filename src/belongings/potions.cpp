@@ -12,55 +12,34 @@ namespace {
 
 std::string num(int64_t v) { return std::to_string(v); }
 
-// One hero as drinking and the healthstones see him: his belt, his active
-// effect, the values a potion raises and his stones.
+// The nine values a potion raises, in the belt's order: hit points, damage,
+// strength, agility, intelligence, wisdom, curiosity, endurance, empathy;
+// each with its bonus in a belt slot and in the effect that acts.
+constexpr I32s<10> Belt::*kSlotBonus[9] = {&Belt::bonusHp,           &Belt::bonusDamage,  &Belt::bonusStrength,
+                                           &Belt::bonusAgility,      &Belt::bonusIntelligence, &Belt::bonusWisdom,
+                                           &Belt::bonusCuriosity,    &Belt::bonusEndurance, &Belt::bonusEmpathy};
+constexpr i32 PotionEffect::*kEffectBonus[9] = {
+    &PotionEffect::bonusHp,        &PotionEffect::bonusDamage,    &PotionEffect::bonusStrength,
+    &PotionEffect::bonusAgility,   &PotionEffect::bonusIntelligence, &PotionEffect::bonusWisdom,
+    &PotionEffect::bonusCuriosity, &PotionEffect::bonusEndurance, &PotionEffect::bonusEmpathy};
+constexpr i32 Hero::*kRaised[9] = {&Hero::maxHp,        &Hero::damage,  &Hero::strength,  &Hero::agility,  &Hero::intelligence,
+                                   &Hero::wisdom,       &Hero::curiosity, &Hero::endurance, &Hero::empathy};
+// The healthstones by size: lesser, medium, greater.
+constexpr i32 Healthstones::*kStoneCount[3] = {&Healthstones::lesser, &Healthstones::medium, &Healthstones::greater};
+
+// One hero as drinking and the healthstones see him, with the labels that
+// show him in a fight.
 struct Side {
-    Arr<Text<40>, 10>& potion;
-    // The nine kinds in the belt's order: hit points, damage, strength,
-    // agility, intelligence, wisdom, curiosity, endurance, empathy.
-    std::array<I32s<10>*, 9> slotBonus;
-    std::array<i32*, 9> activeBonus;
-    std::array<i32*, 9> value;  // hero.maxHp, hero.damage, hero.strength, hero.agility, hero.intelligence, hero.wisdom, hero.curiosity, hero.endurance, hero.empathy
-    i32& curhp;
-    i32& index4;
-    i32& active;
-    std::array<i32*, 3> stones;  // lesser, medium, greater
-    const T255& name;
+    Hero& hero;
     const char* hpLabel;  // the fight label of his current hit points
     const char* box;      // the list box that describes him
+    I32s<10>& slotBonus(size_t k) const { return hero.belt.*kSlotBonus[k]; }
+    i32& activeBonus(size_t k) const { return hero.potionEffect.*kEffectBonus[k]; }
+    i32& value(size_t k) const { return hero.*kRaised[k]; }
 };
 
-Side hero(State& s) {
-    return {s.hero.belt.potion,
-            {&s.hero.belt.bonusHp, &s.hero.belt.bonusDamage, &s.hero.belt.bonusStrength, &s.hero.belt.bonusAgility, &s.hero.belt.bonusIntelligence,
-             &s.hero.belt.bonusWisdom, &s.hero.belt.bonusCuriosity, &s.hero.belt.bonusEndurance, &s.hero.belt.bonusEmpathy},
-            {&s.hero.potionEffect.bonusHp, &s.hero.potionEffect.bonusDamage, &s.hero.potionEffect.bonusStrength, &s.hero.potionEffect.bonusAgility, &s.hero.potionEffect.bonusIntelligence, &s.hero.potionEffect.bonusWisdom, &s.hero.potionEffect.bonusCuriosity, &s.hero.potionEffect.bonusEndurance,
-             &s.hero.potionEffect.bonusEmpathy},
-            {&s.hero.maxHp, &s.hero.damage, &s.hero.strength, &s.hero.agility, &s.hero.intelligence, &s.hero.wisdom, &s.hero.curiosity, &s.hero.endurance, &s.hero.empathy},
-            s.hero.currentHp,
-            s.hero.belt.nextSlot,
-            s.hero.potionEffect.active,
-            {&s.hero.healthstones.lesser, &s.hero.healthstones.medium, &s.hero.healthstones.greater},
-            s.hero.firstName,
-            combat.heroHitPoints,
-            hub.heroSummary};
-}
-
-Side secondHero(State& s) {
-    return {s.rival.belt.potion,
-            {&s.rival.belt.bonusHp, &s.rival.belt.bonusDamage, &s.rival.belt.bonusStrength, &s.rival.belt.bonusAgility, &s.rival.belt.bonusIntelligence,
-             &s.rival.belt.bonusWisdom, &s.rival.belt.bonusCuriosity, &s.rival.belt.bonusEndurance, &s.rival.belt.bonusEmpathy},
-            {&s.rival.potionEffect.bonusHp, &s.rival.potionEffect.bonusDamage, &s.rival.potionEffect.bonusStrength, &s.rival.potionEffect.bonusAgility, &s.rival.potionEffect.bonusIntelligence, &s.rival.potionEffect.bonusWisdom, &s.rival.potionEffect.bonusCuriosity,
-             &s.rival.potionEffect.bonusEndurance, &s.rival.potionEffect.bonusEmpathy},
-            {&s.rival.maxHp, &s.rival.damage, &s.rival.strength, &s.rival.agility, &s.rival.intelligence, &s.rival.wisdom, &s.rival.curiosity, &s.rival.endurance, &s.rival.empathy},
-            s.rival.currentHp,
-            s.rival.belt.nextSlot,
-            s.rival.potionEffect.active,
-            {&s.rival.healthstones.lesser, &s.rival.healthstones.medium, &s.rival.healthstones.greater},
-            s.rival.firstName,
-            combat.opponentHitPoints,
-            combat.opponentDetails};
-}
+Side hero(State& s) { return {s.hero, combat.heroHitPoints, hub.heroSummary}; }
+Side secondHero(State& s) { return {s.rival, combat.opponentHitPoints, combat.opponentDetails}; }
 
 // Who the panel acts for: the side whose turn it is. In a fight against an
 // enemy the other turn is the enemy's, and the panel does nothing then.
@@ -74,32 +53,32 @@ Turn acting(const State& s) {
 // The description of a hero after a drink or the end of an effect.
 void describeHero(Game& g) {
     g.ui.clear(hub.heroSummary);
-    addHeroLines(g, hub.heroSummary, heroView(g.st), {.clothing = false});
+    addHeroLines(g, hub.heroSummary, g.st.hero, {.clothing = false});
 }
 
 void describeSecondHero(Game& g) {
     g.ui.clear(combat.opponentDetails);
-    addHeroLines(g, combat.opponentDetails, secondHeroView(g.st), {.clothing = false});
+    addHeroLines(g, combat.opponentDetails, g.st.rival, {.clothing = false});
 }
 
 // The last bottled potion's slot: the belt holds slots 1 .. hero.belt.nextSlot - 1.
-int lastPotion(const Side& h) { return h.index4 > 11 ? 10 : h.index4 - 1; }
+int lastPotion(const Side& h) { return h.hero.belt.nextSlot > 11 ? 10 : h.hero.belt.nextSlot - 1; }
 
 bool fits(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
 // Every value the potion of a slot would raise stays within 32 bits.
 bool bearable(const Side& h, int slot) {
     for (size_t k = 0; k < 9; ++k)
-        if (!fits(int64_t{*h.value[k]} + (*h.slotBonus[k])[slot])) return false;
-    return fits(int64_t{h.curhp} + (*h.slotBonus[0])[slot]);
+        if (!fits(int64_t{h.value(k)} + h.slotBonus(k)[slot])) return false;
+    return fits(int64_t{h.hero.currentHp} + h.slotBonus(0)[slot]);
 }
 
 // Takes the active bonuses off again. The drink checked that every sum fit,
 // so what was added comes off exactly; values changed since then wrap as
 // the game's numbers always have.
 void takeOff(Side h) {
-    for (size_t k = 0; k < 9; ++k) *h.value[k] = w32::sub(*h.value[k], *h.activeBonus[k]);
-    h.curhp = w32::sub(h.curhp, *h.activeBonus[0]);
+    for (size_t k = 0; k < 9; ++k) h.value(k) = w32::sub(h.value(k), h.activeBonus(k));
+    h.hero.currentHp = w32::sub(h.hero.currentHp, h.activeBonus(0));
 }
 
 // Takes the hero's active bonuses off. While hero.maxHp and hero.damage still hold the
@@ -110,7 +89,7 @@ void takeOff(Side h) {
 void takeOffHero(State& s) {
     Side h = hero(s);
     const Derived raised = derivedValues(s);
-    for (size_t k = 2; k < 9; ++k) *h.value[k] = w32::sub(*h.value[k], *h.activeBonus[k]);
+    for (size_t k = 2; k < 9; ++k) h.value(k) = w32::sub(h.value(k), h.activeBonus(k));
     if (s.potionBonusInHpAndDamage) {
         s.hero.maxHp = w32::sub(s.hero.maxHp, s.hero.potionEffect.bonusHp);
         s.hero.currentHp = w32::sub(s.hero.currentHp, s.hero.potionEffect.bonusHp);
@@ -134,15 +113,15 @@ int drink(Game& g, Side h) {
     const int row = g.ui.selected(combat.beltPotions);
     if (row < 0 || row >= 10) return 0;
     const int slot = row + 1;
-    if (h.potion[slot] == kEmptySlot) {
+    if (h.hero.belt.potion[slot] == kEmptySlot) {
         g.ui.add(combat.log, "This Slot is empty!");
         return 0;
     }
-    if (h.active != 0) {
+    if (h.hero.potionEffect.active != 0) {
         g.ui.add(combat.log, "1 Potion is already active.");
         return 0;
     }
-    if (h.index4 <= 1) {
+    if (h.hero.belt.nextSlot <= 1) {
         g.ui.add(travel.log, "You Bag is empty.");
         return 0;
     }
@@ -156,11 +135,11 @@ int drink(Game& g, Side h) {
         return 0;
     }
     for (size_t k = 0; k < 9; ++k) {
-        *h.activeBonus[k] = (*h.slotBonus[k])[slot];
-        *h.value[k] = w32::add(*h.value[k], *h.activeBonus[k]);
+        h.activeBonus(k) = h.slotBonus(k)[slot];
+        h.value(k) = w32::add(h.value(k), h.activeBonus(k));
     }
-    h.curhp = w32::add(h.curhp, *h.activeBonus[0]);
-    h.active = 1;
+    h.hero.currentHp = w32::add(h.hero.currentHp, h.activeBonus(0));
+    h.hero.potionEffect.active = 1;
     return slot;
 }
 
@@ -168,13 +147,13 @@ int drink(Game& g, Side h) {
 // its slot and the last slot is emptied.
 void closeGap(Game& g, Side h, int slot) {
     const int last = lastPotion(h);
-    const std::string name = h.potion[last].str();
-    h.potion[slot] = name;
-    for (auto* bonus : h.slotBonus) (*bonus)[slot] = (*bonus)[last];
+    const std::string name = h.hero.belt.potion[last].str();
+    h.hero.belt.potion[slot] = name;
+    for (auto bonus : kSlotBonus) (h.hero.belt.*bonus)[slot] = (h.hero.belt.*bonus)[last];
     g.ui.add(combat.log, "Potion used!");
-    h.potion[last] = kEmptySlot;
-    for (auto* bonus : h.slotBonus) (*bonus)[last] = 0;
-    h.index4 = last;
+    h.hero.belt.potion[last] = kEmptySlot;
+    for (auto bonus : kSlotBonus) (h.hero.belt.*bonus)[last] = 0;
+    h.hero.belt.nextSlot = last;
 }
 
 void closeHealthstonePanel(Game& g) {
@@ -208,17 +187,17 @@ void useStone(Game& g, int size) {
     const Turn t = acting(s);
     if (t == Turn::None) return;
     Side h = t == Turn::Hero ? hero(s) : secondHero(s);
-    i32& count = *h.stones[static_cast<size_t>(size)];
+    i32& count = h.hero.healthstones.*kStoneCount[static_cast<size_t>(size)];
     if (count < 1) return;
     count -= 1;
     g.ui.setCaption(kStones[size].label, num(count));
     // No cap at the maximum: current hit points may pass it, but they stop
     // at the top of 32 bits.
-    const i32 before = h.curhp;
-    h.curhp = w32::addCapped(before, kStones[size].share(*h.value[0]));
-    g.ui.setCaption(h.hpLabel, num(h.curhp));
+    const i32 before = h.hero.currentHp;
+    h.hero.currentHp = w32::addCapped(before, kStones[size].share(h.value(0)));
+    g.ui.setCaption(h.hpLabel, num(h.hero.currentHp));
     g.ui.clear(combat.log);
-    g.ui.add(combat.log, h.name + " uses a healthstone, healing " + num(int64_t{h.curhp} - before));
+    g.ui.add(combat.log, h.hero.firstName + " uses a healthstone, healing " + num(int64_t{h.hero.currentHp} - before));
     s.fight.mayAct = 0;
     closeHealthstonePanel(g);
     g.ui.hide(combat.potionBelt);
@@ -240,7 +219,7 @@ void drinkHeroPotion(Game& g) {
     g.ui.timerOn(timers.heroPotionEnd);
     g.ui.timerOn(timers.heroPotionClock);
     s.potionBonusInHpAndDamage = true;
-    g.ui.setCaption(h.hpLabel, num(h.curhp));
+    g.ui.setCaption(h.hpLabel, num(h.hero.currentHp));
     describeHero(g);
     closeGap(g, h, slot);
 }
@@ -252,7 +231,7 @@ void drinkSecondHeroPotion(Game& g) {
     if (slot == 0) return;
     g.ui.setInterval(timers.secondHeroPotionEnd, 10000);
     g.ui.timerOn(timers.secondHeroPotionEnd);
-    g.ui.setCaption(h.hpLabel, num(h.curhp));
+    g.ui.setCaption(h.hpLabel, num(h.hero.currentHp));
     describeSecondHero(g);
     closeGap(g, h, slot);
 }
@@ -282,7 +261,7 @@ void openHealthstones(Game& g) {
     g.ui.hide(combat.closePotionBelt);
     // Against an enemy only the hero has stones.
     const Side h = acting(s) == Turn::Second ? secondHero(s) : hero(s);
-    for (size_t k = 0; k < 3; ++k) g.ui.setCaption(kStones[k].label, num(*h.stones[k]));
+    for (size_t k = 0; k < 3; ++k) g.ui.setCaption(kStones[k].label, num(h.hero.healthstones.*kStoneCount[k]));
 }
 
 void useLesserHealthstone(Game& g) { useStone(g, 0); }
@@ -375,10 +354,10 @@ std::vector<std::string> beltTips(State& s, bool second) {
     const Side h = second ? secondHero(s) : hero(s);
     std::vector<std::string> tips(10);
     for (int slot = 1; slot <= 10; ++slot) {
-        if (h.potion[slot].str() == kEmptySlot) continue;
+        if (h.hero.belt.potion[slot].str() == kEmptySlot) continue;
         std::string effects;
         for (size_t k = 0; k < 9; ++k) {
-            const int32_t v = (*h.slotBonus[k])[slot];
+            const int32_t v = h.slotBonus(k)[slot];
             if (v == 0) continue;
             effects += (effects.empty() ? "" : ", ") + std::string(kKinds[k]) + (v > 0 ? " +" : " ") + num(v);
         }

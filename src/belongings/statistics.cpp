@@ -15,7 +15,7 @@ std::string num(int32_t v) { return std::to_string(v); }
 constexpr const char* kLists[] = {stats.character, stats.items, stats.army, stats.potions,
                                   stats.pet, stats.skills, stats.ore};
 
-void characterLines(Game& g) { addHeroLines(g, stats.character, heroView(g.st), {.damage = true}); }
+void characterLines(Game& g) { addHeroLines(g, stats.character, g.st.hero, {.damage = true}); }
 
 void oreLines(Game& g) {
     const State& s = g.st;

@@ -41,6 +41,9 @@ void fillEnemyBack(State& s);
 // and its hit points.
 void enemyLines(Game& g, const std::string& heading);
 void showQuestFight(Game& g);
+// A fighter's description in its box, and his hit points and energy full
+// and shown on their labels.
+void fillFightValues(Game& g, Hero& h, const char* box, const char* hpLabel, const char* energyLabel);
 void fillHeroFightValues(Game& g);
 void fillFightItemLists(Game& g);
 

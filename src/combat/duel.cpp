@@ -44,39 +44,20 @@ bool loadHero(Game& g) {
     return g.wiring.loadSavedHero != nullptr && g.wiring.loadSavedHero(g);
 }
 
-// The records of a save file that fill the second hero: every one with an
-// entry in the second hero's column, from the hero's fields of `file` into
-// the second hero's of `into`. Nothing else is written.
+// The second hero from the hero of another player's file. What a duel sets
+// itself stays as it is: the current hit points and energy, the potion
+// acting on him, and the price and healing of units, which only the
+// player's own army has.
 void copySecondHero(const State& f, State& s) {
-    s.rival.firstName = f.hero.firstName; s.rival.lastName = f.hero.lastName; s.rival.strength = f.hero.strength; s.rival.race = f.hero.race;
-    s.rival.fightingStyle = f.hero.fightingStyle; s.rival.temper = f.hero.temper;
-    s.rival.intelligence = f.hero.intelligence; s.rival.agility = f.hero.agility; s.rival.wisdom = f.hero.wisdom; s.rival.curiosity = f.hero.curiosity; s.rival.empathy = f.hero.empathy;
-    s.rival.customAttribute = f.hero.customAttribute; s.rival.endurance = f.hero.endurance; s.rival.attitude = f.hero.attitude; s.rival.defence = f.hero.defence; s.rival.dodgeChance = f.hero.dodgeChance;
-    s.rival.customAttributeName = f.hero.customAttributeName; s.rival.maxEnergy = f.hero.maxEnergy; s.rival.maxHp = f.hero.maxHp; s.rival.damage = f.hero.damage; s.rival.level = f.hero.level;
-    s.rival.exp = f.hero.exp; s.rival.expNeeded = f.hero.expNeeded;
-    s.rival.bag.item = f.hero.bag.item; s.rival.bag.inUse = f.hero.bag.inUse; s.rival.bag.bonus = f.hero.bag.bonus;
-    s.rival.bag.bonusKind = f.hero.bag.bonusKind; s.rival.bag.nextSlot = f.hero.bag.nextSlot; s.rival.background = f.hero.background;
-    s.rival.skills.name = f.hero.skills.name; s.rival.skills.kind = f.hero.skills.kind; s.rival.skills.damage = f.hero.skills.damage;
-    s.rival.iron = f.hero.iron; s.rival.steel = f.hero.steel; s.rival.gems = f.hero.gems;
-    s.rival.weapon = f.hero.weapon; s.rival.belt.nextSlot = f.hero.belt.nextSlot; s.rival.belt.potion = f.hero.belt.potion;
-    s.rival.belt.bonusHp = f.hero.belt.bonusHp; s.rival.belt.bonusDamage = f.hero.belt.bonusDamage;
-    s.rival.belt.bonusStrength = f.hero.belt.bonusStrength; s.rival.belt.bonusAgility = f.hero.belt.bonusAgility;
-    s.rival.belt.bonusIntelligence = f.hero.belt.bonusIntelligence; s.rival.belt.bonusWisdom = f.hero.belt.bonusWisdom;
-    s.rival.belt.bonusCuriosity = f.hero.belt.bonusCuriosity; s.rival.belt.bonusEndurance = f.hero.belt.bonusEndurance;
-    s.rival.belt.bonusEmpathy = f.hero.belt.bonusEmpathy;
-    s.rival.weaponDamage = f.hero.weaponDamage; s.rival.petDamage = f.hero.petDamage; s.rival.petName = f.hero.petName; s.rival.skills.activeSlot = f.hero.skills.activeSlot;
-    s.rival.skills.energyCost = f.hero.skills.energyCost; s.rival.skills.attitude = f.hero.skills.attitude; s.rival.skills.nextSlot = f.hero.skills.nextSlot;
-    s.rival.healthstones.lesser = f.hero.healthstones.lesser; s.rival.healthstones.medium = f.hero.healthstones.medium; s.rival.healthstones.greater = f.hero.healthstones.greater;
-    s.rival.army[1].damage = f.hero.army[1].damage; s.rival.army[2].damage = f.hero.army[2].damage; s.rival.army[3].damage = f.hero.army[3].damage; s.rival.army[4].damage = f.hero.army[4].damage;
-    s.rival.army[1].hp = f.hero.army[1].hp; s.rival.army[2].hp = f.hero.army[2].hp; s.rival.army[3].hp = f.hero.army[3].hp; s.rival.army[4].hp = f.hero.army[4].hp;
-    s.rival.army[1].defence = f.hero.army[1].defence; s.rival.army[2].defence = f.hero.army[2].defence; s.rival.army[3].defence = f.hero.army[3].defence; s.rival.army[4].defence = f.hero.army[4].defence;
-    s.rival.army[1].name = f.hero.army[1].name; s.rival.army[2].name = f.hero.army[2].name; s.rival.army[3].name = f.hero.army[3].name; s.rival.army[4].name = f.hero.army[4].name;
-    s.rival.army[1].count = f.hero.army[1].count; s.rival.army[2].count = f.hero.army[2].count; s.rival.army[3].count = f.hero.army[3].count;
-    s.rival.army[4].count = f.hero.army[4].count;
-    s.rival.army[1].groupHp = f.hero.army[1].groupHp; s.rival.army[2].groupHp = f.hero.army[2].groupHp; s.rival.army[3].groupHp = f.hero.army[3].groupHp; s.rival.army[4].groupHp = f.hero.army[4].groupHp;
-    s.rival.army[1].ready = f.hero.army[1].ready; s.rival.army[2].ready = f.hero.army[2].ready;
-    s.rival.army[3].ready = f.hero.army[3].ready; s.rival.army[4].ready = f.hero.army[4].ready;
-    s.rival.armourDefence = f.hero.armourDefence; s.rival.armour = f.hero.armour; s.rival.clothing = f.hero.clothing;
+    Hero rival = f.hero;
+    rival.currentHp = s.rival.currentHp;
+    rival.currentEnergy = s.rival.currentEnergy;
+    rival.potionEffect = s.rival.potionEffect;
+    for (int k = 1; k <= 4; ++k) {
+        rival.army[k].cost = s.rival.army[k].cost;
+        rival.army[k].healing = s.rival.army[k].healing;
+    }
+    s.rival = rival;
 }
 
 // Reads Figure2.char whole and checks it; gives the file's hero, or says why
@@ -108,17 +89,14 @@ void stopDuelPotions(Game& g) {
 // The hero's potion belt and active effect, the values an effect raises,
 // and his healthstones, from one state into another.
 void copyHeroPotions(const State& f, State& s) {
-    s.hero.belt.potion = f.hero.belt.potion;
-    s.hero.belt.bonusHp = f.hero.belt.bonusHp; s.hero.belt.bonusDamage = f.hero.belt.bonusDamage; s.hero.belt.bonusStrength = f.hero.belt.bonusStrength;
-    s.hero.belt.bonusAgility = f.hero.belt.bonusAgility; s.hero.belt.bonusIntelligence = f.hero.belt.bonusIntelligence; s.hero.belt.bonusWisdom = f.hero.belt.bonusWisdom;
-    s.hero.belt.bonusCuriosity = f.hero.belt.bonusCuriosity; s.hero.belt.bonusEndurance = f.hero.belt.bonusEndurance; s.hero.belt.bonusEmpathy = f.hero.belt.bonusEmpathy;
-    s.hero.belt.nextSlot = f.hero.belt.nextSlot; s.hero.potionEffect.active = f.hero.potionEffect.active; s.potionSeconds = f.potionSeconds;
-    s.hero.potionEffect.bonusHp = f.hero.potionEffect.bonusHp; s.hero.potionEffect.bonusDamage = f.hero.potionEffect.bonusDamage; s.hero.potionEffect.bonusStrength = f.hero.potionEffect.bonusStrength; s.hero.potionEffect.bonusAgility = f.hero.potionEffect.bonusAgility;
-    s.hero.potionEffect.bonusIntelligence = f.hero.potionEffect.bonusIntelligence; s.hero.potionEffect.bonusWisdom = f.hero.potionEffect.bonusWisdom; s.hero.potionEffect.bonusCuriosity = f.hero.potionEffect.bonusCuriosity; s.hero.potionEffect.bonusEndurance = f.hero.potionEffect.bonusEndurance;
-    s.hero.potionEffect.bonusEmpathy = f.hero.potionEffect.bonusEmpathy; s.potionBonusInHpAndDamage = f.potionBonusInHpAndDamage;
-    s.hero.maxHp = f.hero.maxHp; s.hero.damage = f.hero.damage; s.hero.strength = f.hero.strength; s.hero.agility = f.hero.agility; s.hero.intelligence = f.hero.intelligence; s.hero.wisdom = f.hero.wisdom;
+    s.hero.belt = f.hero.belt;
+    s.hero.potionEffect = f.hero.potionEffect;
+    s.potionSeconds = f.potionSeconds;
+    s.potionBonusInHpAndDamage = f.potionBonusInHpAndDamage;
+    s.hero.maxHp = f.hero.maxHp; s.hero.damage = f.hero.damage; s.hero.strength = f.hero.strength;
+    s.hero.agility = f.hero.agility; s.hero.intelligence = f.hero.intelligence; s.hero.wisdom = f.hero.wisdom;
     s.hero.curiosity = f.hero.curiosity; s.hero.endurance = f.hero.endurance; s.hero.empathy = f.hero.empathy;
-    s.hero.healthstones.lesser = f.hero.healthstones.lesser; s.hero.healthstones.medium = f.hero.healthstones.medium; s.hero.healthstones.greater = f.hero.healthstones.greater;
+    s.hero.healthstones = f.hero.healthstones;
 }
 
 // Energy from the attributes, formed in 64 bits and kept within 32.
@@ -197,15 +175,7 @@ void showDuelFight(Game& g) {
 }
 
 void fillSecondHeroFightValues(Game& g) {
-    State& s = g.st;
-    const char* box = combat.opponentDetails;
-    g.ui.clear(box);
-    g.ui.show(box);
-    addHeroLines(g, box, secondHeroView(s), {});
-    s.rival.currentHp = s.rival.maxHp;
-    s.rival.currentEnergy = s.rival.maxEnergy;
-    g.ui.setCaption(combat.opponentHitPoints, num(s.rival.currentHp));
-    g.ui.setCaption(combat.opponentEnergy, num(s.rival.currentEnergy));
+    fillFightValues(g, g.st.rival, combat.opponentDetails, combat.opponentHitPoints, combat.opponentEnergy);
 }
 
 void rematchDuel(Game& g) {

@@ -33,15 +33,16 @@ struct Fighter {
     const char* hpLabel;  // the label that shows them
 };
 
-Fighter hero1(State& s) {
-    return {s.hero.firstName, s.hero.damage, s.hero.weaponDamage, s.hasPet == 1, s.hero.petName, s.hasPet == 1 ? s.hero.petDamage : 0, s.hero.fightingStyle,
-            s.hero.empathy,   s.hero.dodgeChance, s.hero.attitude, s.hero.level, s.hero.currentHp, combat.heroHitPoints};
+// A hero as a fighter; a pet he does not have adds no damage.
+Fighter fighterOf(Hero& h, bool hasPet, const char* hpLabel) {
+    return {h.firstName, h.damage,          h.weaponDamage, hasPet,  h.petName, hasPet ? h.petDamage : 0, h.fightingStyle,
+            h.empathy,   h.dodgeChance,     h.attitude,     h.level, h.currentHp, hpLabel};
 }
 
-Fighter hero2(State& s) {
-    return {s.rival.firstName, s.rival.damage, s.rival.weaponDamage, s.rival.petDamage > 0, s.rival.petName, s.rival.petDamage > 0 ? s.rival.petDamage : 0,
-            s.rival.fightingStyle, s.rival.empathy,   s.rival.dodgeChance,  s.rival.attitude,  s.rival.level, s.rival.currentHp, combat.opponentHitPoints};
-}
+// The player's hero owns a pet when he bought one; the rival's file only
+// tells its damage, and a pet of no damage counts as none.
+Fighter hero1(State& s) { return fighterOf(s.hero, s.hasPet == 1, combat.heroHitPoints); }
+Fighter hero2(State& s) { return fighterOf(s.rival, s.rival.petDamage > 0, combat.opponentHitPoints); }
 
 // The generated enemy as a defender: only its evasion and hit points count.
 Fighter enemy(State& s) {
@@ -173,9 +174,14 @@ void endOfHeroAction(Game& g) {
 }
 
 // A duel skill of a on d (own energy pool, attitude bonus).
-void duelSkill(Game& g, Fighter a, Fighter d, const std::string& skill, i32 skillDamage, i32 cost,
-               const std::string& skillAtt, i32& energy, const char* energyLabel) {
+// A hero uses the skill of slot k against the other hero of a duel.
+void duelSkill(Game& g, Fighter a, Fighter d, Hero& user, int k, const char* energyLabel) {
     State& s = g.st;
+    const std::string& skill = user.skills.name[k];
+    const i32 skillDamage = user.skills.damage[k];
+    const i32 cost = user.skills.energyCost[k];
+    const std::string& skillAtt = user.skills.attitude[k];
+    i32& energy = user.currentEnergy;
     if (cost > energy) return;
     log(g, a.name + " uses his ability " + skill + " at an energy cost of " + num(cost) + "!");
     s.fight.roll = 1 + g.random(100);
@@ -271,8 +277,7 @@ void heroUseSkill(Game& g) {
         endOfHeroAction(g);
         return;
     }
-    duelSkill(g, hero1(s), hero2(s), s.hero.skills.name[k], s.hero.skills.damage[k], s.hero.skills.energyCost[k], s.hero.skills.attitude[k], s.hero.currentEnergy,
-              combat.heroEnergy);
+    duelSkill(g, hero1(s), hero2(s), s.hero, k, combat.heroEnergy);
     duelOver(g, hero1(s), hero2(s));
 }
 
@@ -286,8 +291,7 @@ void secondHeroUseSkill(Game& g) {
     const int k = skillSlot(s.rival.skills.activeSlot);
     if (k == 0) return;
     g.ui.clear(combat.log);
-    duelSkill(g, hero2(s), hero1(s), s.rival.skills.name[k], s.rival.skills.damage[k], s.rival.skills.energyCost[k], s.rival.skills.attitude[k], s.rival.currentEnergy,
-              combat.opponentEnergy);
+    duelSkill(g, hero2(s), hero1(s), s.rival, k, combat.opponentEnergy);
     duelOver(g, hero2(s), hero1(s));
 }
 

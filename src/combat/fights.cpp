@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "combat/combat.h"
 #include "ground/hub.h"
@@ -149,26 +150,26 @@ void showQuestFight(Game& g) {
     g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 30");
 }
 
-void fillHeroFightValues(Game& g) {
-    State& s = g.st;
-    const char* box = hub.heroSummary;
+void fillFightValues(Game& g, Hero& h, const char* box, const char* hpLabel, const char* energyLabel) {
     g.ui.clear(box);
     g.ui.show(box);
-    addHeroSummary(g, box);
-    s.hero.currentHp = s.hero.maxHp;
-    s.hero.currentEnergy = s.hero.maxEnergy;
-    g.ui.setCaption(combat.heroHitPoints, num(s.hero.currentHp));
-    g.ui.setCaption(combat.heroEnergy, num(s.hero.currentEnergy));
+    addHeroLines(g, box, h, {});
+    h.currentHp = h.maxHp;
+    h.currentEnergy = h.maxEnergy;
+    g.ui.setCaption(hpLabel, num(h.currentHp));
+    g.ui.setCaption(energyLabel, num(h.currentEnergy));
+}
+
+void fillHeroFightValues(Game& g) {
+    fillFightValues(g, g.st.hero, hub.heroSummary, combat.heroHitPoints, combat.heroEnergy);
 }
 
 void fillFightItemLists(Game& g) {
-    State& s = g.st;
-    g.ui.clear(combat.heroItems);
-    g.ui.show(combat.heroItems);
-    for (int i = 1; i <= 10; ++i) g.ui.add(combat.heroItems, s.hero.bag.item[i].str());
-    g.ui.clear(combat.secondHeroItems);
-    g.ui.show(combat.secondHeroItems);
-    for (int i = 1; i <= 10; ++i) g.ui.add(combat.secondHeroItems, s.rival.bag.item[i].str());
+    for (auto [box, h] : {std::pair{combat.heroItems, &g.st.hero}, {combat.secondHeroItems, &g.st.rival}}) {
+        g.ui.clear(box);
+        g.ui.show(box);
+        for (int i = 1; i <= 10; ++i) g.ui.add(box, h->bag.item[i].str());
+    }
 }
 
 void levelWatchTick(Game& g) {

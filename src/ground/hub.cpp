@@ -85,46 +85,34 @@ void hideHub(Game& g) {
     g.ui.hide(kHubStatus);
 }
 
-HeroView heroView(const State& s) {
-    return {s.hero.firstName, s.hero.lastName, s.hero.race,  s.hero.background, s.hero.clothing, s.hero.fightingStyle, s.hero.weapon, s.hero.customAttributeName,
-            s.hero.level, s.hero.weaponDamage, s.hero.damage, s.hero.maxHp, s.hero.maxEnergy, s.hero.strength, s.hero.intelligence, s.hero.agility, s.hero.wisdom, s.hero.curiosity,
-            s.hero.empathy,   s.hero.endurance,  s.hero.exp,   s.hero.expNeeded,    s.hero.customAttribute};
-}
-
-HeroView secondHeroView(const State& s) {
-    return {s.rival.firstName, s.rival.lastName, s.rival.race,  s.rival.background, s.rival.clothing, s.rival.fightingStyle, s.rival.weapon, s.rival.customAttributeName,
-            s.rival.level, s.rival.weaponDamage, s.rival.damage, s.rival.maxHp, s.rival.maxEnergy, s.rival.strength, s.rival.intelligence, s.rival.agility, s.rival.wisdom, s.rival.curiosity,
-            s.rival.empathy,   s.rival.endurance,  s.rival.exp,   s.rival.expNeeded,    s.rival.customAttribute};
-}
-
-void addHeroLines(Game& g, const char* box, const HeroView& h, HeroLook look) {
-    g.ui.add(box, h.name1 + " " + h.name2);
+void addHeroLines(Game& g, const char* box, const Hero& h, HeroLook look) {
+    g.ui.add(box, h.firstName + " " + h.lastName);
     g.ui.add(box, "Level: " + num(h.level));
     g.ui.add(box, h.race.str());
     g.ui.add(box, h.background.str());
     g.ui.add(box, look.clothing ? "Clothing: " + h.clothing : std::string(" "));
-    g.ui.add(box, "Fighting Style: " + h.style);
+    g.ui.add(box, "Fighting Style: " + h.fightingStyle);
     g.ui.add(box, "Weapon: " + h.weapon);
     if (look.damage) {
-        g.ui.add(box, "Weapondamage: " + num(h.weapondamage));
+        g.ui.add(box, "Weapondamage: " + num(h.weaponDamage));
         g.ui.add(box, "Basic Damage: " + num(h.damage));
     }
-    g.ui.add(box, "Max. Hitpoints: " + num(h.hp));
-    g.ui.add(box, "Max. Energy: " + num(h.energy));
+    g.ui.add(box, "Max. Hitpoints: " + num(h.maxHp));
+    g.ui.add(box, "Max. Energy: " + num(h.maxEnergy));
     g.ui.add(box, " ");
-    g.ui.add(box, "Strength: " + num(h.str));
-    g.ui.add(box, "Intelligence: " + num(h.intel));
-    g.ui.add(box, "Agility: " + num(h.agi));
-    g.ui.add(box, "Wisdom: " + num(h.wis));
-    g.ui.add(box, "Curiosity: " + num(h.cur));
-    g.ui.add(box, "Empathy: " + num(h.emp));
-    g.ui.add(box, "Endurance: " + num(h.endu));
+    g.ui.add(box, "Strength: " + num(h.strength));
+    g.ui.add(box, "Intelligence: " + num(h.intelligence));
+    g.ui.add(box, "Agility: " + num(h.agility));
+    g.ui.add(box, "Wisdom: " + num(h.wisdom));
+    g.ui.add(box, "Curiosity: " + num(h.curiosity));
+    g.ui.add(box, "Empathy: " + num(h.empathy));
+    g.ui.add(box, "Endurance: " + num(h.endurance));
     g.ui.add(box, "Current Experience: " + num(h.exp));
-    g.ui.add(box, "Experience needed for next Level: " + num(h.expneed));
-    g.ui.add(box, h.ownat + ": " + num(h.temp));
+    g.ui.add(box, "Experience needed for next Level: " + num(h.expNeeded));
+    g.ui.add(box, h.customAttributeName + ": " + num(h.customAttribute));
 }
 
-void addHeroSummary(Game& g, const char* box) { addHeroLines(g, box, heroView(g.st), {}); }
+void addHeroSummary(Game& g, const char* box) { addHeroLines(g, box, g.st.hero, {}); }
 
 void returnToMainMenu(Game& g) {
     for (auto* n : kFighterValues) g.ui.hide(n);

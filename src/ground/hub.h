@@ -23,14 +23,6 @@ void fillUnitWords(State& s);
 inline constexpr const char* kHubStatus = hub.status;
 // Entering a facility hides the hub's portrait, lists and facility buttons.
 void hideHub(Game& g);
-// A hero's values as his description lists them: the hero's own, or the duel's
-// second hero's.
-struct HeroView {
-    const T255 &name1, &name2, &race, &background, &clothing, &style, &weapon, &ownat;
-    i32 level, weapondamage, damage, hp, energy, str, intel, agi, wis, cur, emp, endu, exp, expneed, temp;
-};
-HeroView heroView(const State& s);
-HeroView secondHeroView(const State& s);
 // What a description shows besides the common lines: the clothing as its fifth
 // line (a blank in its place otherwise), and the weapon's and the basic damage
 // after the weapon.
@@ -38,8 +30,9 @@ struct HeroLook {
     bool clothing = true;
     bool damage = false;
 };
-// A hero's description, added to a list box.
-void addHeroLines(Game& g, const char* box, const HeroView& h, HeroLook look);
+// A hero's description, the player's hero or the duel's rival, added to a
+// list box.
+void addHeroLines(Game& g, const char* box, const Hero& h, HeroLook look);
 // The hero's twenty summary lines of the hub, added to a list box.
 void addHeroSummary(Game& g, const char* box);
 // Leaves a finished duel for the main menu.
