@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/binder.h"
 #include "core/session.h"
 #include "screens/screens.h"
 #include "window/qt/qtwindow.h"

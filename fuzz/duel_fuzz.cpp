@@ -52,18 +52,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Back on the main menu of a game just started, whatever the last input
     // left on the screen.
     mv::leaveDuelForMenu(g);
-    ui.hide(combat.startDuel);
+    ui.hide(mv::combat.startDuel);
     g.st = d.atMenu;
     d.rng.seed(7);
     d.files.files[mv::kSecondFile] = std::string(reinterpret_cast<const char*>(data), size);
     d.boxes.shown = 0;
 
-    check(ui.click(menu.hotseat));
-    check(ui.click(combat.startDuel));
+    check(ui.click(mv::menu.hotseat));
+    check(ui.click(mv::combat.startDuel));
     mv::State& s = g.st;
     // The hero is his own file's, whatever the second file held.
     check(mv::encodeSave(s) == d.hero);
-    if (ui.shown(combat.startDuel)) {
+    if (ui.shown(mv::combat.startDuel)) {
         check(d.boxes.shown == 1);
         check(s.rival.firstName.empty() && s.rival.skills.activeSlot == 0 && s.rival.bag.nextSlot == 0);
         return 0;
@@ -74,23 +74,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // "Ready?", the turn to the second hero, and each of his actions: his
     // skill, attacks, assaults, every line of his potion belt and his
     // healthstones.
-    ui.click(combat.ready);
-    ui.click(combat.endRound);
+    ui.click(mv::combat.ready);
+    ui.click(mv::combat.endRound);
     for (int round = 0; round < 3; ++round) {
-        ui.click(combat.secondHeroSkill);
-        ui.click(combat.secondHeroAttack);
-        ui.click(combat.secondHeroAssault);
+        ui.click(mv::combat.secondHeroSkill);
+        ui.click(mv::combat.secondHeroAttack);
+        ui.click(mv::combat.secondHeroAssault);
     }
     for (int line = 0; line < 10; ++line) {
-        ui.click(combat.secondHeroPotions);
-        ui.userSelect(combat.beltPotions, line);
-        ui.click(combat.drinkSelectedPotion);
+        ui.click(mv::combat.secondHeroPotions);
+        ui.userSelect(mv::combat.beltPotions, line);
+        ui.click(mv::combat.drinkSelectedPotion);
     }
-    for (auto* stone : {combat.useLesserStone, combat.useMediumStone, combat.useGreaterStone}) {
-        ui.click(combat.secondHeroPotions);
-        ui.click(combat.useHealthstone);
+    for (auto* stone : {mv::combat.useLesserStone, mv::combat.useMediumStone, mv::combat.useGreaterStone}) {
+        ui.click(mv::combat.secondHeroPotions);
+        ui.click(mv::combat.useHealthstone);
         ui.click(stone);
     }
-    if (ui.shown(combat.rematch)) ui.click(combat.rematch);
+    if (ui.shown(mv::combat.rematch)) ui.click(mv::combat.rematch);
     return 0;
 }

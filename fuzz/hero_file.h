@@ -11,12 +11,12 @@ namespace mv::fuzz {
 
 // Generates the hero on a started game's main menu; Generate writes his file.
 inline void generateHero(Window& ui) {
-    ui.click(menu.newGame);
-    ui.typeText(design.firstName, "Ann");
-    for (int i = 0; i < 30; ++i) ui.click(design.strengthPlus);
-    ui.click(design.noble);
-    ui.click(design.styleArcaneMagic);
-    ui.click(design.generateCharacter);
+    ui.click(mv::menu.newGame);
+    ui.typeText(mv::design.firstName, "Ann");
+    for (int i = 0; i < 30; ++i) ui.click(mv::design.strengthPlus);
+    ui.click(mv::design.noble);
+    ui.click(mv::design.styleArcaneMagic);
+    ui.click(mv::design.generateCharacter);
 }
 
 inline std::string generatedHeroFile() {

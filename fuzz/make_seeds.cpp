@@ -33,14 +33,14 @@ int main(int argc, char** argv) {
     mv::MemoryFiles files2;
     mv::Session other(rng2, sound, files2);
     other.start();
-    other.ui.click(menu.newGame);
-    other.ui.typeText(design.firstName, "Bo");
-    other.ui.typeText(design.race, "Dwarf");
-    for (int i = 0; i < 20; ++i) other.ui.click(design.intelligencePlus);
-    for (int i = 0; i < 15; ++i) other.ui.click(design.curiosityEmpathyPlus);
-    other.ui.click(design.evil);
-    other.ui.click(design.styleBow);
-    other.ui.click(design.generateCharacter);
+    other.ui.click(mv::menu.newGame);
+    other.ui.typeText(mv::design.firstName, "Bo");
+    other.ui.typeText(mv::design.race, "Dwarf");
+    for (int i = 0; i < 20; ++i) other.ui.click(mv::design.intelligencePlus);
+    for (int i = 0; i < 15; ++i) other.ui.click(mv::design.curiosityEmpathyPlus);
+    other.ui.click(mv::design.evil);
+    other.ui.click(mv::design.styleBow);
+    other.ui.click(mv::design.generateCharacter);
 
     auto write = [&](const std::string& name, const std::string& bytes) {
         std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
@@ -103,11 +103,11 @@ int main(int argc, char** argv) {
     st.hero.bag.bonus[1] = 7;
     st.hero.bag.nextSlot = 2;
     mv::showHub(session.game);
-    ui.click(hub.harbor);
-    ui.click(harbor.packTenGold);
-    ui.userSelect(harbor.bag, 0);
-    ui.click(harbor.packSelectedItem);
-    ui.click(harbor.createPackage);
+    ui.click(mv::hub.harbor);
+    ui.click(mv::harbor.packTenGold);
+    ui.userSelect(mv::harbor.bag, 0);
+    ui.click(mv::harbor.packSelectedItem);
+    ui.click(mv::harbor.createPackage);
     const std::string exported = files.files.at(mv::kCustomPackage);
     writePackage("exported", exported);
 

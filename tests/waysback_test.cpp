@@ -3,6 +3,7 @@
 // where a screen has none while something runs.
 #include <set>
 
+#include "core/binder.h"
 #include "core/escape.h"
 #include "ground/saverecords.h"
 #include "harness.h"

@@ -59,4 +59,11 @@ void backFromDungeonReward(Game& g);  // "Back to the city"
 
 std::span<const HandlerEntry> dungeonHandlers();
 
+// The screens of this part of the window (see screens.cpp), and every
+// handler table of the part.
+std::span<const ControlSpec> questsScreen();  // quest board
+std::span<const ControlSpec> travelScreen();  // travel
+std::span<const ControlSpec> trainingScreen();  // training
+HandlerTables adventureHandlerTables();
+
 }  // namespace mv

@@ -90,4 +90,9 @@ void backFromStatistics(Game& g);  // "Back" to the hub
 
 std::span<const HandlerEntry> statisticsHandlers();
 
+// The screens of this part of the window (see screens.cpp), and every
+// handler table of the part.
+std::span<const ControlSpec> statsScreen();  // statistics
+HandlerTables belongingsHandlerTables();
+
 }  // namespace mv

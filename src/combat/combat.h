@@ -80,4 +80,9 @@ void endDuelPotions(Game& g);
 
 std::span<const HandlerEntry> duelHandlers();
 
+// The screens of this part of the window (see screens.cpp), and every
+// handler table of the part.
+std::span<const ControlSpec> combatScreen();  // combat
+HandlerTables combatHandlerTables();
+
 }  // namespace mv

@@ -101,32 +101,36 @@ void bindHandlers(Window& ui, Game& g, HandlerTables tables) {
         }
 }
 
-HandlerTables allHandlerTables() {
-    static const std::span<const HandlerEntry> kTables[] = {
-        coreHandlers(),
-        creationHandlers(),
-        belongingsHandlers(),
-        potionHandlers(),
-        statisticsHandlers(),
-        adventureHandlers(),
-        questHandlers(),
-        combatHandlers(),
-        duelHandlers(),
-        trainingHandlers(),
-        dungeonHandlers(),
-        tradeHandlers(),
-        petShopHandlers(),
-        harborHandlers(),
-        forgeHandlers(),
-        miningHandlers(),
-        herbHandlers(),
-        guildHandlers(),
-        arcanistHandlers(),
-        alchemyHandlers(),
-        realmHandlers(),
-        mercenaryHandlers(),
-        diplomacyHandlers(),
+std::span<const Screen> allScreens() {
+    // The window's order: controls are numbered in it and stacked in it, the
+    // background first, "Mute" and "Save" over everything.
+    static const Screen kScreens[] = {
+        {"main menu", menuScreen()},       {"city hub", hubScreen()},
+        {"city", cityScreen()},            {"statistics", statsScreen()},
+        {"character design", designScreen()}, {"story", storyScreen()},
+        {"combat", combatScreen()},        {"quest board", questsScreen()},
+        {"alchemist", alchemistScreen()},  {"travel", travelScreen()},
+        {"shop", shopScreen()},            {"training", trainingScreen()},
+        {"forge", forgeScreen()},          {"pet shop", petShopScreen()},
+        {"harbor", harborScreen()},        {"army battle", battleScreen()},
+        {"mine", mineScreen()},            {"herb collecting", herbsScreen()},
+        {"guild of magic", guildScreen()}, {"arcanist", arcanistScreen()},
+        {"base", baseScreen()},            {"mercenaries", mercenariesScreen()},
+        {"diplomacy", diplomacyScreen()},  {"every screen", alwaysScreen()},
     };
+    return kScreens;
+}
+
+HandlerTables allHandlerTables() {
+    // One line per part of the game.
+    static const std::vector<std::span<const HandlerEntry>> kTables = [] {
+        std::vector<std::span<const HandlerEntry>> all;
+        for (HandlerTables part : {coreHandlerTables(), belongingsHandlerTables(), adventureHandlerTables(),
+                                   combatHandlerTables(), tradeHandlerTables(), harborHandlerTables(),
+                                   craftingHandlerTables(), magicHandlerTables(), realmHandlerTables()})
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    }();
     return kTables;
 }
 

@@ -11,8 +11,6 @@
 
 namespace mv {
 
-using HandlerTables = std::span<const std::span<const HandlerEntry>>;
-
 // The faults of a description and its handler tables; empty when they fit.
 std::vector<std::string> checkBinding(std::span<const Screen> screens, HandlerTables tables);
 
@@ -20,7 +18,10 @@ std::vector<std::string> checkBinding(std::span<const Screen> screens, HandlerTa
 // nothing.
 void bindHandlers(Window& ui, Game& g, HandlerTables tables);
 
-// The game's own handler tables, one per subsystem.
+// Every screen of the game, in the window's order; each part of the game
+// holds its own screens' tables.
+std::span<const Screen> allScreens();
+// The game's own handler tables, gathered from every part of the game.
 HandlerTables allHandlerTables();
 
 }  // namespace mv

@@ -29,4 +29,14 @@ void backFromCity(Game& g);
 
 std::span<const HandlerEntry> coreHandlers();
 
+// The screens of this part of the window (see screens.cpp), and every
+// handler table of the part.
+std::span<const ControlSpec> menuScreen();  // main menu
+std::span<const ControlSpec> hubScreen();  // city hub
+std::span<const ControlSpec> cityScreen();  // city
+std::span<const ControlSpec> designScreen();  // character design
+std::span<const ControlSpec> storyScreen();  // story
+std::span<const ControlSpec> alwaysScreen();  // every screen
+HandlerTables coreHandlerTables();
+
 }  // namespace mv

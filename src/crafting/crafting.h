@@ -92,4 +92,12 @@ void backFromForge(Game& g);  // "Back"
 void resetForgeIngredients(Game& g);  // "Reset"
 std::span<const HandlerEntry> forgeHandlers();
 
+// The screens of this part of the window (see screens.cpp), and every
+// handler table of the part.
+std::span<const ControlSpec> alchemistScreen();  // alchemist
+std::span<const ControlSpec> forgeScreen();  // forge
+std::span<const ControlSpec> mineScreen();  // mine
+std::span<const ControlSpec> herbsScreen();  // herb collecting
+HandlerTables craftingHandlerTables();
+
 }  // namespace mv

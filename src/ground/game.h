@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "ground/files.h"
@@ -71,5 +72,6 @@ struct HandlerEntry {
     const char* name;
     Handler fn;
 };
+using HandlerTables = std::span<const std::span<const HandlerEntry>>;
 
 }  // namespace mv

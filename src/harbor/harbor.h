@@ -75,4 +75,9 @@ void keepOldPet(Game& g);  // "No, wtf?!?"
 
 std::span<const HandlerEntry> harborHandlers();
 
+// The screens of this part of the window (see screens.cpp), and every
+// handler table of the part.
+std::span<const ControlSpec> harborScreen();  // harbor
+HandlerTables harborHandlerTables();
+
 }  // namespace mv

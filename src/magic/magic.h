@@ -69,4 +69,10 @@ void enableSkill(Game& g);  // "Enable selected Skill"
 
 std::span<const HandlerEntry> arcanistHandlers();
 
+// The screens of this part of the window (see screens.cpp), and every
+// handler table of the part.
+std::span<const ControlSpec> guildScreen();  // guild of magic
+std::span<const ControlSpec> arcanistScreen();  // arcanist
+HandlerTables magicHandlerTables();
+
 }  // namespace mv

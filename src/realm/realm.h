@@ -96,4 +96,12 @@ void returnFromBattle(Game& g);  // "Return Home" to the map
 void backFromDiplomacy(Game& g);  // "Back" to the Base screen
 std::span<const HandlerEntry> diplomacyHandlers();
 
+// The screens of this part of the window (see screens.cpp), and every
+// handler table of the part.
+std::span<const ControlSpec> baseScreen();  // base
+std::span<const ControlSpec> mercenariesScreen();  // mercenaries
+std::span<const ControlSpec> battleScreen();  // army battle
+std::span<const ControlSpec> diplomacyScreen();  // diplomacy
+HandlerTables realmHandlerTables();
+
 }  // namespace mv

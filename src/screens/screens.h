@@ -1,14 +1,12 @@
-// The window description: every control of every screen, one table per
-// screen. Both the real and the headless window are built from allScreens().
+// Facts of the whole window. Every part of the game describes its own screens
+// in its screens.cpp, one table of controls per screen; the wiring gathers
+// them in the window's order (allScreens, core/binder.h), and both the real
+// and the headless window are built from that.
 #pragma once
-
-#include <span>
 
 #include "window/control.h"
 
 namespace mv {
-
-std::span<const Screen> allScreens();
 
 // Window-wide facts.
 inline constexpr const char* kWindowCaption = "Moravelle -The Game";

@@ -61,4 +61,10 @@ void backFromPetShop(Game& g);  // "Back"
 
 std::span<const HandlerEntry> petShopHandlers();
 
+// The screens of this part of the window (see screens.cpp), and every
+// handler table of the part.
+std::span<const ControlSpec> shopScreen();  // shop
+std::span<const ControlSpec> petShopScreen();  // pet shop
+HandlerTables tradeHandlerTables();
+
 }  // namespace mv

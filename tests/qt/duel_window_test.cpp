@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "core/binder.h"
 #include "core/session.h"
 #include "ground/saverecords.h"
 #include "screens/screens.h"

@@ -1,6 +1,7 @@
 // The soak's own checks: a wrong one would hide a fault or cry wolf.
 #include <gtest/gtest.h>
 
+#include "core/binder.h"
 #include "screens/screens.h"
 #include "soak/soak.h"
 

@@ -11,6 +11,7 @@
 #include <random>
 #include <set>
 
+#include "core/binder.h"
 #include "combat/combat.h"
 #include "core/savefile.h"
 #include "core/escape.h"
