@@ -10,8 +10,6 @@ namespace mv {
 
 namespace {
 
-constexpr const char* kLog = mine.log;
-constexpr const char* kTools = mine.tools;
 constexpr int32_t kToolSeconds = 3600;
 
 // One kind of tool: its count and clock, its button, what it costs and adds
@@ -66,10 +64,10 @@ void writeMinerals(Game& g) {
 
 void writeTools(Game& g) {
     const State& s = g.st;
-    g.ui.clear(kTools);
-    g.ui.add(kTools, "Shovels: " + num(s.mine.shovels));
-    g.ui.add(kTools, "Pickaxes: " + num(s.mine.pickaxes));
-    g.ui.add(kTools, "Drills: " + num(s.mine.drills));
+    g.ui.clear(mine.tools);
+    g.ui.add(mine.tools, "Shovels: " + num(s.mine.shovels));
+    g.ui.add(mine.tools, "Pickaxes: " + num(s.mine.pickaxes));
+    g.ui.add(mine.tools, "Drills: " + num(s.mine.drills));
 }
 
 void buy(Game& g, const Tool& t) {
@@ -77,18 +75,18 @@ void buy(Game& g, const Tool& t) {
     // More gold than the price is needed: with the price exactly the
     // purchase is refused, so the purse never goes below 1.
     if (s.gold <= t.price) {
-        g.ui.add(kLog, t.refusal);
+        g.ui.add(mine.log, t.refusal);
         return;
     }
     if (s.mine.*t.count >= kMostOfAThing) {
-        g.ui.add(kLog, "You cannot own more than " + num(kMostOfAThing) + " " + t.plural + ".");
+        g.ui.add(mine.log, "You cannot own more than " + num(kMostOfAThing) + " " + t.plural + ".");
         return;
     }
     s.gold -= t.price;
     s.mine.*t.count += 1;
     s.mine.*t.clock = kToolSeconds;  // also a tool already in use lasts a full hour again
-    g.ui.add(kLog, t.bought);
-    g.ui.add(kLog, t.second);
+    g.ui.add(mine.log, t.bought);
+    g.ui.add(mine.log, t.second);
     writeTools(g);
 }
 
@@ -116,8 +114,8 @@ int32_t diggingInterval(int32_t miningLevel) {
 
 void showMine(Game& g) {
     hideHub(g);
-    g.ui.clear(kLog);
-    for (auto* n : {mine.startDigging, mine.minerals, mine.buyShovel, mine.buyPickaxe, mine.buyDrill, mine.back, kLog, kTools})
+    g.ui.clear(mine.log);
+    for (auto* n : {mine.startDigging, mine.minerals, mine.buyShovel, mine.buyPickaxe, mine.buyDrill, mine.back, mine.log, mine.tools})
         g.ui.show(n);
     writeMinerals(g);
     writeTools(g);
@@ -127,15 +125,15 @@ void showMine(Game& g) {
 }
 
 void hideMine(Game& g) {
-    g.ui.clear(kLog);
-    g.ui.clear(kTools);
-    for (auto* n : {mine.startDigging, mine.minerals, mine.buyShovel, mine.buyPickaxe, mine.buyDrill, kLog, kTools}) g.ui.hide(n);
+    g.ui.clear(mine.log);
+    g.ui.clear(mine.tools);
+    for (auto* n : {mine.startDigging, mine.minerals, mine.buyShovel, mine.buyPickaxe, mine.buyDrill, mine.log, mine.tools}) g.ui.hide(n);
 }
 
 void openMine(Game& g) { showMine(g); }
 
 void startDigging(Game& g) {
-    g.ui.add(kLog, "You started digging!");
+    g.ui.add(mine.log, "You started digging!");
     g.ui.setInterval(timers.digging, diggingInterval(g.st.mine.level));
     g.ui.timerOn(timers.digging);
     g.ui.show(mine.stopDigging);
@@ -144,7 +142,7 @@ void startDigging(Game& g) {
 }
 
 void stopDigging(Game& g) {
-    g.ui.add(kLog, "You stopped digging!");
+    g.ui.add(mine.log, "You stopped digging!");
     g.ui.timerOff(timers.digging);
     g.ui.hide(mine.stopDigging);
     g.ui.show(mine.back);
@@ -180,7 +178,7 @@ void digTick(Game& g) {
         int32_t& count = s.mine.*m.count;
         if (count < kMostOfAThing) count += 1;
         found = true;
-        g.ui.add(kLog, m.message);
+        g.ui.add(mine.log, m.message);
     }
     if (found) writeMinerals(g);
 }
