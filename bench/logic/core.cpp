@@ -1,0 +1,52 @@
+// Headless benchmarks of the game logic: start-up, the hub, saving and loading.
+#include "common.h"
+
+namespace mv::test {
+namespace {
+
+void BM_ShowHub(benchmark::State& st) {
+    TestGame g;
+    g.putHero("Sword");
+    g.state().city = 7;
+    for (auto _ : st) {
+        showHub(g.game());
+        benchmark::DoNotOptimize(g.state().hero.maxHp);
+    }
+}
+BENCHMARK(BM_ShowHub);
+
+void BM_StartUpHeadless(benchmark::State& st) {
+    for (auto _ : st) {
+        TestGame g;
+        benchmark::DoNotOptimize(g.state().cities.name[20]);
+    }
+}
+BENCHMARK(BM_StartUpHeadless);
+
+void BM_Save(benchmark::State& st) {
+    TestGame g;
+    generate(g);
+    for (auto _ : st) benchmark::DoNotOptimize(saveHero(g.game()));
+}
+BENCHMARK(BM_Save);
+
+void BM_Load(benchmark::State& st) {
+    TestGame g;
+    generate(g);
+    for (auto _ : st) benchmark::DoNotOptimize(loadSavedHero(g.game()));
+}
+BENCHMARK(BM_Load);
+
+// The same on the real disk, with the flush to disk a save makes.
+void BM_SaveToDisk(benchmark::State& st) {
+    TestGame g;
+    generate(g);
+    DiskFiles disk;
+    const std::string file = "/tmp/moravelle-bench.char";
+    for (auto _ : st) benchmark::DoNotOptimize(disk.writeAtomic(file, encodeSave(g.state())));
+    disk.remove(file);
+}
+BENCHMARK(BM_SaveToDisk);
+
+}  // namespace
+}  // namespace mv::test
