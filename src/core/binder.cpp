@@ -31,7 +31,7 @@ bool takes(Kind k, Event e) {
 
 std::vector<std::string> checkBinding(std::span<const Screen> screens, HandlerTables tables) {
     std::vector<std::string> faults;
-    std::map<std::string, const ControlSpec*, std::less<>> controls;
+    std::map<std::string_view, const ControlSpec*> controls;
     for (const auto& s : screens)
         for (const auto& c : s.controls) {
             if (!controls.emplace(c.name, &c).second)
@@ -39,26 +39,26 @@ std::vector<std::string> checkBinding(std::span<const Screen> screens, HandlerTa
             if (c.kind == Kind::Timer && c.interval <= 0)
                 faults.push_back(std::string("timer ") + c.name + " has no interval");
         }
-    for (const auto& [name, c] : controls)
+    for (const auto& [key, c] : controls)
         if (*c->parent) {
             auto p = controls.find(c->parent);
             if (p == controls.end() || p->second->kind != Kind::Panel)
-                faults.push_back(name + " lies in " + c->parent + ", which is no panel of the window");
+                faults.push_back(std::string(key) + " lies in " + c->parent + ", which is no panel of the window");
         }
     // Enter in an edit box presses a button of the window; only buttons repeat.
-    for (const auto& [name, c] : controls) {
+    for (const auto& [key, c] : controls) {
         if (*c->enter) {
             auto b = controls.find(c->enter);
             if (c->kind != Kind::Edit)
-                faults.push_back(name + " is no edit box, yet Enter in it presses " + c->enter);
+                faults.push_back(std::string(key) + " is no edit box, yet Enter in it presses " + c->enter);
             else if (b == controls.end() || b->second->kind != Kind::Button)
-                faults.push_back("Enter in " + name + " presses " + c->enter + ", which is no button of the window");
+                faults.push_back("Enter in " + std::string(key) + " presses " + c->enter + ", which is no button of the window");
         }
-        if (c->repeat && c->kind != Kind::Button) faults.push_back(name + " repeats, but only a button can");
+        if (c->repeat && c->kind != Kind::Button) faults.push_back(std::string(key) + " repeats, but only a button can");
     }
 
-    std::set<std::pair<std::string, Event>, std::less<>> bound;
-    std::set<std::string, std::less<>> handlerNames;
+    std::set<std::pair<std::string_view, Event>> bound;
+    std::set<std::string_view> handlerNames;
     for (const auto& table : tables)
         for (const auto& h : table) {
             if (!handlerNames.insert(h.name).second)
@@ -78,11 +78,11 @@ std::vector<std::string> checkBinding(std::span<const Screen> screens, HandlerTa
                 faults.push_back(std::string(h.control) + " is listed as inert but has the handler " + h.name);
         }
 
-    for (const auto& [name, c] : controls) {
-        if (c->kind == Kind::Button && !c->inert && !bound.count({name, Event::Click}))
-            faults.push_back("button " + name + " has no click handler and is not listed as inert");
-        if (c->kind == Kind::Timer && !c->inert && !bound.count({name, Event::Timer}))
-            faults.push_back("timer " + name + " has no handler and is not listed as inert");
+    for (const auto& [key, c] : controls) {
+        if (c->kind == Kind::Button && !c->inert && !bound.count({key, Event::Click}))
+            faults.push_back("button " + std::string(key) + " has no click handler and is not listed as inert");
+        if (c->kind == Kind::Timer && !c->inert && !bound.count({key, Event::Timer}))
+            faults.push_back("timer " + std::string(key) + " has no handler and is not listed as inert");
     }
     return faults;
 }

@@ -40,8 +40,7 @@ Window::Window(std::span<const Screen> screens) {
             controls_.push_back(std::move(st));
             names_.emplace_back(c.name);
         }
-    // Names point into names_, which no longer grows. Duplicates keep the
-    // first; the binder reports them.
+    // Duplicate names keep the first; the binder reports them.
     for (size_t i = 0; i < names_.size(); ++i) ids_.emplace(names_[i], static_cast<ControlId>(i));
     for (auto& st : controls_)
         if (*st.spec->parent) {
