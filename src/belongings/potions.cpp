@@ -15,15 +15,18 @@ std::string num(int64_t v) { return std::to_string(v); }
 // The nine values a potion raises, in the belt's order: hit points, damage,
 // strength, agility, intelligence, wisdom, curiosity, endurance, empathy;
 // each with its bonus in a belt slot and in the effect that acts.
-constexpr I32s<10> Belt::*kSlotBonus[9] = {&Belt::bonusHp,           &Belt::bonusDamage,  &Belt::bonusStrength,
-                                           &Belt::bonusAgility,      &Belt::bonusIntelligence, &Belt::bonusWisdom,
-                                           &Belt::bonusCuriosity,    &Belt::bonusEndurance, &Belt::bonusEmpathy};
+constexpr I32s<10> Belt::*kSlotBonus[9] = {
+    &Belt::bonusHp,     &Belt::bonusDamage,    &Belt::bonusStrength,
+    &Belt::bonusAgility, &Belt::bonusIntelligence, &Belt::bonusWisdom,
+    &Belt::bonusCuriosity, &Belt::bonusEndurance, &Belt::bonusEmpathy};
 constexpr i32 PotionEffect::*kEffectBonus[9] = {
-    &PotionEffect::bonusHp,        &PotionEffect::bonusDamage,    &PotionEffect::bonusStrength,
-    &PotionEffect::bonusAgility,   &PotionEffect::bonusIntelligence, &PotionEffect::bonusWisdom,
-    &PotionEffect::bonusCuriosity, &PotionEffect::bonusEndurance, &PotionEffect::bonusEmpathy};
-constexpr i32 Hero::*kRaised[9] = {&Hero::maxHp,        &Hero::damage,  &Hero::strength,  &Hero::agility,  &Hero::intelligence,
-                                   &Hero::wisdom,       &Hero::curiosity, &Hero::endurance, &Hero::empathy};
+    &PotionEffect::bonusHp,      &PotionEffect::bonusDamage,       &PotionEffect::bonusStrength,
+    &PotionEffect::bonusAgility, &PotionEffect::bonusIntelligence, &PotionEffect::bonusWisdom,
+    &PotionEffect::bonusCuriosity, &PotionEffect::bonusEndurance,  &PotionEffect::bonusEmpathy};
+constexpr i32 Hero::*kRaised[9] = {
+    &Hero::maxHp,   &Hero::damage,       &Hero::strength,
+    &Hero::agility, &Hero::intelligence, &Hero::wisdom,
+    &Hero::curiosity, &Hero::endurance,  &Hero::empathy};
 // The healthstones by size: lesser, medium, greater.
 constexpr i32 Healthstones::*kStoneCount[3] = {&Healthstones::lesser, &Healthstones::medium, &Healthstones::greater};
 
