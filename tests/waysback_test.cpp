@@ -127,7 +127,7 @@ TEST(Escape, KnowsEveryButtonThatLeadsBackAndNoOther) {
 std::vector<std::string> shownNow(TestGame& g) {
     std::vector<std::string> names;
     for (ControlId i = 0; i < g.ui().count(); ++i)
-        if (g.ui().control(i).spec->kind != Kind::Timer && g.ui().shown(i)) names.emplace_back(g.ui().names()[static_cast<size_t>(i)]);
+        if (g.ui().control(i).spec->kind != Kind::Timer && g.ui().shown(i)) names.emplace_back(g.ui().control(i).spec->name);
     return names;
 }
 

@@ -38,10 +38,10 @@ Window::Window(std::span<const Screen> screens) {
             st.timerOn = c.enabled;
             st.interval = c.interval;
             controls_.push_back(std::move(st));
-            names_.emplace_back(c.name);
         }
     // Duplicate names keep the first; the binder reports them.
-    for (size_t i = 0; i < names_.size(); ++i) ids_.emplace(names_[i], static_cast<ControlId>(i));
+    ids_.reserve(controls_.size());
+    for (size_t i = 0; i < controls_.size(); ++i) ids_.emplace(controls_[i].spec->name, static_cast<ControlId>(i));
     for (auto& st : controls_)
         if (*st.spec->parent) {
             auto it = ids_.find(st.spec->parent);

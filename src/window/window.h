@@ -163,13 +163,11 @@ public:
     void userSelect(std::string_view list, int index);
     void fireTimer(ControlId t);  // a due tick; ignored if the timer is off
 
-    const std::vector<std::string_view>& names() const { return names_; }
-
 private:
     ControlState& ofKind(std::string_view name, Kind k);
 
     std::vector<ControlState> controls_;
-    std::vector<std::string_view> names_;  // into the screens' tables, which outlive the window
+    // Keys point into the screens' tables, which outlive the window.
     std::unordered_map<std::string_view, ControlId> ids_;
     WindowListener* listener_ = nullptr;
     int width_ = 800, height_ = 600;
