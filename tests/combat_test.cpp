@@ -219,6 +219,19 @@ TEST(QuestFightTest, APetAddsItsDamageAndItsLine) {
     EXPECT_EQ(f.s.enemy.hp, 5000 - (f.s.hero.damage + 50 + 33));
 }
 
+// A pet's damage left in the hero's values after the pet is gone is no pet:
+// it adds nothing and says nothing.
+TEST(QuestFightTest, ThePetDamageOfAHeroWithoutAPetAddsNothing) {
+    QuestFight f;
+    f.s.hasPet = 0;
+    f.s.hero.petName = "Rex";
+    f.s.hero.petDamage = 33;
+    f.roll({50});
+    f.g.click(combat.heroAttack);
+    for (const auto& line : f.g.lines(combat.log)) EXPECT_EQ(line.find("Rex"), std::string::npos) << line;
+    EXPECT_EQ(f.s.enemy.hp, 5000 - (f.s.hero.damage + 50));
+}
+
 TEST(QuestFightTest, AKillingBlowWinsAndReturnPaysOnce) {
     QuestFight f;
     f.s.enemy.hp = 10;
