@@ -44,21 +44,9 @@ bool loadHero(Game& g) {
     return g.wiring.loadSavedHero != nullptr && g.wiring.loadSavedHero(g);
 }
 
-// The second hero from the hero of another player's file. What a duel sets
-// itself stays as it is: the current hit points and energy, the potion
-// acting on him, and the price and healing of units, which only the
-// player's own army has.
-void copySecondHero(const State& f, State& s) {
-    Hero rival = f.hero;
-    rival.currentHp = s.rival.currentHp;
-    rival.currentEnergy = s.rival.currentEnergy;
-    rival.potionEffect = s.rival.potionEffect;
-    for (int k = 1; k <= 4; ++k) {
-        rival.army[k].cost = s.rival.army[k].cost;
-        rival.army[k].healing = s.rival.army[k].healing;
-    }
-    s.rival = rival;
-}
+// The second hero: the hero of another player's file. What a duel sets
+// itself comes after: full hit points and energy, no potion acting.
+void copySecondHero(const State& f, State& s) { s.rival = f.hero; }
 
 // Reads Figure2.char whole and checks it; gives the file's hero, or says why
 // not and gives nothing.
