@@ -312,5 +312,52 @@ TEST(Escape, WhereNothingLeadsOutWhileSomethingRunsItSaysWhatAndWhenItEnds) {
     }
 }
 
+TEST(Escape, WhereTheWayBackWaitsForAStopItSaysWhichButtonComesFirst) {
+    struct Case {
+        const char* name;
+        std::function<void(TestGame&)> start;
+        const char* said;
+    };
+    const std::string hero = savedHero();
+    const Case cases[] = {
+        {"digging in the mine",
+         [](TestGame& g) {
+             atAFullCity(g);
+             g.click(hub.mine);
+             g.click(mine.startDigging);
+         },
+         "You are digging: press \"Stop digging\" first, then \"Back\"."},
+        {"collecting herbs",
+         [](TestGame& g) {
+             atAFullCity(g);
+             g.click(hub.collectHerbs);
+             g.click(herbs.startCollecting);
+         },
+         "You are collecting herbs: press \"Stop Collecting\" first, then \"Back\"."},
+        {"a duel before \"Ready?\"",
+         [&hero](TestGame& g) {
+             g.files().files[kSaveFile] = hero;
+             g.files().files["Figure2.char"] = hero;
+             g.click(menu.hotseat);
+             g.click(combat.startDuel);
+         },
+         "The duel is about to begin: press \"Ready?\" when both of you are ready."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        c.start(g);
+        ASSERT_EQ(wayBackShown(g.ui()), nullptr) << "the screen has a way back of its own here";
+        const auto shownBefore = shownNow(g);
+        const std::string before = encodeSave(g.state());
+        const size_t boxes = g.messages().size();
+        g.escape();
+        ASSERT_EQ(g.messages().size(), boxes + 1);
+        EXPECT_EQ(g.messages().back(), c.said);
+        EXPECT_EQ(shownNow(g), shownBefore);
+        EXPECT_EQ(encodeSave(g.state()), before);
+    }
+}
+
 }  // namespace
 }  // namespace mv::test

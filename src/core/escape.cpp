@@ -64,6 +64,12 @@ std::string whatRuns(const Game& g) {
         return "Your army is fighting: the battle ends in " + clock(12 - int64_t{s.battle.step}) + ".";
     if (ui.timerEnabled(timers.fightTurn))
         return "The fight goes on until one side has no hitpoints left.";
+    if (ui.timerEnabled(timers.digging))
+        return "You are digging: press \"Stop digging\" first, then \"Back\".";
+    if (ui.timerEnabled(timers.herbCollecting))
+        return "You are collecting herbs: press \"Stop Collecting\" first, then \"Back\".";
+    if (ui.shown(combat.ready))
+        return "The duel is about to begin: press \"Ready?\" when both of you are ready.";
     return {};
 }
 

@@ -9,11 +9,15 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "adventure/adventure.h"
+#include "core/savefile.h"
+#include "window/qt/messagebox.h"
 #include "walk.h"
 #include "window/qt/keyboard.h"
 
@@ -244,6 +248,183 @@ TEST_F(Keys, TooltipsTellWhatTheModelSaysAndACutLineGivesItsWholeText) {
     QApplication::processEvents();
     EXPECT_EQ(list->item(0)->toolTip().toStdString(), "the game's word");
     EXPECT_EQ(ask(0), "the game's word");
+}
+
+// The keyboard's own events of a key held down: the first press, then
+// presses the platform repeats while the key stays down, then the release.
+void holdKey(QWidget* w, int k, int repeats) {
+    QKeyEvent first(QEvent::KeyPress, k, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(w, &first);
+    for (int i = 0; i < repeats; ++i) {
+        QKeyEvent up(QEvent::KeyRelease, k, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(w, &up);
+        QKeyEvent again(QEvent::KeyPress, k, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(w, &again);
+        QApplication::processEvents();
+    }
+    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(w, &release);
+    QApplication::processEvents();
+}
+
+TEST_F(Keys, AHeldEnterPressesAButtonOnceUnlessTheButtonRepeatsWhenHeld) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> path;  // from the hub
+        const char* button;
+        bool repeats;
+    };
+    const Case cases[] = {
+        {"Save", {}, always.save, false},
+        {"Quests", {}, hub.quests, false},
+        {"the unit designer's hitpoints +", {hub.base, base.openMercenaries}, mercenaries.raiseHitpoints, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        walk::Stage st;
+        st.hero();
+        for (auto* n : c.path) st.press(n);
+        // The presses the game hears, and nothing else done.
+        int pressed = 0;
+        st.ui().control(st.ui().id(c.button)).onClick = [&pressed] { ++pressed; };
+        QWidget* b = st.window.widget(c.button);
+        ASSERT_TRUE(b->isVisible());
+        b->setFocus();
+        holdKey(b, Qt::Key_Return, 6);
+        if (c.repeats) EXPECT_EQ(pressed, 7);
+        else EXPECT_EQ(pressed, 1);
+    }
+}
+
+TEST_F(Keys, AMessageBoxIsNotAnsweredByTheEnterThatOpenedIt) {
+    stage->answerNoBoxes();
+    MessageBox box(QStringLiteral("Saved!"), &window);
+    box.show();
+    QApplication::processEvents();
+    QWidget* ok = box.okButton();
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(ok, &held);
+    QApplication::processEvents();
+    EXPECT_TRUE(box.isVisible()) << "a held Enter closed the box the moment it opened";
+    key(ok, Qt::Key_Return);
+    EXPECT_FALSE(box.isVisible());
+}
+
+TEST_F(Keys, AGuardingQuestionFramesItsSafeAnswerAndEnterGivesIt) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> answers;
+        int safe;
+    };
+    const Case cases[] = {
+        {"Replace the hero saved in your folder?", {"Yes", "No"}, 1},
+        {"Save before you go?", {"Save", "Don't save", "Cancel"}, 2},
+    };
+    stage->answerNoBoxes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string framed;
+        bool answered = false;
+        QTimer::singleShot(50, [&] {
+            auto* box = dynamic_cast<QuestionBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            QWidget* f = QApplication::focusWidget();
+            if (auto* b = qobject_cast<QPushButton*>(f)) framed = b->text().toStdString();
+            // Enter, tapped twice by habit.
+            key(f, Qt::Key_Return);
+            answered = true;
+        });
+        QTimer::singleShot(2000, [] {
+            if (auto* box = dynamic_cast<QuestionBox*>(QApplication::activeModalWidget())) box->reject();
+        });
+        const int answer = ui.ask(c.text, c.answers, c.safe);
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(framed, c.answers[static_cast<size_t>(c.safe)]);
+        EXPECT_EQ(answer, c.safe);
+    }
+}
+
+TEST_F(Keys, EnterTwiceOnGenerateKeepsTheSavedHero) {
+    // The walk's stage answers message boxes by itself; the question is
+    // answered here by the keys alone.
+    stage->files.files[kSaveFile] = "the hero of an earlier game";
+    stage->press(menu.newGame);
+    stage->answerNoBoxes();
+    bool asked = false;
+    QWidget* generate = window.widget(design.generateCharacter);
+    generate->setFocus(Qt::TabFocusReason);
+    QTimer::singleShot(50, [&asked] {
+        if (!dynamic_cast<QuestionBox*>(QApplication::activeModalWidget())) return;
+        asked = true;
+        key(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTimer::singleShot(2000, [] {
+        if (auto* box = dynamic_cast<QuestionBox*>(QApplication::activeModalWidget())) box->reject();
+    });
+    key(generate, Qt::Key_Return);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(stage->files.files[kSaveFile], "the hero of an earlier game");
+    EXPECT_TRUE(ui.shown(design.generateCharacter));
+}
+
+TEST_F(Keys, AfterAScreenChangeTheFocusLandsOnTheScreensFirstControl) {
+    // A fresh window frames its first control that is not "Mute".
+    EXPECT_EQ(QApplication::focusWidget(), window.widget(menu.newGame));
+    EXPECT_EQ(window.focusFrame()->framed(), window.widget(menu.newGame));
+    EXPECT_TRUE(window.focusFrame()->isVisible());
+    struct Step {
+        const char* press;
+        const char* lands;
+    };
+    const Step steps[] = {
+        {menu.newGame, design.firstName},
+        {design.generateCharacter, story.backToDesign},
+        {story.enterWorld, hub.showStatistics},
+        {hub.travel, travel.journeyMessages},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.press);
+        QWidget* b = window.widget(s.press);
+        b->setFocus(Qt::TabFocusReason);
+        key(b, Qt::Key_Return);
+        QApplication::processEvents();
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->objectName().toStdString(), s.lands);
+        EXPECT_NE(f, window.widget(always.mute));
+        EXPECT_NE(f, window.widget(always.save));
+        EXPECT_EQ(window.focusFrame()->framed(), f);
+    }
+}
+
+TEST_F(Keys, TextThePlayerTypedShowsInTipsAsTheCharactersHeTyped) {
+    // How the toolkit shows a tooltip's text: as markup when it looks like
+    // markup. What it shows must be what the game said.
+    auto shows = [](const QString& tip) {
+        QTextDocument d;
+        if (Qt::mightBeRichText(tip)) d.setHtml(tip);
+        else d.setPlainText(tip);
+        return d.toPlainText().toStdString();
+    };
+    stage->hero();
+    const std::string names[] = {"<img src=/etc/passwd>", "<b>x", "a & b <i>c</i>", "plain words"};
+    for (const auto& n : names) {
+        SCOPED_TRACE(n);
+        ui.setTip(hub.travel, n);
+        ui.setLines(hub.bag, {n + std::string(200, 'w'), "short"});
+        ui.setLineTips(hub.bag, {"", n});
+        QApplication::processEvents();
+        EXPECT_EQ(shows(window.widget(hub.travel)->toolTip()), n);
+        auto* bag = qobject_cast<QListWidget*>(window.widget(hub.bag));
+        EXPECT_EQ(shows(bag->item(1)->toolTip()), n);
+        // A line cut by the list's width tells its whole text.
+        QToolTip::hideText();
+        const QPoint at = bag->visualItemRect(bag->item(0)).center();
+        QHelpEvent help(QEvent::ToolTip, at, bag->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(bag->viewport(), &help);
+        ASSERT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(shows(QToolTip::text()), n + std::string(200, 'w'));
+    }
 }
 
 }  // namespace

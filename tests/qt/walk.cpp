@@ -52,6 +52,8 @@ void Stage::press(const char* name) {
     settle();
 }
 
+void Stage::answerNoBoxes() { boxAnswerer()->stop(); }
+
 void Stage::settle() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }

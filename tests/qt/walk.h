@@ -34,6 +34,8 @@ struct Stage {
     // Lets the window paint what the model now says; a message box that a
     // step opened is answered.
     void settle();
+    // From now on the test answers message boxes and questions itself.
+    void answerNoBoxes();
 };
 
 struct Scene {

@@ -76,6 +76,37 @@ public:
     int question(const std::string& text, const std::vector<std::string>& answers, int cancel) override {
         return w_.question(text, answers, cancel);
     }
+    // What the player sees goes to the real window as well, when there is
+    // one; time and boxes stay with the headless clock, so that both games
+    // run on the same virtual time.
+    void visibilityChanged(ControlId i) override {
+        if (mirror) mirror->visibilityChanged(i);
+    }
+    void captionChanged(ControlId i) override {
+        if (mirror) mirror->captionChanged(i);
+    }
+    void linesChanged(ControlId i) override {
+        if (mirror) mirror->linesChanged(i);
+    }
+    void selectionChanged(ControlId i) override {
+        if (mirror) mirror->selectionChanged(i);
+    }
+    void pictureChanged(ControlId i) override {
+        if (mirror) mirror->pictureChanged(i);
+    }
+    void sentToBack(ControlId i) override {
+        if (mirror) mirror->sentToBack(i);
+    }
+    void chosenChanged(ControlId i) override {
+        if (mirror) mirror->chosenChanged(i);
+    }
+    void tipChanged(ControlId i) override {
+        if (mirror) mirror->tipChanged(i);
+    }
+    void windowSizeChanged() override {
+        if (mirror) mirror->windowSizeChanged();
+    }
+    WindowListener* mirror = nullptr;
     int nested = 0;                  // > 0 while the clock runs inside a message box
     std::vector<ControlId> switches;  // timers switched in this step, outside message boxes
     std::vector<std::string> boxes;   // message boxes of this step
@@ -152,10 +183,20 @@ int32_t get32(const std::string& s, size_t at) {
 
 class Player {
 public:
-    Player(uint64_t seed, const Options& o, Report& r) : seed_(seed), o_(o), r_(r), dice_(seed), rng_(seed * 7919 + 17) {}
+    // `eyes`: the real window the choices are seen in (the hands' own, or
+    // for a headless twin the window of the game it plays beside).
+    Player(uint64_t seed, const Options& o, Report& r, Player* twin = nullptr, Hands* eyes = nullptr)
+        : seed_(seed), o_(o), r_(r), hands_(o.hands), eyes_(o.hands ? o.hands : eyes), twin_(twin), dice_(seed),
+          rng_(seed * 7919 + 17) {}
+    ~Player() {
+        if (hands_ && prog_) hands_->close();
+    }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
 
     bool play(long steps, double deadline) {
         start();
+        if (twin_) twin_->start();
         for (long step = 1; step <= steps; ++step) {
             if (deadline > 0 && (step & 31) == 0 && wallNow() > deadline) break;
             if (!oneStep(step)) {
@@ -189,9 +230,14 @@ private:
     void start() {
         if (prog_) {
             r_.virtualMs += prog_->clock.now().count();
+            if (hands_) hands_->close();
             prog_.reset();
         }
         prog_ = std::make_unique<Program>(rng_, sound_, files_);
+        if (hands_) {
+            prog_->rec.mirror = hands_->open(ui());
+            ui().setListener(&prog_->rec);
+        }
         hero_ = strange_ = files_.strange = bonusLeftByGenerate_ = false;
         if (r_.clicked.empty()) {
             const auto n = static_cast<size_t>(ui().count());
@@ -277,36 +323,47 @@ private:
     // answer the pet question. Returns whether it acted.
     bool guided() {
         const State& s = st();
-        auto press = [this](const char* name) {
+        auto onPurpose = [this](const char* name) {
             const ControlId i = ui().id(name);
             ++r_.clicked[static_cast<size_t>(i)];
             ++tried_[i];
             clickedNow_ = i;
             what_ = std::string("click ") + name + " \"" + brief(ui().control(i).caption) + "\" (on purpose)";
-            ui().click(name);
+            press(i);
         };
-        if (ui().shown(harbor.takeNewPet) && ui().shown(harbor.keepOldPet)) {
-            press(chance(500) ? harbor.takeNewPet : harbor.keepOldPet);
+        if (canUse(harbor.takeNewPet) && canUse(harbor.keepOldPet)) {
+            onPurpose(chance(500) ? harbor.takeNewPet : harbor.keepOldPet);
             return true;
         }
         const bool second = s.fight.turn == 2 && s.inQuestOrDungeon == 0;
         if (s.fight.turn != 1 && !second) return false;
         const int32_t potions = (second ? s.rival.belt.nextSlot : s.hero.belt.nextSlot) - 1;
         if (potions < 1 || potions > 10) return false;
-        if (ui().shown(combat.beltPotions) && ui().shown(combat.drinkSelectedPotion)) {
+        if (canUse(combat.beltPotions) && canUse(combat.drinkSelectedPotion)) {
             const int line = static_cast<int>(below(static_cast<uint64_t>(potions)));
-            ui().userSelect(combat.beltPotions, line);
+            chooseLine(ui().id(combat.beltPotions), line);
             ++r_.selected[static_cast<size_t>(ui().id(combat.beltPotions))];
-            press(combat.drinkSelectedPotion);
+            onPurpose(combat.drinkSelectedPotion);
             what_ += " after selecting belt line " + std::to_string(line);
             return true;
         }
         const char* belt = second ? combat.secondHeroPotions : combat.heroPotions;
-        if (ui().shown(belt) && (second ? s.rival.potionEffect.active : s.hero.potionEffect.active) == 0) {
-            press(belt);
+        if (canUse(belt) && (second ? s.rival.potionEffect.active : s.hero.potionEffect.active) == 0) {
+            onPurpose(belt);
             return true;
         }
         return false;
+    }
+
+    // The player's hands: at the real window a click, a line chosen and
+    // a text typed are mouse and key events; headless, calls on the model.
+    void press(ControlId i) {
+        if (hands_) hands_->click(i, pending_);
+        else ui().click(ui().control(i).spec->name);
+    }
+    void chooseLine(ControlId list, int line) {
+        if (hands_) hands_->select(list, line, pending_);
+        else ui().userSelect(ui().control(list).spec->name, line);
     }
 
     std::vector<ControlId> shownWhere(const std::function<bool(const ControlState&)>& pick) {
@@ -316,8 +373,20 @@ private:
         return ids;
     }
 
+    // What the player can use now: shown, and at the real window not lying
+    // under another control all over (the healthstones' panel over the
+    // potions' button). Both games of the lockstep ask the same window.
+    bool canUse(ControlId i) { return ui().shown(i) && (!eyes_ || eyes_->reachable(i)); }
+    bool canUse(const char* name) { return canUse(ui().id(name)); }
+    std::vector<ControlId> usableWhere(const std::function<bool(const ControlState&)>& pick) {
+        std::vector<ControlId> ids;
+        for (ControlId i = 0; i < ui().count(); ++i)
+            if (pick(ui().control(i)) && canUse(i)) ids.push_back(i);
+        return ids;
+    }
+
     void click() {
-        auto ids = shownWhere(takesClick);
+        auto ids = usableWhere(takesClick);
         if (ids.empty()) return wait(waitLength());
         const ControlId i = chance(500) ? ids[below(ids.size())] : leastTried(ids);
         const ControlState& c = ui().control(i);
@@ -327,7 +396,7 @@ private:
         clickedNow_ = i;
         if (c.spec->kind == Kind::ListBox) return selectIn(i);
         what_ = "click " + name + (c.caption.empty() ? "" : " \"" + brief(c.caption) + "\"");
-        ui().click(name);
+        press(i);
     }
 
     // Half the clicks favour what this game has clicked least, so that a
@@ -350,7 +419,7 @@ private:
     }
 
     void select() {
-        auto ids = shownWhere([](const ControlState& c) { return c.spec->kind == Kind::ListBox; });
+        auto ids = usableWhere([](const ControlState& c) { return c.spec->kind == Kind::ListBox; });
         if (ids.empty()) return click();
         selectIn(ids[below(ids.size())]);
     }
@@ -364,18 +433,19 @@ private:
         const int line = n > 0 ? static_cast<int>(below(static_cast<uint64_t>(n))) : -1;
         ++r_.selected[static_cast<size_t>(i)];
         what_ = "select " + name + (line >= 0 ? " line " + std::to_string(line) + " \"" + brief(c.lines[static_cast<size_t>(line)]) + "\"" : " (empty)");
-        ui().userSelect(name, line);
+        chooseLine(i, line);
     }
 
     void type() {
-        auto ids = shownWhere([](const ControlState& c) { return c.spec->kind == Kind::Edit; });
+        auto ids = usableWhere([](const ControlState& c) { return c.spec->kind == Kind::Edit; });
         if (ids.empty()) return click();
         const ControlId i = ids[below(ids.size())];
         const std::string name = ui().control(i).spec->name;
         const std::string text = sampleText();
         ++r_.typed[static_cast<size_t>(i)];
         what_ = "type into " + name + " \"" + brief(text, 40) + "\" (" + std::to_string(text.size()) + " bytes)";
-        ui().typeText(name, text);
+        if (hands_) hands_->type(i, text, pending_);
+        else ui().typeText(name, text);
     }
 
     std::string sampleText() {
@@ -433,7 +503,8 @@ private:
             ++r_.escapesLeft;
             clickedNow_ = back;
         }
-        ui().escapePressed();
+        if (hands_) hands_->escape();
+        else ui().escapePressed();
         if (back < 0 && prog_->clock.messages.size() > boxes) ++r_.escapesTold;
     }
 
@@ -467,7 +538,7 @@ private:
             if (files_.lastSave.empty() || files_.lastSaveStrange) return wait(waitLength());
             what_ = "restart the program and load the save, grown to " + season();
             restart();
-            ui().click(menu.loadCharacter);
+            press(ui().id(menu.loadCharacter));
             break;
         case 20: case 21:
             // A friend's hero for the duel: the last save under the second
@@ -508,7 +579,7 @@ private:
             // The player closes the window; a question about progress not
             // saved may keep it open.
             ++r_.closes;
-            if (!ui().closeRequested()) {
+            if (!(hands_ ? hands_->closeWindow() : ui().closeRequested())) {
                 ++r_.closesRefused;
                 what_ = "close the window: it stays open";
                 break;
@@ -707,6 +778,9 @@ private:
         clickedNow_ = -1;
         waitedNow_ = 0;
 
+        // The headless twin takes the same step first, while the real window
+        // still shows what both games showed before it.
+        if (twin_) twin_->oneStep(step);
         std::vector<Violation> found;
         try {
             act();
@@ -724,6 +798,8 @@ private:
 
         found.insert(found.end(), pending_.begin(), pending_.end());
         check(found);
+        if (hands_) hands_->check(found);
+        if (twin_) compareWithTwin(found);
         checkLoadAndGrowth(found, exp0, level0);
         checkStuck(found);
         sortLeftBonus(found, !restarted_ && st().gameId != gameId0);
@@ -793,6 +869,37 @@ private:
                                                     " passed"});
     }
 
+    // The game at the real window and the same seed's game played headless
+    // beside it: the same saved hero, the same screen, the same clock and
+    // the same boxes after every step.
+    void compareWithTwin(std::vector<Violation>& found) {
+        const char* kind = "the real window's game went apart from the headless one";
+        const std::string mine = encodeSave(st()), theirs = encodeSave(twin_->st());
+        if (mine != theirs) {
+            size_t at = 0;
+            while (at < mine.size() && at < theirs.size() && mine[at] == theirs[at]) ++at;
+            found.push_back({kind, "the saved hero differs from byte " + std::to_string(at)});
+        }
+        if (prog_->clock.now() != twin_->prog_->clock.now())
+            found.push_back({kind, "the clocks differ: " + duration(prog_->clock.now().count()) + " against " +
+                                       duration(twin_->prog_->clock.now().count())});
+        if (prog_->rec.boxes != twin_->prog_->rec.boxes) found.push_back({kind, "the message boxes of the step differ"});
+        for (ControlId i = 0; i < ui().count(); ++i) {
+            const ControlState& a = ui().control(i);
+            const ControlState& b = twin_->ui().control(i);
+            const char* what = a.visible != b.visible       ? "shown"
+                               : a.caption != b.caption     ? "caption"
+                               : a.lines != b.lines         ? "lines"
+                               : a.selected != b.selected   ? "selection"
+                               : a.timerOn != b.timerOn     ? "timer"
+                               : a.interval != b.interval   ? "interval"
+                               : a.picture != b.picture     ? "picture"
+                               : a.chosen != b.chosen       ? "choice"
+                                                            : nullptr;
+            if (what) found.push_back({kind, std::string(a.spec->name) + ": its " + what + " differs"});
+        }
+    }
+
     // Notes the step, counts known faults, and fails on any other.
     bool settle(long step, const std::vector<Violation>& found) {
         std::string line = std::to_string(step) + "  " + what_;
@@ -849,6 +956,9 @@ private:
     uint64_t seed_;
     const Options& o_;
     Report& r_;
+    Hands* hands_;          // the player's hands at a real window; none headless
+    Hands* eyes_;           // the real window the player looks at, if any
+    Player* twin_;          // the same seed played headless beside this one
     std::mt19937_64 dice_;  // the player's choices
     FixedRandom rng_;       // the game's draws
     SilentSound sound_;
@@ -876,7 +986,18 @@ private:
 
 bool playSeed(uint64_t seed, long steps, double deadline, const Options& o, Report& r) {
     ++r.seedsRun;
-    Player p(seed, o, r);
+    if (!o.hands) {
+        Player p(seed, o, r);
+        return p.play(steps, deadline);
+    }
+    // The real window's game, and beside it the same seed headless.
+    Options headless = o;
+    headless.hands = nullptr;
+    headless.trace = false;
+    headless.saves.clear();
+    Report aside;
+    Player twin(seed, headless, aside, nullptr, o.hands);
+    Player p(seed, o, r, &twin);
     return p.play(steps, deadline);
 }
 

@@ -51,6 +51,36 @@ void checkClocks(const Window& ui, const State& s, std::vector<Violation>& out);
 // Returns the fault's description, or nullptr for every other kind.
 const char* knownFault(std::string_view kind);
 
+// ---- The hands -------------------------------------------------------------
+
+// How the player's actions reach the game. Without hands (the headless soak)
+// each action is a call on the window model. The real window's hands
+// (tests/soak/window.cpp) deliver it as mouse and key events at the
+// control's place in a real window, and after every step hold the window's
+// widgets against the model.
+class Hands {
+public:
+    virtual ~Hands() = default;
+    // A run of the program begins: a window is built from `ui`, and the
+    // listener returned is to hear everything the model shows. `close`
+    // ends the run's window, before its model goes.
+    virtual WindowListener* open(Window& ui) = 0;
+    virtual void close() = 0;
+    virtual void click(ControlId button, std::vector<Violation>& out) = 0;
+    // A line (-1: an empty list, clicked where no line is).
+    virtual void select(ControlId list, int line, std::vector<Violation>& out) = 0;
+    // Replaces the box's text with `text`, as a player does.
+    virtual void type(ControlId edit, const std::string& text, std::vector<Violation>& out) = 0;
+    virtual void escape() = 0;
+    // Whether the player can reach the control with the mouse: some of it
+    // is not covered by another control.
+    virtual bool reachable(ControlId) = 0;
+    // The player closes the window; whether it closed.
+    virtual bool closeWindow() = 0;
+    // After a step: the widgets show what the model says.
+    virtual void check(std::vector<Violation>& out) = 0;
+};
+
 // ---- The player -----------------------------------------------------------
 
 // Seconds on the steady clock, for the wall-time limits of a run.
@@ -65,6 +95,10 @@ struct Options {
     bool strict = false;  // known faults fail too
     std::string saves;    // when set: the folder where each seed's last save file is written
     std::string program = "moravelle_soak";
+    // When set, the player's hands at a real window; each seed is then also
+    // played headless, step for step beside it, and the two games must not
+    // differ after any step.
+    Hands* hands = nullptr;
 };
 
 // What all seeds of one run saw, for the report at the end.

@@ -6,8 +6,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
@@ -24,9 +26,12 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::KeyPress) return false;
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-        if (auto* b = qobject_cast<QAbstractButton*>(o)) b->click();
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+        auto* b = qobject_cast<QAbstractButton*>(o);
+        // A key held down presses a button once; only a button that
+        // repeats under a held mouse repeats under a held key.
+        if (b && (!k->isAutoRepeat() || b->autoRepeat())) b->click();
         return true;
     }
 };
@@ -56,7 +61,7 @@ public:
         auto* help = static_cast<QHelpEvent*>(e);
         QListWidgetItem* item = list_->itemAt(help->pos());
         if (!item || !item->toolTip().isEmpty()) return false;
-        if (isCut(list_, item)) QToolTip::showText(help->globalPos(), item->text(), list_->viewport());
+        if (isCut(list_, item)) QToolTip::showText(help->globalPos(), plainTip(item->text()), list_->viewport());
         else QToolTip::hideText();
         return true;
     }
@@ -68,6 +73,25 @@ public:
 
 private:
     QListWidget* list_;
+};
+
+// A label, panel or picture the game gives a click: pressed and let go
+// over it, the game hears the click, as it hears a button's.
+class Clickable : public QObject {
+public:
+    Clickable(Window& ui, std::string name, QWidget* w) : QObject(w), ui_(ui), name_(std::move(name)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress) return static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+        if (e->type() != QEvent::MouseButtonRelease) return false;
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() != Qt::LeftButton) return false;
+        if (static_cast<QWidget*>(o)->rect().contains(m->position().toPoint())) ui_.click(name_);
+        return true;
+    }
+
+private:
+    Window& ui_;
+    std::string name_;
 };
 
 }  // namespace
@@ -101,11 +125,25 @@ void prepare(Window& ui, ControlId i, QWidget* w) {
         l->installEventFilter(new NoCurrentLine(l));
         break;
     }
-    default: w->setFocusPolicy(Qt::NoFocus); break;
+    default:
+        w->setFocusPolicy(Qt::NoFocus);
+        if (ui.control(i).onClick) w->installEventFilter(new Clickable(ui, s.name, w));
+        break;
     }
 }
 
-QWidget* next(const Window& ui, const std::vector<QWidget*>& widgets, QWidget* from, bool forward) {
+QString plainTip(const QString& text) {
+    // A tooltip that looks like markup is read as markup: a name the player
+    // typed ("<b>x", "<img src=...>") is shown as the characters he typed.
+    if (!Qt::mightBeRichText(text)) return text;
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+namespace {
+
+// The shown buttons, edit boxes and lists in reading order: rows from top
+// to bottom, each from left to right.
+std::vector<QWidget*> readingOrder(const Window& ui, const std::vector<QWidget*>& widgets) {
     struct Stop {
         QRect r;
         QWidget* w;
@@ -119,7 +157,7 @@ QWidget* next(const Window& ui, const std::vector<QWidget*>& widgets, QWidget* f
         const auto [x, y] = ui.origin(i);
         stops.push_back({QRect(x, y, w->width(), w->height()), w});
     }
-    if (stops.empty()) return nullptr;
+    if (stops.empty()) return {};
     // Rows: a control joins the row when it starts less than 12 pixels
     // (or half the height of the row's first control, if that is less)
     // below the row's first control: buttons a pixel or two apart stand in
@@ -139,11 +177,26 @@ QWidget* next(const Window& ui, const std::vector<QWidget*>& widgets, QWidget* f
         std::stable_sort(row.begin(), row.end(), [](const Stop& a, const Stop& b) { return a.r.left() < b.r.left(); });
         for (const Stop& s : row) order.push_back(s.w);
     }
+    return order;
+}
+
+}  // namespace
+
+QWidget* next(const Window& ui, const std::vector<QWidget*>& widgets, QWidget* from, bool forward) {
+    const std::vector<QWidget*> order = readingOrder(ui, widgets);
+    if (order.empty()) return nullptr;
     const auto at = std::find(order.begin(), order.end(), from);
     const auto n = static_cast<std::ptrdiff_t>(order.size());
     if (at == order.end()) return forward ? order.front() : order.back();
     const auto k = at - order.begin();
     return order[static_cast<size_t>(((k + (forward ? 1 : -1)) % n + n) % n)];
+}
+
+QWidget* first(const Window& ui, const std::vector<QWidget*>& widgets, const std::vector<QWidget*>& passOver) {
+    const std::vector<QWidget*> order = readingOrder(ui, widgets);
+    for (QWidget* w : order)
+        if (std::find(passOver.begin(), passOver.end(), w) == passOver.end()) return w;
+    return order.empty() ? nullptr : order.front();
 }
 
 void releaseHeld(QWidget* root) {
@@ -153,10 +206,10 @@ void releaseHeld(QWidget* root) {
 
 void applyTips(const Window& ui, ControlId i, QWidget* w) {
     const auto& c = ui.control(i);
-    w->setToolTip(q(c.tip));
+    w->setToolTip(plainTip(q(c.tip)));
     if (auto* l = qobject_cast<QListWidget*>(w))
         for (int k = 0; k < l->count(); ++k)
-            l->item(k)->setToolTip(k < static_cast<int>(c.lineTips.size()) ? q(c.lineTips[static_cast<size_t>(k)]) : QString());
+            l->item(k)->setToolTip(k < static_cast<int>(c.lineTips.size()) ? plainTip(q(c.lineTips[static_cast<size_t>(k)])) : QString());
 }
 
 FocusFrame::FocusFrame(QWidget* host) : QWidget(host), host_(host) {

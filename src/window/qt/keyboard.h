@@ -12,13 +12,23 @@
 namespace mv::keys {
 
 // Readies one control's widget: what keys it takes, whether it repeats
-// while held, and the whole text of a list line the list cuts.
+// while held, the whole text of a list line the list cuts, and the click of
+// a label, panel or picture that the game listens to.
 void prepare(Window& ui, ControlId i, QWidget* w);
 
 // The control after (or before) `from` among the shown buttons, edit boxes
 // and lists, in reading order: rows from top to bottom, each from left to
 // right; it wraps round. Nothing when no control can take the focus.
 QWidget* next(const Window& ui, const std::vector<QWidget*>& widgets, QWidget* from, bool forward);
+
+// The first of the shown buttons, edit boxes and lists in reading order
+// that is none of `passOver`; the very first when all are. Nothing when no
+// control can take the focus.
+QWidget* first(const Window& ui, const std::vector<QWidget*>& widgets, const std::vector<QWidget*>& passOver);
+
+// A tooltip's text as the toolkit must be given it to show exactly these
+// characters, never reading them as markup.
+QString plainTip(const QString& text);
 
 // Lets go of every button held down under `root`, so that a held button
 // stops repeating when a message box takes the pointer.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -22,6 +23,12 @@ const QColor kWood(0x5a, 0x3a, 0x1c);
 const QColor kGold(0xc9, 0xa2, 0x5a);
 constexpr int kFrame = 10;  // width of the wooden frame around the sheet
 
+// A key held down since before the box opened (Enter that pressed the
+// button which opened it) answers nothing: a box is answered by a new press.
+bool heldKey(const QKeyEvent* e) {
+    return e->isAutoRepeat() && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter);
+}
+
 // A wooden button with a gold rim, painted by hand so that it looks the same
 // whatever style the toolkit runs with.
 class WoodenButton : public QPushButton {
@@ -36,6 +43,10 @@ public:
     }
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (heldKey(e)) return;
+        QPushButton::keyPressEvent(e);
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -128,6 +139,11 @@ MessageBox::MessageBox(const QString& text, QWidget* parent)
 
 QString MessageBox::text() const { return text_->text(); }
 
+void MessageBox::keyPressEvent(QKeyEvent* e) {
+    if (heldKey(e)) return;
+    QDialog::keyPressEvent(e);
+}
+
 void MessageBox::showEvent(QShowEvent* e) {
     // Over the middle of the game's window.
     if (auto* w = parentWidget()) {
@@ -170,13 +186,21 @@ QuestionBox::QuestionBox(const QString& text, const QStringList& answers, int ca
     layout->addWidget(text_);
     layout->addLayout(row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The safe answer ("No", "Cancel") is framed when the box opens: Enter
+    // tapped or held by habit loses nothing.
     if (!buttons_.empty()) {
-        buttons_.front()->setDefault(true);
-        buttons_.front()->setFocus();
+        QPushButton* safe = buttons_[static_cast<size_t>(std::clamp(cancel, 0, static_cast<int>(buttons_.size()) - 1))];
+        safe->setDefault(true);
+        safe->setFocus();
     }
 }
 
 QString QuestionBox::text() const { return text_->text(); }
+
+void QuestionBox::keyPressEvent(QKeyEvent* e) {
+    if (heldKey(e)) return;
+    QDialog::keyPressEvent(e);
+}
 
 void QuestionBox::showEvent(QShowEvent* e) {
     centreOverParent(this);

@@ -22,6 +22,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;
+    // A key held down presses no answer (keyboard.h: a held key presses once).
+    void keyPressEvent(QKeyEvent*) override;
 
 private:
     QLabel* text_;
@@ -45,6 +47,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;
+    // A key held down presses no answer (keyboard.h: a held key presses once).
+    void keyPressEvent(QKeyEvent*) override;
 
 private:
     QLabel* text_;

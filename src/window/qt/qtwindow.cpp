@@ -17,6 +17,7 @@
 #include <QPalette>
 #include <QTimer>
 
+#include "screens/names/always.h"
 #include "screens/screens.h"
 #include "window/qt/keyboard.h"
 #include "window/qt/messagebox.h"
@@ -172,12 +173,17 @@ void QtWindow::build() {
             auto* l = new QListWidget(parent);
             l->setSelectionMode(QAbstractItemView::SingleSelection);
             l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // a long line is cut, as list boxes do
-            connect(l, &QListWidget::currentRowChanged, this, [this, l, i, name](int row) {
-                // A line the list only marks as current (the focus arriving
-                // from the keyboard), or no line where none was chosen, is
-                // no choice of the player.
+            // The player's choice is the line the list selects: a click on
+            // a line selects it (the toolkit moves the current line first,
+            // unselected, and selects it after), an arrow key selects the
+            // line it moves to. A line only marked as current (the focus
+            // arriving from the keyboard) is no choice; neither is a change
+            // the game itself wrote into the list.
+            connect(l, &QListWidget::itemSelectionChanged, this, [this, l, i, name] {
                 if (syncing_) return;
-                if (row >= 0 ? !l->item(row)->isSelected() : ui_.control(i).selected < 0) return;
+                const QList<QListWidgetItem*> sel = l->selectedItems();
+                const int row = sel.isEmpty() ? -1 : l->row(sel.front());
+                if (row == ui_.control(i).selected) return;
                 ui_.userSelect(name, row);
             });
             w = l;
@@ -236,6 +242,9 @@ void QtWindow::linesChanged(ControlId i) {
     // rebuild only when a line went away.
     if (static_cast<size_t>(l->count()) > lines.size()) l->clear();
     for (auto k = static_cast<size_t>(l->count()); k < lines.size(); ++k) l->addItem(q(lines[k]));
+    // A rebuilt list marks the line the game still holds as chosen.
+    const int sel = ui_.control(i).selected;
+    if (sel >= 0 && sel < l->count() && !l->item(sel)->isSelected()) l->setCurrentRow(sel);
     syncing_ = false;
     if (!ui_.control(i).lineTips.empty()) keys::applyTips(ui_, i, l);
 }
@@ -245,10 +254,50 @@ void QtWindow::tipChanged(ControlId i) {
 }
 
 bool QtWindow::focusNextPrevChild(bool next) {
+    // The toolkit asks for the next control when the focused one is hidden:
+    // its screen is going, and the next one is not up yet.
+    if (QWidget* now = QApplication::focusWidget(); now && isAncestorOf(now) && !now->isVisible()) {
+        landFocusSoon();
+        return true;
+    }
     QWidget* to = keys::next(ui_, widgets_, QApplication::focusWidget(), next);
     if (!to) return false;
     to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+void QtWindow::landFocusSoon() {
+    if (landing_) return;
+    landing_ = true;
+    QMetaObject::invokeMethod(this, [this] { landFocus(); }, Qt::QueuedConnection);
+}
+
+void QtWindow::landFocus() {
+    landing_ = false;
+    QWidget* to = keys::first(ui_, widgets_, {widget(always.mute), widget(always.save)});
+    if (!to || to == QApplication::focusWidget()) return;
+    to->setFocus(Qt::OtherFocusReason);
+    // A list the focus lands on marks no line until one is chosen (as when
+    // Tab brings the focus: the first arrow key chooses the first line).
+    if (auto* l = qobject_cast<QListWidget*>(to); l && l->selectedItems().isEmpty())
+        l->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+}
+
+void QtWindow::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!focusWidget() || !focusWidget()->isVisible()) landFocusSoon();
+}
+
+void QtWindow::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && (!focusWidget() || !focusWidget()->isVisible()))
+        landFocusSoon();
+}
+
+void QtWindow::useOutsideClock() {
+    outsideClock_ = true;
+    for (QTimer* t : timers_)
+        if (t) t->stop();
 }
 
 void QtWindow::selectionChanged(ControlId i) {
@@ -323,7 +372,7 @@ void QtWindow::chosenChanged(ControlId i) {
 void QtWindow::timerChanged(ControlId i, bool on, bool restart) {
     const auto k = static_cast<size_t>(i);
     auto* t = timers_[k];
-    if (!t) return;
+    if (!t || outsideClock_) return;
     if (!on) {
         t->stop();
         newPeriod(k);

@@ -50,12 +50,20 @@ public:
     // The frame that shows which control has the keyboard's focus.
     const keys::FocusFrame* focusFrame() const { return focusFrame_; }
 
+    // The window's own timers stop for good: the model's ticks come from
+    // another clock (a test's virtual one), which fires them itself.
+    void useOutsideClock();
+
 protected:
     void resizeEvent(QResizeEvent*) override;
     // Tab and Shift+Tab: the shown controls in reading order (keyboard.h).
     bool focusNextPrevChild(bool next) override;
     // Closing the window asks the game first; it may keep the window open.
     void closeEvent(QCloseEvent*) override;
+    // A window shown or activated with no control in focus gives the focus
+    // to its screen's first control.
+    void showEvent(QShowEvent*) override;
+    void changeEvent(QEvent*) override;
 
 private:
     void build();
@@ -64,6 +72,11 @@ private:
     void installEscape();
     void timeout(ControlId t);
     void newPeriod(size_t timer);
+    // After a screen change (the focused control went with its screen) the
+    // focus lands on the new screen's first control in reading order that
+    // is neither "Mute" nor "Save", once the new screen is up.
+    void landFocusSoon();
+    void landFocus();
     QPixmap picture(const std::string& file);
     QPixmap readPicture(const QString& path, qreal ratio);
 
@@ -80,6 +93,8 @@ private:
     std::vector<char> pending_;  // a timer's tick is queued and not yet run
     std::vector<unsigned> period_;  // counts each timer's starts and stops
     bool syncing_ = false;       // the model is writing to a widget
+    bool landing_ = false;       // the focus is to land on the screen's first control
+    bool outsideClock_ = false;  // another clock fires the model's timers
     std::map<QString, Picture> pictures_;  // by path, as last read
     QString folder_;
     keys::FocusFrame* focusFrame_ = nullptr;
