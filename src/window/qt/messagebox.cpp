@@ -56,7 +56,9 @@ protected:
         grain.setColorAt(0.0, down ? kWood.darker(120) : kWood.lighter(135));
         grain.setColorAt(0.5, down ? kWood.darker(140) : kWood);
         grain.setColorAt(1.0, kWood.darker(down ? 170 : 150));
-        p.setPen(QPen(hasFocus() ? kGold.lighter(120) : kGold, 2));
+        // The framed answer, the one Enter gives, wears the bright gold of the
+        // window's focus frame.
+        p.setPen(hasFocus() ? QPen(QColor(0xff, 0xd8, 0x4a), 3) : QPen(kGold, 2));
         p.setBrush(grain);
         p.drawRoundedRect(r, 6, 6);
         // A few darker lines for the grain of the wood.
