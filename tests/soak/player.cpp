@@ -341,6 +341,7 @@ private:
         if (potions < 1 || potions > 10) return false;
         if (canUse(combat.beltPotions) && canUse(combat.drinkSelectedPotion)) {
             const int line = static_cast<int>(below(static_cast<uint64_t>(potions)));
+            if (eyes_ && !eyes_->reachableLine(ui().id(combat.beltPotions), line)) return false;
             chooseLine(ui().id(combat.beltPotions), line);
             ++r_.selected[static_cast<size_t>(ui().id(combat.beltPotions))];
             onPurpose(combat.drinkSelectedPotion);
@@ -433,6 +434,12 @@ private:
         const int line = n > 0 ? static_cast<int>(below(static_cast<uint64_t>(n))) : -1;
         ++r_.selected[static_cast<size_t>(i)];
         what_ = "select " + name + (line >= 0 ? " line " + std::to_string(line) + " \"" + brief(c.lines[static_cast<size_t>(line)]) + "\"" : " (empty)");
+        // A line hidden under a panel laid over the list is out of the
+        // mouse's reach at the real window.
+        if (eyes_ && !eyes_->reachableLine(i, line)) {
+            what_ += " (out of reach)";
+            return;
+        }
         chooseLine(i, line);
     }
 

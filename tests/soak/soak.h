@@ -75,6 +75,9 @@ public:
     // Whether the player can reach the control with the mouse: some of it
     // is not covered by another control.
     virtual bool reachable(ControlId) = 0;
+    // The same for one line of a list, scrolled into view: a panel laid over
+    // the list may hide some of its lines.
+    virtual bool reachableLine(ControlId list, int line) = 0;
     // The player closes the window; whether it closed.
     virtual bool closeWindow() = 0;
     // After a step: the widgets show what the model says.

@@ -49,19 +49,19 @@ public:
     void select(ControlId i, int line, std::vector<Violation>& out) override {
         auto* list = qobject_cast<QListWidget*>(window_->widget(i));
         if (!list) return;
-        QRect where = list->viewport()->rect();
-        if (line >= 0) {
-            QListWidgetItem* item = list->item(line);
-            if (!item) {
-                out.push_back({"the real window lacks a line the game has", name(i) + " line " + std::to_string(line)});
-                return;
-            }
-            // The player scrolls the line into view, then clicks it.
-            list->scrollToItem(item);
-            where = list->visualItemRect(item) & list->viewport()->rect();
+        if (line >= 0 && !list->item(line)) {
+            out.push_back({"the real window lacks a line the game has", name(i) + " line " + std::to_string(line)});
+            return;
         }
-        const auto at = spot(i, list->viewport(), where, out);
+        const auto at = spot(i, list->viewport(), lineArea(list, line), out);
         if (at) QTest::mouseClick(handle(), Qt::LeftButton, Qt::NoModifier, *at);
+    }
+
+    bool reachableLine(ControlId i, int line) override {
+        auto* list = qobject_cast<QListWidget*>(window_->widget(i));
+        if (!list || (line >= 0 && !list->item(line))) return false;
+        std::vector<Violation> none;
+        return spot(i, list->viewport(), lineArea(list, line), none).has_value();
     }
 
     void type(ControlId i, const std::string& text, std::vector<Violation>& out) override {
@@ -137,6 +137,15 @@ public:
 
 private:
     QWindow* handle() { return window_->windowHandle(); }
+
+    // Where a line of the list is seen, scrolled into view as the player
+    // would scroll it; the whole list for no line (an empty list).
+    static QRect lineArea(QListWidget* list, int line) {
+        if (line < 0) return list->viewport()->rect();
+        QListWidgetItem* item = list->item(line);
+        list->scrollToItem(item);
+        return list->visualItemRect(item) & list->viewport()->rect();
+    }
     std::string name(ControlId i) const { return ui_->control(i).spec->name; }
 
     // A point of `area` (in `w`'s coordinates) where a click reaches `w`
