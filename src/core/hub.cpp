@@ -32,13 +32,17 @@ std::string hubStatus(const State& s) {
 void refreshHubStatus(Game& g) {
     // The line stands on the hub only: the hub is up while its "Travel"
     // button and its portrait are.
+    // Its clock ticks while the hub is up, and stops when it finds the hub
+    // gone; showing the hub starts it again.
     if (!g.ui.shown(hub.travel) || !g.ui.shown(hub.portraitFrame)) {
         g.ui.hide(kHubStatus);
+        g.ui.timerOff(timers.hubStatus);
         return;
     }
     const std::string line = hubStatus(g.st);
     if (g.ui.caption(kHubStatus) != line) g.ui.setCaption(kHubStatus, line);
     g.ui.show(kHubStatus);
+    g.ui.timerOn(timers.hubStatus);
 }
 
 void showHub(Game& g) {

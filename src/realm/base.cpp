@@ -5,6 +5,7 @@
 // Every sum and product of the realm is formed in 64 bits (the upgrade price
 // in 128) and stored back saturated at the ends of 32 bits, never wrapped:
 // a fortune stays a fortune, and a debt a debt.
+#include <charconv>
 #include <string>
 
 #include "ground/hub.h"
@@ -80,10 +81,43 @@ void fillLeadershipList(Game& g) {
     for (const UnitType& t : kUnitTypes) g.ui.add(box, t.leadershipLine + shortestDecimal(s.leadership.*t.leadership));
 }
 
+namespace {
+
+// Whether a line of the army status reads "<name>: <ready>/<count>",
+// looked at without building the line.
+bool statusLineSays(std::string_view line, std::string_view name, int32_t ready, int32_t count) {
+    char digits[24];
+    auto take = [&line](std::string_view part) {
+        if (line.substr(0, part.size()) != part) return false;
+        line.remove_prefix(part.size());
+        return true;
+    };
+    auto number = [&](int32_t v) {
+        const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+        return take(std::string_view(digits, static_cast<size_t>(end - digits)));
+    };
+    return take(name) && take(": ") && number(ready) && take("/") && number(count) && line.empty();
+}
+
+}  // namespace
+
 void fillArmyStatus(Game& g) {
     const State& s = g.st;
-    // Written every second by the healers: a list that did not change is
-    // not drawn again.
+    // Written every second by the healers, on every screen: a list that
+    // says what it said is not built again, only its choice is dropped,
+    // as a refill with the same lines drops it.
+    const auto& shown = g.ui.lines(base.armyStatus);
+    if (shown.size() == 1 + std::size(kUnitTypes) && shown[0] == "Army status:") {
+        bool same = true;
+        for (size_t k = 0; same && k < std::size(kUnitTypes); ++k) {
+            const Unit& u = s.hero.army[kUnitTypes[k].unit];
+            same = statusLineSays(shown[k + 1], u.name.str(), u.ready, u.count);
+        }
+        if (same) {
+            if (g.ui.selected(base.armyStatus) >= 0) g.ui.select(base.armyStatus, -1);
+            return;
+        }
+    }
     std::vector<std::string> lines{"Army status:"};
     for (const UnitType& t : kUnitTypes) lines.push_back(s.hero.army[t.unit].name + ": " + num(s.hero.army[t.unit].ready) + "/" + num(s.hero.army[t.unit].count));
     g.ui.setLines(base.armyStatus, std::move(lines));

@@ -2,6 +2,7 @@
 
 #include "ground/utf8.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace mv {
@@ -42,6 +43,22 @@ Window::Window(std::span<const Screen> screens) {
     // Duplicate names keep the first; the binder reports them.
     ids_.reserve(controls_.size());
     for (size_t i = 0; i < controls_.size(); ++i) ids_.emplace(controls_[i].spec->name, static_cast<ControlId>(i));
+    // The address of each name in the screens' tables, for the names the
+    // game passes: the very same texts.
+    size_t slots = 64;
+    while (slots < 2 * controls_.size()) slots *= 2;
+    byAddress_.assign(slots, {});
+    mask_ = slots - 1;
+    int log = 0;
+    while ((size_t{1} << log) < slots) ++log;
+    shift_ = 64 - log;
+    for (const auto& st : controls_) {
+        const char* name = st.spec->name;
+        size_t k = slotOf(name);
+        while (byAddress_[k].name && byAddress_[k].name != name) k = (k + 1) & mask_;
+        if (!byAddress_[k].name)
+            byAddress_[k] = {name, static_cast<uint32_t>(std::char_traits<char>::length(name)), ids_.at(name)};
+    }
     for (auto& st : controls_)
         if (*st.spec->parent) {
             auto it = ids_.find(st.spec->parent);
@@ -49,7 +66,18 @@ Window::Window(std::span<const Screen> screens) {
         }
 }
 
+size_t Window::slotOf(const char* name) const {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(name) * 0x9E3779B97F4A7C15ull) >> shift_) & mask_;
+}
+
 ControlId Window::id(std::string_view name) const {
+    // Found by its address, without reading a character, when it is a name
+    // of the screens' tables; else by its text.
+    for (size_t k = slotOf(name.data()); byAddress_[k].name; k = (k + 1) & mask_)
+        if (byAddress_[k].name == name.data()) {
+            if (byAddress_[k].size == name.size()) return byAddress_[k].id;
+            break;
+        }
     auto it = ids_.find(name);
     if (it == ids_.end()) throw std::out_of_range("the window has no control named " + std::string(name));
     return it->second;

@@ -4,6 +4,7 @@
 // window or the headless test window) mirrors it and feeds input back.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -169,6 +170,17 @@ private:
     std::vector<ControlState> controls_;
     // Keys point into the screens' tables, which outlive the window.
     std::unordered_map<std::string_view, ControlId> ids_;
+    // The same names by the address of their text: an open table whose
+    // size is a power of two.
+    struct ByAddress {
+        const char* name = nullptr;
+        uint32_t size = 0;
+        ControlId id = -1;
+    };
+    std::vector<ByAddress> byAddress_;
+    size_t mask_ = 0;
+    int shift_ = 58;
+    size_t slotOf(const char* name) const;
     WindowListener* listener_ = nullptr;
     int width_ = 800, height_ = 600;
 };
