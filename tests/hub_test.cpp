@@ -31,8 +31,11 @@ TEST(HubStatus, NamesTheCityAndThePurseAndFollowsThemWhileTheHubIsUp) {
     EXPECT_FALSE(g.shown(hub.status));
     g.advance(std::chrono::seconds(1));
     EXPECT_FALSE(g.shown(hub.status));
+    // Its clock rests while the hub is away, and starts again with it.
+    EXPECT_FALSE(g.ui().timerEnabled(timers.hubStatus));
     s.gold = 99;
     g.click(shop.back);
+    EXPECT_TRUE(g.ui().timerEnabled(timers.hubStatus));
     EXPECT_TRUE(g.shown(hub.status));
     EXPECT_EQ(g.caption(hub.status), city + "     Gold: 99     Jewels: -5     Soulstones: 3 light, 11 dark");
     // Before the first journey the hero is in no city.

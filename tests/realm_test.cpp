@@ -1,5 +1,6 @@
 // The Base screen and the realm's timers: tax income, growth, healers,
 // cooling and the base upgrade.
+#include <functional>
 #include <array>
 
 #include "ground/numbers.h"
@@ -468,6 +469,45 @@ TEST(Healers, ThrowAwayWhatTheyHealWhileEveryUnitIsReady) {
     EXPECT_EQ(g.lines(base.armyStatus),
               (Lines{"Army status:", s.hero.army[1].name + ": 0/0", s.hero.army[2].name + ": 3/3", s.hero.army[3].name + ": 0/0",
                      s.hero.army[4].name + ": 0/9"}));
+}
+
+TEST(Healers, RewriteTheArmyStatusEverySecondSoALineChosenThereIsDropped) {
+    TestGame g;
+    newGame(g);
+    State& s = g.state();
+    g.click(hub.base);
+    g.advance(1s);
+    const Lines before = g.lines(base.armyStatus);
+    // Nothing changed: the same lines, and the line chosen is let go, as a
+    // refill of the list lets it go.
+    g.select(base.armyStatus, 2);
+    g.advance(1s);
+    EXPECT_EQ(g.lines(base.armyStatus), before);
+    EXPECT_EQ(g.ui().selected(base.armyStatus), -1);
+    // A renamed unit, a unit more, a negative count, a name that begins as
+    // another's: each is written at the next tick.
+    struct Case {
+        const char* name;
+        std::function<void(State&)> change;
+    };
+    const Case cases[] = {
+        {"a new name", [](State& st) { st.hero.army[1].name = "Pikemen"; }},
+        {"a name one letter longer", [](State& st) { st.hero.army[1].name = "Pikemenn"; }},
+        {"a count of ten more", [](State& st) { st.hero.army[3].count += 10; }},
+        {"a count of one where ten stood", [](State& st) { st.hero.army[3].count = 1; }},
+        {"a ready count below zero", [](State& st) { st.hero.army[4].ready = -5; st.hero.army[4].count = -5; }},
+        {"the greatest count", [](State& st) { st.hero.army[2].count = 2147483647; st.hero.army[2].ready = 2147483647; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(s);
+        g.select(base.armyStatus, 1);
+        g.advance(1s);
+        Lines want{"Army status:"};
+        for (int u = 1; u <= 4; ++u) want.push_back(s.hero.army[u].name + ": " + std::to_string(s.hero.army[u].ready) + "/" + std::to_string(s.hero.army[u].count));
+        EXPECT_EQ(g.lines(base.armyStatus), want);
+        EXPECT_EQ(g.ui().selected(base.armyStatus), -1);
+    }
 }
 
 TEST(Cooling, LowersHostilityByTheBaseLevelDownToTwenty) {

@@ -49,6 +49,19 @@ TEST_F(Fixture, UnknownNamesAndWrongKindsAreLoudErrors) {
     EXPECT_THROW(ui.timerOn("List"), std::logic_error);
 }
 
+TEST_F(Fixture, ANameIsFoundByItsTextWhereverTheTextLies) {
+    // The table's own text, a copy of it elsewhere, and the first letters
+    // of the table's text (the same address, fewer characters).
+    const char* table = kControls[3].name;
+    const std::string copy = table;
+    EXPECT_EQ(ui.id(table), 3);
+    EXPECT_EQ(ui.id(copy), 3);
+    EXPECT_EQ(ui.id(std::string_view(kControls[2].name)), 2);
+    EXPECT_THROW(ui.id(std::string_view(table, 2)), std::out_of_range);
+    EXPECT_EQ(ui.id(std::string_view(kControls[1].name, 6)), 1);
+    EXPECT_THROW(ui.id(std::string_view(kControls[1].name, 5)), std::out_of_range);
+}
+
 TEST_F(Fixture, EditBoxKeepsItsMaximumLength) {
     ui.typeText("Name", "Alexandra");
     EXPECT_EQ(ui.text("Name"), "Alexa");
