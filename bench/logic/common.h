@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include "adventure/adventure.h"
 #include "belongings/belongings.h"
@@ -45,13 +46,19 @@ inline double onVirtualClock(benchmark::State& st, uint64_t seed, Prepare&& prep
     int64_t virtualMs = 0, lastMs = 0;
     for (auto _ : st) {
         st.PauseTiming();
-        TestGame g(seed);
+        auto game = std::make_unique<TestGame>(seed);
+        TestGame& g = *game;
         prepare(g);
         st.ResumeTiming();
         const auto start = g.clock().now();
         play(g);
         lastMs = (g.clock().now() - start).count();
         virtualMs += lastMs;
+        // The game goes outside the timing: freeing it measures the
+        // allocator, not the play.
+        st.PauseTiming();
+        game.reset();
+        st.ResumeTiming();
     }
     st.counters["times_real_time"] =
         benchmark::Counter(static_cast<double>(virtualMs) / 1000.0, benchmark::Counter::kIsRate);
