@@ -274,7 +274,10 @@ void QtWindow::landFocusSoon() {
 
 void QtWindow::landFocus() {
     landing_ = false;
-    QWidget* to = keys::first(ui_, widgets_, {widget(always.mute), widget(always.save)});
+    std::vector<QWidget*> passOver;
+    for (const char* n : {always.mute, always.save})
+        if (ui_.has(n)) passOver.push_back(widget(n));
+    QWidget* to = keys::first(ui_, widgets_, passOver);
     if (!to || to == QApplication::focusWidget()) return;
     to->setFocus(Qt::OtherFocusReason);
     // A list the focus lands on marks no line until one is chosen (as when
