@@ -987,6 +987,44 @@ TEST(HarborImport, AFullBagOffersTheItemAndReturnsToTheHarborAfterAWalksBack) {
     }
 }
 
+TEST(HarborImport, EscapeOnTheImportsQuestionsLeavesThePackageAndTheHeroUntouched) {
+    struct Case {
+        const char* name;
+        bool withPet;  // the hero owns a pet: the pet question is open too
+    };
+    const Case cases[] = {{"the bag-full choice", false}, {"the bag-full choice and the pet question", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        afterAWalk(g);
+        if (c.withPet) givePet(g.state());
+        putCustom(g, friendsPackage());
+        const std::string hero = encodeSave(g.state());
+        const auto files = g.files().files;
+        g.click(harbor.importCustom);
+        ASSERT_TRUE(g.shown(travel.leaveFoundItem));
+        ASSERT_EQ(g.shown(harbor.petQuestion), c.withPet);
+        g.escape();
+        EXPECT_TRUE(g.messages().empty()) << g.messages().front();
+        EXPECT_EQ(g.files().files, files);  // the package lies where it lay, and nothing was saved
+        EXPECT_EQ(encodeSave(g.state()), hero);
+        EXPECT_EQ(packageOf(g.state()), packageOf(State{}));
+        EXPECT_FALSE(g.shown(travel.leaveFoundItem));
+        EXPECT_FALSE(g.shown(travel.dropSelectedItem));
+        EXPECT_FALSE(g.shown(harbor.petQuestion));
+        EXPECT_FALSE(g.shown(travel.log));
+        EXPECT_TRUE(shownAll(g, true));
+        // The same package can be opened again and taken.
+        g.click(harbor.importCustom);
+        ASSERT_TRUE(g.shown(travel.leaveFoundItem));
+        g.select(hub.bag, 1);
+        g.click(travel.dropSelectedItem);
+        if (c.withPet) g.click(harbor.keepOldPet);
+        EXPECT_EQ(g.messages(), std::vector<std::string>{kImported});
+        EXPECT_EQ(g.state().hero.bag.item[2], "Epic Axe of Hate");
+    }
+}
+
 TEST(HarborImport, BothQuestionsOpenTheImportEndsWithTheLastAnswer) {
     TestGame g;
     afterAWalk(g);

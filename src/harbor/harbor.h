@@ -72,6 +72,10 @@ void importCustomPackage(Game& g);  // "Import custom package"
 void importRewardPackage(Game& g);  // "Import reward/event package"
 void takeImportedPet(Game& g);  // "Yes, take the new pet and kill the old one"
 void keepOldPet(Game& g);  // "No, wtf?!?"
+// Ends an import that waits for the player's answers as if it had not
+// begun: the file, the bag and the hero stay as they were, and the harbor
+// shows again (Escape on its questions).
+void cancelImport(Game& g);
 
 std::span<const HandlerEntry> harborHandlers();
 
