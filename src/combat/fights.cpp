@@ -92,6 +92,9 @@ void questFightStart(Game& g) {
     // Every fight quest opens with the clash of blades, whichever of the
     // three it is.
     g.sound.play("weapon1.wav");
+    // A fight is left only through its end: a save now would keep the
+    // rewards and lose the fight.
+    refuseSaving(g, "finish the fight first.");
     g.ui.clear(combat.heroItems);
     s.fight.turn = 0;
     s.fight.mayAct = 0;

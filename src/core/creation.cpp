@@ -307,7 +307,7 @@ void enterTheWorld(Game& g) {
     hideStory(g);
     showHub(g);
     listItemBag(g);
-    g.ui.show(always.save);
+    allowSaving(g);
 }
 
 void backToCharacterDesign(Game& g) {

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace mv {
 
@@ -46,6 +47,12 @@ public:
     // Copies a regular file as a whole, the copy replacing a file of its
     // name as writeAtomic does. Returns an empty text, or what went wrong.
     virtual std::string copy(const std::string& from, const std::string& to) = 0;
+    // The names of the regular files in a folder, without the folder's
+    // name; none when the folder cannot be read.
+    virtual std::vector<std::string> list(const std::string& folder) = 0;
+    // Today's date by the clock that stamps the files, "2026-12-13", in the
+    // player's own time zone.
+    virtual std::string today() = 0;
 };
 
 // The real file system: names are taken in the folder `root`, or in the
@@ -61,6 +68,8 @@ public:
     std::string rename(const std::string& from, const std::string& to) override;
     std::string makeFolder(const std::string& name) override;
     std::string copy(const std::string& from, const std::string& to) override;
+    std::vector<std::string> list(const std::string& folder) override;
+    std::string today() override;
 
 private:
     std::string path(const std::string& name) const { return root_.empty() ? name : root_ + "/" + name; }
@@ -81,8 +90,11 @@ public:
     std::string makeFolder(const std::string& name) override;
     // A write like writeAtomic: the same faults make it fail.
     std::string copy(const std::string& from, const std::string& to) override;
+    std::vector<std::string> list(const std::string& folder) override;
+    std::string today() override { return date; }
 
     std::map<std::string, std::string> files;
+    std::string date = "2026-01-01";  // what today() gives
     std::set<std::string> folders;
     std::string failWrites;  // when not empty: every write fails with this reason
     std::map<std::string, std::string> failWritesOf;  // a file whose writes fail, and the reason

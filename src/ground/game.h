@@ -58,6 +58,12 @@ struct Game {
     // The hero's progress as it stood at the last save or load: nothing
     // while there is no hero, an empty text for a hero never saved.
     std::optional<std::string> savedProgress{};
+    // The player was told that the backups could not be written, and they
+    // have not worked since.
+    bool backupsFailed = false;
+    // Why the hero cannot be saved now, completing "Your hero cannot be
+    // saved here: "; none while he can.
+    const char* saveRefusal = nullptr;
 
     int32_t random(int32_t n) { return rng.random(n); }
     int64_t random64(int64_t n) { return rng.random64(n); }

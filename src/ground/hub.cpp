@@ -124,9 +124,20 @@ void returnToMainMenu(Game& g) {
         g.ui.hide(n);
     g.ui.timerOff(timers.fightTurn);
     g.st.fight.mayAct = 0;
+    g.saveRefusal = nullptr;
     g.ui.show(menu.newGame);
     g.ui.show(menu.loadCharacter);
     g.ui.show(menu.hotseat);
+}
+
+void refuseSaving(Game& g, const char* why) {
+    g.saveRefusal = why;
+    g.ui.hide(always.save);
+}
+
+void allowSaving(Game& g) {
+    g.saveRefusal = nullptr;
+    g.ui.show(always.save);
 }
 
 }  // namespace mv

@@ -38,4 +38,11 @@ void addHeroSummary(Game& g, const char* box);
 // Leaves a finished duel for the main menu.
 void returnToMainMenu(Game& g);
 
+// Where the hero cannot be saved (in the dungeon, while the army fights, in
+// a quest fight, in a duel): "Save" is hidden and `why` completes "Your hero
+// cannot be saved here: ", which "Save" in the close question says.
+void refuseSaving(Game& g, const char* why);
+// Saving is allowed again and "Save" shows.
+void allowSaving(Game& g);
+
 }  // namespace mv
