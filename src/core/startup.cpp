@@ -27,6 +27,7 @@ void startUpGame(Game& g) {
     s.fight.turn = 0;
     resetAlchemy(s);
     startRealmTimers(g);
+    g.freshState = s;
 }
 
 void windowSizeGuardTick(Game& g) {

@@ -64,6 +64,9 @@ struct Game {
     // Why the hero cannot be saved now, completing "Your hero cannot be
     // saved here: "; none while he can.
     const char* saveRefusal = nullptr;
+    // The game as the start of the program left it, from which "New Game"
+    // starts once a hero has been read.
+    State freshState{};
 
     int32_t random(int32_t n) { return rng.random(n); }
     int64_t random64(int64_t n) { return rng.random64(n); }
