@@ -1,5 +1,6 @@
 #include "core/core.h"
 #include "crafting/crafting.h"
+#include "harbor/harbor.h"
 #include "realm/realm.h"
 
 namespace mv {
@@ -28,6 +29,7 @@ void startUpGame(Game& g) {
     resetAlchemy(s);
     startRealmTimers(g);
     g.freshState = s;
+    finishInterruptedExport(g);
 }
 
 void windowSizeGuardTick(Game& g) {

@@ -127,11 +127,12 @@ std::string DiskFiles::copy(const std::string& from, const std::string& to) {
 
 std::vector<std::string> DiskFiles::list(const std::string& folder) {
     std::vector<std::string> names;
-    DIR* d = ::opendir(path(folder).c_str());
+    const std::string where = !folder.empty() ? path(folder) : root_.empty() ? std::string(".") : root_;
+    DIR* d = ::opendir(where.c_str());
     if (!d) return names;
     while (const dirent* e = ::readdir(d)) {
         const std::string name = e->d_name;
-        if (name != "." && name != ".." && exists(folder + "/" + name)) names.push_back(name);
+        if (name != "." && name != ".." && exists(folder.empty() ? name : folder + "/" + name)) names.push_back(name);
     }
     ::closedir(d);
     return names;
@@ -155,6 +156,7 @@ std::string folderOf(const std::string& name) {
 }  // namespace
 
 std::string MemoryFiles::rename(const std::string& from, const std::string& to) {
+    if (beforeChange) beforeChange();
     auto it = files.find(from);
     if (it == files.end()) return "No such file or directory";
     const std::string folder = folderOf(to);
@@ -175,7 +177,7 @@ std::string MemoryFiles::copy(const std::string& from, const std::string& to) {
 
 std::vector<std::string> MemoryFiles::list(const std::string& folder) {
     std::vector<std::string> names;
-    const std::string prefix = folder + "/";
+    const std::string prefix = folder.empty() ? std::string{} : folder + "/";
     for (const auto& [name, bytes] : files)
         if (name.rfind(prefix, 0) == 0 && name.find('/', prefix.size()) == std::string::npos && !others.count(name))
             names.push_back(name.substr(prefix.size()));
@@ -183,6 +185,7 @@ std::vector<std::string> MemoryFiles::list(const std::string& folder) {
 }
 
 std::string MemoryFiles::makeFolder(const std::string& name) {
+    if (beforeChange) beforeChange();
     if (files.count(name) || others.count(name)) return "File exists";
     folders.insert(name);
     return {};
@@ -211,6 +214,7 @@ std::optional<std::string> MemoryFiles::read(const std::string& name, std::size_
 }
 
 std::string MemoryFiles::writeAtomic(const std::string& name, const std::string& bytes) {
+    if (beforeChange) beforeChange();
     if (!failWrites.empty()) return failWrites;
     if (auto it = failWritesOf.find(name); it != failWritesOf.end()) return it->second;
     if (writeFault)
