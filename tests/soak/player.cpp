@@ -743,8 +743,9 @@ private:
                                  name + " was switched"});
             }
         }
-        // Experience and levels only grow, but for a new or loaded hero.
-        if (hero_ && !readSave_ && files_.written.empty()) {
+        // Experience and levels only grow, but for a new or loaded hero;
+        // "New Game" after a hero was read leaves the game without one.
+        if (hero_ && !readSave_ && files_.written.empty() && prog_->session.game.savedProgress) {
             if (st().hero.exp < exp0 && st().hero.exp >= 0)
                 found.push_back({"hero.exp went down", std::to_string(exp0) + " -> " + std::to_string(st().hero.exp)});
             if (st().hero.level < level0)
