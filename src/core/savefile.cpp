@@ -68,18 +68,36 @@ std::vector<int> backupNumbers(Files& files) {
     return numbers;
 }
 
-// Keeps the file a save replaced as backup 1, the older ones one place
-// further on, the oldest dropped; nothing moves when it is backup 1
-// already. The copy is written whole before any backup moves, so a copy
-// that fails costs no backup. Returns what went wrong, or an empty text.
-std::string rotate(Files& files, const std::string& replaced) {
+// Where the file a save replaces waits, copied whole, until the new one is
+// safely in place.
+std::string setAsideName() { return std::string(kBackupFolder) + "/" + kSaveFile + ".new"; }
+
+// Copies the file a save is about to replace aside; returns whether there
+// is one, and in `why` what went wrong when it could not be copied.
+bool setAside(Files& files, std::string& why) {
+    if (files.info(kSaveFile).kind != FileInfo::Kind::Regular) return false;
+    why = files.makeFolder(kBackupFolder);
+    if (why.empty()) why = files.copy(kSaveFile, setAsideName());
+    if (why.empty()) return true;
+    files.remove(setAsideName());
+    return false;
+}
+
+// Keeps the file a save replaced, set aside before, as backup 1, the older
+// ones one place further on, the oldest dropped. Nothing moves for a save
+// that changed nothing, or when the replaced file is backup 1 already.
+// Returns what went wrong, or an empty text.
+std::string rotate(Files& files, const std::string& saved) {
+    const std::string fresh = setAsideName();
+    const auto replaced = files.read(fresh, kMaxSaveBytes);
     const std::vector<int> numbers = backupNumbers(files);
-    if (numbers.empty()) return "every backup's name is taken by a folder";
-    if (files.read(backupName(numbers[0]), kMaxSaveBytes) == replaced) return {};
-    const std::string fresh = std::string(kBackupFolder) + "/" + kSaveFile + ".new";
-    if (std::string why = files.writeAtomic(fresh, replaced); !why.empty()) {
+    if (replaced && numbers.empty()) {
         files.remove(fresh);
-        return why;
+        return "every backup's name is taken by a folder";
+    }
+    if (!replaced || *replaced == saved || files.read(backupName(numbers[0]), kMaxSaveBytes) == *replaced) {
+        files.remove(fresh);
+        return {};
     }
     for (size_t k = numbers.size() - 1; k >= 1; --k) {
         const std::string older = backupName(numbers[k - 1]);
@@ -113,9 +131,9 @@ std::string keepDay(Files& files, const std::string& saved) {
 
 // After a save: the file it replaced among the backups, and the save as
 // today's. Says once, until backups work again, when they cannot be kept.
-void keepBackups(Game& g, const std::optional<std::string>& replaced, const std::string& saved) {
-    std::string why = g.files.makeFolder(kBackupFolder);
-    if (why.empty() && replaced && *replaced != saved) why = rotate(g.files, *replaced);
+void keepBackups(Game& g, bool setAside, std::string why, const std::string& saved) {
+    if (why.empty()) why = g.files.makeFolder(kBackupFolder);
+    if (why.empty() && setAside) why = rotate(g.files, saved);
     if (why.empty()) why = keepDay(g.files, saved);
     if (why.empty()) {
         g.backupsFailed = false;
@@ -146,17 +164,18 @@ bool unsavedProgress(const Game& g) { return g.savedProgress && *g.savedProgress
 
 std::string saveHero(Game& g) {
     const std::string bytes = encodeSave(g.st);
-    // The file this save replaces, read before it is replaced, to be kept
-    // among the backups once the new one is safely in place.
-    std::optional<std::string> replaced;
-    if (g.files.info(kSaveFile).kind == FileInfo::Kind::Regular) replaced = g.files.read(kSaveFile, kMaxSaveBytes);
+    // The file this save replaces is copied aside first, and joins the
+    // backups once the new one is safely in place.
+    std::string notAside;
+    const bool aside = setAside(g.files, notAside);
     const std::string error = g.files.writeAtomic(kSaveFile, bytes);
     if (!error.empty()) {
+        if (aside) g.files.remove(setAsideName());
         if (!g.savedProgress) g.savedProgress = std::string{};  // a hero that is nowhere saved
         return error;
     }
     g.savedProgress = progressOf(g.st);
-    keepBackups(g, replaced, bytes);
+    keepBackups(g, aside, notAside, bytes);
     return {};
 }
 
