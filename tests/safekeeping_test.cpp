@@ -357,7 +357,7 @@ TEST(Closing, ProgressNotSavedAsksSaveDontSaveOrCancel) {
         generated(g);
         g.state().gold = 250;  // earned since the save
         if (c.fullDisk) g.files().failWrites = "No space left on device";
-        if (c.noSaveHere) refuseSaving(g.game(), "leave the dungeon first.");
+        if (c.noSaveHere) refuseSaving(g.game(), NoSave::Dungeon);
         g.answer({c.answer});
         EXPECT_EQ(g.close(), c.closes);
         ASSERT_EQ(g.questions().size(), 1u);

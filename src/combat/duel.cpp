@@ -142,7 +142,7 @@ void startDuel(Game& g) {
     g.duelHero = s;
     // The duel changes nothing of the saved hero; what it lends him in the
     // fight is not saved either.
-    g.saveRefusal = "leave the duel first.";
+    refuseSaving(g, NoSave::Duel);
     g.ui.setCaption(combat.messageLine, "");
     g.ui.clear(combat.log);
     showDuelFight(g);

@@ -94,7 +94,7 @@ void questFightStart(Game& g) {
     g.sound.play("weapon1.wav");
     // A fight is left only through its end: a save now would keep the
     // rewards and lose the fight.
-    refuseSaving(g, "finish the fight first.");
+    refuseSaving(g, NoSave::Fight);
     g.ui.clear(combat.heroItems);
     s.fight.turn = 0;
     s.fight.mayAct = 0;

@@ -140,7 +140,7 @@ void startNewGame(Game& g) {
         g.duelHero = State{};
         g.waiting = WaitingImport{};
         g.bagChoiceEnds = nullptr;
-        g.saveRefusal = nullptr;
+        g.saveRefusals = 0;
         g.savedProgress.reset();
     }
     showCharacterDesign(g);
@@ -320,7 +320,7 @@ void enterTheWorld(Game& g) {
     hideStory(g);
     showHub(g);
     listItemBag(g);
-    allowSaving(g);
+    allowSavingAnywhere(g);
 }
 
 void backToCharacterDesign(Game& g) {

@@ -212,8 +212,8 @@ namespace {
 
 // "Save" as the player asks for it; says why when it cannot.
 bool saveAsAsked(Game& g) {
-    if (g.saveRefusal) {
-        g.ui.message(std::string("Your hero cannot be saved here: ") + g.saveRefusal);
+    if (const char* why = whyNoSave(g)) {
+        g.ui.message(std::string("Your hero cannot be saved here: ") + why);
         return false;
     }
     // What lies packed at the harbor, or an import still waiting for an
@@ -275,7 +275,7 @@ void loadCharacter(Game& g) {
         g.ui.timerOn(timers.heroPotionClock);
         g.ui.message("You have 1 active potion! It will last for " + std::to_string(interval / 1000) + " seconds!");
     }
-    allowSaving(g);
+    allowSavingAnywhere(g);
     for (auto* n : {menu.version, menu.loadCharacter, menu.hotseat, menu.newGame, menu.playerFolder}) g.ui.hide(n);
     g.ui.timerOn(timers.levelWatch);
     g.ui.timerOn(timers.income);

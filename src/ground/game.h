@@ -61,9 +61,9 @@ struct Game {
     // The player was told that the backups could not be written, and they
     // have not worked since.
     bool backupsFailed = false;
-    // Why the hero cannot be saved now, completing "Your hero cannot be
-    // saved here: "; none while he can.
-    const char* saveRefusal = nullptr;
+    // Why the hero cannot be saved now: the reasons that stand (NoSave in
+    // ground/hub.h), none while he can.
+    unsigned saveRefusals = 0;
     // The game as the start of the program left it, from which "New Game"
     // starts once a hero has been read.
     State freshState{};
