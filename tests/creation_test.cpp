@@ -408,6 +408,68 @@ TEST(Generate, APotionOfAnEarlierHeroDoesNotPassToTheNewOne) {
     EXPECT_EQ(h.state().hero.agility, fresh.hero.agility);
 }
 
+// What a player may earn, all of it at once: a hero of these riches read
+// by the duel must hand none of it to the next new hero.
+void rich(State& s) {
+    s.gold = 5000; s.jewels = 70;
+    s.hasPet = 1; s.hero.petName = "Rex"; s.hero.petDamage = 40; s.petRace = "Wolf";
+    s.hero.healthstones = {3, 2, 1};
+    s.mine.ironOre = 11; s.mine.coal = 12; s.mine.gemPowder = 13; s.mine.drills = 2; s.mine.exp = 77;
+    s.hero.iron = 4; s.hero.gems = 5;
+    s.magic.lightSoulstones = 300; s.magic.darkSoulstones = 30;
+    s.leadership = {0.5, 0.2, 0.1, 0.3, 0.4};
+    s.realm.folk = 90; s.realm.taxRate = 2;
+    s.hero.armour = "Dragon Mail"; s.hero.armourDefence = 60;
+    s.herbs.bag[1] = "Moonleaf"; s.herbs.nextSlot = 2;
+    s.hero.belt.potion[1] = "Bear Tonic"; s.hero.belt.bonusStrength[1] = 40; s.hero.belt.nextSlot = 2;
+    s.hero.attitude = 25;
+}
+
+// The design the player gives both new heroes, and the draws of Generate.
+void sameDesign(TestGame& g) {
+    g.type(design.firstName, "Mara");
+    press(g, design.strengthPlus, 3);
+    g.click(design.styleSword);
+    g.click(design.friendly);
+    g.rng().seed(99);
+}
+
+TEST(NewGame, AfterADuelReadTheNewHeroIsWhatAFreshProgramMakes) {
+    TestGame before;
+    before.enterWorld(5, rich);
+    before.click(always.save);
+
+    TestGame g;  // the hero's folder, no friend's file
+    g.files().files = before.files().files;
+    g.files().folders = before.files().folders;
+    g.click(menu.hotseat);
+    g.click(combat.startDuel);  // reads the hero, then misses Figure2.char
+    ASSERT_EQ(g.state().gold, 5000);
+    g.click(combat.backFromDuelSetup);
+    g.click(menu.newGame);
+    EXPECT_TRUE(g.close());  // the design screen holds no hero to save
+    EXPECT_TRUE(g.questions().empty());
+    sameDesign(g);
+    g.answer({"Yes"});
+    g.click(design.generateCharacter);
+
+    TestGame fresh;
+    fresh.click(menu.newGame);
+    sameDesign(fresh);
+    fresh.click(design.generateCharacter);
+
+    State a, b;
+    ASSERT_EQ(decodeSave(g.files().files.at(kSaveFile), a), "");
+    ASSERT_EQ(decodeSave(fresh.files().files.at(kSaveFile), b), "");
+    const auto ta = recordTexts(a), tb = recordTexts(b);
+    ASSERT_EQ(ta.size(), tb.size());
+    for (size_t k = 0; k < ta.size(); ++k) EXPECT_EQ(ta[k], tb[k]) << "record " << k + 1;
+    EXPECT_EQ(g.files().files.at(kSaveFile), fresh.files().files.at(kSaveFile));
+    // Mixing with no herbs bottles nothing of the old hero's.
+    EXPECT_EQ(g.state().hero.belt.potion, fresh.state().hero.belt.potion);
+    EXPECT_EQ(g.state().hero.belt.bonusStrength, fresh.state().hero.belt.bonusStrength);
+}
+
 TEST(Generate, DrawsInItsOrder) {
     TestGame g;
     fillDesign(g);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -102,6 +103,42 @@ TEST(Places, FilesGivenAFolderWriteThereAndNotIntoTheWorkingDirectory) {
     EXPECT_TRUE(files.remove("Figure1.char"));
     EXPECT_FALSE(fs::exists(player / "Figure1.char"));
     fs::current_path(before);
+}
+
+TEST(FolderLock, OneGameHoldsAFolderUntilItEndsHoweverItEnds) {
+    Scratch s("lock");
+    const std::string folder = s.dir.string();
+    {
+        FolderLock first(folder);
+        EXPECT_TRUE(first.held());
+        FolderLock second(folder);  // a second game on the same folder
+        EXPECT_FALSE(second.held());
+        EXPECT_TRUE(second.heldElsewhere());
+        Scratch other("lock-other");
+        FolderLock elsewhere(other.dir.string());  // a game on another folder
+        EXPECT_TRUE(elsewhere.held());
+    }
+    {
+        FolderLock after(folder);  // the first game has ended
+        EXPECT_TRUE(after.held());
+    }
+    // A game that crashes while it holds the folder: its lock file stays,
+    // and does not stop the next start.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        [[maybe_unused]] static FolderLock* const crashed = new FolderLock(folder);  // never let go by the program itself
+        ::_exit(FolderLock(folder).heldElsewhere() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(fs::exists(s.dir / kLockFile));
+    FolderLock next(folder);
+    EXPECT_TRUE(next.held());
+    EXPECT_FALSE(next.heldElsewhere());
+    EXPECT_NE(folderTakenMessage("/home/ann/.local/share/moravelle").find("/home/ann/.local/share/moravelle"), std::string::npos);
 }
 
 TEST(Options, ScalesAndOptionsAreReadOrRefusedInWords) {

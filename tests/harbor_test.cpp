@@ -1,4 +1,6 @@
 #include <cmath>
+#include <map>
+#include <set>
 #include <filesystem>
 #include <unistd.h>
 #include <fstream>
@@ -384,6 +386,100 @@ TEST(HarborExport, SavesTheHeroAtOnceWithThePackage) {
     EXPECT_EQ(encodeSave(saved), encodeSave(g.state()));
 }
 
+// Every file of the folder whose name begins like the package's.
+std::vector<std::string> packageFiles(Files& files) {
+    std::vector<std::string> names;
+    for (const std::string& f : files.list(""))
+        if (f.rfind("CustomPackage.imp", 0) == 0) names.push_back(f);
+    return names;
+}
+
+// The gold a folder holds: the saved hero's and the package's.
+int64_t goldIn(MemoryFiles& disk) {
+    State hero;
+    EXPECT_EQ(decodeSave(disk.files.at(kSaveFile), hero), "");
+    int64_t gold = hero.gold;
+    if (auto it = disk.files.find("CustomPackage.imp"); it != disk.files.end()) {
+        Package p;
+        EXPECT_EQ(decodePackage(it->second, p), "");
+        gold += p.gold;
+    }
+    return gold;
+}
+
+TEST(HarborExport, ProgramEndedAtAnyMomentOfTheExportLeavesTheGoodsOnceAfterTheNextStart) {
+    TestGame g;
+    g.enterWorld(3, [](State& s) { s.gold = 100; });
+    g.click(always.save);
+    g.click(hub.harbor);
+    g.click(harbor.packTenGold);
+    struct Moment {
+        std::map<std::string, std::string> files;
+        std::set<std::string> folders;
+    };
+    std::vector<Moment> moments;
+    g.files().beforeChange = [&] { moments.push_back({g.files().files, g.files().folders}); };
+    g.click(harbor.createPackage);
+    g.files().beforeChange = nullptr;
+    ASSERT_EQ(g.messages().back(), kExported);
+    moments.push_back({g.files().files, g.files().folders});
+    ASSERT_GE(moments.size(), 4u);
+    for (size_t k = 0; k < moments.size(); ++k) {
+        SCOPED_TRACE("ended before change " + std::to_string(k + 1) + " of " + std::to_string(moments.size() - 1));
+        MemoryFiles disk;
+        disk.files = moments[k].files;
+        disk.folders = moments[k].folders;
+        TestGame next(disk);  // the next start
+        EXPECT_EQ(goldIn(disk), 100);
+        const auto left = packageFiles(disk);
+        EXPECT_LE(left.size(), 1u);
+        if (!left.empty()) {
+            EXPECT_EQ(left[0], "CustomPackage.imp");
+        }
+        // The package, if there is one, is a whole one a friend can import.
+        if (disk.exists("CustomPackage.imp")) {
+            TestGame friendGame;
+            friendGame.enterWorld(3);
+            friendGame.files().files["CustomPackage.imp"] = disk.files.at("CustomPackage.imp");
+            friendGame.click(hub.harbor);
+            friendGame.click(harbor.importCustom);
+            EXPECT_EQ(friendGame.messages().back(), kImported);
+            EXPECT_EQ(friendGame.state().gold, 10);
+        }
+    }
+}
+
+TEST(HarborExport, APackageThatCannotTakeItsNameIsPutInPlaceAtTheNextStart) {
+    TestGame g;
+    g.enterWorld(3, [](State& s) { s.gold = 100; });
+    g.click(always.save);
+    g.click(hub.harbor);
+    g.click(harbor.packTenGold);
+    g.files().others.insert("CustomPackage.imp");  // a folder of that name stands in the way
+    g.click(harbor.createPackage);
+    EXPECT_NE(g.messages().back().find("could not take its name"), std::string::npos) << g.messages().back();
+    EXPECT_EQ(g.state().package.gold, 0);  // the goods are the package's now
+    EXPECT_EQ(g.state().gold, 90);
+    g.click(harbor.back);
+    EXPECT_EQ(g.state().gold, 90);
+    g.click(always.save);  // nothing comes back to be saved twice
+    EXPECT_EQ(goldIn(g.files()), 90);
+
+    MemoryFiles disk;
+    disk.files = g.files().files;
+    disk.folders = g.files().folders;
+    disk.others.insert("CustomPackage.imp");
+    {
+        TestGame next(disk);  // still in the way: said, and kept
+        EXPECT_NE(next.messages().back().find("cannot be finished"), std::string::npos) << next.messages().back();
+    }
+    disk.others.clear();
+    TestGame later(disk);
+    EXPECT_NE(later.messages().back().find("it is finished now"), std::string::npos) << later.messages().back();
+    EXPECT_EQ(packageFiles(disk), std::vector<std::string>{"CustomPackage.imp"});
+    EXPECT_EQ(goldIn(disk), 100);
+}
+
 struct FailedExportCase {
     const char* name;
     const char* failing;  // the file whose write fails
@@ -402,7 +498,9 @@ TEST(HarborExport, WhenEitherFileCannotBeWrittenNeitherIsAndTheGoodsStayPacked) 
         g.files().files[kSaveFile] = "the last save, with 25 gold";
         g.click(harbor.packTenGold);
         const std::string hero = encodeSave(g.state());
-        g.files().failWritesOf[c.failing] = "No space left on device";
+        g.files().writeFault = [&c](const std::string& name) -> std::string {
+            return name.rfind(c.failing, 0) == 0 ? "No space left on device" : "";
+        };
         g.click(harbor.createPackage);
         ASSERT_EQ(g.messages().size(), 1u);
         EXPECT_NE(g.messages()[0].find("No space left on device"), std::string::npos) << g.messages()[0];
@@ -412,8 +510,9 @@ TEST(HarborExport, WhenEitherFileCannotBeWrittenNeitherIsAndTheGoodsStayPacked) 
         EXPECT_EQ(g.state().package.gold, 10);
         EXPECT_EQ(encodeSave(g.state()), hero);
         EXPECT_EQ(g.lines(harbor.exportPackage)[2], "Gold: 10");
+        EXPECT_TRUE(packageFiles(g.files()).empty());
         // Once the disk has room the same goods go out.
-        g.files().failWritesOf.clear();
+        g.files().writeFault = nullptr;
         g.click(harbor.createPackage);
         EXPECT_EQ(g.messages().back(), kExported);
         EXPECT_EQ(g.files().files.count("CustomPackage.imp"), 1u);
@@ -984,6 +1083,44 @@ TEST(HarborImport, AFullBagOffersTheItemAndReturnsToTheHarborAfterAWalksBack) {
         ASSERT_EQ(decodeSave(g.files().files.at(kSaveFile), saved), "");
         EXPECT_EQ(saved.hero.bag.item[2], s.hero.bag.item[2]);
         EXPECT_EQ(g.files().files.count("CustomPackage.imp"), 0u);
+    }
+}
+
+TEST(HarborImport, EscapeOnTheImportsQuestionsLeavesThePackageAndTheHeroUntouched) {
+    struct Case {
+        const char* name;
+        bool withPet;  // the hero owns a pet: the pet question is open too
+    };
+    const Case cases[] = {{"the bag-full choice", false}, {"the bag-full choice and the pet question", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        afterAWalk(g);
+        if (c.withPet) givePet(g.state());
+        putCustom(g, friendsPackage());
+        const std::string hero = encodeSave(g.state());
+        const auto files = g.files().files;
+        g.click(harbor.importCustom);
+        ASSERT_TRUE(g.shown(travel.leaveFoundItem));
+        ASSERT_EQ(g.shown(harbor.petQuestion), c.withPet);
+        g.escape();
+        EXPECT_TRUE(g.messages().empty()) << g.messages().front();
+        EXPECT_EQ(g.files().files, files);  // the package lies where it lay, and nothing was saved
+        EXPECT_EQ(encodeSave(g.state()), hero);
+        EXPECT_EQ(packageOf(g.state()), packageOf(State{}));
+        EXPECT_FALSE(g.shown(travel.leaveFoundItem));
+        EXPECT_FALSE(g.shown(travel.dropSelectedItem));
+        EXPECT_FALSE(g.shown(harbor.petQuestion));
+        EXPECT_FALSE(g.shown(travel.log));
+        EXPECT_TRUE(shownAll(g, true));
+        // The same package can be opened again and taken.
+        g.click(harbor.importCustom);
+        ASSERT_TRUE(g.shown(travel.leaveFoundItem));
+        g.select(hub.bag, 1);
+        g.click(travel.dropSelectedItem);
+        if (c.withPet) g.click(harbor.keepOldPet);
+        EXPECT_EQ(g.messages(), std::vector<std::string>{kImported});
+        EXPECT_EQ(g.state().hero.bag.item[2], "Epic Axe of Hate");
     }
 }
 

@@ -455,6 +455,77 @@ TEST(PotionEnd, GivesBackExactlyTheValuesOfTheHeroWithoutThePotion) {
     }
 }
 
+TEST(PotionEnd, LevelsGainedWhileAPotionActsRaiseOnlyWhatIsTheHerosOwn) {
+    // The eight attributes a level raises, each by a tenth and the sword's bonus.
+    struct Attrs {
+        int32_t str, intel, agi, endu, emp, cur, temp, wis;
+        bool operator==(const Attrs&) const = default;
+    };
+    auto attrs = [](const State& s) {
+        return Attrs{s.hero.strength, s.hero.intelligence, s.hero.agility, s.hero.endurance,
+                     s.hero.empathy,  s.hero.curiosity,    s.hero.customAttribute, s.hero.wisdom};
+    };
+    auto level = [](Attrs a) {
+        auto up = [](int32_t x, int32_t k) { return x + x / 10 + k; };
+        return Attrs{up(a.str, 2), up(a.intel, 1), up(a.agi, 1), up(a.endu, 1),
+                     up(a.emp, 1), up(a.cur, 1),   up(a.temp, 2), up(a.wis, 1)};
+    };
+    constexpr Potion kStrong{"Titan Draught", 0, 0, 1000, 1001, 1002, 1003, 1004, 1005, 1006};
+    struct Case {
+        const char* name;
+        int32_t exp;  // experience given while the potion acts
+        int levels;
+    };
+    const Case cases[] = {{"one level", 900, 1}, {"two levels", 1000, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PotionFight f;
+        const Attrs own{100, 50, 60, 70, 80, 90, 40, 30};
+        f.s.hero.strength = own.str; f.s.hero.intelligence = own.intel; f.s.hero.agility = own.agi;
+        f.s.hero.endurance = own.endu; f.s.hero.empathy = own.emp; f.s.hero.curiosity = own.cur;
+        f.s.hero.customAttribute = own.temp; f.s.hero.wisdom = own.wis;
+        bottle(f.s, 1, kStrong);
+        f.drink(0);
+        ASSERT_EQ(f.s.hero.strength, 1100);
+        f.g.ui().timerOn(timers.levelWatch);
+        f.s.hero.exp = c.exp;
+        ASSERT_TRUE(f.g.runUntil(seconds(10), [&] { return f.s.hero.level == 1 + c.levels; }));
+        ASSERT_EQ(f.s.hero.potionEffect.active, 1);
+        Attrs expected = own;
+        for (int k = 0; k < c.levels; ++k) expected = level(expected);
+        Attrs lent = expected;
+        lent.str += 1000; lent.agi += 1001; lent.intel += 1002; lent.wis += 1003;
+        lent.cur += 1004; lent.endu += 1005; lent.emp += 1006;
+        EXPECT_EQ(attrs(f.s), lent);
+        runOut(f);
+        EXPECT_EQ(attrs(f.s), expected);
+        EXPECT_EQ(f.s.hero.strength, c.levels == 1 ? 112 : 125);
+    }
+}
+
+TEST(PotionEnd, OnTheQuestBoardLeavesTheOffersAsTheyStand) {
+    PotionFight f;
+    const int32_t str = f.s.hero.strength;
+    f.drink(0);
+    f.s.enemy.hp = 1;
+    f.s.enemy.dodgeChance = 0;
+    f.g.click(combat.heroAttack);
+    f.g.click(combat.returnFromQuestFight);
+    ASSERT_TRUE(f.g.shown(quests.doQuest1));
+    const auto offers = std::vector<std::vector<std::string>>{
+        f.g.lines(hub.heroSummary), f.g.lines(quests.quest2Details), f.g.lines(combat.opponentDetails)};
+    ASSERT_EQ(offers[0].front(), "Questname:");
+    runOut(f);
+    EXPECT_EQ(f.g.messages().back(), kEnded);
+    EXPECT_EQ(f.g.lines(hub.heroSummary), offers[0]);
+    EXPECT_EQ(f.g.lines(quests.quest2Details), offers[1]);
+    EXPECT_EQ(f.g.lines(combat.opponentDetails), offers[2]);
+    // Back at the hub the hero is described as he is now.
+    f.g.click(quests.back);
+    const auto& lines = f.g.lines(hub.heroSummary);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Strength: " + std::to_string(str)), lines.end());
+}
+
 TEST(PotionEnd, AfterSavingAtTheHubAndLoadingGivesBackTheValuesWithoutIt) {
     PotionFight f;
     f.s.hero.skills.activeSlot = 1;

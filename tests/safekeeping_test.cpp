@@ -2,6 +2,7 @@
 // saved one, before a weaker weapon replaces the one in hand and before the
 // window closes with progress not saved; and the backups every save keeps.
 #include <algorithm>
+#include <map>
 
 #include "core/savefile.h"
 #include "harness.h"
@@ -27,11 +28,39 @@ std::string saved(TestGame& g) {
     return it == g.files().files.end() ? std::string{} : it->second;
 }
 
+// The numbered backups, "backups/Figure1.char.1" ...
 std::vector<std::string> backupNames(TestGame& g) {
+    const std::string prefix = "backups/Figure1.char.";
     std::vector<std::string> names;
     for (const auto& [name, bytes] : g.files().files)
-        if (name.rfind("backups/", 0) == 0) names.push_back(name);
+        if (name.rfind(prefix, 0) == 0 && name.size() <= prefix.size() + 2 &&
+            name.find_first_not_of("0123456789", prefix.size()) == std::string::npos)
+            names.push_back(name);
     return names;
+}
+
+// The backups of the days, "backups/Figure1.char.2026-12-13" ..., oldest first.
+std::vector<std::string> dayBackups(TestGame& g) {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : g.files().files)
+        if (name.rfind("backups/Figure1.char.", 0) == 0 && name.size() == std::string("backups/Figure1.char.").size() + 10)
+            names.push_back(name);
+    return names;
+}
+
+// Whatever lies in the backups folder, by name.
+std::map<std::string, std::string> backupFolder(TestGame& g) {
+    std::map<std::string, std::string> all;
+    for (const auto& [name, bytes] : g.files().files)
+        if (name.rfind("backups/", 0) == 0) all[name] = bytes;
+    return all;
+}
+
+constexpr const char* kBackupsFailed = "the backups of your earlier saves could not be written";
+
+size_t told(TestGame& g, const std::string& part) {
+    return static_cast<size_t>(std::count_if(g.messages().begin(), g.messages().end(),
+                                             [&](const std::string& m) { return m.find(part) != std::string::npos; }));
 }
 
 TEST(GenerateCharacter, AsksNothingWhenTheFolderHoldsNoHero) {
@@ -107,45 +136,147 @@ TEST(Backups, EverySaveKeepsTheFileItReplacesTheLastFiveNewestFirst) {
     }
 }
 
-TEST(Backups, AFullDiskDropsTheOldestBackupAndNeverStopsTheSave) {
-    struct Case {
-        const char* name;
-        int failures;  // writes of the newest backup that fail in a row
-        bool newestKept;
+// A hero generated and saved six times more, each time with other gold:
+// five numbered backups, all different.
+std::vector<std::string> fiveBackups(TestGame& g) {
+    generated(g);
+    std::vector<std::string> versions{saved(g)};
+    for (int k = 1; k <= 6; ++k) {
+        g.state().gold = k;
+        g.click(always.save);
+        versions.push_back(saved(g));
+    }
+    return versions;
+}
+
+TEST(Backups, ASaveThatFailsMovesNoBackup) {
+    TestGame g;
+    fiveBackups(g);
+    const auto before = backupFolder(g);
+    const std::string last = saved(g);
+    g.files().failWritesOf[kSaveFile] = "No space left on device";
+    for (int k = 1; k <= 5; ++k) {
+        g.state().gold = 1000 + k;
+        g.click(always.save);
+        EXPECT_NE(g.messages().back().find("could not be saved"), std::string::npos) << g.messages().back();
+    }
+    EXPECT_EQ(backupFolder(g), before);
+    EXPECT_EQ(saved(g), last);
+}
+
+TEST(Backups, ABackupThatCannotBeWrittenCostsNoBackupAndIsToldOnce) {
+    TestGame g;
+    const auto versions = fiveBackups(g);
+    const auto before = backupFolder(g);
+    g.files().writeFault = [](const std::string& name) -> std::string {
+        return name.rfind("backups/", 0) == 0 ? "No space left on device" : "";
     };
-    const Case cases[] = {{"room after dropping the oldest", 1, true}, {"no room even then", 2, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TestGame g;
-        generated(g);
-        std::vector<std::string> versions{saved(g)};
-        for (int k = 1; k <= 6; ++k) {
-            g.state().gold = k;
-            g.click(always.save);
-            versions.push_back(saved(g));
-        }
-        int failing = c.failures;
-        g.files().writeFault = [&failing](const std::string& name) -> std::string {
-            if (name == "backups/Figure1.char.1" && failing > 0) {
-                --failing;
-                return "No space left on device";
-            }
-            return {};
-        };
-        g.state().gold = 777;
+    for (int k = 1; k <= 3; ++k) {
+        g.state().gold = 500 + k;
         g.click(always.save);
         EXPECT_EQ(g.messages().back(), "Saved!");
         State back = g.state();
         ASSERT_EQ(decodeSave(saved(g), back), "");
-        EXPECT_EQ(back.gold, 777);
-        // The older backups moved on by one; the oldest of them went first.
-        for (int n = 2; n <= 4; ++n) EXPECT_EQ(g.files().files[backupName(n)], versions[versions.size() - static_cast<size_t>(n)]) << n;
-        EXPECT_EQ(g.files().files.count(backupName(5)), 0u);
-        EXPECT_EQ(g.files().files.count(backupName(1)), c.newestKept ? 1u : 0u);
-        if (c.newestKept) {
-            EXPECT_EQ(g.files().files[backupName(1)], versions.back());
-        }
+        EXPECT_EQ(back.gold, 500 + k);
     }
+    EXPECT_EQ(told(g, kBackupsFailed), 1u);
+    EXPECT_EQ(backupFolder(g), before);
+    // Once the disk has room the backups go on, and a later failure is told again.
+    g.files().writeFault = nullptr;
+    const std::string replaced = saved(g);
+    g.state().gold = 600;
+    g.click(always.save);
+    EXPECT_EQ(g.files().files[backupName(1)], replaced);
+    EXPECT_EQ(g.files().files[backupName(2)], versions[versions.size() - 2]);
+    g.files().writeFault = [](const std::string& name) -> std::string {
+        return name.rfind("backups/", 0) == 0 ? "No space left on device" : "";
+    };
+    g.state().gold = 601;
+    g.click(always.save);
+    EXPECT_EQ(told(g, kBackupsFailed), 2u);
+}
+
+TEST(Backups, SavesThatChangeNothingKeepTheHeroGenerateReplaced) {
+    TestGame g;
+    g.files().files[kSaveFile] = "the hero of an earlier game";
+    g.answer({"Yes"});
+    g.click(menu.newGame);
+    g.click(design.generateCharacter);
+    g.click(story.enterWorld);
+    for (int k = 0; k < 6; ++k) g.click(always.save);
+    EXPECT_EQ(backupNames(g), std::vector<std::string>{backupName(1)});
+    EXPECT_EQ(g.files().files[backupName(1)], "the hero of an earlier game");
+    // A save that changes something moves the older ones on by one.
+    g.state().gold = 5;
+    g.click(always.save);
+    g.state().gold = 0;
+    g.click(always.save);
+    g.click(always.save);
+    EXPECT_EQ(backupNames(g).size(), 3u);
+    EXPECT_EQ(g.files().files[backupName(3)], "the hero of an earlier game");
+}
+
+TEST(Backups, AHeroBroughtBackFromTheBackupsIsNotKeptTwice) {
+    TestGame g;
+    fiveBackups(g);
+    const auto before = backupFolder(g);
+    // The player copies backup 1 over his hero, as the README tells, and plays on.
+    g.files().files[kSaveFile] = g.files().files[backupName(1)];
+    TestGame h;
+    h.files().files = g.files().files;
+    h.files().folders = g.files().folders;
+    h.click(menu.loadCharacter);
+    h.state().gold = 999;
+    h.click(always.save);
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(h.files().files[backupName(n)], before.at(backupName(n)));
+    }
+}
+
+TEST(Backups, ANameTakenByAFolderIsPassedOverAndFiveAreKept) {
+    TestGame g;
+    generated(g);
+    g.files().others.insert(backupName(3));
+    std::vector<std::string> versions{saved(g)};
+    for (int k = 1; k <= 7; ++k) {
+        g.state().gold = k;
+        g.click(always.save);
+        versions.push_back(saved(g));
+    }
+    EXPECT_EQ(g.messages().back(), "Saved!");
+    EXPECT_EQ(told(g, kBackupsFailed), 0u);
+    const int numbers[] = {1, 2, 4, 5, 6};
+    for (size_t k = 0; k < 5; ++k) {
+        SCOPED_TRACE(numbers[k]);
+        EXPECT_EQ(g.files().files[backupName(numbers[k])], versions[versions.size() - 2 - k]);
+    }
+    EXPECT_EQ(g.files().files.count(backupName(3)), 0u);
+}
+
+TEST(Backups, TheLastSaveOfEachOfTheLastSevenDaysIsKept) {
+    TestGame g;
+    generated(g);
+    std::map<std::string, std::string> lastOfDay;
+    const char* days[] = {"2026-03-01", "2026-03-02", "2026-03-05", "2026-03-09", "2026-04-01",
+                          "2026-04-02", "2026-04-03", "2026-05-20", "2026-12-31"};
+    int32_t gold = 0;
+    for (const char* day : days) {
+        g.files().date = day;
+        for (int k = 0; k < 8; ++k) {  // many saves a day: the numbered backups turn over
+            g.state().gold = ++gold;
+            g.click(always.save);
+        }
+        lastOfDay[day] = saved(g);
+    }
+    std::vector<std::string> expected;
+    for (size_t k = 2; k < std::size(days); ++k) expected.push_back(dayBackupName(days[k]));
+    EXPECT_EQ(dayBackups(g), expected);
+    for (size_t k = 2; k < std::size(days); ++k) {
+        SCOPED_TRACE(days[k]);
+        EXPECT_EQ(g.files().files[dayBackupName(days[k])], lastOfDay[days[k]]);
+    }
+    EXPECT_EQ(backupNames(g).size(), 5u);
 }
 
 TEST(Backups, AFolderThatCannotBeMadeLeavesTheSaveAsItWas) {
@@ -226,7 +357,7 @@ TEST(Closing, ProgressNotSavedAsksSaveDontSaveOrCancel) {
         generated(g);
         g.state().gold = 250;  // earned since the save
         if (c.fullDisk) g.files().failWrites = "No space left on device";
-        if (c.noSaveHere) g.ui().hide(always.save);
+        if (c.noSaveHere) refuseSaving(g.game(), NoSave::Dungeon);
         g.answer({c.answer});
         EXPECT_EQ(g.close(), c.closes);
         ASSERT_EQ(g.questions().size(), 1u);
@@ -270,6 +401,147 @@ TEST(Closing, WhatThePlayerDidOrEarnedCountsAsProgress) {
         g.answer({"Cancel"});
         EXPECT_FALSE(g.close());
         EXPECT_EQ(g.questions().size(), 1u);
+    }
+}
+
+TEST(Closing, SoulstonesFromTheGuildsWordsAreProgressAndTheSaveKeepsThem) {
+    TestGame g;
+    g.click(menu.newGame);
+    g.click(design.noble);
+    g.click(design.generateCharacter);
+    g.click(story.enterWorld);
+    g.state().city = 7;  // a city with a guild
+    showHub(g.game());
+    g.click(always.save);
+    g.click(hub.magicGuild);
+    g.rng().script({1, 2, 3});
+    g.click(guild.collectLight);
+    g.type(guild.typedWords, "Vivande Darkatio Ratio");
+    g.rng().script({2, 7, 8, 9});
+    g.click(guild.speakWords);
+    ASSERT_GT(g.state().magic.lightSoulstones, 0);
+    g.answer({"Save"});
+    EXPECT_TRUE(g.close());
+    ASSERT_EQ(g.questions().size(), 1u);
+    EXPECT_EQ(g.questions()[0].text, "Save before you go?");
+    State back;
+    ASSERT_EQ(decodeSave(saved(g), back), "");
+    EXPECT_EQ(back.magic.lightSoulstones, g.state().magic.lightSoulstones);
+}
+
+TEST(Closing, EveryValueOfTheLaterRecordsCountsAsProgress) {
+    struct Case {
+        const char* name;
+        std::function<void(State&)> change;
+    };
+    const Case cases[] = {
+        {"light stones", [](State& s) { s.magic.lightSoulstones += 300; }},
+        {"dark stones", [](State& s) { s.magic.darkSoulstones += 1; }},
+        {"folk", [](State& s) { s.realm.folk += 1; }},
+        {"ground leadership", [](State& s) { s.leadership.ground += 0.1; }},
+        {"range leadership", [](State& s) { s.leadership.range += 0.1; }},
+        {"cavalry leadership", [](State& s) { s.leadership.cavalry += 0.1; }},
+        {"air leadership", [](State& s) { s.leadership.air += 0.1; }},
+        {"commander bonus", [](State& s) { s.leadership.command += 0.1; }},
+        {"the pet's race", [](State& s) { s.petRace = "Wolf"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        generated(g);
+        c.change(g.state());
+        g.answer({"Cancel"});
+        EXPECT_FALSE(g.close());
+        EXPECT_EQ(g.questions().size(), 1u);
+        // Saved, the same value is no progress any more.
+        g.click(always.save);
+        EXPECT_TRUE(g.close());
+        EXPECT_EQ(g.questions().size(), 1u);
+    }
+}
+
+// A hero in the world at the first city, saved, who has earned gold since.
+void inTheWorld(TestGame& g) {
+    g.enterWorld(1);
+    g.click(always.save);
+    g.state().gold = 77;
+}
+
+TEST(Saving, IsRefusedWhereTheHeroCannotLeaveAndSaidOnlyThere) {
+    struct Case {
+        const char* name;
+        std::function<void(TestGame&)> go;  // ends with progress not saved
+        const char* refusal;                // what "Save" in the close question says, or nothing: it saves
+    };
+    const Case cases[] = {
+        {"a quest fight",
+         [](TestGame& g) {
+             inTheWorld(g);
+             g.takeFightQuest();
+             ASSERT_TRUE(g.shown(combat.ready));
+         },
+         "Your hero cannot be saved here: finish the fight first."},
+        {"the dungeon",
+         [](TestGame& g) {
+             inTheWorld(g);
+             g.click(hub.city);
+             g.click(city.toDungeon);
+             g.click(city.enterDungeon);
+             ASSERT_TRUE(g.shown(city.dungeonLayer));
+         },
+         "Your hero cannot be saved here: leave the dungeon first."},
+        {"an army battle",
+         [](TestGame& g) {
+             inTheWorld(g);
+             TestGame::nameUnits(g.state());
+             g.click(hub.base);
+             g.click(base.openDiplomacy);
+             g.click(diplomacy.castle1Attack);
+         },
+         "Your hero cannot be saved here: wait for the battle's end first."},
+        {"a duel",
+         [](TestGame& g) {
+             TestGame friends;
+             friends.enterWorld(1);
+             friends.click(always.save);
+             g.files().files[kSaveFile] = g.files().files["Figure2.char"] = saved(friends);
+             g.click(menu.hotseat);
+             g.click(combat.startDuel);
+             ASSERT_TRUE(g.shown(combat.ready));
+             g.state().gold += 1;
+         },
+         "Your hero cannot be saved here: leave the duel first."},
+        {"the story screen",
+         [](TestGame& g) {
+             g.click(menu.newGame);
+             g.click(design.generateCharacter);
+             g.state().gold = 9;  // as the taxes pay it
+         },
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        c.go(g);
+        if (c.refusal) {
+            EXPECT_FALSE(g.shown(always.save));
+        }
+        const std::string before = saved(g);
+        const auto said = g.messages().size();
+        g.answer({"Save"});
+        EXPECT_EQ(g.close(), c.refusal == nullptr);
+        ASSERT_FALSE(g.questions().empty());
+        EXPECT_EQ(g.questions().back().text, "Save before you go?");
+        if (c.refusal) {
+            ASSERT_EQ(g.messages().size(), said + 1);
+            EXPECT_EQ(g.messages().back(), c.refusal);
+            EXPECT_EQ(saved(g), before);
+        } else {
+            for (size_t k = said; k < g.messages().size(); ++k) EXPECT_EQ(g.messages()[k].find("cannot be saved"), std::string::npos);
+            State back;
+            ASSERT_EQ(decodeSave(saved(g), back), "");
+            EXPECT_EQ(back.gold, 9);
+        }
     }
 }
 

@@ -72,7 +72,7 @@ void leaveDungeonEntry(Game& g) {
 void enterDungeon(Game& g) {
     State& s = g.st;
     hideHub(g);
-    g.ui.hide(always.save);
+    refuseSaving(g, NoSave::Dungeon);
     s.inQuestOrDungeon = 1;
     g.ui.hide(city.dungeonEntry);
     s.dungeon.fightingBoss = true;
@@ -195,7 +195,7 @@ void returnFromDungeon(Game& g) {
     s.mine.gemPowder = w32::addCapped(s.mine.gemPowder, std::max<int32_t>(s.dungeon.haulGemPowder, 0));
     s.mine.coal = w32::addCapped(s.mine.coal, std::max<int32_t>(s.dungeon.haulCoal, 0));
     s.jewels = w32::addCapped(s.jewels, std::max<int32_t>(s.dungeon.haulJewels, 0));
-    g.ui.show(always.save);
+    allowSaving(g, NoSave::Dungeon);
 }
 
 void backFromDungeonReward(Game& g) {

@@ -211,6 +211,7 @@ void returnFromQuestFight(Game& g) {
         s.hero.maxEnergy = w32::clamp(int64_t{s.hero.empathy} + s.hero.endurance + 200);
     }
     s.inQuestOrDungeon = 0;
+    allowSaving(g, NoSave::Fight);
     g.ui.show(quests.back);
     g.ui.hide(travel.timeRemaining);
     for (auto* l : {hub.heroSummary, combat.opponentDetails, combat.log, quests.quest2Details}) g.ui.clear(l);

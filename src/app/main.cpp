@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -94,13 +95,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "moravelle: cannot make the folder for your heroes: %s\n", why.c_str());
         return 1;
     }
+    // One game on a folder at a time; a second start says so and ends.
+    const mv::FolderLock lock(places.player);
+    const bool taken = lock.heldElsewhere();
+    if (taken) std::fprintf(stderr, "moravelle: %s\n", mv::folderTakenMessage(folder).c_str());
     mv::DiskFiles files(places.player);
     double scale = mv::readScale(files);
-    if (options.scale) {
+    if (options.scale && !taken) {
         scale = *options.scale;
         if (const std::string why = mv::writeScale(files, scale); !why.empty())
             std::fprintf(stderr, "moravelle: the scale is used now but could not be remembered: %s\n", why.c_str());
     }
+    if (taken && !haveDisplay()) return 1;
     if (!haveDisplay()) {
         std::fprintf(stderr,
                      "Moravelle needs a graphical display and none was found (DISPLAY is not set); "
@@ -118,6 +124,10 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("moravelle"));
     const QString assets = QString::fromStdString(places.assets);
     app.setWindowIcon(QIcon(assets.isEmpty() ? QStringLiteral("moravelle.png") : assets + QStringLiteral("/moravelle.png")));
+    if (taken) {
+        QMessageBox::warning(nullptr, QStringLiteral("Moravelle -The Game"), QString::fromStdString(mv::folderTakenMessage(folder)));
+        return 1;
+    }
     mv::ClockRandom rng;
     mv::QtSound sound(places.assets);
     try {

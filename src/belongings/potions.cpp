@@ -53,13 +53,20 @@ Turn acting(const State& s) {
     return Turn::None;
 }
 
+// The hero's list describes the hero everywhere but on the quest board,
+// where it holds the first quest's offer: there it is left alone, and the
+// hub describes him anew when it shows again.
+bool questBoardShows(const Game& g) { return g.ui.shown(quests.doQuest1); }
+
 // The description of a hero after a drink or the end of an effect.
 void describeHero(Game& g) {
+    if (questBoardShows(g)) return;
     g.ui.clear(hub.heroSummary);
     addHeroLines(g, hub.heroSummary, g.st.hero, {.clothing = false});
 }
 
 void describeSecondHero(Game& g) {
+    if (questBoardShows(g)) return;
     g.ui.clear(combat.opponentDetails);
     addHeroLines(g, combat.opponentDetails, g.st.rival, {.clothing = false});
 }

@@ -140,6 +140,9 @@ void startDuel(Game& g) {
     if (!loadSecondHero(g)) return;
     stopDuelPotions(g);
     g.duelHero = s;
+    // The duel changes nothing of the saved hero; what it lends him in the
+    // fight is not saved either.
+    refuseSaving(g, NoSave::Duel);
     g.ui.setCaption(combat.messageLine, "");
     g.ui.clear(combat.log);
     showDuelFight(g);

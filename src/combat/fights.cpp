@@ -42,10 +42,25 @@ void heroLevel(Game& g) {
     s.hero.expNeeded = need;
     s.hero.level += 1;
     for (int i = 1; i <= 10; ++i) s.hero.skills.damage[i] = w32::clamp(int64_t{s.hero.skills.damage[i]} * 110 / 100);
+    // A potion at work lends the hero its bonus; the level raises what is
+    // his own, and the bonus stays the potion's, to come off at its end.
+    const PotionEffect& p = s.hero.potionEffect;
+    const bool potion = p.active != 0;
     for (const auto& growth : kGrowth)
         if (s.hero.fightingStyle == growth.style) {
-            i32* attrs[8] = {&s.hero.strength, &s.hero.intelligence, &s.hero.agility, &s.hero.endurance, &s.hero.empathy, &s.hero.curiosity, &s.hero.customAttribute, &s.hero.wisdom};
-            for (int i = 0; i < 8; ++i) *attrs[i] = w32::clamp(int64_t{*attrs[i]} + *attrs[i] / 10 + growth.k[i]);
+            struct Attr {
+                i32* value;
+                i32 lent;
+            };
+            const Attr attrs[8] = {{&s.hero.strength, p.bonusStrength}, {&s.hero.intelligence, p.bonusIntelligence},
+                                   {&s.hero.agility, p.bonusAgility},   {&s.hero.endurance, p.bonusEndurance},
+                                   {&s.hero.empathy, p.bonusEmpathy},   {&s.hero.curiosity, p.bonusCuriosity},
+                                   {&s.hero.customAttribute, 0},        {&s.hero.wisdom, p.bonusWisdom}};
+            for (int i = 0; i < 8; ++i) {
+                const int64_t lent = potion ? attrs[i].lent : 0;
+                const int64_t own = int64_t{*attrs[i].value} - lent;
+                *attrs[i].value = w32::clamp(own + own / 10 + growth.k[i] + lent);
+            }
         }
     g.ui.message("Congratulations, you reached level " + num(s.hero.level));
     s.levelCheckReady = 1;
@@ -77,6 +92,9 @@ void questFightStart(Game& g) {
     // Every fight quest opens with the clash of blades, whichever of the
     // three it is.
     g.sound.play("weapon1.wav");
+    // A fight is left only through its end: a save now would keep the
+    // rewards and lose the fight.
+    refuseSaving(g, NoSave::Fight);
     g.ui.clear(combat.heroItems);
     s.fight.turn = 0;
     s.fight.mayAct = 0;

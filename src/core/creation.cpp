@@ -130,6 +130,19 @@ constexpr StyleStart kStyles[] = {
 }  // namespace
 
 void startNewGame(Game& g) {
+    // A hero read before (the duel reads the saved one) leaves nothing to
+    // the new one: the game starts again as the program's start left it.
+    // Only the settings, which live in their own file, stay.
+    if (g.savedProgress) {
+        for (auto* t : {timers.levelWatch, timers.income, timers.heroPotionEnd, timers.heroPotionClock, timers.secondHeroPotionEnd})
+            g.ui.timerOff(t);
+        g.st = g.freshState;
+        g.duelHero = State{};
+        g.waiting = WaitingImport{};
+        g.bagChoiceEnds = nullptr;
+        g.saveRefusals = 0;
+        g.savedProgress.reset();
+    }
     showCharacterDesign(g);
     for (auto* n : {menu.version, menu.newGame, menu.loadCharacter, menu.hotseat, menu.playerFolder}) g.ui.hide(n);
 }
@@ -307,7 +320,7 @@ void enterTheWorld(Game& g) {
     hideStory(g);
     showHub(g);
     listItemBag(g);
-    g.ui.show(always.save);
+    allowSavingAnywhere(g);
 }
 
 void backToCharacterDesign(Game& g) {

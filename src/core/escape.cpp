@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "harbor/harbor.h"
+
 namespace mv {
 
 namespace {
@@ -84,6 +86,12 @@ const char* wayBackShown(const Window& ui) {
 }
 
 void handleEscapeKey(Game& g) {
+    // An import's questions are not answered by Escape: the import is put
+    // off whole, the package left unopened.
+    if (importWaits(g)) {
+        cancelImport(g);
+        return;
+    }
     if (const char* back = wayBackShown(g.ui)) {
         g.ui.click(back);
         return;

@@ -2,7 +2,10 @@
 #include "core/savefile.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "belongings/belongings.h"
 #include "core/core.h"
@@ -44,22 +47,102 @@ void unwrapThresholds(State& s) {
 
 std::string backupName(int n) { return std::string(kBackupFolder) + "/" + kSaveFile + "." + std::to_string(n); }
 
+std::string dayBackupName(const std::string& date) { return std::string(kBackupFolder) + "/" + kSaveFile + "." + date; }
+
 namespace {
 
-// Keeps the file a save is about to replace as backup 1, the older ones one
-// place further on, the oldest dropped. A backup never stops the save: when
-// there is no room for it, the oldest backup goes to make room, and when
-// even that is not enough the save goes ahead without it.
-void keepBackup(Files& files) {
-    if (!files.exists(kSaveFile)) return;  // nothing is replaced
-    if (!files.makeFolder(kBackupFolder).empty()) return;
-    files.remove(backupName(kBackups));
-    for (int n = kBackups - 1; n >= 1; --n)
-        if (files.exists(backupName(n))) files.rename(backupName(n), backupName(n + 1));
-    if (files.copy(kSaveFile, backupName(1)).empty()) return;
-    for (int n = kBackups; n >= 2; --n)
-        if (files.remove(backupName(n))) break;
-    files.copy(kSaveFile, backupName(1));
+// A date as the file system's clock gives it: "2026-12-13".
+bool isDate(std::string_view d) {
+    if (d.size() != 10 || d[4] != '-' || d[7] != '-') return false;
+    for (size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
+        if (d[i] < '0' || d[i] > '9') return false;
+    return true;
+}
+
+// The numbers of the five backups: a name taken by something that is no
+// regular file (a folder, a pipe) is passed over for the next.
+std::vector<int> backupNumbers(Files& files) {
+    std::vector<int> numbers;
+    for (int n = 1; static_cast<int>(numbers.size()) < kBackups && n <= kBackups + 20; ++n)
+        if (files.info(backupName(n)).kind != FileInfo::Kind::Other) numbers.push_back(n);
+    return numbers;
+}
+
+// Where the file a save replaces waits, copied whole, until the new one is
+// safely in place.
+std::string setAsideName() { return std::string(kBackupFolder) + "/" + kSaveFile + ".new"; }
+
+// Copies the file a save is about to replace aside; returns whether there
+// is one, and in `why` what went wrong when it could not be copied.
+bool setAside(Files& files, std::string& why) {
+    if (files.info(kSaveFile).kind != FileInfo::Kind::Regular) return false;
+    why = files.makeFolder(kBackupFolder);
+    if (why.empty()) why = files.copy(kSaveFile, setAsideName());
+    if (why.empty()) return true;
+    files.remove(setAsideName());
+    return false;
+}
+
+// Keeps the file a save replaced, set aside before, as backup 1, the older
+// ones one place further on, the oldest dropped. Nothing moves for a save
+// that changed nothing, or when the replaced file is backup 1 already.
+// Returns what went wrong, or an empty text.
+std::string rotate(Files& files, const std::string& saved) {
+    const std::string fresh = setAsideName();
+    const auto replaced = files.read(fresh, kMaxSaveBytes);
+    const std::vector<int> numbers = backupNumbers(files);
+    if (replaced && numbers.empty()) {
+        files.remove(fresh);
+        return "every backup's name is taken by a folder";
+    }
+    if (!replaced || *replaced == saved || files.read(backupName(numbers[0]), kMaxSaveBytes) == *replaced) {
+        files.remove(fresh);
+        return {};
+    }
+    for (size_t k = numbers.size() - 1; k >= 1; --k) {
+        const std::string older = backupName(numbers[k - 1]);
+        if (!files.exists(older)) continue;
+        if (std::string why = files.rename(older, backupName(numbers[k])); !why.empty()) {
+            files.remove(fresh);  // the backups keep their places; only this copy is not kept
+            return why;
+        }
+    }
+    return files.rename(fresh, backupName(numbers[0]));
+}
+
+// Keeps this save as today's, and the last saves of the six days before
+// on which the game saved; older days go.
+std::string keepDay(Files& files, const std::string& saved) {
+    const std::string date = files.today();
+    if (!isDate(date)) return {};
+    const std::string name = dayBackupName(date);
+    if (files.info(name).kind == FileInfo::Kind::Other) return {};
+    if (files.read(name, kMaxSaveBytes) != saved)
+        if (std::string why = files.writeAtomic(name, saved); !why.empty()) return why;
+    const std::string prefix = std::string(kSaveFile) + ".";
+    std::vector<std::string> days;
+    for (const std::string& f : files.list(kBackupFolder))
+        if (f.size() == prefix.size() + 10 && f.rfind(prefix, 0) == 0 && isDate(std::string_view(f).substr(prefix.size())))
+            days.push_back(f);
+    std::sort(days.begin(), days.end(), std::greater<>());
+    for (size_t k = kBackupDays; k < days.size(); ++k) files.remove(std::string(kBackupFolder) + "/" + days[k]);
+    return {};
+}
+
+// After a save: the file it replaced among the backups, and the save as
+// today's. Says once, until backups work again, when they cannot be kept.
+void keepBackups(Game& g, bool setAside, std::string why, const std::string& saved) {
+    if (why.empty()) why = g.files.makeFolder(kBackupFolder);
+    if (why.empty() && setAside) why = rotate(g.files, saved);
+    if (why.empty()) why = keepDay(g.files, saved);
+    if (why.empty()) {
+        g.backupsFailed = false;
+        return;
+    }
+    if (g.backupsFailed) return;
+    g.backupsFailed = true;
+    g.ui.message("Your hero is saved, but the backups of your earlier saves could not be written (" + why +
+                 "). The backups you had are kept as they were.");
 }
 
 // Record numbers of what changes by itself: the evasion, energy, hitpoints
@@ -75,27 +158,25 @@ bool runsByItself(int record) {
 
 }  // namespace
 
-std::string progressOf(const State& s) {
-    const auto texts = recordTexts(s);
-    std::string out;
-    for (size_t k = 0; k < texts.size(); ++k) {
-        if (runsByItself(static_cast<int>(k) + 1)) continue;
-        out += std::to_string(texts[k].size());
-        out += ':';
-        out += texts[k];
-    }
-    return out;
-}
+std::string progressOf(const State& s) { return recordValues(s, runsByItself); }
 
 bool unsavedProgress(const Game& g) { return g.savedProgress && *g.savedProgress != progressOf(g.st); }
 
 std::string saveHero(Game& g) {
     const std::string bytes = encodeSave(g.st);
-    keepBackup(g.files);
+    // The file this save replaces is copied aside first, and joins the
+    // backups once the new one is safely in place.
+    std::string notAside;
+    const bool aside = setAside(g.files, notAside);
     const std::string error = g.files.writeAtomic(kSaveFile, bytes);
-    if (error.empty()) g.savedProgress = progressOf(g.st);
-    else if (!g.savedProgress) g.savedProgress = std::string{};  // a hero that is nowhere saved
-    return error;
+    if (!error.empty()) {
+        if (aside) g.files.remove(setAsideName());
+        if (!g.savedProgress) g.savedProgress = std::string{};  // a hero that is nowhere saved
+        return error;
+    }
+    g.savedProgress = progressOf(g.st);
+    keepBackups(g, aside, notAside, bytes);
+    return {};
 }
 
 namespace {
@@ -131,6 +212,10 @@ namespace {
 
 // "Save" as the player asks for it; says why when it cannot.
 bool saveAsAsked(Game& g) {
+    if (const char* why = whyNoSave(g)) {
+        g.ui.message(std::string("Your hero cannot be saved here: ") + why);
+        return false;
+    }
     // What lies packed at the harbor, or an import still waiting for an
     // answer, is not in the save file: saving now would lose it.
     if (importWaits(g) || somethingPacked(g.st)) {
@@ -155,12 +240,9 @@ bool mayClose(Game& g) {
     if (!unsavedProgress(g)) return true;
     switch (g.ui.ask("Save before you go?", {"Save", "Don't save", "Cancel"}, 2)) {
     case 0:
-        // Where the game offers no "Save" (in the dungeon, while the army
-        // fights), closing saves no more than the button would.
-        if (!g.ui.visibleFlag(always.save)) {
-            g.ui.message("Your hero cannot be saved here: leave the dungeon or wait for the battle's end first.");
-            return false;
-        }
+        // Where the game refuses "Save" (in the dungeon, while the army
+        // fights, in a fight or a duel), closing saves no more than the
+        // button would, and says why.
         return saveAsAsked(g);
     case 1: return true;
     default: return false;
@@ -193,7 +275,7 @@ void loadCharacter(Game& g) {
         g.ui.timerOn(timers.heroPotionClock);
         g.ui.message("You have 1 active potion! It will last for " + std::to_string(interval / 1000) + " seconds!");
     }
-    g.ui.show(always.save);
+    allowSavingAnywhere(g);
     for (auto* n : {menu.version, menu.loadCharacter, menu.hotseat, menu.newGame, menu.playerFolder}) g.ui.hide(n);
     g.ui.timerOn(timers.levelWatch);
     g.ui.timerOn(timers.income);

@@ -6,13 +6,18 @@
 
 namespace mv {
 
-// Where the files a save replaces are kept, the newest as number 1.
+// Where the files a save replaces are kept, the newest as number 1; and
+// beside them the last save of each of the last seven days on which the game
+// saved, named by its date.
 inline constexpr const char* kBackupFolder = "backups";
 inline constexpr int kBackups = 5;
+inline constexpr size_t kBackupDays = 7;
 std::string backupName(int n);  // "backups/Figure1.char.<n>"
+std::string dayBackupName(const std::string& date);  // "backups/Figure1.char.2026-12-13"
 
-// Writes Figure1.char, keeping the file it replaces among the backups;
-// returns an empty text or what went wrong.
+// Writes Figure1.char, keeping the file it replaces among the backups once
+// the new one is in place; returns an empty text or what went wrong (then no
+// backup moves).
 std::string saveHero(Game& g);
 
 // The hero's progress as a text: his lasting records without the clocks that

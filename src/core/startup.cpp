@@ -1,5 +1,6 @@
 #include "core/core.h"
 #include "crafting/crafting.h"
+#include "harbor/harbor.h"
 #include "realm/realm.h"
 
 namespace mv {
@@ -27,6 +28,8 @@ void startUpGame(Game& g) {
     s.fight.turn = 0;
     resetAlchemy(s);
     startRealmTimers(g);
+    g.freshState = s;
+    finishInterruptedExport(g);
 }
 
 void windowSizeGuardTick(Game& g) {

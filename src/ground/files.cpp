@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -123,6 +125,28 @@ std::string DiskFiles::copy(const std::string& from, const std::string& to) {
     return DiskFiles::writeAtomic(to, *bytes);
 }
 
+std::vector<std::string> DiskFiles::list(const std::string& folder) {
+    std::vector<std::string> names;
+    const std::string where = !folder.empty() ? path(folder) : root_.empty() ? std::string(".") : root_;
+    DIR* d = ::opendir(where.c_str());
+    if (!d) return names;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name != "." && name != ".." && exists(folder.empty() ? name : folder + "/" + name)) names.push_back(name);
+    }
+    ::closedir(d);
+    return names;
+}
+
+std::string DiskFiles::today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!::localtime_r(&now, &local)) return {};
+    char text[16];
+    if (std::strftime(text, sizeof text, "%Y-%m-%d", &local) == 0) return {};
+    return text;
+}
+
 namespace {
 // The folder a name lies in, "" for the game's own folder.
 std::string folderOf(const std::string& name) {
@@ -132,10 +156,12 @@ std::string folderOf(const std::string& name) {
 }  // namespace
 
 std::string MemoryFiles::rename(const std::string& from, const std::string& to) {
+    if (beforeChange) beforeChange();
     auto it = files.find(from);
     if (it == files.end()) return "No such file or directory";
     const std::string folder = folderOf(to);
     if (!folder.empty() && !folders.count(folder)) return "No such file or directory";
+    if (others.count(to)) return "Is a directory";
     std::string bytes = std::move(it->second);
     files.erase(it);
     files[to] = std::move(bytes);
@@ -149,7 +175,17 @@ std::string MemoryFiles::copy(const std::string& from, const std::string& to) {
     return MemoryFiles::writeAtomic(to, bytes);
 }
 
+std::vector<std::string> MemoryFiles::list(const std::string& folder) {
+    std::vector<std::string> names;
+    const std::string prefix = folder.empty() ? std::string{} : folder + "/";
+    for (const auto& [name, bytes] : files)
+        if (name.rfind(prefix, 0) == 0 && name.find('/', prefix.size()) == std::string::npos && !others.count(name))
+            names.push_back(name.substr(prefix.size()));
+    return names;
+}
+
 std::string MemoryFiles::makeFolder(const std::string& name) {
+    if (beforeChange) beforeChange();
     if (files.count(name) || others.count(name)) return "File exists";
     folders.insert(name);
     return {};
@@ -178,12 +214,14 @@ std::optional<std::string> MemoryFiles::read(const std::string& name, std::size_
 }
 
 std::string MemoryFiles::writeAtomic(const std::string& name, const std::string& bytes) {
+    if (beforeChange) beforeChange();
     if (!failWrites.empty()) return failWrites;
     if (auto it = failWritesOf.find(name); it != failWritesOf.end()) return it->second;
     if (writeFault)
         if (std::string why = writeFault(name); !why.empty()) return why;
     const std::string folder = folderOf(name);
     if (!folder.empty() && !folders.count(folder)) return "No such file or directory";
+    if (others.count(name)) return "Is a directory";
     files[name] = bytes;
     return {};
 }

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace mv {
 
@@ -46,6 +47,12 @@ public:
     // Copies a regular file as a whole, the copy replacing a file of its
     // name as writeAtomic does. Returns an empty text, or what went wrong.
     virtual std::string copy(const std::string& from, const std::string& to) = 0;
+    // The names of the regular files in a folder ("" for the game's own),
+    // without the folder's name; none when the folder cannot be read.
+    virtual std::vector<std::string> list(const std::string& folder) = 0;
+    // Today's date by the clock that stamps the files, "2026-12-13", in the
+    // player's own time zone.
+    virtual std::string today() = 0;
 };
 
 // The real file system: names are taken in the folder `root`, or in the
@@ -61,6 +68,8 @@ public:
     std::string rename(const std::string& from, const std::string& to) override;
     std::string makeFolder(const std::string& name) override;
     std::string copy(const std::string& from, const std::string& to) override;
+    std::vector<std::string> list(const std::string& folder) override;
+    std::string today() override;
 
 private:
     std::string path(const std::string& name) const { return root_.empty() ? name : root_ + "/" + name; }
@@ -75,14 +84,24 @@ public:
     FileInfo info(const std::string& name) override;
     std::optional<std::string> read(const std::string& name, std::size_t maxBytes, bool* tooLarge = nullptr) override;
     std::string writeAtomic(const std::string& name, const std::string& bytes) override;
-    bool remove(const std::string& name) override { return files.erase(name) != 0; }
+    bool remove(const std::string& name) override {
+        if (beforeChange) beforeChange();
+        return files.erase(name) != 0;
+    }
     std::string rename(const std::string& from, const std::string& to) override;
     // A file can be written into a folder only once the folder is made.
     std::string makeFolder(const std::string& name) override;
     // A write like writeAtomic: the same faults make it fail.
     std::string copy(const std::string& from, const std::string& to) override;
+    std::vector<std::string> list(const std::string& folder) override;
+    std::string today() override { return date; }
 
     std::map<std::string, std::string> files;
+    std::string date = "2026-01-01";  // what today() gives
+    // When set: called before every change of the files (a write, a rename,
+    // a removal, a new folder), so a test can see the disk as a program
+    // ended at that moment would leave it.
+    std::function<void()> beforeChange;
     std::set<std::string> folders;
     std::string failWrites;  // when not empty: every write fails with this reason
     std::map<std::string, std::string> failWritesOf;  // a file whose writes fail, and the reason

@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace mv {
 
@@ -154,6 +157,35 @@ std::string writeScale(Files& files, double scale) {
             if (line.rfind("scale=", 0) != 0 && !line.empty()) kept += line + "\n";
     }
     return files.writeAtomic(kSettingsFile, kept + "scale=" + scaleText(scale) + "\n");
+}
+
+FolderLock::FolderLock(const std::string& folder) {
+    const std::string path = folder.empty() ? std::string(kLockFile) : folder + "/" + kLockFile;
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd_ < 0) return;
+    int r = 0;
+    while ((r = ::flock(fd_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (r == 0) {
+        // Which program holds it, for a player who looks: nothing reads it.
+        const std::string pid = std::to_string(::getpid()) + "\n";
+        if (::ftruncate(fd_, 0) == 0) {
+            [[maybe_unused]] const ssize_t written = ::pwrite(fd_, pid.data(), pid.size(), 0);
+        }
+        return;
+    }
+    elsewhere_ = errno == EWOULDBLOCK;
+    ::close(fd_);
+    fd_ = -1;
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing lets go of the lock
+}
+
+std::string folderTakenMessage(const std::string& shownFolder) {
+    return "Moravelle is already running with your folder " + shownFolder +
+           ". Only one game may use a folder at a time, so this one ends. Close the other game first.";
 }
 
 }  // namespace mv

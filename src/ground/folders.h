@@ -57,6 +57,32 @@ struct Options {
 };
 Options parseOptions(int argc, const char* const* argv);
 
+// Only one game runs on a player's folder at a time: two would each hold the
+// hero in memory and let what one exports be imported by the other while
+// both keep it. The game holds this lock on the folder as long as it runs.
+// The system lets go of it when the process ends, however it ends, so a
+// lock left by a crash never stops the next start.
+inline constexpr const char* kLockFile = "moravelle.lock";
+class FolderLock {
+public:
+    // Takes the folder ("" for the working directory) for this game.
+    explicit FolderLock(const std::string& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    // Another running game holds the folder.
+    bool heldElsewhere() const { return elsewhere_; }
+    // This game holds it. Neither when the lock file cannot be made (a
+    // folder the player may not write): then the game runs without it.
+    bool held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+    bool elsewhere_ = false;
+};
+// What a second game on the folder says before it ends.
+std::string folderTakenMessage(const std::string& shownFolder);
+
 // The settings file in the player's folder: one "key=value" a line. A missing
 // or damaged file, or an unknown scale in it, reads as scale 1.
 inline constexpr const char* kSettingsFile = "settings.txt";

@@ -58,6 +58,15 @@ struct Game {
     // The hero's progress as it stood at the last save or load: nothing
     // while there is no hero, an empty text for a hero never saved.
     std::optional<std::string> savedProgress{};
+    // The player was told that the backups could not be written, and they
+    // have not worked since.
+    bool backupsFailed = false;
+    // Why the hero cannot be saved now: the reasons that stand (NoSave in
+    // ground/hub.h), none while he can.
+    unsigned saveRefusals = 0;
+    // The game as the start of the program left it, from which "New Game"
+    // starts once a hero has been read.
+    State freshState{};
 
     int32_t random(int32_t n) { return rng.random(n); }
     int64_t random64(int64_t n) { return rng.random64(n); }

@@ -2,6 +2,7 @@
 // unit words, hiding the hub, the hero summary, and the way back to the menu.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "ground/hub.h"
 
@@ -124,9 +125,37 @@ void returnToMainMenu(Game& g) {
         g.ui.hide(n);
     g.ui.timerOff(timers.fightTurn);
     g.st.fight.mayAct = 0;
+    allowSaving(g, NoSave::Duel);
     g.ui.show(menu.newGame);
     g.ui.show(menu.loadCharacter);
     g.ui.show(menu.hotseat);
+}
+
+void refuseSaving(Game& g, NoSave why) {
+    g.saveRefusals |= static_cast<unsigned>(why);
+    g.ui.hide(always.save);
+}
+
+void allowSaving(Game& g, NoSave why) {
+    g.saveRefusals &= ~static_cast<unsigned>(why);
+    if (g.saveRefusals == 0 && why != NoSave::Duel) g.ui.show(always.save);
+}
+
+void allowSavingAnywhere(Game& g) {
+    g.saveRefusals = 0;
+    g.ui.show(always.save);
+}
+
+const char* whyNoSave(const Game& g) {
+    static constexpr std::pair<NoSave, const char*> kWhy[] = {
+        {NoSave::Dungeon, "leave the dungeon first."},
+        {NoSave::Battle, "wait for the battle's end first."},
+        {NoSave::Fight, "finish the fight first."},
+        {NoSave::Duel, "leave the duel first."},
+    };
+    for (const auto& [bit, text] : kWhy)
+        if (g.saveRefusals & static_cast<unsigned>(bit)) return text;
+    return nullptr;
 }
 
 }  // namespace mv

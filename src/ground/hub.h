@@ -38,4 +38,20 @@ void addHeroSummary(Game& g, const char* box);
 // Leaves a finished duel for the main menu.
 void returnToMainMenu(Game& g);
 
+// Where the hero cannot be saved: in the dungeon, while the army fights, in
+// a quest fight, in a duel. Several may stand at once (a quest fought while
+// the army marches).
+enum class NoSave : unsigned { Dungeon = 1, Battle = 2, Fight = 4, Duel = 8 };
+// Hides "Save" while the reason stands.
+void refuseSaving(Game& g, NoSave why);
+// The reason is gone; "Save" shows again once no other stands (a duel's end
+// leads to the main menu, which has no "Save").
+void allowSaving(Game& g, NoSave why);
+// The hero may be saved anywhere again, and "Save" shows (he enters the
+// world or is loaded).
+void allowSavingAnywhere(Game& g);
+// Why the hero cannot be saved now, completing "Your hero cannot be saved
+// here: "; nothing when he can.
+const char* whyNoSave(const Game& g);
+
 }  // namespace mv

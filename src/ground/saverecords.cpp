@@ -2,6 +2,7 @@
 #include "ground/saverecords.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "ground/records.h"
@@ -108,6 +109,32 @@ struct Collector {
     void blank() { texts.emplace_back(); }
 };
 
+// The values of the records packed end to end, each record's number
+// counted so that some can be passed over: numbers as their bytes, texts
+// with their length before them. No text is built per record.
+struct Packer {
+    bool (*skip)(int record);
+    std::string out;
+    int n = 0;
+    bool take() { return !skip(++n); }
+    void bytes(const void* p, std::size_t size) { out.append(static_cast<const char*>(p), size); }
+    template <std::size_t N> void text(const Text<N>& t) {
+        if (!take()) return;
+        const auto size = static_cast<uint32_t>(t.str().size());
+        bytes(&size, sizeof size);
+        out += t.str();
+    }
+    void integer(int32_t v) { if (take()) bytes(&v, sizeof v); }
+    void flag(bool f) { if (take()) out.push_back(f ? '\1' : '\0'); }
+    void number(double v) {
+        if (!take()) return;
+        if (v == 0) v = 0;  // -0 is written as 0
+        bytes(&v, sizeof v);
+    }
+    void reserved() { ++n; }
+    void blank() { ++n; }
+};
+
 struct Reader {
     std::span<const std::string_view> records;
     int n = 0;
@@ -152,6 +179,14 @@ std::vector<std::string> recordTexts(const State& s) {
     c.texts.reserve(kRecords);
     visitRecords(s, c);
     return std::move(c.texts);
+}
+
+std::string recordValues(const State& s, bool (*skip)(int record)) {
+    Packer p{skip, {}, 0};
+    p.out.reserve(8192);
+    visitRecords(s, p);
+    visitLaterRecords(s, p);
+    return std::move(p.out);
 }
 
 std::string decodeSave(std::string_view bytes, State& into, SaveReading reading) {

@@ -34,6 +34,11 @@ enum class SaveReading { Whole, OlderRecordsOnly };
 // them (the first text is record 1).
 std::vector<std::string> recordTexts(const State& s);
 
+// The values of every record the game writes, for which skip(record number)
+// is false, packed end to end: two states give the same bytes exactly when
+// those records would hold the same texts. Cheap: no text is built per record.
+std::string recordValues(const State& s, bool (*skip)(int record));
+
 // Reads a save file's bytes into `into`, which should start as a copy of the
 // running state: fields that are not saved keep their values, and so do the
 // later fields when the file is an older game's. Returns an empty text on

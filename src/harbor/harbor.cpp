@@ -4,13 +4,23 @@
 // What is packed stays the hero's until it is exported: "Back" and an
 // import give it all back, so nothing packed is lost with the package,
 // which the save file does not keep. The export saves the hero together
-// with writing the package, both or neither. An existing package file is
-// never overwritten, and nothing is packed past 2147483647.
+// with writing the package, both or neither: the package is first written
+// under a name no import reads, named with a fingerprint of the save about
+// to be written; the hero is saved; then the package takes its own name.
+// Whenever the program is ended, the goods are in the save or in the
+// package, never in both: a package left under its first name is put in
+// place at the next start if the save holds the hero without the goods, and
+// removed if it does not. An existing package file is never overwritten,
+// and nothing is packed past 2147483647.
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "belongings/belongings.h"
 #include "ground/hub.h"
+#include "ground/saverecords.h"
 #include "harbor/harbor.h"
 
 namespace mv {
@@ -43,6 +53,24 @@ void giveBack(int32_t& purse, int32_t& packed) {
     const auto moved = static_cast<int32_t>(std::min<int64_t>(packed, room));
     purse += moved;
     packed -= moved;
+}
+
+// A fingerprint of a file's bytes: 64 bits, in sixteen hexadecimal digits.
+std::string fingerprint(const std::string& bytes) {
+    uint64_t h = 14695981039346656037ull;
+    for (const unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out(16, '0');
+    for (int i = 15; i >= 0; --i, h >>= 4) out[static_cast<size_t>(i)] = kDigits[h & 15];
+    return out;
+}
+
+// The packages on their way: written, but not yet under their own name.
+std::vector<std::string> packagesOnTheirWay(Files& files) {
+    std::vector<std::string> names;
+    for (const std::string& f : files.list(""))
+        if (f.rfind(kPackageOnItsWay, 0) == 0) names.push_back(f);
+    return names;
 }
 
 // Seven digits, each 1 to 9, drawn from the first.
@@ -154,34 +182,79 @@ void exportPackage(Game& g) {
                      "first, then create your package again.");
         return;
     }
+    if (!packagesOnTheirWay(g.files).empty()) {
+        g.ui.message("Your last package is still on its way: start the game again to put it in place, then create "
+                     "your package again.");
+        return;
+    }
     g.rng.seedFromClock();
     Package p = packageOf(s);
     p.check1 = checkNumber(g);
     p.check2 = checkNumber(g);
     p.usesLeft = 1;
-    const std::string error = g.files.writeAtomic(kCustomPackage, encodePackage(p));
+    // What is packed left the hero when it was packed, but the last save
+    // still holds it: the hero is saved with the package, so that the save
+    // file and the package never both hold the goods.
+    const std::string onItsWay = kPackageOnItsWay + fingerprint(encodeSave(s));
+    const std::string error = g.files.writeAtomic(onItsWay, encodePackage(p));
     if (!error.empty()) {
+        g.files.remove(onItsWay);
         g.ui.message("The package could not be written (" + error + "). Everything stays packed.");
         return;
     }
-    // What is packed left the hero when it was packed, but the last save
-    // still holds it: the hero is saved at once, so that the save file and
-    // the package never both hold the goods. Without the save there is no
-    // package either.
     if (const std::string notSaved = g.wiring.saveHero(g); !notSaved.empty()) {
-        const bool removed = g.files.remove(kCustomPackage);
-        g.ui.message("Your character could not be saved (" + notSaved + "), so no package was made" +
-                     (removed ? "" : ", but \"CustomPackage.imp\" could not be removed: delete it before you play on") +
-                     ". Everything stays packed.");
+        g.files.remove(onItsWay);  // left behind, the next start removes it: the save holds the goods
+        g.ui.message("Your character could not be saved (" + notSaved + "), so no package was made. Everything stays packed.");
         return;
     }
     putPackage(s, p);
+    if (const std::string notPlaced = g.files.rename(onItsWay, kCustomPackage); !notPlaced.empty()) {
+        // The saved hero no longer holds the goods: they are the package's,
+        // which the next start puts in place.
+        clearPackage(s);
+        s.itemPacked = false;
+        listHarborBag(g);
+        listPackage(g);
+        g.ui.message("Your package is written but could not take its name \"CustomPackage.imp\" (" + notPlaced +
+                     "). The game puts it in place when it starts again.");
+        return;
+    }
     s.itemPacked = false;
     g.ui.message("Package exportet into your Moravelle directory! (You may now share the \"CustomPackage.imp\" "
                  "with your friends)");
     listHarborBag(g);
     listPackage(g);
     clearPackage(s);
+}
+
+void finishInterruptedExport(Game& g) {
+    const auto onItsWay = packagesOnTheirWay(g.files);
+    if (onItsWay.empty()) return;
+    const auto save = g.files.read(kSaveFile, kMaxSaveBytes);
+    const std::string saved = save ? fingerprint(*save) : std::string{};
+    for (const std::string& name : onItsWay) {
+        if (name.substr(std::string_view(kPackageOnItsWay).size()) != saved) {
+            // The hero was not saved after the package was written: the
+            // save still holds the goods.
+            g.files.remove(name);
+            g.ui.message("Your last package export was cut off before your hero was saved. What you packed is still "
+                         "with your saved hero.");
+            continue;
+        }
+        if (!g.files.exists(kCustomPackage)) {
+            const std::string why = g.files.rename(name, kCustomPackage);
+            g.ui.message(why.empty() ? "Your last package export was cut off; it is finished now: \"CustomPackage.imp\" "
+                                       "lies in your Moravelle directory."
+                                     : "Your last package export was cut off and cannot be finished (" + why + ").");
+            continue;
+        }
+        if (g.files.read(kCustomPackage, kMaxPackageBytes) == g.files.read(name, kMaxPackageBytes)) {
+            g.files.remove(name);
+            continue;
+        }
+        g.ui.message("Your last package export was cut off, and another \"CustomPackage.imp\" lies in its place. Move "
+                     "that one away and start the game again to finish yours.");
+    }
 }
 
 void backFromHarbor(Game& g) {

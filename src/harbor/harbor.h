@@ -16,6 +16,9 @@ namespace mv {
 
 inline constexpr const char* kCustomPackage = "CustomPackage.imp";
 inline constexpr const char* kRewardPackage = "Present.imp";
+// The export's package before the hero is saved with it: this name and the
+// fingerprint of the save that goes with it. No import reads it.
+inline constexpr const char* kPackageOnItsWay = "CustomPackage.imp.sending-";
 inline constexpr int kPackageRecords = 23;
 // No package the game writes comes near this; a larger file is refused unread.
 inline constexpr std::size_t kMaxPackageBytes = 16u << 20;
@@ -66,12 +69,20 @@ void packPet(Game& g);  // "Export pet"
 void exportPackage(Game& g);  // "Create export package!"
 void packSelectedItem(Game& g);  // "Add selected item to package"
 void backFromHarbor(Game& g);  // "Back"
+// At the start: an export cut off between writing its package and putting
+// it in place is finished when the save shows the hero was saved with it,
+// and undone when it was not.
+void finishInterruptedExport(Game& g);
 
 // Imports.
 void importCustomPackage(Game& g);  // "Import custom package"
 void importRewardPackage(Game& g);  // "Import reward/event package"
 void takeImportedPet(Game& g);  // "Yes, take the new pet and kill the old one"
 void keepOldPet(Game& g);  // "No, wtf?!?"
+// Ends an import that waits for the player's answers as if it had not
+// begun: the file, the bag and the hero stay as they were, and the harbor
+// shows again (Escape on its questions).
+void cancelImport(Game& g);
 
 std::span<const HandlerEntry> harborHandlers();
 

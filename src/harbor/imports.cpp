@@ -277,6 +277,19 @@ void importRewardPackage(Game& g) {
     startImport(g, *p, kReward);
 }
 
+void cancelImport(Game& g) {
+    if (!importWaits(g)) return;
+    const WaitingImport w = std::move(g.waiting);
+    g.waiting = WaitingImport{};
+    g.bagChoiceEnds = nullptr;
+    if (w.itemAsked) giveBagBack(g.st, w.bagBefore);
+    for (auto* n : {travel.dropSelectedItem, travel.leaveFoundItem, hub.bag, travel.log, harbor.petQuestion}) g.ui.hide(n);
+    clearPackage(g.st);
+    listHarborBag(g);
+    listPackage(g);
+    showHarbor(g);
+}
+
 void takeImportedPet(Game& g) { answerPet(g, true); }
 void keepOldPet(Game& g) { answerPet(g, false); }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "ground/hub.h"
 #include "ground/numbers.h"
 #include "realm/realm.h"
 
@@ -147,7 +148,7 @@ void outcome(Game& g) {
         angered = int64_t{c.hostility} - calm;
         if (inhabitants <= 100) inhabitants = 100;
     }
-    g.ui.show(always.save);
+    allowSaving(g, NoSave::Battle);
     g.ui.add(kLog, "You return with:  " + num(s.hero.army[1].ready) + " " + s.hero.army[1].name + ", " + num(s.hero.army[2].ready) +
                        " " + s.hero.army[2].name);
     g.ui.add(kLog, num(s.hero.army[3].ready) + " " + s.hero.army[3].name + ", " + num(s.hero.army[4].ready) + " " + s.hero.army[4].name);
@@ -171,7 +172,7 @@ void attack(Game& g, int k) {
     s.battle.ownFactor[3] = 1 + s.leadership.cavalry;
     s.battle.ownFactor[4] = 1 + s.leadership.air;
     s.battle.castle = k;                                                             // 3
-    g.ui.hide(always.save);
+    refuseSaving(g, NoSave::Battle);
     s.battle.readyQuarter = clamp((int64_t{s.hero.army[1].ready} + s.hero.army[2].ready + s.hero.army[3].ready + s.hero.army[4].ready) / 4);  // 4
     for (int u = 0; u < 4; ++u)                                                     // 5
         s.battle.enemy[u + 1].count = clamp(int64_t{s.hero.army[kUnitTypes[u].unit].count / 3} + g.random(s.battle.readyQuarter));

@@ -3,6 +3,7 @@
 // keeps on the disk, the question when the window closes, and Escape.
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -234,8 +235,14 @@ TEST_F(OnDisk, FiveBackupsRotateBesideTheSave) {
         click(always.save);
         versions.push_back(bytesOf("Figure1.char"));
     }
-    EXPECT_EQ(QDir("backups").entryList(QDir::Files, QDir::Name),
+    const QStringList backups = QDir("backups").entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(backups.filter(QRegularExpression("^Figure1\\.char\\.\\d$")),
               QStringList({"Figure1.char.1", "Figure1.char.2", "Figure1.char.3", "Figure1.char.4", "Figure1.char.5"}));
+    // Beside them today's last save, named by the date.
+    const QStringList days = backups.filter(QRegularExpression("^Figure1\\.char\\.\\d{4}-\\d\\d-\\d\\d$"));
+    ASSERT_EQ(days.size(), 1) << backups.join(' ').toStdString();
+    EXPECT_EQ(bytesOf("backups/" + days[0]), versions.back());
+    EXPECT_EQ(backups.size(), 6);
     for (int n = 1; n <= 5; ++n) {
         SCOPED_TRACE(n);
         EXPECT_EQ(bytesOf(QString::fromStdString(backupName(n))), versions[versions.size() - 1 - static_cast<size_t>(n)]);

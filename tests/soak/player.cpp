@@ -751,10 +751,14 @@ private:
     bool fails(const Violation& v) const { return o_.strict || !knownFault(v.kind); }
 
     void check(std::vector<Violation>& out) {
-        if (!strange_) checkState(st(), hero_, out);
+        if (!strange_) checkState(st(), holdsHero(), out);
         checkWindow(ui(), !strange_, out);
         checkClocks(ui(), st(), out);
     }
+
+    // A hero was generated or loaded, and "New Game" has not left the game
+    // without one since.
+    bool holdsHero() const { return hero_ && prog_->session.game.savedProgress.has_value(); }
 
     // A fingerprint of what the player sees and can do.
     uint64_t lookOfScreen() {
@@ -827,7 +831,7 @@ private:
             }
         }
         // Experience and levels only grow, but for a new or loaded hero.
-        if (hero_ && !readSave_ && files_.written.empty()) {
+        if (holdsHero() && !readSave_ && files_.written.empty()) {
             if (st().hero.exp < exp0 && st().hero.exp >= 0)
                 found.push_back({"hero.exp went down", std::to_string(exp0) + " -> " + std::to_string(st().hero.exp)});
             if (st().hero.level < level0)
