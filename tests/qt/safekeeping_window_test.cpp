@@ -31,14 +31,20 @@ struct Answer {
     std::string seen;
     bool forced = false;
     QObject guard;
+    QTimer look{&guard};
 
     explicit Answer(std::function<void(QuestionBox*)> act) {
-        QTimer::singleShot(50, &guard, [this, act] {
+        // Looked for every 20 ms, so that a question that takes long to open
+        // on a busy machine is still answered by `act`.
+        look.setInterval(20);
+        QObject::connect(&look, &QTimer::timeout, &guard, [this, act] {
             if (auto* box = openQuestion()) {
+                look.stop();
                 seen = box->text().toStdString();
                 act(box);
             }
         });
+        look.start();
         QTimer::singleShot(2000, &guard, [this] {
             if (auto* box = openQuestion()) {
                 forced = true;
