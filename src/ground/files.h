@@ -46,6 +46,8 @@ public:
     // Copies a regular file as a whole, the copy replacing a file of its
     // name as writeAtomic does. Returns an empty text, or what went wrong.
     virtual std::string copy(const std::string& from, const std::string& to) = 0;
+    // The file's whole path, as the player would look for it.
+    virtual std::string wholePath(const std::string& name) { return name; }
 };
 
 // The real file system: names are taken in the folder `root`, or in the
@@ -61,6 +63,7 @@ public:
     std::string rename(const std::string& from, const std::string& to) override;
     std::string makeFolder(const std::string& name) override;
     std::string copy(const std::string& from, const std::string& to) override;
+    std::string wholePath(const std::string& name) override;
 
 private:
     std::string path(const std::string& name) const { return root_.empty() ? name : root_ + "/" + name; }
