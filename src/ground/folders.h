@@ -56,6 +56,8 @@ struct Options {
     std::string error;  // an unknown option or a bad value, in words
 };
 Options parseOptions(int argc, const char* const* argv);
+// What --help prints: every option, and the keys and settings of the window.
+const char* usageText();
 
 // The settings file in the player's folder: one "key=value" a line. A missing
 // or damaged file, or an unknown scale in it, reads as scale 1.
@@ -63,5 +65,9 @@ inline constexpr const char* kSettingsFile = "settings.txt";
 double readScale(Files& files);
 // Keeps the other lines of the file. Returns an empty text, or what went wrong.
 std::string writeScale(Files& files, double scale);
+// Any setting by its key ("mute", "window"): the last line's value, or an
+// empty text when there is none; writing keeps the other lines.
+std::string readSetting(Files& files, const std::string& key);
+std::string writeSetting(Files& files, const std::string& key, const std::string& value);
 
 }  // namespace mv
