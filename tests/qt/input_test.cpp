@@ -25,16 +25,8 @@ QWindow* handle(QtWindow& w) { return w.windowHandle(); }
 // box laid over its button), the first point of a coarse grid that is
 // free. A control covered all over fails the test, saying by what.
 QPoint placeOf(QtWindow& window, QWidget* w, QRect area) {
-    auto reaches = [&](QPoint at) {
-        return window.childAt(at) == w;
-    };
+    if (const auto at = walk::clickPoint(&window, w, area)) return *at;
     const QPoint middle = w->mapTo(&window, area.center());
-    if (reaches(middle)) return middle;
-    for (int y = 1; y < 8; y += 2)
-        for (int x = 1; x < 8; x += 2) {
-            const QPoint at = w->mapTo(&window, QPoint(area.left() + area.width() * x / 8, area.top() + area.height() * y / 8));
-            if (reaches(at)) return at;
-        }
     QWidget* hit = window.childAt(middle);
     ADD_FAILURE() << w->objectName().toStdString() << " is covered by " << (hit ? hit->objectName().toStdString() : "nothing");
     return middle;

@@ -81,6 +81,19 @@ void Stage::hero() {
     settle();
 }
 
+std::optional<QPoint> clickPoint(QWidget* window, QWidget* w, const QRect& area) {
+    if (area.isEmpty()) return std::nullopt;
+    auto reaches = [&](QPoint p) { return window->childAt(p) == w; };
+    const QPoint middle = w->mapTo(window, area.center());
+    if (reaches(middle)) return middle;
+    for (int y = 1; y < 8; y += 2)
+        for (int x = 1; x < 8; x += 2) {
+            const QPoint p = w->mapTo(window, QPoint(area.left() + area.width() * x / 8, area.top() + area.height() * y / 8));
+            if (reaches(p)) return p;
+        }
+    return std::nullopt;
+}
+
 const std::vector<Scene>& scenes() {
     static const std::vector<Scene> all = {
         {"main menu", [](Stage&) {}},

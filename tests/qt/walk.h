@@ -3,8 +3,11 @@
 // layout test walk the same list.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,5 +47,11 @@ struct Scene {
 };
 
 const std::vector<Scene>& scenes();
+
+// Where in `window` a click on `area` of `w` (in `w`'s coordinates) lands
+// on `w` itself, not on a control over it or inside it: the middle of the
+// area, or else the first point of a coarse grid that is free. Nothing when
+// the area is empty or covered all over.
+std::optional<QPoint> clickPoint(QWidget* window, QWidget* w, const QRect& area);
 
 }  // namespace mv::walk

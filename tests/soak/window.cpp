@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "walk.h"
 #include "window/qt/qtwindow.h"
 
 namespace mv::soak {
@@ -149,25 +150,14 @@ private:
     std::string name(ControlId i) const { return ui_->control(i).spec->name; }
 
     // A point of `area` (in `w`'s coordinates) where a click reaches `w`
-    // itself:
-    // the middle, or else the first point of a coarse grid that no other
-    // control covers. Nothing, with a violation, when none does.
+    // itself (walk.h); nothing, with a violation, when none does.
     std::optional<QPoint> spot(ControlId i, QWidget* w, const QRect& area, std::vector<Violation>& out) {
         if (area.isEmpty()) {
             out.push_back({"a shown control has no room to be clicked", name(i)});
             return std::nullopt;
         }
-        // The click reaches the widget itself, not a control inside it (a
-        // list in a panel takes its own clicks).
-        auto reaches = [&](QPoint p) { return window_->childAt(p) == w; };
-        const QPoint middle = w->mapTo(window_.get(), area.center());
-        if (reaches(middle)) return middle;
-        for (int y = 1; y < 8; y += 2)
-            for (int x = 1; x < 8; x += 2) {
-                const QPoint p = w->mapTo(window_.get(), QPoint(area.left() + area.width() * x / 8, area.top() + area.height() * y / 8));
-                if (reaches(p)) return p;
-            }
-        QWidget* hit = window_->childAt(middle);
+        if (auto at = walk::clickPoint(window_.get(), w, area)) return at;
+        QWidget* hit = window_->childAt(w->mapTo(window_.get(), area.center()));
         out.push_back({"a shown control lies under another", name(i) + " under " + (hit ? hit->objectName().toStdString() : "nothing")});
         return std::nullopt;
     }
