@@ -381,11 +381,18 @@ TEST(Bottling, NamesTheMixtureAndStartsAFreshOne) {
     EXPECT_EQ(slotBonuses(s, 1), (Mix{.hp = 3000, .str = 6}));
     EXPECT_EQ(s.hero.belt.nextSlot, 2);
     EXPECT_EQ(g.lines(alchemist.potionBelt), slots({"Bear Tonic"}));
-    EXPECT_EQ(g.lines(herbs.log), info({}));
+    // The fresh mixture, and under it what the new potion does.
+    auto told = info({});
+    told.insert(told.end(), {" ", "Bottled: Bear Tonic", "  Hitpoints +3000", "  Strength +6"});
+    EXPECT_EQ(g.lines(herbs.log), told);
+    EXPECT_EQ(g.ui().lineTips(alchemist.potionBelt)[0], "Hitpoints +3000, Strength +6") << "as the belt tells it";
 
     // Nothing in it and the name the box starts with: bottled all the same.
     g.type(alchemist.potionName, "Custom Potion Name");
     g.click(alchemist.mixPotion);
+    told = info({});
+    told.insert(told.end(), {" ", "Bottled: Custom Potion Name", "  No effect"});
+    EXPECT_EQ(g.lines(herbs.log), told);
     EXPECT_EQ(beltNames(s), slots({"Bear Tonic", "Custom Potion Name"}));
     EXPECT_EQ(slotBonuses(s, 2), Mix{});
     EXPECT_EQ(s.hero.belt.nextSlot, 3);
@@ -428,7 +435,7 @@ TEST(Bottling, TheTenthFillsTheBeltAndThenNoHerbGoesInAndNothingIsBottled) {
     EXPECT_EQ(s.hero.belt.potion[10], "Potion 10");
     EXPECT_EQ(slotBonuses(s, 10), (Mix{.hp = 1000}));
     EXPECT_EQ(g.lines(alchemist.potionBelt), beltNames(s));
-    EXPECT_EQ(g.lines(herbs.log), info({})) << "a full belt has no mixture";
+    EXPECT_EQ(g.lines(herbs.log), info({}, {" ", "Bottled: Potion 10", "  Hitpoints +1000"})) << "a full belt has no mixture";
 
     addHerb(g, 0);
     EXPECT_EQ(g.lines(herbs.log), info({}, {"Your potion belt is full! The herb stays in your bag."}));
@@ -472,7 +479,7 @@ TEST(Bottling, AfterADrinkTheEmptyMixtureBottledBringsTheOldMixtureBack) {
     EXPECT_EQ(beltNames(s), slots({"Owl Draught", "Plain Water"}));
     EXPECT_EQ(slotBonuses(s, 2), Mix{});
     EXPECT_EQ(s.hero.belt.nextSlot, 3);
-    EXPECT_EQ(g.lines(herbs.log), info({.hp = 1000}));
+    EXPECT_EQ(g.lines(herbs.log), info({.hp = 1000}, {" ", "Bottled: Plain Water", "  No effect"}));
 }
 
 // Saves the running game and loads it into a fresh one, which then stands

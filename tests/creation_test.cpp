@@ -516,6 +516,52 @@ TEST(Generate, AFailedSaveIsReportedAndTheStoryStillFollows) {
     EXPECT_TRUE(g.shown(story.enterWorld));
 }
 
+TEST(Generate, AsksFirstNamingWhatIsStillOpenAndGoingBackIsTheSafeAnswer) {
+    struct Case {
+        const char* name;
+        int strength;  // points given to the first row
+        const char* style;  // nullptr: none chosen
+        const char* skillType;
+        const char* skillName;
+        std::string question;  // empty: none asked
+    };
+    const std::string anyway = ". Generate anyway?";
+    const Case cases[] = {
+        {"nothing chosen", 0, nullptr, nullptr, "", "You have 100 points left, no fighting style and no first skill" + anyway},
+        {"points spent, only the style open", 100, nullptr, design.physicalSkill, "Firebolt", "You have no fighting style" + anyway},
+        {"one point and the skill's type open", 99, design.styleSword, nullptr, "Firebolt",
+         "You have 1 point left and no type for your first skill" + anyway},
+        {"the skill unnamed", 100, design.styleBow, design.magicalSkill, "   ", "You have no name for your first skill" + anyway},
+        {"a whole hero", 100, design.styleSpear, design.magicalSkill, "Firebolt", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* answer : {"Escape", "Go back", "Generate anyway"}) {
+            SCOPED_TRACE(answer);
+            TestGame g;
+            g.click(menu.newGame);
+            press(g, design.strengthPlus, c.strength);
+            if (c.style) g.click(c.style);
+            if (c.skillType) g.click(c.skillType);
+            g.type(design.firstSkillName, c.skillName);
+            if (!c.question.empty()) g.answer({answer});
+            g.click(design.generateCharacter);
+            if (c.question.empty()) {
+                EXPECT_TRUE(g.questions().empty());
+                EXPECT_TRUE(g.shown(story.enterWorld));
+                continue;
+            }
+            ASSERT_EQ(g.questions().size(), 1u);
+            EXPECT_EQ(g.questions()[0].text, c.question);
+            EXPECT_EQ(g.questions()[0].answers, (std::vector<std::string>{"Generate anyway", "Go back"}));
+            const bool made = std::string(answer) == "Generate anyway";
+            EXPECT_EQ(g.shown(story.enterWorld), made);
+            EXPECT_EQ(g.shown(design.generateCharacter), !made);
+            EXPECT_EQ(g.files().exists(kSaveFile), made) << "nothing is saved when the player goes back";
+        }
+    }
+}
+
 TEST(StoryScreen, BackToDesignKeepsEveryChoice) {
     TestGame g;
     fillDesign(g);

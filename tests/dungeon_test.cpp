@@ -518,5 +518,23 @@ TEST(DungeonFlow, AQuestFightAfterAVisitIsAnOrdinaryOne) {
     EXPECT_FALSE(f.g.shown(combat.nextDungeonLayer));
 }
 
+TEST(DungeonFlow, ANewVisitOpensWithAnEmptyMessageLine) {
+    Dungeon f;
+    f.enter();
+    f.fall();
+    EXPECT_EQ(f.g.caption(combat.messageLine), "Ann failed to clean the dungeon.");
+    f.g.click(combat.returnFromDungeon);
+    f.g.click(city.backFromDungeon);
+    f.g.click(hub.city);
+    f.enter();
+    EXPECT_TRUE(f.g.shown(combat.messageLine));
+    EXPECT_EQ(f.g.caption(combat.messageLine), "");
+    // A won layer's words stay until the next layer's boss stands there.
+    f.winLayer();
+    EXPECT_EQ(f.g.caption(combat.messageLine), "You have cleaned the 1. level!");
+    f.next({0, 99, 0, 99, 0, 99});
+    EXPECT_EQ(f.g.caption(combat.messageLine), "");
+}
+
 }  // namespace
 }  // namespace mv::test

@@ -123,6 +123,16 @@ public:
         s.hero.bag.nextSlot = 1;
     }
 
+    // The design screen filled in whole, so that "Generate Character" asks
+    // nothing about it: the points left go to endurance, and a style and a
+    // named first skill of a type are chosen where none is.
+    void completeDesign() {
+        while (state().pointsLeft > 0) click(design.endurancePlus);
+        if (state().hero.fightingStyle.str().empty()) click(design.styleSword);
+        if (state().hero.skills.kind[1].str().empty()) click(design.physicalSkill);
+        if (ui().text(design.firstSkillName).empty()) type(design.firstSkillName, "Firebolt");
+    }
+
     // A hero generated with the design screen's choices as they stand, brought
     // into the world at this city's hub; `arrange` sets what a test needs
     // before the hub is shown. The clock has not moved yet.

@@ -271,5 +271,104 @@ TEST(Quest, PayOutStopsAtTheTop) {
     }
 }
 
+TEST(Quest, AJourneysPayIsToldOnTheBoardWithoutABoxAndFades) {
+    TestGame g;
+    heroInCity(g);
+    openBoard(g);
+    g.click(quests.doQuest2);
+    g.advance(seconds(121));
+    EXPECT_TRUE(g.shown(always.notice));
+    EXPECT_EQ(g.caption(always.notice), "Quest done: +50 experience, +50 gold, +0.1 Ground Leadership");
+    EXPECT_TRUE(g.messages().empty());
+    g.advance(seconds(7));
+    EXPECT_TRUE(g.shown(always.notice));
+    g.advance(seconds(1));
+    EXPECT_FALSE(g.shown(always.notice)) << "eight seconds after the pay";
+    EXPECT_FALSE(g.ui().timerEnabled(timers.noticeFade));
+
+
+    // Or it goes with its screen: the hub has its own line there.
+    TestGame back;
+    heroInCity(back);
+    openBoard(back);
+    back.click(quests.doQuest3);
+    back.advance(seconds(121));
+    EXPECT_EQ(back.caption(always.notice), "Quest done: +60 experience, +50 gold");
+    back.advance(seconds(3));
+    back.click(quests.back);
+    back.advance(std::chrono::milliseconds(500));
+    EXPECT_FALSE(back.shown(always.notice));
+    EXPECT_TRUE(back.shown(hub.status));
+}
+
+TEST(QuestFight, ReturnTellsWhatTheQuestPaidOrThatItFailed) {
+    struct Case {
+        const char* name;
+        bool win;
+        const char* told;
+    };
+    const Case cases[] = {{"won", true, "Quest done: +123 experience, +60 gold"}, {"lost", false, "Quest failed: nothing is paid."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        heroInCity(g);
+        openBoard(g);
+        g.click(quests.doQuest1);
+        g.advance(seconds(121));
+        g.click(combat.ready);
+        State& s = g.state();
+        if (c.win) {
+            s.enemy.hp = 1;
+        } else {
+            s.enemy.hp = 1000000;
+            s.hero.currentHp = 1;
+        }
+        g.rng().script({99});  // the hero's blow lands
+        g.click(combat.heroAttack);
+        if (!c.win) {
+            g.rng().script({99});  // and so does the enemy's answer
+            g.advance(seconds(1));
+        }
+        const int32_t gold = s.gold;
+        g.click(combat.returnFromQuestFight);
+        EXPECT_EQ(g.caption(always.notice), c.told);
+        EXPECT_TRUE(g.shown(always.notice));
+        EXPECT_TRUE(g.messages().empty());
+        EXPECT_EQ(s.gold - gold, c.win ? 60 : 0);
+    }
+}
+
+TEST(QuestFight, OpensWithAnEmptyMessageLineAndTheEnemysAnswerEndsTheReminder) {
+    TestGame g;
+    heroInCity(g);
+    openBoard(g);
+    g.click(quests.doQuest1);
+    g.advance(seconds(121));
+    g.click(combat.ready);
+    State& s = g.state();
+    s.enemy.hp = 1000000;
+    g.rng().script({99});
+    g.click(combat.heroAttack);
+    EXPECT_EQ(g.caption(combat.messageLine), "This ist not Anns turn!");
+    g.rng().script({0});  // the hero evades the answer
+    g.advance(seconds(1));
+    EXPECT_EQ(s.fight.turn, 1);
+    EXPECT_EQ(g.caption(combat.messageLine), "") << "the enemy has answered";
+
+    // Lost: the outcome stays on this fight's line, and not on the next one's.
+    s.hero.currentHp = 1;
+    g.rng().script({99});
+    g.click(combat.heroAttack);
+    g.rng().script({99});
+    g.advance(seconds(1));
+    EXPECT_EQ(g.caption(combat.messageLine), "Ann failed to achieve victory.");
+    scriptOffer(g);  // quest 1 of the new offer is a fight again
+    g.click(combat.returnFromQuestFight);
+    g.click(quests.doQuest1);
+    g.advance(seconds(121));
+    ASSERT_TRUE(g.shown(combat.ready));
+    EXPECT_EQ(g.caption(combat.messageLine), "");
+}
+
 }  // namespace
 }  // namespace mv::test

@@ -16,6 +16,7 @@ constexpr const char* kReplace = "Replace the hero saved in your folder?";
 void generated(TestGame& g, const char* first = "Ann") {
     g.click(menu.newGame);
     g.type(design.firstName, first);
+    g.completeDesign();
     g.click(design.generateCharacter);
     g.click(story.enterWorld);
     g.state().city = 4;
@@ -66,6 +67,7 @@ size_t told(TestGame& g, const std::string& part) {
 TEST(GenerateCharacter, AsksNothingWhenTheFolderHoldsNoHero) {
     TestGame g;
     g.click(menu.newGame);
+    g.completeDesign();
     g.click(design.generateCharacter);
     EXPECT_TRUE(g.questions().empty());
     EXPECT_FALSE(saved(g).empty());
@@ -87,6 +89,7 @@ TEST(GenerateCharacter, ReplacesTheSavedHeroOnlyWhenThePlayerSaysYes) {
         g.click(menu.newGame);
         g.type(design.firstName, "Mara");
         g.click(design.strengthPlus);  // one point on strength
+        g.completeDesign();
         const int32_t gameId = g.state().gameId;
         g.answer({c.answer});
         g.click(design.generateCharacter);
@@ -108,7 +111,8 @@ TEST(GenerateCharacter, ReplacesTheSavedHeroOnlyWhenThePlayerSaysYes) {
             EXPECT_FALSE(g.shown(story.enterWorld));
             EXPECT_EQ(g.ui().text(design.firstName), "Mara");
             EXPECT_EQ(g.caption(design.strength), "1");
-            EXPECT_EQ(g.caption(design.pointsLeft), "99");
+            EXPECT_EQ(g.caption(design.endurance), "99");
+            EXPECT_EQ(g.caption(design.pointsLeft), "0");
             EXPECT_FALSE(g.ui().timerEnabled(timers.levelWatch));
         }
     }
@@ -302,6 +306,7 @@ TEST(Closing, WithoutAHeroOrRightAfterASaveOrLoadTheWindowClosesAtOnce) {
     g.click(menu.newGame);
     g.click(design.styleSword);     // a style chosen: still no hero
     EXPECT_TRUE(g.close());
+    g.completeDesign();
     g.click(design.generateCharacter);
     EXPECT_TRUE(g.close());  // generated and saved at once
     const std::string generatedFile = saved(g);

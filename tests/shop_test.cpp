@@ -362,6 +362,37 @@ TEST(Buying, TheGoldLabelReadsInFullOnEntryAndAfterAPurchase) {
     EXPECT_EQ(g.caption(shop.gold), "Current gold: 230");
 }
 
+TEST(Buying, TheSecondClickOfADoubleClickBuysNothing) {
+    // The offer under the pointer is replaced by the first click; the
+    // second, within the double-click interval, would buy the new one.
+    struct Case {
+        const char* name;
+        const char* second;
+        int afterMs;
+        int32_t items;
+    };
+    const Case cases[] = {
+        {"the same button at once", shop.buyOffer1, 0, 1},
+        {"the same button just inside the interval", shop.buyOffer1, 399, 1},
+        {"the same button once the interval is over", shop.buyOffer1, 400, 2},
+        {"another offer at once", shop.buyOffer2, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        toHub(g);
+        g.state().gold = 100000;
+        firstVisit(g);
+        ASSERT_EQ(g.ui().doubleClickInterval(), 400);
+        g.advance(std::chrono::seconds(5));
+        g.click(shop.buyOffer1);
+        ASSERT_EQ(g.state().hero.bag.nextSlot, 2);
+        g.advance(std::chrono::milliseconds(c.afterMs));
+        g.click(c.second);
+        EXPECT_EQ(g.state().hero.bag.nextSlot - 1, c.items);
+    }
+}
+
 struct RefusalCase {
     const char* name;
     int32_t gold, index;

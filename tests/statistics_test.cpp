@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <unistd.h>
+
 #include "belongings/belongings.h"
 #include "ground/saverecords.h"
 #include "harness.h"
@@ -272,6 +275,9 @@ TEST(CreateImage, SavesTheWindowAsShownAndSilently) {
     TestGame g;
     onHub(g);
     g.click(hub.showStatistics);
+    // The window as it stands when the button is pressed (the line that
+    // tells where the picture went comes after).
+    auto now = g.ui().capture();
     g.click(stats.saveImage);
     EXPECT_TRUE(g.messages().empty());
     const std::string& bytes = g.files().files[kPictureFile];
@@ -281,8 +287,7 @@ TEST(CreateImage, SavesTheWindowAsShownAndSilently) {
     Pixels p = saved(g);
     EXPECT_EQ(p.width, 800);
     EXPECT_EQ(p.height, 600);
-    // The picture is the window as rendered now, pixel for pixel.
-    auto now = g.ui().capture();
+    // The picture is the window as rendered, pixel for pixel.
     ASSERT_TRUE(now.has_value());
     EXPECT_TRUE(p.rgb == now->rgb);
     // Inside the character list the list's white shows, and its first line
@@ -341,6 +346,40 @@ TEST(CreateImage, AFailedWriteSaysSoAndKeepsTheOlderPicture) {
     EXPECT_NE(g.messages()[0].find("the folder cannot be written"), std::string::npos);
     EXPECT_EQ(g.files().files[kPictureFile], "the older picture\0bytes");
     EXPECT_TRUE(g.shown(stats.overview));
+    EXPECT_FALSE(g.shown(always.notice)) << "nothing was saved";
+}
+
+TEST(CreateImage, SaysTheWholePathItWroteTo) {
+    // The game's folder as the program names it: the working directory
+    // (from a checkout), or a folder of its own (installed).
+    const std::filesystem::path old = std::filesystem::current_path();
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("moravelle-image-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "heroes");
+    std::filesystem::current_path(dir);
+    struct Case {
+        const char* name;
+        std::string root;
+    };
+    const Case cases[] = {{"the working directory", ""}, {"a folder of its own", (dir / "heroes").string()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiskFiles disk(c.root);
+        TestGame g(disk);
+        onHub(g);
+        g.click(hub.showStatistics);
+        g.click(stats.saveImage);
+        const std::string where = (c.root.empty() ? dir : dir / "heroes").string() + "/MyChar.bmp";
+        EXPECT_TRUE(std::filesystem::is_regular_file(where));
+        EXPECT_TRUE(g.messages().empty());
+        EXPECT_TRUE(g.shown(always.notice));
+        EXPECT_EQ(g.caption(always.notice), "Picture saved as " + where);
+        g.click(stats.back);
+        g.advance(std::chrono::milliseconds(500));
+        EXPECT_FALSE(g.shown(always.notice)) << "it speaks of the statistics";
+    }
+    std::filesystem::current_path(old);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Bitmap, EncodesRowsFromTheBottomPaddedToFourBytes) {

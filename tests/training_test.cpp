@@ -236,5 +236,36 @@ TEST(Training, ExperienceAndThresholdStopAtTheEndsWhileTheAttributeWraps) {
     EXPECT_EQ(s.hero.customAttribute, INT32_MIN);
 }
 
+TEST(Training, ItsEndIsToldOnTheGroundWithoutABox) {
+    struct Case {
+        const char* name;
+        const char* button;
+        int32_t level;
+        int waitSeconds;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"ten minutes of strength", training.trainStrength, 3, 601, "Training done: Strength is now 21, +600 experience"},
+        {"three minutes of intelligence", training.trainIntelligence, 2, 181, "Training done: Intelligence is now 11, +180 experience"},
+        {"the player's own attribute in no time", training.trainOwnAttribute, 1, 1, "Training done: Luck is now 6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        toTraining(g, c.level);
+        g.click(c.button);
+        g.advance(seconds(c.waitSeconds - 1));
+        EXPECT_FALSE(g.shown(always.notice)) << "not before the end";
+        g.advance(seconds(1));
+        EXPECT_TRUE(g.shown(always.notice));
+        EXPECT_EQ(g.caption(always.notice), c.told);
+        EXPECT_TRUE(g.messages().empty());
+        // Another training hides the ground, and the line with it.
+        g.click(training.trainWisdom);
+        g.advance(std::chrono::milliseconds(500));
+        EXPECT_FALSE(g.shown(always.notice));
+    }
+}
+
 }  // namespace
 }  // namespace mv::test

@@ -101,7 +101,7 @@ TEST(HotseatPreparation, BackCoversNoOtherControlOfTheScreen) {
 
 bool meansBack(const std::string& caption) {
     static const std::set<std::string> kCaptions = {"Back",  "Leave",  "Return", "Return Home",
-                                                    "Menue", "Back to the city", "Back to Character Design"};
+                                                    "Menue", "Menu", "Back to the city", "Back to Character Design"};
     return kCaptions.count(caption) != 0;
 }
 
@@ -131,18 +131,17 @@ std::vector<std::string> shownNow(TestGame& g) {
     return names;
 }
 
-TEST(Escape, OnTheMainMenuAndTheDesignScreenDoesNothing) {
+TEST(Escape, OnTheMainMenuDoesNothingAndTheDesignScreenLeadsBackToIt) {
     TestGame g;
     std::string before = encodeSave(g.state());
-    auto shownBefore = shownNow(g);
+    const auto menuShown = shownNow(g);
     g.escape();
-    EXPECT_EQ(shownNow(g), shownBefore);
+    EXPECT_EQ(shownNow(g), menuShown);
     EXPECT_EQ(encodeSave(g.state()), before);
     g.click(menu.newGame);
     before = encodeSave(g.state());
-    shownBefore = shownNow(g);
     g.escape();
-    EXPECT_EQ(shownNow(g), shownBefore);
+    EXPECT_EQ(shownNow(g), menuShown);
     EXPECT_EQ(encodeSave(g.state()), before);
     EXPECT_TRUE(g.messages().empty());
 }
@@ -228,8 +227,9 @@ TEST(Escape, AChoiceOverAScreenIsAnsweredBeforeTheScreenIsLeft) {
     EXPECT_TRUE(g.shown(base.back));  // the base again
     g.escape();
     EXPECT_TRUE(g.shown(hub.travel));  // the hub
-    g.escape();                         // the hub has no way back
-    EXPECT_TRUE(g.shown(hub.travel));
+    g.escape();                         // the hub's way back: the main menu
+    EXPECT_FALSE(g.shown(hub.travel));
+    EXPECT_TRUE(g.shown(menu.loadCharacter));
     EXPECT_TRUE(g.messages().empty());
 }
 

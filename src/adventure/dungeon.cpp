@@ -144,6 +144,8 @@ void generateDungeonBoss(Game& g) {
     for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log, combat.heroHitPointsCaption, combat.heroEnergyCaption, combat.opponentHitPointsCaption, combat.heroHitPoints, combat.heroEnergy, combat.opponentHitPoints,
                     combat.messageLine, combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.heroPotions})
         g.ui.show(n);
+    // A new fight: the last one's outcome is not this one's news.
+    g.ui.setCaption(combat.messageLine, "");
     s.fight.mayAct = 1;
     s.fight.turn = 1;
 }

@@ -163,6 +163,20 @@ void doQuest(Game& g, int n) {
     g.ui.timerOn(timers.quest);
 }
 
+namespace {
+
+// What a quest pays, as the notice line tells it.
+std::string paidText(Game& g, int n) {
+    const Quest q = quest(g.st, n);
+    static constexpr const char* kBranches[5] = {"", " Ground Leadership", " Range Leadership", " Cavalry Leadership", " Air Leadership"};
+    std::string text = "Quest done: +" + std::to_string(int64_t{q.exp} + g.st.petExpBonus) + " experience, +" + std::to_string(q.gold) + " gold";
+    for (int i = 1; i <= 4; ++i)
+        if (q.leadReward[i] > 0) text += ", +" + shortestDecimal(q.leadReward[i]) + kBranches[i];
+    return text;
+}
+
+}  // namespace
+
 void questTick(Game& g) {
     State& s = g.st;
     const int n = std::clamp(s.quests.current, 1, 3);
@@ -182,6 +196,7 @@ void questTick(Game& g) {
     if (q.type == "Fight") {
         questFightStart(g);
     } else {
+        const std::string told = paidText(g, n);
         payQuest(g, n);
         g.ui.show(quests.back);
         s.inQuestOrDungeon = 0;
@@ -190,6 +205,7 @@ void questTick(Game& g) {
         newOffer(g);
         s.quests.offerRolled = true;
         showQuestBoard(g);
+        tell(g, told, quests.back);
     }
 }
 
@@ -206,6 +222,8 @@ void payQuest(Game& g, int n) {
 
 void returnFromQuestFight(Game& g) {
     State& s = g.st;
+    // Told once the board is up: the offer it speaks of is replaced below.
+    const std::string told = s.fight.won ? paidText(g, std::clamp(s.quests.current, 1, 3)) : "Quest failed: nothing is paid.";
     if (s.fight.won) {
         payQuest(g, std::clamp(s.quests.current, 1, 3));
         s.hero.maxEnergy = w32::clamp(int64_t{s.hero.empathy} + s.hero.endurance + 200);
@@ -223,6 +241,7 @@ void returnFromQuestFight(Game& g) {
         g.ui.hide(n);
     newOffer(g);
     showQuestBoard(g);
+    tell(g, told, quests.back);
 }
 
 void backFromQuestBoard(Game& g) {

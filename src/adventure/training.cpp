@@ -120,11 +120,17 @@ void trainingTick(Game& g) {
     g.ui.hide(travel.timeRemaining);
     g.ui.timerOff(timers.training);
     g.ui.hide(travel.log);
+    std::string told;
     if (s.training.attribute >= 1 && s.training.attribute <= 8) {
-        int32_t& attribute = s.hero.*kDrills[s.training.attribute - 1].attribute;
+        const Drill& d = kDrills[s.training.attribute - 1];
+        int32_t& attribute = s.hero.*d.attribute;
         attribute = w32::add(attribute, 1);
+        const int64_t earned = int64_t{s.training.minutes[s.training.attribute]} * 60;
+        told = "Training done: " + (d.name ? std::string(d.name) : s.hero.customAttributeName.str()) + " is now " +
+               std::to_string(attribute) + (earned > 0 ? ", +" + std::to_string(earned) + " experience" : std::string());
     }
     showTraining(g);
+    if (!told.empty()) tell(g, told, training.back);
 }
 
 std::span<const HandlerEntry> trainingHandlers() {

@@ -93,6 +93,7 @@ void saveStatisticsImage(Game& g) {
     }
     const std::string why = g.files.writeAtomic(kPictureFile, encodeBmp(*picture));
     if (!why.empty()) g.ui.message("The picture could not be saved as " + std::string(kPictureFile) + ": " + why);
+    else tell(g, "Picture saved as " + g.files.wholePath(kPictureFile), stats.back);
 }
 
 void backFromStatistics(Game& g) {

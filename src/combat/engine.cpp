@@ -359,6 +359,8 @@ void enemyTurn(Game& g) {
     s.fight.mayAct = 1;
     s.fight.secondsLeft = s.fight.turnSeconds = 30;
     g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 30");
+    // The enemy has answered: "not your turn" is over. An outcome stays.
+    if (s.hero.currentHp > 0) say(g, "");
 }
 
 void fightTurnTick(Game& g) {

@@ -166,6 +166,8 @@ void showQuestFight(Game& g) {
         g.ui.show(n);
     g.ui.show(combat.turnTimeLeft);
     g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 30");
+    // A new fight: the last one's outcome is not this one's news.
+    g.ui.setCaption(combat.messageLine, "");
 }
 
 void fillFightValues(Game& g, Hero& h, const char* box, const char* hpLabel, const char* energyLabel) {

@@ -15,6 +15,14 @@ void windowSizeGuardTick(Game& g);
 void muteSound(Game& g);
 void hideStory(Game& g);
 
+// The ways back to the main menu (mainmenu.cpp).
+void showMainMenu(Game& g);
+// Every clock of the hero stops; what runs from the program's start runs on.
+void stopHeroClocks(Game& g);
+void leaveHubForMenu(Game& g);  // the hub's "Menu", and Escape on the hub
+void backFromDesignToMenu(Game& g);  // the design screen's "Menu", and Escape there
+std::span<const HandlerEntry> mainMenuHandlers();
+
 // The city hub.
 void showHub(Game& g);
 // The hub's line with the city, gold, jewels and soulstones; kept current by

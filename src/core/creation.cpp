@@ -33,6 +33,7 @@ constexpr const char* kDesignControls[] = {
     design.enduranceCaption,  design.temperCaption,   design.strength,  design.intelligence,  design.agility,  design.wisdom,  design.curiosityEmpathy,  design.temper,
     design.endurance,  design.strengthMinus,  design.strengthPlus,  design.intelligenceMinus,  design.intelligencePlus, design.agilityMinus,  design.agilityPlus, design.wisdomMinus,
     design.wisdomPlus, design.curiosityEmpathyMinus,  design.curiosityEmpathyPlus, design.enduranceMinus, design.endurancePlus, design.temperMinus, design.temperPlus,
+    design.backToMenu,
 };
 
 // The value labels only ever hold numbers the screen wrote.
@@ -159,18 +160,45 @@ void showCharacterDesign(Game& g) {
     for (auto* n : kDesignControls) g.ui.show(n);
 }
 
-void showStory(Game& g) {
+void hideCharacterDesign(Game& g) {
     g.ui.hide(design.avatarFrame);
     for (auto* n : kDesignControls) g.ui.hide(n);
+}
+
+void showStory(Game& g) {
+    hideCharacterDesign(g);
     g.ui.show(story.backToDesign);
     g.ui.show(story.enterWorld);
     for (auto* n : kStoryLines) g.ui.show(n);
+}
+
+std::vector<std::string> missingChoices(Game& g) {
+    const State& s = g.st;
+    std::vector<std::string> missing;
+    if (s.pointsLeft > 0) missing.push_back(std::to_string(s.pointsLeft) + (s.pointsLeft == 1 ? " point" : " points") + " left");
+    bool styled = false;
+    for (const auto& st : kStyles) styled = styled || s.hero.fightingStyle == st.style;
+    if (!styled) missing.push_back("no fighting style");  // and so no weapon
+    const bool typed = s.hero.skills.kind[1] == "Physical" || s.hero.skills.kind[1] == "Magical";
+    const bool named = g.ui.text(design.firstSkillName).find_first_not_of(' ') != std::string::npos;
+    if (!typed && !named) missing.push_back("no first skill");
+    else if (!typed) missing.push_back("no type for your first skill");
+    else if (!named) missing.push_back("no name for your first skill");
+    return missing;
 }
 
 void generateCharacter(Game& g) {
     using namespace w32;
     State& s = g.st;
     auto r = [&g](int32_t n) { return g.random(n) + 1; };
+    // A hero made with choices left open is made only when the player says
+    // so; going back to the screen is the safe answer.
+    if (const auto missing = missingChoices(g); !missing.empty()) {
+        std::string what;
+        for (size_t i = 0; i < missing.size(); ++i)
+            what += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i];
+        if (g.ui.ask("You have " + what + ". Generate anyway?", {"Generate anyway", "Go back"}, 1) != 0) return;
+    }
     // A new hero takes the one place in the folder: the one saved there is
     // replaced only when the player says so.
     if (g.files.exists(kSaveFile) && g.ui.ask("Replace the hero saved in your folder?", {"Yes", "No"}, 1) != 0) return;

@@ -27,6 +27,7 @@ constexpr const char* kWaysBack[] = {
     petShop.back,  // pet shop
     harbor.back,  // harbor
     story.backToDesign,   // the story: "Back to Character Design"
+    design.backToMenu,   // the character design: "Menu"
     combat.backFromDuelSetup,  // the duel's preparation
     combat.backToMenu,   // a finished duel: "Menue"
     combat.returnFromQuestFight,   // a finished fight: "Return"
@@ -39,6 +40,7 @@ constexpr const char* kWaysBack[] = {
     battle.returnHome,  // a finished army battle: "Return Home"
     diplomacy.back,  // diplomacy
     base.back,  // base
+    hub.menu,   // the hub: "Menu", last, as the hub lies beneath every screen
 };
 
 std::string clock(int64_t seconds) {

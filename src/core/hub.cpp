@@ -37,6 +37,7 @@ void refreshHubStatus(Game& g) {
     if (!g.ui.shown(hub.travel) || !g.ui.shown(hub.portraitFrame)) {
         g.ui.hide(kHubStatus);
         g.ui.timerOff(timers.hubStatus);
+        g.ui.hide(hub.menu);
         return;
     }
     const std::string line = hubStatus(g.st);
@@ -67,6 +68,7 @@ void showHub(Game& g) {
     for (const auto& f : kFacilities)
         if (inCity && (s.cities.*f.flag)[s.city]) g.ui.show(f.button);
     g.ui.show(hub.travel);
+    g.ui.show(hub.menu);
     if (s.city > 0) {
         g.ui.show(hub.city);
         g.ui.show(hub.quests);

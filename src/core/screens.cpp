@@ -25,6 +25,7 @@ constexpr ControlSpec kMainMenu[] = {
     timer(timers.income, 1000),
     timer(timers.heroPotionClock, 1000),
     timer(timers.hubStatus, 500).on(),  // keeps the hub's status line current
+    timer(timers.noticeFade, 500),  // lets the notice line fade
 };
 
 // The city hub.
@@ -48,6 +49,8 @@ constexpr ControlSpec kHub[] = {
     button(hub.quests, 538, 131, 227, 65, "Quests").withFont(kBig),
     button(hub.training, 536, 438, 229, 64, "Training").withFont(kBig),
     button(hub.base, 120, 8, 137, 32, "Base").withFont(kMid),
+    // Back to the main menu, beside "Mute" where the hub has nothing.
+    button(hub.menu, 648, 0, 55, 25, "Menu"),
     // Where the hero is and what he owns, in the free strip under the buttons.
     label(hub.status, 20, 583, "", 746, 17).withFont("Arial", 12, true),
 };
@@ -148,6 +151,8 @@ constexpr ControlSpec kDesign[] = {
     button(design.neutral, 572, 504, 75, 25, "Neutral"),
     button(design.noble, 652, 502, 75, 25, "Noble"),
     label(design.blankPixel, 500, 552, "", 1, 1),
+    // Back to the main menu, beside "Mute" where the screen has nothing.
+    button(design.backToMenu, 648, 0, 55, 25, "Menu"),
 };
 
 // The story screen shown after a hero is generated.
@@ -172,6 +177,9 @@ constexpr ControlSpec kStory[] = {
 constexpr ControlSpec kEveryScreen[] = {
     button(always.mute, 704, 0, 55, 25, "Mute").shown(),
     button(always.save, 760, 0, 40, 25, "Save"),
+    // What just happened, in the strip at the foot of the window (the hub's
+    // status line stands there on the hub); left of the statistics' caption.
+    label(always.notice, 20, 583, "", 580, 17).withFont("Arial", 12, true),
 };
 
 }  // namespace
@@ -187,6 +195,7 @@ HandlerTables coreHandlerTables() {
     static const std::span<const HandlerEntry> kTables[] = {
         coreHandlers(),
         creationHandlers(),
+        mainMenuHandlers(),
     };
     return kTables;
 }

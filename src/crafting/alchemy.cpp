@@ -1,6 +1,7 @@
 // Alchemy: herbs from the herb bag poured one at a time into the mixture,
 // whose bonuses grow with the herbology level, and the mixture bottled under
 // a name into the potion belt of ten slots.
+#include <algorithm>
 #include <string>
 
 #include "belongings/belongings.h"
@@ -169,11 +170,22 @@ void mixPotion(Game& g) {
         answer(g, "\"No Item in this Slot!\" marks an empty slot: give your potion another name.");
         return;
     }
-    s.hero.belt.potion[s.hero.belt.nextSlot] = name;
+    const int bottled = s.hero.belt.nextSlot;
+    s.hero.belt.potion[bottled] = name;
     s.hero.belt.nextSlot += 1;
     g.ui.clear(kLog);
     writeMixtureInfo(g);
     listPotionBelt(g);
+    // Under the fresh mixture: what the new potion does, as its line on the
+    // belt tells it when the pointer rests there.
+    g.ui.add(kLog, " ");
+    g.ui.add(kLog, "Bottled: " + name);
+    const std::string effects = beltTips(s, false)[static_cast<size_t>(bottled - 1)];
+    for (size_t at = 0; at <= effects.size();) {
+        const size_t comma = std::min(effects.find(", ", at), effects.size());
+        g.ui.add(kLog, "  " + effects.substr(at, comma - at));
+        at = comma + 2;
+    }
 }
 
 void backFromAlchemist(Game& g) {

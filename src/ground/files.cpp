@@ -102,6 +102,14 @@ std::string DiskFiles::writeAtomic(const std::string& file, const std::string& b
     return {};
 }
 
+std::string DiskFiles::wholePath(const std::string& name) {
+    const std::string p = path(name);
+    if (!p.empty() && p[0] == '/') return p;
+    char buf[4096];
+    if (!::getcwd(buf, sizeof buf)) return p;
+    return std::string(buf) + "/" + p;
+}
+
 bool DiskFiles::remove(const std::string& file) { return ::unlink(path(file).c_str()) == 0; }
 
 std::string DiskFiles::rename(const std::string& from, const std::string& to) {

@@ -53,6 +53,8 @@ public:
     // Today's date by the clock that stamps the files, "2026-12-13", in the
     // player's own time zone.
     virtual std::string today() = 0;
+    // The file's whole path, as the player would look for it.
+    virtual std::string wholePath(const std::string& name) { return name; }
 };
 
 // The real file system: names are taken in the folder `root`, or in the
@@ -70,6 +72,7 @@ public:
     std::string copy(const std::string& from, const std::string& to) override;
     std::vector<std::string> list(const std::string& folder) override;
     std::string today() override;
+    std::string wholePath(const std::string& name) override;
 
 private:
     std::string path(const std::string& name) const { return root_.empty() ? name : root_ + "/" + name; }

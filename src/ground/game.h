@@ -67,6 +67,16 @@ struct Game {
     // The game as the start of the program left it, from which "New Game"
     // starts once a hero has been read.
     State freshState{};
+    // The notice line (tell): the screen it speaks of and the ticks it stays.
+    struct Notice {
+        const char* screen = nullptr;
+        int ticksLeft = 0;
+    } notice{};
+    // The city shop's last purchase: which offer it replaced and when, on
+    // the window's clock. A second click of a double click lands on the new
+    // offer and buys nothing.
+    int boughtOffer = 0;
+    int64_t boughtAt = 0;
 
     int32_t random(int32_t n) { return rng.random(n); }
     int64_t random64(int64_t n) { return rng.random64(n); }

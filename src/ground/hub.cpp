@@ -84,6 +84,23 @@ void hideHub(Game& g) {
     g.ui.clear(hub.bag);
     for (auto* b : kHubButtons) g.ui.hide(b);
     g.ui.hide(kHubStatus);
+    g.ui.hide(hub.menu);
+}
+
+void tell(Game& g, const std::string& text, const char* screen) {
+    g.notice = {screen, kNoticeTicks};
+    g.ui.setCaption(always.notice, text);
+    g.ui.show(always.notice);
+    g.ui.timerOn(timers.noticeFade);
+}
+
+void noticeTick(Game& g) {
+    g.notice.ticksLeft -= 1;
+    if (g.notice.ticksLeft > 0 && g.notice.screen && g.ui.shown(g.notice.screen)) return;
+    g.notice = {};
+    g.ui.hide(always.notice);
+    g.ui.setCaption(always.notice, "");
+    g.ui.timerOff(timers.noticeFade);
 }
 
 void addHeroLines(Game& g, const char* box, const Hero& h, HeroLook look) {

@@ -35,6 +35,13 @@ struct HeroLook {
 void addHeroLines(Game& g, const char* box, const Hero& h, HeroLook look);
 // The hero's twenty summary lines of the hub, added to a list box.
 void addHeroSummary(Game& g, const char* box);
+// Tells the player what just happened on the notice line at the foot of the
+// window: never a box to click away. The line fades after kNoticeTicks ticks
+// of timers.noticeFade, or goes at once when `screen` (a control of the screen
+// it speaks of) is no longer shown.
+inline constexpr int kNoticeTicks = 16;  // of 500 ms: eight seconds
+void tell(Game& g, const std::string& text, const char* screen);
+void noticeTick(Game& g);
 // Leaves a finished duel for the main menu.
 void returnToMainMenu(Game& g);
 

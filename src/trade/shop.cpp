@@ -161,6 +161,9 @@ void hideShop(Game& g) {
 
 void buyOffer(Game& g, int k) {
     State& s = g.st;
+    // The offer under the pointer was replaced a moment ago: this is the
+    // second click of a double click, not a wish for the new offer.
+    if (g.boughtOffer == k && g.ui.now() - g.boughtAt < g.ui.doubleClickInterval()) return;
     const int32_t price = s.shop.offerPrice[k];
     if (s.gold < price) {
         refuse(g, "Not enough gold!");
@@ -187,6 +190,8 @@ void buyOffer(Game& g, int k) {
     s.shop.offerPrice[k] = offerPrice(g, k);
     writeDescription(g, k);
     writeButton(g, k);
+    g.boughtOffer = k;
+    g.boughtAt = g.ui.now();
 }
 
 void sellBagItem(Game& g) {

@@ -140,10 +140,12 @@ void HeadlessWindow::advance(std::chrono::milliseconds d) {
             }
         if (next == timers_.size()) break;
         now_ = std::max(now_, best);
+        ui_.setNow(now_);
         due_[next] = now_ + period(ui_.control(timers_[next]));
         ui_.fireTimer(timers_[next]);
     }
     now_ = std::max(now_, end);
+    ui_.setNow(now_);
 }
 
 }  // namespace mv

@@ -152,6 +152,14 @@ public:
     // A picture of the client area as shown, from the backend.
     std::optional<Pixels> capture() const;
 
+    // The window's clock in milliseconds, as the backend that feeds input
+    // and ticks keeps it (the headless window's virtual time, the real
+    // window's monotonic clock), and the player's double-click interval.
+    int64_t now() const { return now_; }
+    void setNow(int64_t ms) { now_ = ms; }
+    int doubleClickInterval() const { return doubleClickMs_; }
+    void setDoubleClickInterval(int ms) { doubleClickMs_ = ms; }
+
     // The window's client size.
     int width() const { return width_; }
     int height() const { return height_; }
@@ -183,6 +191,8 @@ private:
     size_t slotOf(const char* name) const;
     WindowListener* listener_ = nullptr;
     int width_ = 800, height_ = 600;
+    int64_t now_ = 0;
+    int doubleClickMs_ = 400;
 };
 
 }  // namespace mv

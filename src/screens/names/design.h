@@ -70,6 +70,7 @@ struct DesignControls {
     const char* neutral = "design.neutral";  // button "Neutral" attitude
     const char* noble = "design.noble";  // button "Noble" attitude
     const char* blankPixel = "design.blankPixel";  // label: empty 1x1, no role
+    const char* backToMenu = "design.backToMenu";  // button "Menu": back to the main menu
 };
 inline constexpr DesignControls design;
 

@@ -24,6 +24,7 @@ struct HubControls {
     const char* quests = "hub.quests";  // button "Quests"
     const char* training = "hub.training";  // button "Training"
     const char* base = "hub.base";  // button "Base"
+    const char* menu = "hub.menu";  // button "Menu": back to the main menu (asks to save first when there is progress)
     const char* status = "hub.status";  // label: city, gold, jewels and soulstones line under the buttons
 };
 inline constexpr HubControls hub;

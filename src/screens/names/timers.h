@@ -24,6 +24,7 @@ struct TimersControls {
     const char* healers = "timers.healers";  // timer: base healers make wounded units ready again, 1 s
     const char* hostilityCooling = "timers.hostilityCooling";  // timer: castles' hostility cools, every 3.5 minutes
     const char* heroPotionClock = "timers.heroPotionClock";  // timer: counts the seconds the hero's potion effect has run, 1 s
+    const char* noticeFade = "timers.noticeFade";  // timer: 500 ms while a notice stands: lets it fade, or go with its screen
     const char* hubStatus = "timers.hubStatus";  // timer: 500 ms, on from the start: keeps the hub's status line current
 };
 inline constexpr TimersControls timers;
