@@ -188,6 +188,26 @@ TEST(Options, ScalesAndOptionsAreReadOrRefusedInWords) {
     EXPECT_NE(parseOptions(3, badDrive).error, "");
 }
 
+TEST(Options, HelpNamesEveryOptionTheProgramTakes) {
+    struct Case {
+        const char* option;
+        std::vector<const char*> args;  // a use of it that is taken
+    };
+    const Case cases[] = {
+        {"--scale", {"--scale", "2"}}, {"--folder", {"--folder"}}, {"--drive", {"--drive", "click:menu.newGame"}},
+        {"--version", {"--version"}},  {"--help", {"--help"}},     {"-h", {"-h"}},
+    };
+    const std::string help = usageText();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        std::vector<const char*> argv{"moravelle"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(parseOptions(static_cast<int>(argv.size()), argv.data()).error, "");
+        EXPECT_NE(help.find(std::string(" ") + c.option), std::string::npos);
+    }
+    EXPECT_NE(help.find("F11"), std::string::npos) << "and the key for full screen";
+}
+
 TEST(Settings, TheScaleIsRememberedAndADamagedFileReadsAsOne) {
     struct Case {
         const char* name;
@@ -219,6 +239,17 @@ TEST(Settings, TheScaleIsRememberedAndADamagedFileReadsAsOne) {
     files.failWrites = "No space left on device";
     EXPECT_EQ(writeScale(files, 3), "No space left on device");
     EXPECT_EQ(readScale(files), 1.5) << "a failed write leaves the old file";
+
+    // Other settings stand beside the scale, each by its key.
+    files.failWrites.clear();
+    EXPECT_EQ(writeSetting(files, "mute", "1"), "");
+    EXPECT_EQ(writeSetting(files, "window", "full"), "");
+    EXPECT_EQ(writeSetting(files, "mute", "0"), "");
+    EXPECT_EQ(files.files[kSettingsFile], "volume=3\nscale=1.5\nwindow=full\nmute=0\n");
+    EXPECT_EQ(readSetting(files, "mute"), "0");
+    EXPECT_EQ(readSetting(files, "window"), "full");
+    EXPECT_EQ(readSetting(files, "colour"), "");
+    EXPECT_EQ(readScale(files), 1.5);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "ground/folders.h"
 #include "harness.h"
 
 namespace mv::test {
@@ -76,15 +77,34 @@ TEST(WindowSizeGuard, SnapsBackLargerWindowsAndAllowsSmallerOnes) {
     }
 }
 
-TEST(Mute, StopsTheSoundNowPlayingAndNothingElse) {
-    TestGame g;
-    g.click(always.mute);  // nothing plays: harmless
-    g.game().sound.play("weapon1.wav");
-    g.click(always.mute);
-    EXPECT_EQ(g.sound().stops, 2);
-    g.game().sound.play("skill.wav");  // no mute state: the next sound plays
-    EXPECT_EQ(g.sound().played.back(), "skill.wav");
-    EXPECT_TRUE(g.shown(always.mute));
+TEST(Mute, StopsTheSoundAndKeepsTheGameSilentUntilPressedAgainAcrossRuns) {
+    MemoryFiles files;
+    files.files[kSettingsFile] = "scale=2\n";
+    {
+        TestGame g(files);
+        EXPECT_FALSE(g.ui().chosen(always.mute));
+        g.game().sound.play("weapon1.wav");
+        g.click(always.mute);
+        EXPECT_EQ(g.sound().stops, 1);
+        EXPECT_TRUE(g.ui().chosen(always.mute)) << "pressed in";
+        g.game().sound.play("skill.wav");
+        EXPECT_EQ(g.sound().played, std::vector<std::string>{"weapon1.wav"}) << "silent while muted";
+        EXPECT_TRUE(g.shown(always.mute));
+    }
+    EXPECT_EQ(files.files[kSettingsFile], "scale=2\nmute=1\n") << "remembered beside the scale";
+    {
+        TestGame g(files);  // the next run
+        EXPECT_TRUE(g.ui().chosen(always.mute));
+        g.game().sound.play("skill.wav");
+        EXPECT_TRUE(g.sound().played.empty());
+        g.click(always.mute);
+        EXPECT_FALSE(g.ui().chosen(always.mute));
+        g.game().sound.play("skill.wav");
+        EXPECT_EQ(g.sound().played, std::vector<std::string>{"skill.wav"});
+    }
+    EXPECT_EQ(files.files[kSettingsFile], "scale=2\nmute=0\n");
+    TestGame third(files);
+    EXPECT_FALSE(third.ui().chosen(always.mute));
 }
 
 TEST(ScreenSwitching, BackHidesTheStoryScreen) {

@@ -45,10 +45,7 @@ std::string workingFolder() {
     return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string(".");
 }
 
-const char* kUsage =
-    "Usage: moravelle [--scale 1|1.5|2|3] [--folder] [--version]\n"
-    "  --scale N   enlarge the window N times on a screen of ordinary pixels; remembered\n"
-    "  --folder    print the folder that keeps your heroes and packages, and exit\n";
+const char* const kUsage = mv::usageText();
 
 // The folder's path in the label's width, elided in the middle; the label
 // hugs its text at the right of its place, beside the version.

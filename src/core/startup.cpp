@@ -1,9 +1,18 @@
 #include "core/core.h"
+#include "ground/folders.h"
 #include "crafting/crafting.h"
 #include "harbor/harbor.h"
 #include "realm/realm.h"
 
 namespace mv {
+
+namespace {
+// "Mute" pressed in: no sound plays until it is pressed again.
+void showMute(Game& g) {
+    g.ui.choose(g.sound.muted ? always.mute : "", {always.mute});
+    g.ui.setTip(always.mute, g.sound.muted ? "Sounds are off: press to hear them again" : "Turns the sounds off");
+}
+}  // namespace
 
 void startUpGame(Game& g) {
     State& s = g.st;
@@ -30,6 +39,8 @@ void startUpGame(Game& g) {
     startRealmTimers(g);
     g.freshState = s;
     finishInterruptedExport(g);
+    g.sound.muted = readSetting(g.files, "mute") == "1";
+    showMute(g);
 }
 
 void windowSizeGuardTick(Game& g) {
@@ -38,7 +49,14 @@ void windowSizeGuardTick(Game& g) {
     if (g.ui.width() > 600) g.ui.setSize(800, 600);
 }
 
-void muteSound(Game& g) { g.sound.stop(); }
+void muteSound(Game& g) {
+    g.sound.stop();
+    g.sound.muted = !g.sound.muted;
+    showMute(g);
+    // Remembered for the next run beside the window's scale; a folder that
+    // cannot keep it costs only that.
+    writeSetting(g.files, "mute", g.sound.muted ? "1" : "0");
+}
 
 void hideStory(Game& g) {
     g.ui.hide(story.backToDesign);

@@ -90,6 +90,18 @@ std::string scaleText(double scale) {
     return out.str();
 }
 
+const char* usageText() {
+    return "Usage: moravelle [--scale 1|1.5|2|3] [--folder] [--drive STEPS] [--version] [--help]\n"
+           "  --scale N       enlarge the window N times on a screen of ordinary pixels; remembered\n"
+           "  --folder        print the folder that keeps your heroes and packages, and exit\n"
+           "  --drive STEPS   play the given steps on the window once it shows, then end (for tests):\n"
+           "                  click:NAME, type:NAME=TEXT and shot:FILE, separated by blanks\n"
+           "  --version       print the game's version, and exit\n"
+           "  --help, -h      print this help, and exit\n"
+           "In the game, F11 switches full screen on and off (Escape leaves it too); full screen,\n"
+           "a maximized window and \"Mute\" are remembered with the scale in settings.txt.\n";
+}
+
 Options parseOptions(int argc, const char* const* argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
@@ -135,28 +147,29 @@ Options parseOptions(int argc, const char* const* argv) {
     return o;
 }
 
-double readScale(Files& files) {
+std::string readSetting(Files& files, const std::string& key) {
     const auto text = files.read(kSettingsFile, 64 * 1024);
-    if (!text) return 1.0;
+    if (!text) return {};
     std::istringstream in(*text);
-    std::string line;
-    double scale = 1.0;
+    std::string line, value;
+    const std::string start = key + "=";
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind("scale=", 0) == 0) scale = parseScale(line.substr(6)).value_or(1.0);
+        if (line.rfind(start, 0) == 0) value = line.substr(start.size());
     }
-    return scale;
+    return value;
 }
 
-std::string writeScale(Files& files, double scale) {
+std::string writeSetting(Files& files, const std::string& key, const std::string& value) {
     std::string kept;
+    const std::string start = key + "=";
     if (const auto text = files.read(kSettingsFile, 64 * 1024)) {
         std::istringstream in(*text);
         std::string line;
         while (std::getline(in, line))
-            if (line.rfind("scale=", 0) != 0 && !line.empty()) kept += line + "\n";
+            if (line.rfind(start, 0) != 0 && !line.empty()) kept += line + "\n";
     }
-    return files.writeAtomic(kSettingsFile, kept + "scale=" + scaleText(scale) + "\n");
+    return files.writeAtomic(kSettingsFile, kept + start + value + "\n");
 }
 
 FolderLock::FolderLock(const std::string& folder) {
@@ -187,5 +200,9 @@ std::string folderTakenMessage(const std::string& shownFolder) {
     return "Moravelle is already running with your folder " + shownFolder +
            ". Only one game may use a folder at a time, so this one ends. Close the other game first.";
 }
+
+double readScale(Files& files) { return parseScale(readSetting(files, "scale")).value_or(1.0); }
+
+std::string writeScale(Files& files, double scale) { return writeSetting(files, "scale", scaleText(scale)); }
 
 }  // namespace mv

@@ -56,6 +56,8 @@ struct Options {
     std::string error;  // an unknown option or a bad value, in words
 };
 Options parseOptions(int argc, const char* const* argv);
+// What --help prints: every option, and the keys and settings of the window.
+const char* usageText();
 
 // Only one game runs on a player's folder at a time: two would each hold the
 // hero in memory and let what one exports be imported by the other while
@@ -89,5 +91,9 @@ inline constexpr const char* kSettingsFile = "settings.txt";
 double readScale(Files& files);
 // Keeps the other lines of the file. Returns an empty text, or what went wrong.
 std::string writeScale(Files& files, double scale);
+// Any setting by its key ("mute", "window"): the last line's value, or an
+// empty text when there is none; writing keeps the other lines.
+std::string readSetting(Files& files, const std::string& key);
+std::string writeSetting(Files& files, const std::string& key, const std::string& value);
 
 }  // namespace mv

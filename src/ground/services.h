@@ -49,11 +49,15 @@ public:
     virtual void play(const std::string& file) = 0;
     // Stops the sound now playing, if any.
     virtual void stop() = 0;
+    // While muted, play() plays nothing.
+    bool muted = false;
 };
 
 class SilentSound : public Sound {
 public:
-    void play(const std::string& file) override { played.push_back(file); }
+    void play(const std::string& file) override {
+        if (!muted) played.push_back(file);
+    }
     void stop() override { ++stops; }
     std::vector<std::string> played;
     int stops = 0;

@@ -11,6 +11,7 @@ QtSound::QtSound(std::string folder) : folder_(std::move(folder)) {}
 QtSound::~QtSound() = default;
 
 void QtSound::play(const std::string& file) {
+    if (muted) return;
     const QString path = QString::fromStdString(folder_.empty() ? file : folder_ + "/" + file);
     if (!QFileInfo(path).isFile()) return;
     if (!effect_) effect_ = std::make_unique<QSoundEffect>();
