@@ -47,7 +47,7 @@ constexpr ControlSpec kTravel[] = {
     button(travel.city19, 592, 471, 170, 44, "").withFont(kCityFont),
     button(travel.city20, 592, 536, 170, 44, "").withFont(kCityFont),
     panel(travel.timeRemaining, 288, 7, 237, 50).withFont("Arial", 17, true),
-    listbox(travel.log, 96, 496, 608, 96),
+    listbox(travel.log, 96, 496, 608, 96).showsNewest(),
     button(travel.dropSelectedItem, 293, 296, 115, 37, "Drop Selected Item"),
     button(travel.leaveFoundItem, 414, 296, 93, 37, "Leave"),
     timer(timers.journey, 1000),

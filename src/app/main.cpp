@@ -5,6 +5,7 @@
 //   moravelle                 play
 //   moravelle --scale 1.5     enlarge the window (1, 1.5, 2 or 3); remembered
 //   moravelle --folder        print the folder of the player's files
+//   moravelle --help          every option
 #include <QApplication>
 #include <QFontMetrics>
 #include <QIcon>
@@ -133,7 +134,15 @@ int main(int argc, char** argv) {
         window.setPictureFolder(assets);
         session.start();
         showFolder(window, session.ui, folder);
-        window.show();
+        // Full screen or a maximized window as the player left it.
+        const std::string state = mv::readSetting(files, "window");
+        if (state == "full") window.showFullScreen();
+        else if (state == "maximized") window.showMaximized();
+        else window.show();
+        window.onWindowStateChosen = [&files](const char* chosen) {
+            if (const std::string why = mv::writeSetting(files, "window", chosen); !why.empty())
+                std::fprintf(stderr, "moravelle: the window's state could not be remembered: %s\n", why.c_str());
+        };
         if (!options.drive.empty()) {
             QTimer::singleShot(0, &app, [&] {
                 for (const std::string& step : options.drive) {

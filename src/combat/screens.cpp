@@ -9,7 +9,7 @@ namespace {
 // The combat screen.
 constexpr ControlSpec kCombat[] = {
     listbox(combat.opponentDetails, 544, 48, 224, 316),
-    listbox(combat.log, 40, 528, 736, 65),
+    listbox(combat.log, 40, 528, 736, 65).showsNewest(),
     listbox(combat.heroItems, 264, 200, 132, 160),
     listbox(combat.secondHeroItems, 404, 200, 132, 160),
     label(combat.messageLine, 264, 85, "", 280, 25).withFont("Arial", 13),

@@ -65,7 +65,7 @@ constexpr ControlSpec kMine[] = {
     button(mine.buyShovel, 168, 240, 80, 24, "Purchase").repeats().withFont("Arial", 11),
     button(mine.buyPickaxe, 168, 266, 80, 24, "Purchase").repeats().withFont("Arial", 11),
     button(mine.buyDrill, 168, 292, 80, 24, "Purchase").repeats().withFont("Arial", 11),
-    listbox(mine.log, 536, 64, 229, 339),
+    listbox(mine.log, 536, 64, 229, 339).showsNewest(),
     button(mine.back, 26, 485, 146, 65, "Back").withFont(kBig),
     timer(timers.digging, 5995),
     timer(timers.toolWear, 1000).on(),

@@ -77,7 +77,7 @@ constexpr ControlSpec kMercenaries[] = {
 
 // The army battle's log and its way home.
 constexpr ControlSpec kBattle[] = {
-    listbox(battle.log, 120, 43, 616, 450),
+    listbox(battle.log, 120, 43, 616, 450).showsNewest(),
     button(battle.returnHome, 103, 509, 618, 54, "Return Home"),
     timer(timers.battleCountdown, 1000),
     timer(timers.battleSteps, 1000),

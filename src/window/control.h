@@ -35,6 +35,7 @@ struct ControlSpec {
     bool inert = false;  // clickable on purpose without a handler (yet)
     const char* enter = "";  // edit boxes: the button that Enter in the box presses; "" = none
     bool repeat = false;     // buttons that step a value: held down, they press again and again
+    bool newest = false;     // list boxes the game appends to: they show their newest line
 
     constexpr ControlSpec in(const char* p) const { auto c = *this; c.parent = p; return c; }
     constexpr ControlSpec shown() const { auto c = *this; c.visible = true; return c; }
@@ -49,6 +50,7 @@ struct ControlSpec {
     constexpr ControlSpec inertForNow() const { auto c = *this; c.inert = true; return c; }
     constexpr ControlSpec enterPresses(const char* b) const { auto c = *this; c.enter = b; return c; }
     constexpr ControlSpec repeats() const { auto c = *this; c.repeat = true; return c; }
+    constexpr ControlSpec showsNewest() const { auto c = *this; c.newest = true; return c; }
 };
 
 constexpr ControlSpec button(const char* n, int l, int t, int w, int h, const char* cap) {

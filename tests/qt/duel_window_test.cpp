@@ -12,6 +12,7 @@
 #include "ground/saverecords.h"
 #include "screens/screens.h"
 #include "window/qt/qtwindow.h"
+#include "design.h"
 
 namespace mv {
 namespace {
@@ -30,6 +31,7 @@ TEST(DuelWindow, TheSecondHerosTextsShowAsPlainText) {
         ui.typeText(design.firstName, "Ann");
         for (int i = 0; i < 25; ++i) ui.click(design.strengthPlus);
         ui.click(design.styleSword);
+        test::completeDesign(ui);
         ui.click(design.generateCharacter);
     }
     State other;

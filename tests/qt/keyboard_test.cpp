@@ -20,6 +20,7 @@
 #include "window/qt/messagebox.h"
 #include "walk.h"
 #include "window/qt/keyboard.h"
+#include "design.h"
 
 namespace mv {
 namespace {
@@ -75,7 +76,7 @@ TEST_F(Keys, TabOnTheMainMenuRunsDownTheButtonsAndWrapsRound) {
 
 TEST_F(Keys, TabOnTheHubReadsRowByRowFromLeftToRight) {
     stage->hero();
-    const Names order = {hub.showStatistics, hub.base, hub.harbor, always.mute, always.save,  // the top row
+    const Names order = {hub.showStatistics, hub.base, hub.harbor, hub.menu, always.mute, always.save,  // the top row
                          hub.heroSummary,  hub.travel,                                        // lists and "Travel"
                          hub.bag,  hub.quests,  hub.shop,                           // bag, "Quests", "Shop"
                          hub.city, hub.magicGuild, hub.arcanist,                          // City, Guild, Arcanist
@@ -384,6 +385,7 @@ TEST_F(Keys, AfterAScreenChangeTheFocusLandsOnTheScreensFirstControl) {
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.press);
+        if (s.press == design.generateCharacter) test::completeDesign(ui);  // nothing to ask about
         QWidget* b = window.widget(s.press);
         b->setFocus(Qt::TabFocusReason);
         key(b, Qt::Key_Return);

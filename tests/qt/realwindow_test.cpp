@@ -22,6 +22,7 @@
 #include "screens/screens.h"
 #include "window/qt/messagebox.h"
 #include "window/qt/qtwindow.h"
+#include "design.h"
 
 namespace mv {
 namespace {
@@ -63,8 +64,8 @@ TEST_F(RealWindow, MainMenuShowsItsThreeButtonsOverTheBackground) {
     }
     auto* bg = window.widget(menu.background);
     EXPECT_EQ(bg->geometry(), QRect(-8, -8, 890, 695));
-    // The background lies behind every other control.
-    EXPECT_EQ(window.children().indexOf(bg), 0);
+    // The background lies behind every other control of the game's stage.
+    EXPECT_EQ(window.stage()->children().indexOf(bg), 0);
     EXPECT_FALSE(window.widget(hub.heroSummary)->isVisible());
 }
 
@@ -325,17 +326,18 @@ TEST_F(RealWindow, APictureReplacedOnDiskIsShownAnewAndAnEmptiedOneNoMore) {
     EXPECT_FALSE(shown().isValid());
 }
 
-TEST_F(RealWindow, TheWindowCannotGrowButMayShrink) {
+TEST_F(RealWindow, TheWindowGrowsWithTheGameScaledButNeverCropsIt) {
     window.resize(900, 700);
-    QApplication::processEvents();
     QElapsedTimer clock;
     clock.start();
-    while (window.width() != 800 && clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    EXPECT_EQ(window.size(), QSize(800, 600));
+    while (clock.elapsed() < 300) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_EQ(window.size(), QSize(900, 700)) << "the game's size guard keeps the game at 800 x 600, not the window";
+    EXPECT_EQ(window.stage()->geometry(), QRect(0, 12, 900, 675));
     window.resize(500, 500);
     clock.restart();
     while (clock.elapsed() < 300) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    EXPECT_EQ(window.size(), QSize(500, 500));
+    EXPECT_EQ(window.size(), QSize(800, 600));
+    EXPECT_EQ(window.stage()->geometry(), QRect(0, 0, 800, 600));
 }
 
 // Types text into an edit box key by key, as the player's keyboard does.
@@ -380,6 +382,7 @@ TEST_F(RealWindow, ANameBoxHoldsTwentyCharactersOfAnyWidthAndTheHeroKeepsThem) {
     edit->clear();
     session.ui.setText(design.firstName, "");
     typeKeys(edit, QString(20, QChar(0xC9)));
+    test::completeDesign(session.ui);
     session.ui.click(design.generateCharacter);
     const std::string name = QString(20, QChar(0xC9)).toStdString();
     EXPECT_EQ(session.game.st.hero.firstName, name);

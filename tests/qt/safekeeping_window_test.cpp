@@ -17,6 +17,7 @@
 #include "core/session.h"
 #include "window/qt/messagebox.h"
 #include "window/qt/qtwindow.h"
+#include "design.h"
 
 namespace mv {
 namespace {
@@ -91,6 +92,7 @@ using Asking = InWindow<MemoryFiles>;
 TEST_F(Asking, GenerateAsksBeforeReplacingTheSavedHeroAndEscapeKeepsIt) {
     files.files[kSaveFile] = "the hero of an earlier game";
     click(menu.newGame);
+    test::completeDesign(session.ui);
     {
         Answer a(pressEscape);
         click(design.generateCharacter);
@@ -129,6 +131,7 @@ TEST_F(Asking, TheQuestionShowsItsAnswersOverTheWindow) {
 
 TEST_F(Asking, ClosingWithProgressNotSavedAsksAndCancelKeepsTheWindowOpen) {
     click(menu.newGame);
+    test::completeDesign(session.ui);
     click(design.generateCharacter);
     click(story.enterWorld);
     session.game.st.gold = 300;  // earned since the save
@@ -155,6 +158,7 @@ TEST_F(Asking, ClosingRightAfterALoadAsksNothing) {
         Session earlier{r, sound, files};
         earlier.start();
         earlier.ui.click(menu.newGame);
+        test::completeDesign(earlier.ui);
         earlier.ui.click(design.generateCharacter);
     }
     click(menu.loadCharacter);
@@ -229,6 +233,7 @@ std::string bytesOf(const QString& path) {
 
 TEST_F(OnDisk, FiveBackupsRotateBesideTheSave) {
     click(menu.newGame);
+    test::completeDesign(session.ui);
     click(design.generateCharacter);
     click(story.enterWorld);
     std::vector<std::string> versions{bytesOf("Figure1.char")};

@@ -45,11 +45,15 @@ TEST_F(ScaledWindow, KeepsItsSizeAndDrawsThePicturesMadeAtTwiceTheSize) {
     const QPixmap main = background();
     EXPECT_EQ(main.devicePixelRatio(), 2.0);
     EXPECT_EQ(main.size(), QSize(1780, 1390)) << "main@2x.png, not main.bmp enlarged";
-    // The size guard holds in the game's pixels.
+    // A larger window shows the game scaled in its middle; the game itself
+    // stays at its size in its own pixels.
     window.resize(900, 700);
     session.ui.fireTimer(session.ui.id(timers.windowSizeGuard));
     QApplication::processEvents();
-    EXPECT_EQ(window.size(), QSize(800, 600));
+    EXPECT_EQ(window.size(), QSize(900, 700));
+    EXPECT_EQ(session.ui.width(), 800);
+    EXPECT_EQ(session.ui.height(), 600);
+    EXPECT_EQ(window.stage()->size(), QSize(900, 675));
 }
 
 TEST_F(ScaledWindow, APictureWithoutItsSharpTwinIsShownAsItIs) {

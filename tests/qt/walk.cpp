@@ -6,6 +6,7 @@
 
 #include "core/core.h"
 #include "ground/hub.h"
+#include "design.h"
 
 namespace mv::walk {
 
@@ -60,6 +61,7 @@ void Stage::settle() {
 
 void Stage::hero() {
     press(menu.newGame);
+    test::completeDesign(ui());
     press(design.generateCharacter);
     press(story.enterWorld);
     State& s = game().st;
@@ -100,6 +102,7 @@ const std::vector<Scene>& scenes() {
         {"character design", [](Stage& s) { s.press(menu.newGame); }},
         {"story", [](Stage& s) {
              s.press(menu.newGame);
+             test::completeDesign(s.ui());
              s.press(design.generateCharacter);
          }},
         {"hotseat", [](Stage& s) { s.press(menu.hotseat); }},
@@ -107,6 +110,7 @@ const std::vector<Scene>& scenes() {
              // Two heroes: the same one generated elsewhere, saved under both names.
              Stage maker;
              maker.press(menu.newGame);
+             test::completeDesign(maker.ui());
              maker.press(design.generateCharacter);
              const std::string hero = maker.files.files["Figure1.char"];
              if (hero.empty()) s.faults.push_back("no hero was saved for the duel");

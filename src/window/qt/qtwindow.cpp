@@ -14,10 +14,14 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QTimer>
+#include <cmath>
 
 #include "screens/names/always.h"
+#include "screens/names/design.h"
+#include "screens/names/hub.h"
 #include "screens/screens.h"
 #include "window/qt/keyboard.h"
 #include "window/qt/messagebox.h"
@@ -96,6 +100,15 @@ void plateIfSaid(QLabel* l) { l->setAutoFillBackground(!l->text().trimmed().isEm
 QtWindow::QtWindow(Window& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     setWindowTitle(QString::fromUtf8(kWindowCaption));
     setPalette(gamePalette());
+    clock_.start();
+    ui_.setDoubleClickInterval(QApplication::doubleClickInterval());
+    // The game's controls stand on a stage of the game's size, which the
+    // window centres and scales; the window never crops it.
+    stage_ = new QWidget(this);
+    stage_->setObjectName(QStringLiteral("stage"));
+    stage_->setAutoFillBackground(true);
+    stage_->setGeometry(0, 0, kWindowWidth, kWindowHeight);
+    setMinimumSize(kWindowWidth, kWindowHeight);
     build();
     focusFrame_ = new keys::FocusFrame(this);
     installEscape();
@@ -112,6 +125,7 @@ void QtWindow::build() {
     timers_.assign(static_cast<size_t>(n), nullptr);
     pending_.assign(static_cast<size_t>(n), 0);
     period_.assign(static_cast<size_t>(n), 0);
+    base_.assign(static_cast<size_t>(n), QRect());
     for (ControlId i = 0; i < n; ++i) {
         const auto& c = ui_.control(i);
         const ControlSpec& s = *c.spec;
@@ -124,13 +138,16 @@ void QtWindow::build() {
             if (c.timerOn) t->start();
             continue;
         }
-        QWidget* parent = c.parent >= 0 ? widgets_[static_cast<size_t>(c.parent)] : this;
+        QWidget* parent = c.parent >= 0 ? widgets_[static_cast<size_t>(c.parent)] : stage_;
         QWidget* w = nullptr;
         const std::string name = s.name;
         switch (s.kind) {
         case Kind::Button: {
             auto* b = new QPushButton(buttonText(c.caption), parent);
-            connect(b, &QPushButton::clicked, this, [this, name] { ui_.click(name); });
+            connect(b, &QPushButton::clicked, this, [this, name] {
+                tickClock();
+                ui_.click(name);
+            });
             w = b;
             break;
         }
@@ -207,6 +224,7 @@ void QtWindow::build() {
         w->setVisible(c.visible);
         keys::prepare(ui_, i, w);
         widgets_[static_cast<size_t>(i)] = w;
+        base_[static_cast<size_t>(i)] = w->geometry();
     }
 }
 
@@ -242,6 +260,8 @@ void QtWindow::linesChanged(ControlId i) {
     // rebuild only when a line went away.
     if (static_cast<size_t>(l->count()) > lines.size()) l->clear();
     for (auto k = static_cast<size_t>(l->count()); k < lines.size(); ++k) l->addItem(q(lines[k]));
+    // A list the game appends to shows its newest line, as a log does.
+    if (ui_.control(i).spec->newest && l->count() > 0) l->scrollToBottom();
     // A rebuilt list marks the line the game still holds as chosen.
     const int sel = ui_.control(i).selected;
     if (sel >= 0 && sel < l->count() && !l->item(sel)->isSelected()) l->setCurrentRow(sel);
@@ -274,8 +294,10 @@ void QtWindow::landFocusSoon() {
 
 void QtWindow::landFocus() {
     landing_ = false;
+    // Not the buttons of the window's edge: "Mute", "Save" and the "Menu"
+    // beside them (a window of other screens may lack them).
     std::vector<QWidget*> passOver;
-    for (const char* n : {always.mute, always.save})
+    for (const char* n : {always.mute, always.save, hub.menu, design.backToMenu})
         if (ui_.has(n)) passOver.push_back(widget(n));
     QWidget* to = keys::first(ui_, widgets_, passOver);
     if (!to || to == QApplication::focusWidget()) return;
@@ -293,6 +315,8 @@ void QtWindow::showEvent(QShowEvent* e) {
 
 void QtWindow::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && onWindowStateChosen)
+        onWindowStateChosen(isFullScreen() ? "full" : isMaximized() ? "maximized" : "normal");
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && (!focusWidget() || !focusWidget()->isVisible()))
         landFocusSoon();
 }
@@ -328,7 +352,9 @@ QPixmap QtWindow::picture(const std::string& file) {
     const QString path = folder_.isEmpty() ? name : folder_ + QLatin1Char('/') + name;
     // On a screen of more device pixels than pixels the picture drawn at
     // twice the size is shown, when it is there; it is read when first shown.
-    const qreal ratio = devicePixelRatioF();
+    // The window's zoom counts as well: a game scaled up to fill the screen
+    // draws the sharp pictures.
+    const qreal ratio = devicePixelRatioF() * zoom_;
     if (ratio > 1.0) {
         const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
         const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
@@ -412,6 +438,7 @@ void QtWindow::timeout(ControlId t) {
         [this, t, k, period = period_[k]] {
             if (period != period_[k]) return;
             pending_[k] = 0;
+            tickClock();
             ui_.fireTimer(t);
         },
         Qt::QueuedConnection);
@@ -434,7 +461,63 @@ int QtWindow::question(const std::string& text, const std::vector<std::string>& 
 void QtWindow::installEscape() {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, [this] { ui_.escapePressed(); });
+    connect(escape, &QShortcut::activated, this, [this] {
+        // Full screen is left first; the game hears the next Escape.
+        if (isFullScreen()) toggleFullScreen();
+        else ui_.escapePressed();
+    });
+    auto* full = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    full->setContext(Qt::WindowShortcut);
+    connect(full, &QShortcut::activated, this, [this] { toggleFullScreen(); });
+}
+
+void QtWindow::toggleFullScreen() {
+    if (isFullScreen()) {
+        if (windowState() & Qt::WindowMaximized) showMaximized();
+        else showNormal();
+    } else {
+        showFullScreen();
+    }
+}
+
+void QtWindow::tickClock() {
+    if (!outsideClock_) ui_.setNow(clock_.elapsed());
+}
+
+void QtWindow::fit() {
+    const double z = std::min(width() / double(kWindowWidth), height() / double(kWindowHeight));
+    const int w = static_cast<int>(std::lround(kWindowWidth * z)), h = static_cast<int>(std::lround(kWindowHeight * z));
+    stage_->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
+    if (z == zoom_) return;
+    // The places at zoom 1 are the ones the program last set (the folder's
+    // line hugs its text).
+    if (zoom_ == 1.0)
+        for (size_t k = 0; k < widgets_.size(); ++k)
+            if (widgets_[k]) base_[k] = widgets_[k]->geometry();
+    zoom_ = z;
+    auto at = [z](int v) { return static_cast<int>(std::lround(v * z)); };
+    for (ControlId i = 0; i < ui_.count(); ++i) {
+        QWidget* wd = widget(i);
+        if (!wd) continue;
+        const ControlSpec& sp = *ui_.control(i).spec;
+        QFont f = fontOf(sp.font);
+        f.setPixelSize(std::max(1, at(sp.font.pixelSize)));
+        wd->setFont(f);
+        const QRect b = base_[static_cast<size_t>(i)];
+        if (sp.width > 0) wd->setGeometry(QRect(QPoint(at(b.left()), at(b.top())), QPoint(at(b.right() + 1) - 1, at(b.bottom() + 1) - 1)));
+        else {
+            wd->move(at(b.left()), at(b.top()));
+            wd->adjustSize();
+        }
+    }
+    // The pictures again, sharp or plain for the new zoom.
+    for (ControlId i = 0; i < ui_.count(); ++i)
+        if (ui_.control(i).spec->kind == Kind::Picture && !ui_.control(i).picture.empty()) pictureChanged(i);
+}
+
+void QtWindow::paintEvent(QPaintEvent*) {
+    // The bars beside the game.
+    QPainter(this).fillRect(rect(), Qt::black);
 }
 
 void QtWindow::closeEvent(QCloseEvent* e) {
@@ -443,16 +526,25 @@ void QtWindow::closeEvent(QCloseEvent* e) {
 }
 
 void QtWindow::windowSizeChanged() {
-    if (width() != ui_.width() || height() != ui_.height()) resize(ui_.width(), ui_.height());
+    // The game's size, as its guard sets it, is the stage's; a window the
+    // player made larger keeps its size and shows the game scaled.
+    if (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) return;
+    if (zoom_ == 1.0 && (width() != ui_.width() || height() != ui_.height())) resize(ui_.width(), ui_.height());
 }
 
 void QtWindow::resizeEvent(QResizeEvent* e) {
-    ui_.sizeChangedByUser(e->size().width(), e->size().height());
+    fit();
+    // The game hears the size of its stage in its own pixels.
+    ui_.sizeChangedByUser(static_cast<int>(std::lround(stage_->width() / zoom_)), static_cast<int>(std::lround(stage_->height() / zoom_)));
     QWidget::resizeEvent(e);
 }
 
 std::optional<Pixels> QtWindow::capture() {
-    const QImage img = grab(rect()).toImage().convertToFormat(QImage::Format_RGB32);
+    // The game as it is drawn, in the game's own pixels.
+    QImage img = grab(stage_->geometry()).toImage();
+    if (zoom_ != 1.0)
+        img = img.scaled(QSize(kWindowWidth, kWindowHeight) * img.devicePixelRatio(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    img = img.convertToFormat(QImage::Format_RGB32);
     if (img.isNull()) return std::nullopt;
     Pixels p{img.width(), img.height(), std::vector<uint32_t>(static_cast<size_t>(img.width()) * static_cast<size_t>(img.height()))};
     for (int y = 0; y < img.height(); ++y) {

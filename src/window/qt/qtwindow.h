@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <functional>
 #include <QWidget>
 #include <map>
 #include <string>
@@ -54,8 +56,21 @@ public:
     // another clock (a test's virtual one), which fires them itself.
     void useOutsideClock();
 
+    // The game is drawn scaled to fit the window, centred, with bars at the
+    // sides: zoom() is how many screen pixels a pixel of the game takes. The
+    // window is never smaller than the game.
+    double zoom() const { return zoom_; }
+    // The widget that holds the game's controls, in the middle of the window.
+    QWidget* stage() const { return stage_; }
+    // F11: full screen and back; Escape leaves full screen too.
+    void toggleFullScreen();
+    // Hears the window's state as the player sets it: "full", "maximized" or
+    // "normal", to remember it.
+    std::function<void(const char*)> onWindowStateChosen;
+
 protected:
     void resizeEvent(QResizeEvent*) override;
+    void paintEvent(QPaintEvent*) override;
     // Tab and Shift+Tab: the shown controls in reading order (keyboard.h).
     bool focusNextPrevChild(bool next) override;
     // Closing the window asks the game first; it may keep the window open.
@@ -70,6 +85,11 @@ private:
     // Escape: a shortcut of the whole window, apart from the keys the
     // controls take; a box that is open takes it first.
     void installEscape();
+    // Places the stage and lays every control out for the window's size.
+    void fit();
+    // The model's clock, from the window's own (not while an outside clock
+    // runs the game).
+    void tickClock();
     void timeout(ControlId t);
     void newPeriod(size_t timer);
     // After a screen change (the focused control went with its screen) the
@@ -98,6 +118,10 @@ private:
     std::map<QString, Picture> pictures_;  // by path, as last read
     QString folder_;
     keys::FocusFrame* focusFrame_ = nullptr;
+    QWidget* stage_ = nullptr;
+    double zoom_ = 1.0;
+    std::vector<QRect> base_;  // each control's place at zoom 1
+    QElapsedTimer clock_;
 };
 
 }  // namespace mv
