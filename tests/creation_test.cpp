@@ -450,7 +450,7 @@ TEST(NewGame, AfterADuelReadTheNewHeroIsWhatAFreshProgramMakes) {
     EXPECT_TRUE(g.close());  // the design screen holds no hero to save
     EXPECT_TRUE(g.questions().empty());
     sameDesign(g);
-    g.answer({"Yes"});
+    g.answer({"Generate anyway", "Yes"});  // no first skill; the duel's hero stays in the folder
     g.click(design.generateCharacter);
 
     TestGame fresh;

@@ -203,7 +203,7 @@ TEST(Backups, ABackupThatCannotBeWrittenCostsNoBackupAndIsToldOnce) {
 TEST(Backups, SavesThatChangeNothingKeepTheHeroGenerateReplaced) {
     TestGame g;
     g.files().files[kSaveFile] = "the hero of an earlier game";
-    g.answer({"Yes"});
+    g.answer({"Generate anyway", "Yes"});
     g.click(menu.newGame);
     g.click(design.generateCharacter);
     g.click(story.enterWorld);
@@ -426,9 +426,10 @@ TEST(Closing, SoulstonesFromTheGuildsWordsAreProgressAndTheSaveKeepsThem) {
     g.click(guild.speakWords);
     ASSERT_GT(g.state().magic.lightSoulstones, 0);
     g.answer({"Save"});
+    const size_t asked = g.questions().size();
     EXPECT_TRUE(g.close());
-    ASSERT_EQ(g.questions().size(), 1u);
-    EXPECT_EQ(g.questions()[0].text, "Save before you go?");
+    ASSERT_EQ(g.questions().size(), asked + 1);
+    EXPECT_EQ(g.questions().back().text, "Save before you go?");
     State back;
     ASSERT_EQ(decodeSave(saved(g), back), "");
     EXPECT_EQ(back.magic.lightSoulstones, g.state().magic.lightSoulstones);
