@@ -161,6 +161,123 @@ TEST(Hotseat, TheMenuLeadsToThePreparationScreen) {
     EXPECT_TRUE(h.g.messages().empty());
 }
 
+// The preparation screen names the folder it reads both files in, and who
+// waits in Figure2.char, read quietly: it opens no box.
+TEST(Hotseat, ThePreparationScreenNamesTheFolderAndWhoIsInTheFriendsFile) {
+    struct Case {
+        const char* name;
+        std::function<void(MemoryFiles&)> put;
+        std::string friendLine;
+    };
+    const Case cases[] = {
+        {"no friend's file", [](MemoryFiles& f) { f.files.erase(kSecondFile); }, "No Figure2.char there yet."},
+        {"a friend's hero", [](MemoryFiles&) {}, "In Figure2.char: Bo Stone, level 3."},
+        {"a damaged file", [](MemoryFiles& f) { f.files[kSecondFile].resize(100); }, "In Figure2.char: a damaged character."},
+        {"a folder in its place", [](MemoryFiles& f) { f.files.erase(kSecondFile), f.others.insert(kSecondFile); },
+         "In Figure2.char: no character file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Hotseat h;
+        c.put(h.files);
+        h.hotseat();
+        EXPECT_EQ(h.g.caption(combat.duelFolder), std::string("Both files are read in ") + kPlayerFolder);
+        EXPECT_EQ(h.g.caption(combat.duelFriend), c.friendLine);
+        for (auto* n : {combat.duelFolder, combat.duelFriend, combat.chooseFriend}) EXPECT_TRUE(h.g.shown(n)) << n;
+        EXPECT_TRUE(h.g.messages().empty());
+        EXPECT_EQ(h.files.othersOpened, 0);
+        h.g.click(combat.backFromDuelSetup);
+        for (auto* n : {combat.duelFolder, combat.duelFriend, combat.chooseFriend}) EXPECT_FALSE(h.g.shown(n)) << n;
+        EXPECT_TRUE(h.g.shown(menu.playerFolder));
+    }
+}
+
+// "Choose your friend's hero…": the chosen file is read by the duel's own
+// reader; a hero it takes becomes Figure2.char (the one there before kept
+// in the backups) and fights; one it refuses changes no file.
+TEST(Hotseat, AFriendsHeroChosenAnywhereIsCheckedCopiedInAndFights) {
+    const std::string chosen = "/home/ann/Downloads/Figure1.char";
+    State mara = bo();
+    mara.hero.firstName = "Mara";
+    mara.hero.lastName = "Vell";
+    mara.hero.level = 7;
+    Hotseat h;
+    const std::string boFile = h.files.files[kSecondFile];
+    h.files.files[chosen] = encodeSave(mara);
+    h.hotseat();
+
+    // Cancelled: nothing happens.
+    h.g.clock().scriptedFiles.push_back(std::nullopt);
+    h.g.click(combat.chooseFriend);
+    EXPECT_EQ(h.files.files[kSecondFile], boFile);
+    EXPECT_TRUE(h.g.messages().empty());
+
+    h.g.clock().scriptedFiles.push_back(chosen);
+    h.g.click(combat.chooseFriend);
+    EXPECT_EQ(h.g.clock().choosers, (std::vector<std::string>{"Choose your friend's hero", "Choose your friend's hero"}));
+    EXPECT_TRUE(h.g.messages().empty());
+    EXPECT_EQ(h.files.files[kSecondFile], h.files.files[chosen]);
+    EXPECT_EQ(h.files.files["backups/Figure2.char.2026-01-01"], boFile);
+    EXPECT_EQ(h.g.caption(combat.duelFriend), "In Figure2.char: Mara Vell, level 7.");
+    EXPECT_EQ(h.g.caption(always.notice), "Mara Vell, level 7 waits in Figure2.char: press \"Start Fight!\".");
+    // The same file again: no second copy of anything.
+    const auto files = h.files.files;
+    h.g.clock().scriptedFiles.push_back(chosen);
+    h.g.click(combat.chooseFriend);
+    EXPECT_EQ(h.files.files, files);
+
+    h.g.click(combat.startDuel);
+    EXPECT_TRUE(h.g.messages().empty());
+    EXPECT_TRUE(h.g.shown(combat.ready));
+    EXPECT_EQ(h.s.rival.firstName.str(), "Mara");
+    EXPECT_FALSE(h.g.shown(combat.chooseFriend));
+}
+
+TEST(Hotseat, AFriendsFileTheDuelWouldRefuseIsNotCopied) {
+    struct Case {
+        const char* name;
+        std::function<void(MemoryFiles&, const std::string&)> put;
+        std::string message;
+    };
+    const std::string path = "/media/stick/Figure1.char";
+    const Case cases[] = {
+        {"cut short", [](MemoryFiles& f, const std::string& p) { f.files[p] = encodeSave(ann()).substr(0, 300); },
+         "The character in " + path + " is damaged and was not loaded ("},
+        {"no character at all", [](MemoryFiles& f, const std::string& p) { f.files[p] = "a shopping list"; },
+         "The character in " + path + " is damaged and was not loaded ("},
+        {"gone before it was read", [](MemoryFiles&, const std::string&) {}, "No character found in " + path + "!"},
+        {"a pipe", [](MemoryFiles& f, const std::string& p) { f.others.insert(p); }, path + " is no character file and was not opened."},
+        {"far too large", [](MemoryFiles& f, const std::string& p) { f.files[p] = std::string(kMaxCharacterBytes + 1, 'x'); },
+         path + " is far too large for a character file and was not opened."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Hotseat h;
+        c.put(h.files, path);
+        const auto before = h.files.files;
+        h.hotseat();
+        h.g.clock().scriptedFiles.push_back(path);
+        h.g.click(combat.chooseFriend);
+        ASSERT_EQ(h.g.messages().size(), 1u);
+        EXPECT_EQ(h.g.messages()[0].substr(0, c.message.size()), c.message);
+        EXPECT_EQ(h.files.files, before);
+        EXPECT_EQ(h.files.othersOpened, 0);
+        EXPECT_EQ(h.g.caption(combat.duelFriend), "In Figure2.char: Bo Stone, level 3.");
+    }
+}
+
+TEST(Hotseat, AFriendsHeroIsNotCopiedWhenTheOneItReplacesCannotBeKept) {
+    Hotseat h;
+    const auto bo = h.files.files[kSecondFile];
+    h.files.files["/tmp/Figure1.char"] = encodeSave(ann());
+    h.files.failWritesOf["backups/Figure2.char.2026-01-01"] = "Read-only file system";
+    h.hotseat();
+    h.g.clock().scriptedFiles.push_back("/tmp/Figure1.char");
+    h.g.click(combat.chooseFriend);
+    EXPECT_EQ(h.g.messages(), std::vector<std::string>{"The hero in Figure2.char could not be kept in your backups (Read-only file system), so it was not replaced."});
+    EXPECT_EQ(h.files.files[kSecondFile], bo);
+}
+
 // "Start Fight!" with every kind of file the players may have put in place.
 struct StartCase {
     const char* name;

@@ -15,9 +15,13 @@ namespace mv::test {
 namespace {
 
 const char* const kHarborControls[] = {harbor.packTenGold, harbor.packTenJewels, harbor.packPet, harbor.createPackage, harbor.importCustom,
-                                       harbor.importReward, harbor.packSelectedItem, harbor.back, harbor.bag, harbor.exportPackage};
-const std::string kExported =
-    "Package exportet into your Moravelle directory! (You may now share the \"CustomPackage.imp\" with your friends)";
+                                       harbor.importReward, harbor.bringPackage, harbor.packSelectedItem, harbor.back, harbor.bag, harbor.exportPackage};
+// The export's message, with the package's whole path on its own line.
+std::string exportedInto(const std::string& folder) {
+    return "Package exportet into your Moravelle directory! (You may now share the \"CustomPackage.imp\" with your friends)\n" +
+           folder + "/CustomPackage.imp";
+}
+const std::string kExported = exportedInto(kPlayerFolder);
 const std::string kImported = "Package successfully imported :)";
 const std::string kUsed = "This Package has already been used!";
 
@@ -548,7 +552,7 @@ TEST(HarborExport, QuittingWithoutSavingAfterAnExportNeverDoublesTheGoods) {
         g.click(hub.harbor);
         g.click(harbor.packTenGold);
         g.click(harbor.createPackage);
-        ASSERT_EQ(g.messages().back(), kExported);
+        ASSERT_EQ(g.messages().back(), exportedInto(folderPath(disk)));
         ASSERT_TRUE(disk.exists("CustomPackage.imp"));
     }  // the window closed without "Save"
     TestGame h(disk);
@@ -806,7 +810,7 @@ TEST(HarborImport, ImportingFirstGivesBackWhatWasPacked) {
     g.click(harbor.packTenGold);
     g.click(harbor.packPet);
     g.click(harbor.importCustom);  // no file
-    EXPECT_EQ(g.messages(), std::vector<std::string>{"No Custom Package found!"});
+    EXPECT_EQ(g.messages(), std::vector<std::string>{"No Custom Package found!\n(looked for " + std::string(kPlayerFolder) + "/CustomPackage.imp)"});
     EXPECT_EQ(g.state().gold, 30);
     EXPECT_EQ(g.state().hero.petName, "Rex");
     EXPECT_EQ(g.lines(harbor.exportPackage)[2], "Gold: 0");
@@ -872,6 +876,93 @@ TEST(HarborImport, TheRingRemembersTheLastHundredImports) {
     EXPECT_EQ(g.state().usedPackages.next, 2);
     EXPECT_EQ(importOne(first), kImported);
     EXPECT_EQ(g.state().gold, 2);
+}
+
+// "Bring a package…": a package chosen anywhere comes into the folder under
+// its kind's name and is imported from there as if it had been put there by
+// hand; the package it replaces is kept in the backups.
+TEST(HarborBring, APackageFromElsewhereComesInAndIsImported) {
+    struct Case {
+        const char* name;
+        std::string chosen, into;
+        std::string bytes;
+        int32_t gold;  // what the import gives
+    };
+    Pkg ten;
+    ten.gold = 10;
+    const Case cases[] = {
+        {"a friend's package under any name", "/home/ann/Downloads/from Bo.imp", "CustomPackage.imp", ten.bytes(), 10},
+        {"a present keeps its name", "/media/stick/Present.imp", "Present.imp", fixture("reward-two-uses.imp"), 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        atHarbor(g);
+        g.files().files[c.chosen] = c.bytes;
+        g.clock().scriptedFiles.push_back(c.chosen);
+        g.click(harbor.bringPackage);
+        EXPECT_EQ(g.messages(), std::vector<std::string>{kImported});
+        EXPECT_EQ(g.state().gold, c.gold);
+        EXPECT_EQ(g.files().files.count(c.chosen), 1u);  // the friend's file stays where it was
+        EXPECT_EQ(g.clock().choosers, std::vector<std::string>{"Bring a package into your Moravelle directory"});
+    }
+}
+
+TEST(HarborBring, AnOwnPackageItReplacesIsKeptInTheBackups) {
+    TestGame g;
+    atHarbor(g);
+    Pkg mine, friends;
+    mine.jewels = 30;
+    friends.gold = 10;
+    g.files().files["CustomPackage.imp"] = mine.bytes();  // made here, not yet sent
+    g.files().files["/tmp/CustomPackage.imp"] = friends.bytes();
+    g.clock().scriptedFiles.push_back("/tmp/CustomPackage.imp");
+    g.click(harbor.bringPackage);
+    EXPECT_EQ(g.messages(), std::vector<std::string>{kImported});
+    EXPECT_EQ(g.state().gold, 10);
+    EXPECT_EQ(g.state().jewels, 0);
+    EXPECT_EQ(g.files().files["backups/CustomPackage.imp.2026-01-01"], mine.bytes());
+}
+
+TEST(HarborBring, APackageTheImportWouldRefuseOrACancelChangesNoFile) {
+    struct Case {
+        const char* name;
+        std::function<void(MemoryFiles&)> put;
+        std::optional<std::string> chosen;
+        std::string message;  // the start of the one message, or none
+    };
+    const std::string path = "/tmp/x.imp";
+    const Case cases[] = {
+        {"cancelled", [](MemoryFiles&) {}, std::nullopt, ""},
+        {"damaged", [&](MemoryFiles& f) { f.files[path] = "not a package"; }, path,
+         "The package in " + path + " is damaged and was not brought in ("},
+        {"gone", [](MemoryFiles&) {}, path, "The package " + path + " could not be read, so it was not brought in."},
+        {"a pipe", [&](MemoryFiles& f) { f.others.insert(path); }, path, "The package " + path + " could not be read"},
+        {"far too large", [&](MemoryFiles& f) { f.files[path] = std::string(kMaxPackageBytes + 1, '1'); }, path,
+         "The package " + path + " could not be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        atHarbor(g);
+        Pkg mine;
+        mine.jewels = 30;
+        g.files().files["CustomPackage.imp"] = mine.bytes();
+        c.put(g.files());
+        const auto before = g.files().files;
+        const State state = g.state();
+        g.clock().scriptedFiles.push_back(c.chosen);
+        g.click(harbor.bringPackage);
+        if (c.message.empty()) {
+            EXPECT_TRUE(g.messages().empty());
+        } else {
+            EXPECT_EQ(g.messages().size(), 1u);
+            if (!g.messages().empty()) EXPECT_EQ(g.messages()[0].substr(0, c.message.size()), c.message);
+        }
+        EXPECT_EQ(g.files().files, before);
+        EXPECT_EQ(encodeSave(g.state()), encodeSave(state));
+        EXPECT_EQ(g.files().othersOpened, 0);
+    }
 }
 
 TEST(HarborImport, ARewardPackageServesTwoGamesOnceEach) {

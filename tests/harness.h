@@ -54,9 +54,13 @@ inline constexpr const char* kHubButtons[] = {hub.travel,  hub.quests,  hub.shop
                                               hub.forge, hub.collectHerbs, hub.alchemist, hub.petShop, hub.magicGuild,
                                               hub.arcanist, hub.city, hub.showStatistics, hub.base, hub.harbor};
 
+// The folder the files in memory stand for, as a player's would be named.
+inline constexpr const char* kPlayerFolder = "/home/ann/.local/share/moravelle";
+
 class TestGame {
 public:
     explicit TestGame(uint64_t seed = 1) : rng_(seed), session_(rng_, sound_, files_), clock_(session_.ui) {
+        files_.folder = kPlayerFolder;
         session_.start();
     }
     // A game on other files, the real disk's for one; files() is then unused.

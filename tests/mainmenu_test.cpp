@@ -171,5 +171,19 @@ TEST(HubMenu, GoesWithTheHubToEveryFacilityAndComesBackWithIt) {
     }
 }
 
+// The folder line opens the player's folder in the file manager; a desktop
+// without one is told where the folder is.
+TEST(MainMenu, TheFolderLineOpensTheFolder) {
+    TestGame g;
+    EXPECT_EQ(g.ui().tip(menu.playerFolder), "Open this folder");
+    g.click(menu.playerFolder);
+    EXPECT_EQ(g.clock().openedFolders, std::vector<std::string>{kPlayerFolder});
+    EXPECT_TRUE(g.messages().empty());
+    g.clock().foldersOpen = false;
+    g.click(menu.playerFolder);
+    EXPECT_EQ(g.messages(), std::vector<std::string>{"Your Moravelle directory is " + std::string(kPlayerFolder) +
+                                                     "\nNo file manager could be opened to show it."});
+}
+
 }  // namespace
 }  // namespace mv::test

@@ -8,7 +8,7 @@ namespace {
 
 // The harbor's controls, shown again when a package's bag-full choice ends.
 constexpr const char* kHarborControls[] = {harbor.packTenGold, harbor.packTenJewels, harbor.packPet, harbor.createPackage, harbor.importCustom,
-                                           harbor.importReward, harbor.packSelectedItem, harbor.back, harbor.bag, harbor.exportPackage};
+                                           harbor.importReward, harbor.bringPackage, harbor.packSelectedItem, harbor.back, harbor.bag, harbor.exportPackage};
 
 void endChoice(Game& g) {
     for (auto* n : {hub.bag, travel.dropSelectedItem, travel.leaveFoundItem}) g.ui.hide(n);

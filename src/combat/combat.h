@@ -62,6 +62,11 @@ void openDuelSetup(Game& g);  // "Hotseat"
 void showDuelSetup(Game& g);       // the duel's preparation screen
 void startDuel(Game& g);  // "Start Fight!"
 void backFromDuelSetup(Game& g); // "Back": from the preparation screen to the main menu
+void chooseFriendsHero(Game& g);  // "Choose your friend's hero…": a chosen file, checked, becomes Figure2.char
+// The preparation screen's lines and its way to a friend's file ("Start
+// Fight!" and "Back" go their own ways).
+inline constexpr const char* kDuelSetup[] = {combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName,
+                                             combat.duelFolder, combat.duelFriend, combat.chooseFriend};
 // Reads Figure2.char into the second hero, all or nothing; on a missing,
 // refused or damaged file says why and returns false.
 bool loadSecondHero(Game& g);

@@ -18,12 +18,12 @@ std::string num(int64_t v) { return std::to_string(v); }
 
 // Whether a character file may be opened: a regular file no larger than any
 // the game writes. Otherwise says why.
-bool openable(Game& g, const char* file) {
-    const FileInfo f = g.files.info(file);
-    const std::string name = file;
+// A file chosen elsewhere need not lie in the folder.
+bool openable(Game& g, const std::string& name, bool inFolder = true) {
+    const FileInfo f = g.files.info(name);
     switch (f.kind) {
     case FileInfo::Kind::Missing:
-        g.ui.message("No character found in " + name + "! Both heroes' files must lie in the game's folder.");
+        g.ui.message("No character found in " + name + (inFolder ? "! Both heroes' files must lie in the game's folder." : "!"));
         return false;
     case FileInfo::Kind::Other:
         g.ui.message(name + " is no character file and was not opened.");
@@ -48,23 +48,73 @@ bool loadHero(Game& g) {
 // itself comes after: full hit points and energy, no potion acting.
 void copySecondHero(const State& f, State& s) { s.rival = f.hero; }
 
-// Reads Figure2.char whole and checks it; gives the file's hero, or says why
-// not and gives nothing.
-std::optional<State> readSecondHero(Game& g) {
-    if (!openable(g, kSecondFile)) return std::nullopt;
+// A second hero's file as read and checked: its bytes and its hero.
+struct SecondHeroFile {
+    std::string bytes;
+    State state;
+};
+
+// Reads a second hero's file whole and checks it; gives the file, or says
+// why not and gives nothing.
+std::optional<SecondHeroFile> readSecondHeroFile(Game& g, const std::string& name, bool inFolder = true) {
+    if (!openable(g, name, inFolder)) return std::nullopt;
     bool tooLarge = false;
-    const auto bytes = g.files.read(kSecondFile, kMaxCharacterBytes, &tooLarge);
-    auto refuse = [&g](const std::string& why) -> std::optional<State> {
-        g.ui.message(std::string("The character in ") + kSecondFile + " is damaged and was not loaded (" + why + ").");
+    auto bytes = g.files.read(name, kMaxCharacterBytes, &tooLarge);
+    auto refuse = [&g, &name](const std::string& why) -> std::optional<SecondHeroFile> {
+        g.ui.message("The character in " + name + " is damaged and was not loaded (" + why + ").");
         return std::nullopt;
     };
     if (!bytes) return refuse(tooLarge ? "the file is far too large" : "the file cannot be read");
     // Read into a fresh state, whose hero the file fills. The reader also
     // refuses slot counters no game writes, which the duel relies on.
-    std::optional<State> file(std::in_place);
-    const std::string error = decodeSave(*bytes, *file, SaveReading::OlderRecordsOnly);
+    std::optional<SecondHeroFile> file(std::in_place);
+    const std::string error = decodeSave(*bytes, file->state, SaveReading::OlderRecordsOnly);
     if (!error.empty()) return refuse(error);
+    file->bytes = std::move(*bytes);
     return file;
+}
+
+// Reads Figure2.char whole and checks it; gives the file's hero, or says why
+// not and gives nothing.
+std::optional<State> readSecondHero(Game& g) {
+    auto file = readSecondHeroFile(g, kSecondFile);
+    if (!file) return std::nullopt;
+    return std::move(file->state);
+}
+
+// A hero as the preparation screen names him: "Mara Lee, level 3".
+std::string heroNamed(const Hero& h) {
+    std::string name = h.firstName.str();
+    if (!h.lastName.str().empty()) name += (name.empty() ? "" : " ") + std::string(h.lastName.str());
+    return (name.empty() ? std::string("A nameless hero") : name) + ", level " + num(h.level);
+}
+
+// The longest path the folder line shows whole; a longer one keeps its
+// start and its end.
+constexpr size_t kShownPath = 72;
+
+std::string shortened(const std::string& path) {
+    if (path.size() <= kShownPath) return path;
+    const size_t head = kShownPath / 2 - 2, tail = kShownPath - head - 3;
+    return path.substr(0, head) + "..." + path.substr(path.size() - tail);
+}
+
+// Who is in Figure2.char, read quietly: the screen only tells.
+std::string friendLine(Game& g) {
+    const FileInfo f = g.files.info(kSecondFile);
+    if (f.kind == FileInfo::Kind::Missing) return std::string("No ") + kSecondFile + " there yet.";
+    const std::string in = std::string("In ") + kSecondFile + ": ";
+    if (f.kind == FileInfo::Kind::Other || f.size > kMaxCharacterBytes) return in + "no character file.";
+    const auto bytes = g.files.read(kSecondFile, kMaxCharacterBytes);
+    State file;
+    if (!bytes || !decodeSave(*bytes, file, SaveReading::OlderRecordsOnly).empty()) return in + "a damaged character.";
+    return in + heroNamed(file.hero) + ".";
+}
+
+// The preparation screen's lines on the folder and the friend's file.
+void describeFolder(Game& g) {
+    g.ui.setCaption(combat.duelFolder, "Both files are read in " + shortened(folderPath(g.files)));
+    g.ui.setCaption(combat.duelFriend, friendLine(g));
 }
 
 // A new duel: no potion of an earlier one acts on, and the second hero has
@@ -112,12 +162,41 @@ void openDuelSetup(Game& g) {
 }
 
 void showDuelSetup(Game& g) {
-    for (auto* n : {combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName, combat.startDuel, combat.backFromDuelSetup}) g.ui.show(n);
+    describeFolder(g);
+    for (auto* n : kDuelSetup) g.ui.show(n);
+    g.ui.show(combat.startDuel);
+    g.ui.show(combat.backFromDuelSetup);
 }
 
 void backFromDuelSetup(Game& g) {
-    for (auto* n : {combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName, combat.startDuel, combat.backFromDuelSetup}) g.ui.hide(n);
-    for (auto* n : {menu.version, menu.newGame, menu.loadCharacter, menu.hotseat}) g.ui.show(n);
+    for (auto* n : kDuelSetup) g.ui.hide(n);
+    g.ui.hide(combat.startDuel);
+    g.ui.hide(combat.backFromDuelSetup);
+    for (auto* n : {menu.version, menu.newGame, menu.loadCharacter, menu.hotseat, menu.playerFolder}) g.ui.show(n);
+}
+
+void chooseFriendsHero(Game& g) {
+    const auto chosen = g.ui.chooseFile("Choose your friend's hero", "Heroes (*.char);;All files (*)");
+    if (!chosen) return;
+    // The file is read and checked as the duel reads Figure2.char; one it
+    // refuses is not copied.
+    const auto file = readSecondHeroFile(g, *chosen, false);
+    if (!file) return;
+    const auto there = g.files.read(kSecondFile, kMaxCharacterBytes);
+    if (there != file->bytes) {
+        if (const std::string why = keepInBackups(g.files, kSecondFile); !why.empty()) {
+            g.ui.message(std::string("The hero in ") + kSecondFile + " could not be kept in your backups (" + why +
+                         "), so it was not replaced.");
+            return;
+        }
+        if (const std::string why = g.files.writeAtomic(kSecondFile, file->bytes); !why.empty()) {
+            g.ui.message(std::string("Your friend's hero could not be copied in as ") + kSecondFile + " (" + why + ").");
+            describeFolder(g);
+            return;
+        }
+    }
+    describeFolder(g);
+    tell(g, heroNamed(file->state.hero) + " waits in " + kSecondFile + ": press \"Start Fight!\".", combat.startDuel);
 }
 
 bool loadSecondHero(Game& g) {
@@ -156,7 +235,7 @@ void startDuel(Game& g) {
 }
 
 void showDuelFight(Game& g) {
-    for (auto* n : {combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName}) g.ui.hide(n);
+    for (auto* n : kDuelSetup) g.ui.hide(n);
     for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log, combat.messageLine, combat.ready, combat.heroPotions, combat.secondHeroPotions, combat.turnTimeLeft})
         g.ui.show(n);
     for (auto* n : kFighterValues) g.ui.show(n);
@@ -208,6 +287,7 @@ std::span<const HandlerEntry> duelHandlers() {
         {menu.hotseat, Event::Click, "openDuelSetup", openDuelSetup},
         {combat.startDuel, Event::Click, "startDuel", startDuel},
         {combat.backFromDuelSetup, Event::Click, "backFromDuelSetup", backFromDuelSetup},
+        {combat.chooseFriend, Event::Click, "chooseFriendsHero", chooseFriendsHero},
         {combat.rematch, Event::Click, "rematchDuel", rematchDuel},
     };
     return kTable;

@@ -422,7 +422,7 @@ void leaveDuelForMenu(Game& g) {
 }
 
 void showFightEnded(Game& g) {
-    for (auto* n : {combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName}) g.ui.hide(n);
+    for (auto* n : kDuelSetup) g.ui.hide(n);
     for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log}) g.ui.show(n);
     for (auto* n : kFighterValues) g.ui.show(n);
     // Only the duel's second hero has energy to show; an enemy's, a dungeon

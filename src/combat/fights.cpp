@@ -160,7 +160,7 @@ void generateQuestEnemy(Game& g) {
 }
 
 void showQuestFight(Game& g) {
-    for (auto* n : {combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName}) g.ui.hide(n);
+    for (auto* n : kDuelSetup) g.ui.hide(n);
     for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log, combat.heroHitPointsCaption, combat.heroEnergyCaption, combat.opponentHitPointsCaption, combat.heroHitPoints, combat.heroEnergy, combat.opponentHitPoints,
                     combat.messageLine, combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.ready, combat.heroPotions})
         g.ui.show(n);

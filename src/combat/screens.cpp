@@ -32,6 +32,11 @@ constexpr ControlSpec kCombat[] = {
     // The way back to the main menu, in the column of "Start Fight!" below
     // it, where the preparation screen shows nothing else.
     button(combat.backFromDuelSetup, 336, 292, 136, 33, "Back"),
+    // Below them: the folder the duel reads, who waits in Figure2.char, and
+    // a way to bring a friend's hero in without a file manager.
+    label(combat.duelFolder, 120, 350, "").withFont("Times New Roman", 13),
+    label(combat.duelFriend, 120, 374, "").withFont("Times New Roman", 16),
+    button(combat.chooseFriend, 300, 408, 208, 33, "Choose your friend's hero…"),
     button(combat.heroAttack, 20, 368, 89, 25, "Normal Attack"),
     button(combat.heroSkill, 20, 400, 228, 25, ""),
     button(combat.heroAssault, 170, 369, 78, 25, "Try Assault"),

@@ -21,6 +21,7 @@ void showMainMenu(Game& g);
 void stopHeroClocks(Game& g);
 void leaveHubForMenu(Game& g);  // the hub's "Menu", and Escape on the hub
 void backFromDesignToMenu(Game& g);  // the design screen's "Menu", and Escape there
+void openPlayerFolder(Game& g);  // a click on the main menu's folder line: the folder in the file manager
 std::span<const HandlerEntry> mainMenuHandlers();
 
 // The city hub.

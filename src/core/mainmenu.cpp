@@ -47,11 +47,18 @@ void backFromDesignToMenu(Game& g) {
     showMainMenu(g);
 }
 
+void openPlayerFolder(Game& g) {
+    const std::string folder = folderPath(g.files);
+    if (!g.ui.openFolder(folder))
+        g.ui.message("Your Moravelle directory is " + folder + "\nNo file manager could be opened to show it.");
+}
+
 std::span<const HandlerEntry> mainMenuHandlers() {
     static constexpr HandlerEntry kTable[] = {
         {hub.menu, Event::Click, "leaveHubForMenu", leaveHubForMenu},
         {design.backToMenu, Event::Click, "backFromDesignToMenu", backFromDesignToMenu},
         {timers.noticeFade, Event::Timer, "noticeTick", noticeTick},
+        {menu.playerFolder, Event::Click, "openPlayerFolder", openPlayerFolder},
     };
     return kTable;
 }

@@ -9,7 +9,6 @@ namespace mv {
 // Where the files a save replaces are kept, the newest as number 1; and
 // beside them the last save of each of the last seven days on which the game
 // saved, named by its date.
-inline constexpr const char* kBackupFolder = "backups";
 inline constexpr int kBackups = 5;
 inline constexpr size_t kBackupDays = 7;
 std::string backupName(int n);  // "backups/Figure1.char.<n>"

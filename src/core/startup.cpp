@@ -41,6 +41,7 @@ void startUpGame(Game& g) {
     finishInterruptedExport(g);
     g.sound.muted = readSetting(g.files, "mute") == "1";
     showMute(g);
+    g.ui.setTip(menu.playerFolder, "Open this folder");
 }
 
 void windowSizeGuardTick(Game& g) {

@@ -234,4 +234,30 @@ std::string MemoryFiles::writeAtomic(const std::string& name, const std::string&
     return {};
 }
 
+std::string keepInBackups(Files& files, const std::string& name) {
+    constexpr std::size_t kLargest = 1u << 24;  // larger than any file the game keeps
+    const auto bytes = files.read(name, kLargest);
+    if (!bytes) return files.exists(name) ? "the file cannot be read" : std::string{};
+    if (std::string why = files.makeFolder(kBackupFolder); !why.empty()) return why;
+    const std::string first = std::string(kBackupFolder) + "/" + fileNameOf(name) + "." + files.today();
+    for (int n = 1; n <= 99; ++n) {
+        const std::string copy = n == 1 ? first : first + "-" + std::to_string(n);
+        const FileInfo there = files.info(copy);
+        if (there.kind == FileInfo::Kind::Missing) return files.writeAtomic(copy, *bytes);
+        if (there.kind == FileInfo::Kind::Regular && files.read(copy, kLargest) == bytes) return {};
+    }
+    return "the backups hold a hundred copies of " + fileNameOf(name) + " from today";
+}
+
+std::string folderPath(Files& files) {
+    std::string whole = files.wholePath("");
+    while (whole.size() > 1 && whole.back() == '/') whole.pop_back();
+    return whole;
+}
+
+std::string fileNameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace mv

@@ -57,8 +57,25 @@ public:
     virtual std::string wholePath(const std::string& name) { return name; }
 };
 
+// Where the game keeps the files it replaced: the saves' backups, and a
+// friend's file that another took the place of.
+inline constexpr const char* kBackupFolder = "backups";
+
+// Keeps a copy of the file in the backups, as "backups/<name>.<date>", then
+// "<name>.<date>-2" and on for more on one day; a copy of the same bytes
+// kept already is enough. Returns an empty text (also when there is no such
+// file), or what went wrong.
+std::string keepInBackups(Files& files, const std::string& name);
+
+// The folder the files are taken in, as the player would look for it.
+std::string folderPath(Files& files);
+
+// The last part of a path: the file's own name.
+std::string fileNameOf(const std::string& path);
+
 // The real file system: names are taken in the folder `root`, or in the
-// working directory when it is empty.
+// working directory when it is empty; a name that begins with "/" is a
+// whole path, as a file chooser gives it.
 class DiskFiles : public Files {
 public:
     explicit DiskFiles(std::string root = {}) : root_(std::move(root)) {}
@@ -75,7 +92,9 @@ public:
     std::string wholePath(const std::string& name) override;
 
 private:
-    std::string path(const std::string& name) const { return root_.empty() ? name : root_ + "/" + name; }
+    std::string path(const std::string& name) const {
+        return root_.empty() || (!name.empty() && name[0] == '/') ? name : root_ + "/" + name;
+    }
     std::string root_;
 };
 
@@ -98,9 +117,14 @@ public:
     std::string copy(const std::string& from, const std::string& to) override;
     std::vector<std::string> list(const std::string& folder) override;
     std::string today() override { return date; }
+    // The name under `folder`, as a disk in that folder would give it.
+    std::string wholePath(const std::string& name) override {
+        return folder.empty() || (!name.empty() && name[0] == '/') ? name : folder + "/" + name;
+    }
 
     std::map<std::string, std::string> files;
     std::string date = "2026-01-01";  // what today() gives
+    std::string folder;  // the whole path the files stand for; empty: none
     // When set: called before every change of the files (a write, a rename,
     // a removal, a new folder), so a test can see the disk as a program
     // ended at that moment would leave it.

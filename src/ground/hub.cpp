@@ -138,7 +138,8 @@ void returnToMainMenu(Game& g) {
     for (auto* n : kFighterMoves) g.ui.hide(n);
     g.ui.hide(combat.ready);
     for (auto* n : {combat.heroPotions, combat.secondHeroPotions, combat.returnFromQuestFight, hub.heroSummary, combat.opponentDetails, combat.log, combat.heroItems,
-                    combat.secondHeroItems, combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName, combat.turnTimeLeft})
+                    combat.secondHeroItems, combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName, combat.duelFolder,
+                    combat.duelFriend, combat.chooseFriend, combat.turnTimeLeft})
         g.ui.hide(n);
     g.ui.timerOff(timers.fightTurn);
     g.st.fight.mayAct = 0;

@@ -28,7 +28,7 @@ namespace mv {
 namespace {
 
 constexpr const char* kHarborControls[] = {harbor.packTenGold, harbor.packTenJewels, harbor.packPet, harbor.createPackage, harbor.importCustom,
-                                           harbor.importReward, harbor.packSelectedItem, harbor.exportPackage, harbor.bag, harbor.back};
+                                           harbor.importReward, harbor.bringPackage, harbor.packSelectedItem, harbor.exportPackage, harbor.bag, harbor.back};
 
 std::string num(int64_t v) { return std::to_string(v); }
 
@@ -221,7 +221,7 @@ void exportPackage(Game& g) {
     }
     s.itemPacked = false;
     g.ui.message("Package exportet into your Moravelle directory! (You may now share the \"CustomPackage.imp\" "
-                 "with your friends)");
+                 "with your friends)\n" + g.files.wholePath(kCustomPackage));
     listHarborBag(g);
     listPackage(g);
     clearPackage(s);
@@ -273,6 +273,7 @@ std::span<const HandlerEntry> harborHandlers() {
         {harbor.createPackage, Event::Click, "exportPackage", exportPackage},
         {harbor.importCustom, Event::Click, "importCustomPackage", importCustomPackage},
         {harbor.importReward, Event::Click, "importRewardPackage", importRewardPackage},
+        {harbor.bringPackage, Event::Click, "bringPackage", bringPackage},
         {harbor.packSelectedItem, Event::Click, "packSelectedItem", packSelectedItem},
         {harbor.back, Event::Click, "backFromHarbor", backFromHarbor},
         {harbor.takeNewPet, Event::Click, "takeImportedPet", takeImportedPet},

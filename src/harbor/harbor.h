@@ -82,6 +82,11 @@ void keepOldPet(Game& g);  // "No, wtf?!?"
 // Ends an import that waits for the player's answers as if it had not
 // begun: the file, the bag and the hero stay as they were, and the harbor
 // shows again (Escape on its questions).
+// "Bring a package…": a package file chosen anywhere, checked as an import
+// reads it, comes into the folder (a present as Present.imp, any other as
+// CustomPackage.imp, the file it replaces kept in the backups) and is
+// imported from there.
+void bringPackage(Game& g);
 void cancelImport(Game& g);
 
 std::span<const HandlerEntry> harborHandlers();

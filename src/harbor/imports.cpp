@@ -235,7 +235,7 @@ void answerPet(Game& g, bool take) {
 std::optional<Package> openPackage(Game& g, const char* file, const char* missing) {
     if (importWaits(g) || !takeBackPacked(g)) return std::nullopt;
     if (!g.files.exists(file)) {
-        g.ui.message(missing);
+        g.ui.message(std::string(missing) + "\n(looked for " + g.files.wholePath(file) + ")");
         return std::nullopt;
     }
     g.st.usedPackages.differing = 0;
@@ -275,6 +275,42 @@ void importRewardPackage(Game& g) {
     if (p->usesLeft != 1 && p->usesLeft != 2) return;
     if (refused(g, *p)) return;
     startImport(g, *p, kReward);
+}
+
+void bringPackage(Game& g) {
+    if (importWaits(g)) return;
+    const auto chosen = g.ui.chooseFile("Bring a package into your Moravelle directory", "Packages (*.imp);;All files (*)");
+    if (!chosen) return;
+    // A present keeps its own name; any other package comes in as the
+    // custom package. The file is read and checked as an import reads it,
+    // and one refused is not brought in.
+    const bool present = fileNameOf(*chosen) == kRewardPackage;
+    const char* into = present ? kRewardPackage : kCustomPackage;
+    // Only a regular file is opened: a pipe could make the read wait for ever.
+    const bool regular = g.files.info(*chosen).kind == FileInfo::Kind::Regular;
+    const auto bytes = regular ? g.files.read(*chosen, kMaxPackageBytes) : std::nullopt;
+    if (!bytes) {
+        g.ui.message("The package " + *chosen + " could not be read, so it was not brought in.");
+        return;
+    }
+    Package p;
+    if (const std::string why = decodePackage(*bytes, p); !why.empty()) {
+        g.ui.message("The package in " + *chosen + " is damaged and was not brought in (" + why + ").");
+        return;
+    }
+    if (g.files.read(into, kMaxPackageBytes) != bytes) {
+        if (const std::string why = keepInBackups(g.files, into); !why.empty()) {
+            g.ui.message(std::string("The package ") + into + " in your folder could not be kept in your backups (" + why +
+                         "), so it was not replaced.");
+            return;
+        }
+        if (const std::string why = g.files.writeAtomic(into, *bytes); !why.empty()) {
+            g.ui.message("The package could not be brought into your folder (" + why + ").");
+            return;
+        }
+    }
+    if (present) importRewardPackage(g);
+    else importCustomPackage(g);
 }
 
 void cancelImport(Game& g) {

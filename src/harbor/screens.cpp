@@ -10,6 +10,7 @@ namespace {
 constexpr ControlSpec kHarbor[] = {
     button(harbor.importCustom, 56, 85, 176, 59, "Import custom package"),
     button(harbor.importReward, 56, 165, 176, 59, "Import reward/event package"),
+    button(harbor.bringPackage, 56, 245, 176, 40, "Bring a package…"),
     listbox(harbor.exportPackage, 304, 96, 250, 208),
     button(harbor.packTenGold, 304, 307, 92, 46, "Export 10 gold").repeats(),
     button(harbor.packPet, 400, 307, 70, 46, "Export pet"),

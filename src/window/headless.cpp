@@ -61,6 +61,19 @@ void HeadlessWindow::messageBox(const std::string& text) {
     if (whileMessageOpen) whileMessageOpen(text);
 }
 
+std::optional<std::string> HeadlessWindow::chooseFile(const std::string& title, const std::string&) {
+    choosers.push_back(title);
+    if (scriptedFiles.empty()) return chooseWith ? chooseWith(title) : std::nullopt;
+    auto chosen = std::move(scriptedFiles.front());
+    scriptedFiles.pop_front();
+    return chosen;
+}
+
+bool HeadlessWindow::openFolder(const std::string& path) {
+    openedFolders.push_back(path);
+    return foldersOpen;
+}
+
 int HeadlessWindow::question(const std::string& text, const std::vector<std::string>& answers, int cancel) {
     int k = 0;
     if (!scriptedAnswers.empty()) {

@@ -25,6 +25,11 @@ public:
     // `answerQuestion`, else gives the first answer: the one that goes ahead,
     // as the game did before it asked.
     int question(const std::string& text, const std::vector<std::string>& answers, int cancel) override;
+    // Takes the next scripted file (nothing: the player cancels), else asks
+    // `chooseWith`, else cancels; every chooser opened is kept by its title.
+    std::optional<std::string> chooseFile(const std::string& title, const std::string& filter) override;
+    // Keeps the folder; opens it while `foldersOpen`.
+    bool openFolder(const std::string& path) override;
     // Renders the model: the pictures as flat colours of their file, then
     // each shown control's box and its caption and lines as character cells.
     std::optional<Pixels> capture() override;
@@ -52,6 +57,14 @@ public:
     // answer the question does not offer is a fault of the test (it throws).
     // "Escape" gives the question's cancelling answer.
     std::deque<std::string> scriptedAnswers;
+    // The files a test chooses in the next file choosers, in order;
+    // nothing stands for "Cancel".
+    std::deque<std::optional<std::string>> scriptedFiles;
+    std::vector<std::string> choosers;  // the title of every chooser opened
+    // Chooses when no file is scripted (nothing: "Cancel").
+    std::function<std::optional<std::string>(const std::string& title)> chooseWith;
+    std::vector<std::string> openedFolders;
+    bool foldersOpen = true;  // false: as a desktop without a file manager
     // Picks an answer's index when none is scripted.
     std::function<int(const std::string& text, const std::vector<std::string>& answers)> answerQuestion;
 

@@ -263,6 +263,13 @@ int Window::ask(const std::string& text, const std::vector<std::string>& answers
     return k >= 0 && k < static_cast<int>(answers.size()) ? k : cancel;
 }
 
+std::optional<std::string> Window::chooseFile(const std::string& title, const std::string& filter) {
+    if (!listener_) return std::nullopt;
+    return listener_->chooseFile(title, filter);
+}
+
+bool Window::openFolder(const std::string& path) { return listener_ && listener_->openFolder(path); }
+
 void Window::escapePressed() {
     if (onEscape) {
         auto fn = onEscape;

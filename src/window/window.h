@@ -60,6 +60,15 @@ public:
     virtual int question(const std::string& /*text*/, const std::vector<std::string>& /*answers*/, int cancel) {
         return cancel;
     }
+    // The desktop's file chooser, modal: the whole path of the file the
+    // player chose, nothing when he cancelled. `filter` names the files
+    // offered first, as "Heroes (*.char)". A backend without one chooses
+    // nothing.
+    virtual std::optional<std::string> chooseFile(const std::string& /*title*/, const std::string& /*filter*/) {
+        return std::nullopt;
+    }
+    // Shows a folder in the desktop's file manager; false when none could.
+    virtual bool openFolder(const std::string& /*path*/) { return false; }
     virtual void windowSizeChanged() {}
     // The client area as the player sees it now; nothing when the backend
     // cannot take a picture of it.
@@ -141,6 +150,10 @@ public:
     // A modal question: returns the index of the answer chosen; Escape gives
     // the answer at `cancel`.
     int ask(const std::string& text, const std::vector<std::string>& answers, int cancel);
+    // The desktop's file chooser: the chosen file's whole path, or nothing.
+    std::optional<std::string> chooseFile(const std::string& title, const std::string& filter);
+    // The folder shown in the desktop's file manager; false when it could not be.
+    bool openFolder(const std::string& path);
 
     // Keys and requests of the player that belong to no control: the game
     // sets what they do.

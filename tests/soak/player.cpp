@@ -35,6 +35,9 @@ using std::chrono::milliseconds;
 // A control the player can click: it has a click handler and is no timer.
 bool takesClick(const ControlState& c) { return c.onClick && c.spec->kind != Kind::Timer; }
 
+// Where the files a friend sends lie, outside the game's folder.
+constexpr const char* kFromAFriend = "/friends/";
+
 // Files in memory that tell the player what the game reads and writes.
 class WatchedFiles : public MemoryFiles {
 public:
@@ -76,6 +79,10 @@ public:
     int question(const std::string& text, const std::vector<std::string>& answers, int cancel) override {
         return w_.question(text, answers, cancel);
     }
+    std::optional<std::string> chooseFile(const std::string& title, const std::string& filter) override {
+        return w_.chooseFile(title, filter);
+    }
+    bool openFolder(const std::string& path) override { return w_.openFolder(path); }
     // What the player sees goes to the real window as well, when there is
     // one; time and boxes stay with the headless clock, so that both games
     // run on the same virtual time.
@@ -256,6 +263,21 @@ private:
             const int k = static_cast<int>(below(answers.size()));
             ++r_.answers[text.substr(0, 40) + " -> " + answers[static_cast<size_t>(k)]];
             return k;
+        };
+        // A file chooser: cancelled now and then, else a file of the folder
+        // as a friend would send it (a copy from elsewhere, so that reading
+        // it is no load of the hero), or one gone before it was read.
+        prog_->clock.chooseWith = [this](const std::string& title) -> std::optional<std::string> {
+            ++r_.answers["chooser: " + title.substr(0, 30)];
+            if (chance(250)) return std::nullopt;
+            std::vector<std::string> names;
+            for (const auto& [name, bytes] : files_.files)
+                if (name.rfind(kFromAFriend, 0) != 0) names.push_back(name);
+            if (names.empty() || chance(100)) return std::string(kFromAFriend) + "gone.char";
+            const std::string& name = names[below(names.size())];
+            const std::string copy = kFromAFriend + fileNameOf(name);
+            files_.files[copy] = files_.files[name];
+            return copy;
         };
         files_.onRead = [this](const std::string& name, const std::optional<std::string>& bytes, std::size_t max) {
             noteRead(name, bytes, max);

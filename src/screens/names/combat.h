@@ -22,6 +22,9 @@ struct CombatControls {
     const char* duelHowTo = "combat.duelHowTo";  // label: duel setup hint line 1 "To start a skirmish ... two .char files"
     const char* duelRenameHint = "combat.duelRenameHint";  // label: duel setup hint line 2 "... one should be renamed to"
     const char* duelSecondFileName = "combat.duelSecondFileName";  // label "Figure2.char" on the duel setup
+    const char* duelFolder = "combat.duelFolder";  // label on the duel setup: the folder the duel reads both files in
+    const char* duelFriend = "combat.duelFriend";  // label on the duel setup: who is in Figure2.char (name and level)
+    const char* chooseFriend = "combat.chooseFriend";  // button "Choose your friend's hero…": a file chooser copies a hero in as Figure2.char
     const char* startDuel = "combat.startDuel";  // button "Start Fight!": loads both heroes and opens the duel
     const char* backFromDuelSetup = "combat.backFromDuelSetup";  // button "Back": duel setup to the main menu
     const char* heroAttack = "combat.heroAttack";  // button "Normal Attack" (hero)

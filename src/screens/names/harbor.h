@@ -7,6 +7,7 @@ namespace mv {
 struct HarborControls {
     const char* importCustom = "harbor.importCustom";  // button "Import custom package"
     const char* importReward = "harbor.importReward";  // button "Import reward/event package"
+    const char* bringPackage = "harbor.bringPackage";  // button "Bring a package…": a file chooser brings a package from elsewhere into the folder and imports it
     const char* exportPackage = "harbor.exportPackage";  // list box: what is packed in the export package
     const char* packTenGold = "harbor.packTenGold";  // button "Export 10 gold" (repeats while held)
     const char* packPet = "harbor.packPet";  // button "Export pet"

@@ -127,7 +127,11 @@ void prepare(Window& ui, ControlId i, QWidget* w) {
     }
     default:
         w->setFocusPolicy(Qt::NoFocus);
-        if (ui.control(i).onClick) w->installEventFilter(new Clickable(ui, s.name, w));
+        if (ui.control(i).onClick) {
+            w->installEventFilter(new Clickable(ui, s.name, w));
+            // A line of text that does something when clicked looks it.
+            if (s.kind == Kind::Label) w->setCursor(Qt::PointingHandCursor);
+        }
         break;
     }
 }

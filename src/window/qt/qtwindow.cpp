@@ -4,6 +4,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QUrl>
 #include <QFileInfo>
 #include <QShortcut>
 #include <QImage>
@@ -456,6 +461,18 @@ int QtWindow::question(const std::string& text, const std::vector<std::string>& 
     QuestionBox box(q(text), names, cancel, this);
     box.exec();
     return box.answer();
+}
+
+std::optional<std::string> QtWindow::chooseFile(const std::string& title, const std::string& filter) {
+    keys::releaseHeld(this);
+    // The desktop's own chooser where it offers one, the toolkit's otherwise.
+    const QString path = QFileDialog::getOpenFileName(this, q(title), QDir::homePath(), q(filter));
+    if (path.isEmpty()) return std::nullopt;
+    return QFile::encodeName(path).toStdString();
+}
+
+bool QtWindow::openFolder(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path))));
 }
 
 void QtWindow::installEscape() {

@@ -37,6 +37,8 @@ public:
     void timerChanged(ControlId, bool on, bool restart) override;
     void messageBox(const std::string& text) override;
     int question(const std::string& text, const std::vector<std::string>& answers, int cancel) override;
+    std::optional<std::string> chooseFile(const std::string& title, const std::string& filter) override;
+    bool openFolder(const std::string& path) override;
     void windowSizeChanged() override;
     // The client area as painted now, at its current size.
     std::optional<Pixels> capture() override;
