@@ -399,6 +399,23 @@ TEST_F(Keys, AfterAScreenChangeTheFocusLandsOnTheScreensFirstControl) {
     }
 }
 
+// A countdown shows only "Mute" and "Save", so the focus waits there; the
+// screen its end brings up takes the focus to its first control, so that
+// Enter does not mute the game where the player meant the screen.
+TEST_F(Keys, TheScreenACountdownBringsTakesTheFocusFromTheWindowsEdge) {
+    stage->hero();
+    stage->press(hub.travel);
+    stage->press(travel.city1);
+    QApplication::processEvents();
+    ASSERT_FALSE(window.widget(hub.travel)->isVisible());
+    window.widget(always.mute)->setFocus(Qt::TabFocusReason);
+    stage->game().st.countdown.totalSeconds = 0;
+    ui.fireTimer(ui.id(timers.journey));  // the journey ends on the travel screen
+    QApplication::processEvents();
+    ASSERT_TRUE(window.widget(travel.back)->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), window.widget(travel.journeyMessages));
+}
+
 TEST_F(Keys, TextThePlayerTypedShowsInTipsAsTheCharactersHeTyped) {
     // How the toolkit shows a tooltip's text: as markup when it looks like
     // markup. What it shows must be what the game said.

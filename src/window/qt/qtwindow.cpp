@@ -234,7 +234,30 @@ void QtWindow::build() {
 }
 
 void QtWindow::visibilityChanged(ControlId i) {
-    if (auto* w = widget(i)) w->setVisible(ui_.control(i).visible);
+    auto* w = widget(i);
+    if (!w) return;
+    const bool visible = ui_.control(i).visible;
+    w->setVisible(visible);
+    // A screen coming up while the focus waits on a button of the window's
+    // edge (all that a countdown shows) brings the focus to its first
+    // control, as a screen change does.
+    const bool takesFocus = w->focusPolicy() != Qt::NoFocus || ui_.control(i).spec->kind == Kind::Panel;
+    if (visible && takesFocus && !onEdge(w) && onEdge(QApplication::focusWidget())) landFocusSoon();
+}
+
+std::vector<QWidget*> QtWindow::edgeButtons() {
+    // "Mute", "Save" and the "Menu" beside them (a window of other screens
+    // may lack them).
+    std::vector<QWidget*> edge;
+    for (const char* n : {always.mute, always.save, hub.menu, design.backToMenu})
+        if (ui_.has(n)) edge.push_back(widget(n));
+    return edge;
+}
+
+bool QtWindow::onEdge(QWidget* w) {
+    if (!w) return false;
+    const auto edge = edgeButtons();
+    return std::find(edge.begin(), edge.end(), w) != edge.end();
 }
 
 void QtWindow::captionChanged(ControlId i) {
@@ -299,12 +322,8 @@ void QtWindow::landFocusSoon() {
 
 void QtWindow::landFocus() {
     landing_ = false;
-    // Not the buttons of the window's edge: "Mute", "Save" and the "Menu"
-    // beside them (a window of other screens may lack them).
-    std::vector<QWidget*> passOver;
-    for (const char* n : {always.mute, always.save, hub.menu, design.backToMenu})
-        if (ui_.has(n)) passOver.push_back(widget(n));
-    QWidget* to = keys::first(ui_, widgets_, passOver);
+    // Not the buttons of the window's edge.
+    QWidget* to = keys::first(ui_, widgets_, edgeButtons());
     if (!to || to == QApplication::focusWidget()) return;
     to->setFocus(Qt::OtherFocusReason);
     // A list the focus lands on marks no line until one is chosen (as when

@@ -98,6 +98,8 @@ private:
     // focus lands on the new screen's first control in reading order that
     // is neither "Mute" nor "Save", once the new screen is up.
     void landFocusSoon();
+    std::vector<QWidget*> edgeButtons();
+    bool onEdge(QWidget* w);
     void landFocus();
     QPixmap picture(const std::string& file);
     QPixmap readPicture(const QString& path, qreal ratio);
