@@ -315,7 +315,7 @@ private:
         // going on beneath it, and puts it away with Escape.
         if (ui().helpOpen()) {
             if (chance(500)) escape();
-            else wait(waitLength());
+            else wait(1000 + static_cast<int64_t>(below(60000)));  // reading: seconds, not hours
             return;
         }
         if (chance(300) && guided()) return;
