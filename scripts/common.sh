@@ -10,7 +10,10 @@ PLAY_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev 
 # What making the Debian package needs beside them.
 PACKAGE_PACKAGES=(dpkg-dev file)
 # And what the tests need beside them: the package is checked as well.
-TEST_PACKAGES=(xvfb xauth clang libclang-rt-dev "${PACKAGE_PACKAGES[@]}" desktop-file-utils appstream lintian)
+# The screen reader's check reads the game through the desktop's
+# accessibility bus, on a session bus of its own.
+TEST_PACKAGES=(xvfb xauth clang libclang-rt-dev "${PACKAGE_PACKAGES[@]}" desktop-file-utils appstream lintian
+               dbus at-spi2-core python3-pyatspi)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

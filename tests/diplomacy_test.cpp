@@ -141,7 +141,9 @@ TEST(AttackOrder, DrawsSizeAndNameTheEnemyInOrderAndLeavesOnlyMute) {
         for (int i = 0; i < g.ui().count(); ++i) {
             const auto& ctl = g.ui().control(i);
             if (ctl.spec->kind == Kind::Button && g.ui().shown(i)) {
-                EXPECT_STREQ(ctl.spec->name, always.mute) << "only Mute is left";
+                // "Mute" and the help's "?" stand on every screen.
+                EXPECT_TRUE(ctl.spec->name == std::string(always.mute) || ctl.spec->name == std::string(always.help))
+                    << "only Mute (and \"?\") is left, not " << ctl.spec->name;
             }
         }
     }

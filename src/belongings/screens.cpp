@@ -25,7 +25,7 @@ constexpr ControlSpec kStatistics[] = {
     listbox(stats.potions, 568, 240, 178, 113).in(stats.overview).shown(),
     label(stats.skillsHeading, 568, 361, "Skills").in(stats.overview).shown().withFont(kMid),
     listbox(stats.skills, 568, 384, 178, 185).in(stats.overview).shown(),
-    picture(stats.portrait, 590, 72, 154, 136).in(stats.overview).shown(),
+    picture(stats.portrait, 590, 72, 154, 136).in(stats.overview).shown().described("Your hero"),
     button(stats.back, 317, 32, 120, 28, "Back").in(stats.overview).shown(),
     button(stats.saveImage, 503, 32, 243, 28, "Create Image (in your Moravelle directory)").in(stats.overview).shown(),
     label(stats.version, 600, 569, "Moravelle  v1.0").in(stats.overview).shown().withFont("Arial", 11),

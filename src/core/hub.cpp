@@ -51,7 +51,9 @@ void showHub(Game& g) {
     recomputeDerivedValues(s);
     fillUnitWords(s);
 
-    g.ui.loadPicture(menu.background, "pic" + std::to_string(g.random(6) + 1) + ".bmp");
+    const bool inCity = s.city >= 1 && s.city <= 20;
+    g.ui.loadPicture(menu.background, "pic" + std::to_string(g.random(6) + 1) + ".bmp",
+                     inCity ? "The city of " + s.cities.name[s.city].str() : std::string());
     g.ui.sendToBack(menu.background);
 
     g.ui.show(hub.heroSummary);
@@ -64,7 +66,6 @@ void showHub(Game& g) {
 
     listItemBag(g);
 
-    const bool inCity = s.city >= 1 && s.city <= 20;
     for (const auto& f : kFacilities)
         if (inCity && (s.cities.*f.flag)[s.city]) g.ui.show(f.button);
     g.ui.show(hub.travel);

@@ -10,7 +10,7 @@ namespace {
 
 // The background picture, the main menu and the timers of every screen.
 constexpr ControlSpec kMainMenu[] = {
-    picture(menu.background, -8, -8, 890, 695).shown(),
+    picture(menu.background, -8, -8, 890, 695).shown().described("The land of Moravelle"),
     button(menu.newGame, 320, 216, 107, 25, "New Game").shown(),
     button(menu.loadCharacter, 320, 256, 107, 25, "Load Character").shown(),
     button(menu.hotseat, 320, 293, 107, 25, "Hotseat").shown(),
@@ -33,7 +33,7 @@ constexpr ControlSpec kHub[] = {
     listbox(hub.heroSummary, 20, 48, 243, 316),
     listbox(hub.bag, 296, 61, 178, 157),
     panel(hub.portraitFrame, 296, 224, 178, 140),
-    picture(hub.portrait, 1, 1, 176, 138).in(hub.portraitFrame).shown(),
+    picture(hub.portrait, 1, 1, 176, 138).in(hub.portraitFrame).shown().described("Your hero"),
     button(hub.showStatistics, 16, 8, 91, 32, "Show Statistic"),
     button(hub.travel, 538, 49, 227, 63, "Travel").withFont(kBig),
     button(hub.shop, 536, 299, 227, 65, "Shop").withFont(kBig),
@@ -92,7 +92,7 @@ constexpr ControlSpec kDesign[] = {
     label(design.backgroundHeading, 32, 144, "Background Story:").withFont(kHead),
     edit(design.backgroundStory, 32, 164, 259, 176, 255).bytes(255).text("'A mysterious wanderer...'").withFont(kForm.family, 14),
     panel(design.avatarFrame, 312, 174, 165, 160),
-    picture(design.avatar, 2, 2, 161, 124).in(design.avatarFrame).shown(),
+    picture(design.avatar, 2, 2, 161, 124).in(design.avatarFrame).shown().described("Your hero"),
     button(design.refreshAvatar, 2, 130, 161, 28, "Refresh Avatar").in(design.avatarFrame).shown().inertForNow(),
     label(design.characteristicHeading, 32, 368, "Main Characteristic:").withFont(kHead),
     button(design.stubborn, 32, 400, 75, 25, "Stubborn"),
@@ -177,6 +177,9 @@ constexpr ControlSpec kStory[] = {
 constexpr ControlSpec kEveryScreen[] = {
     button(always.mute, 704, 0, 55, 25, "Mute").shown(),
     button(always.save, 760, 0, 40, 25, "Save"),
+    // How to play, as F1 shows it: left of "Menu" on the hub and the design
+    // screen, where no screen has anything.
+    button(always.help, 620, 0, 27, 25, "?").shown(),
     // What just happened, in the strip at the foot of the window (the hub's
     // status line stands there on the hub); left of the statistics' caption.
     label(always.notice, 20, 583, "", 580, 17).withFont("Arial", 12, true),

@@ -3,6 +3,7 @@
 #include "core/binder.h"
 #include "core/core.h"
 #include "core/escape.h"
+#include "core/help.h"
 #include "core/savefile.h"
 #include "screens/screens.h"
 
@@ -24,6 +25,7 @@ Session::Session(Random& rng, Sound& sound, Files& files)
     if (!faults.empty()) throw BindingError(std::move(faults));
     bindHandlers(ui, game, allHandlerTables());
     ui.onEscape = [this] { handleEscapeKey(game); };
+    ui.onHelpKey = [this] { showHelp(game); };
     ui.onCloseRequest = [this] { return mayClose(game); };
 }
 

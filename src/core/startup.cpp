@@ -1,4 +1,5 @@
 #include "core/core.h"
+#include "core/help.h"
 #include "ground/folders.h"
 #include "crafting/crafting.h"
 #include "harbor/harbor.h"
@@ -74,6 +75,7 @@ std::span<const HandlerEntry> coreHandlers() {
         {timers.windowSizeGuard, Event::Timer, "windowSizeGuardTick", windowSizeGuardTick},
         {timers.hubStatus, Event::Timer, "hubStatusTick", refreshHubStatus},
         {always.mute, Event::Click, "muteSound", muteSound},
+        {always.help, Event::Click, "showHelp", showHelp},
         {hub.city, Event::Click, "openCity", openCity},
         {city.back, Event::Click, "backFromCity", backFromCity},
         // Clicking these does nothing.

@@ -240,7 +240,7 @@ void showForge(Game& g) {
     writeImprove(g);
     writeOres(g);
     writeWeapon(g);
-    g.ui.loadPicture(menu.background, "forge.bmp");
+    g.ui.loadPicture(menu.background, "forge.bmp", "The forge, its fire and anvil");
     g.ui.sendToBack(menu.background);
 }
 

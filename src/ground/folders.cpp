@@ -99,7 +99,8 @@ const char* usageText() {
            "  --version       print the game's version, and exit\n"
            "  --help, -h      print this help, and exit\n"
            "In the game, F11 switches full screen on and off (Escape leaves it too); full screen,\n"
-           "a maximized window and \"Mute\" are remembered with the scale in settings.txt.\n";
+           "a maximized window and \"Mute\" are remembered with the scale in settings.txt.\n"
+           "F1, or the \"?\" at the top of every screen, shows how to play and the keys.\n";
 }
 
 Options parseOptions(int argc, const char* const* argv) {

@@ -127,7 +127,7 @@ void showArcanist(Game& g) {
     g.ui.clear(kSlots);
     g.ui.clear(kPreview);
     g.ui.show(arcanist.skillWorkshop);
-    g.ui.loadPicture(menu.background, "magic.bmp");
+    g.ui.loadPicture(menu.background, "magic.bmp", "The Arcanist's hall of runes");
     g.ui.sendToBack(menu.background);
 }
 

@@ -61,7 +61,7 @@ void showGuild(Game& g) {
     hideHub(g);
     g.ui.clear(kStonesList);
     g.ui.show(guild.magicLessons);
-    g.ui.loadPicture(menu.background, "magic.bmp");
+    g.ui.loadPicture(menu.background, "magic.bmp", "The hall of the Guild of Magic");
     g.ui.sendToBack(menu.background);
     fillStones(g);
 }

@@ -166,7 +166,7 @@ void outcome(Game& g) {
 
 void attack(Game& g, int k) {
     State& s = g.st;
-    g.ui.loadPicture(menu.background, "battle.bmp");                                       // 1
+    g.ui.loadPicture(menu.background, "battle.bmp", "The battlefield before the castle");  // 1
     s.battle.ownFactor[1] = 1 + s.leadership.ground;                                               // 2
     s.battle.ownFactor[2] = 1 + s.leadership.range;
     s.battle.ownFactor[3] = 1 + s.leadership.cavalry;
@@ -214,7 +214,7 @@ void openDiplomacy(Game& g) {
     hideBase(g);
     showMap(g, true);
     fillCastles(g);
-    g.ui.loadPicture(menu.background, "world.bmp");
+    g.ui.loadPicture(menu.background, "world.bmp", "The map of the realm and its seven castles");
 }
 
 void attackCastle1(Game& g) { attack(g, 1); }

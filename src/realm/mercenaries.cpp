@@ -128,7 +128,7 @@ void nothing(Game&) {}
 
 void openMercenaries(Game& g) {
     State& s = g.st;
-    g.ui.loadPicture(menu.background, "battle.bmp");
+    g.ui.loadPicture(menu.background, "battle.bmp", "The field where the mercenaries drill");
     g.ui.sendToBack(menu.background);
     g.ui.hide(base.armyStatus);
     g.ui.hide(base.upgrade);

@@ -36,6 +36,9 @@ struct ControlSpec {
     const char* enter = "";  // edit boxes: the button that Enter in the box presses; "" = none
     bool repeat = false;     // buttons that step a value: held down, they press again and again
     bool newest = false;     // list boxes the game appends to: they show their newest line
+    // What a screen reader says for a control that has no caption of its own
+    // to read (a picture: "Your hero"); "" = its caption, or nothing.
+    const char* description = "";
 
     constexpr ControlSpec in(const char* p) const { auto c = *this; c.parent = p; return c; }
     constexpr ControlSpec shown() const { auto c = *this; c.visible = true; return c; }
@@ -51,6 +54,7 @@ struct ControlSpec {
     constexpr ControlSpec enterPresses(const char* b) const { auto c = *this; c.enter = b; return c; }
     constexpr ControlSpec repeats() const { auto c = *this; c.repeat = true; return c; }
     constexpr ControlSpec showsNewest() const { auto c = *this; c.newest = true; return c; }
+    constexpr ControlSpec described(const char* d) const { auto c = *this; c.description = d; return c; }
 };
 
 constexpr ControlSpec button(const char* n, int l, int t, int w, int h, const char* cap) {

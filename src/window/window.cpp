@@ -38,6 +38,7 @@ Window::Window(std::span<const Screen> screens) {
             st.caption = c.caption;
             st.timerOn = c.enabled;
             st.interval = c.interval;
+            st.description = c.description;
             controls_.push_back(std::move(st));
         }
     // Duplicate names keep the first; the binder reports them.
@@ -220,9 +221,10 @@ void Window::choose(std::string_view button, std::initializer_list<const char*> 
     }
 }
 
-void Window::loadPicture(std::string_view pic, std::string_view file) {
+void Window::loadPicture(std::string_view pic, std::string_view file, std::string_view description) {
     auto& c = ofKind(pic, Kind::Picture);
     c.picture.assign(file);
+    c.description.assign(description.empty() ? std::string_view(c.spec->description) : description);
     if (listener_) listener_->pictureChanged(id(pic));
 }
 
@@ -270,7 +272,31 @@ std::optional<std::string> Window::chooseFile(const std::string& title, const st
 
 bool Window::openFolder(const std::string& path) { return listener_ && listener_->openFolder(path); }
 
+void Window::showHelp(std::string_view text) {
+    if (helpOpen_ && helpText_ == text) return;
+    helpOpen_ = true;
+    helpText_.assign(text);
+    if (listener_) listener_->helpChanged();
+}
+
+void Window::closeHelp() {
+    if (!helpOpen_) return;
+    helpOpen_ = false;
+    if (listener_) listener_->helpChanged();
+}
+
+void Window::helpKeyPressed() {
+    if (onHelpKey) {
+        auto fn = onHelpKey;
+        fn();
+    }
+}
+
 void Window::escapePressed() {
+    if (helpOpen_) {
+        closeHelp();
+        return;
+    }
     if (onEscape) {
         auto fn = onEscape;
         fn();
@@ -298,13 +324,14 @@ void Window::sizeChangedByUser(int w, int h) {
 bool Window::click(std::string_view name) {
     auto i = id(name);
     auto& c = control(i);
-    if (!shown(i) || !c.onClick) return false;
+    if (helpOpen_ || !shown(i) || !c.onClick) return false;
     auto fn = c.onClick;  // the handler may rebind nothing, but keep it alive
     fn();
     return true;
 }
 
 void Window::typeText(std::string_view edit, std::string_view text) {
+    if (helpOpen_) return;
     setText(edit, text);
     auto& c = control(id(edit));
     if (c.onChange) c.onChange();
@@ -312,6 +339,7 @@ void Window::typeText(std::string_view edit, std::string_view text) {
 
 void Window::userSelect(std::string_view list, int index) {
     auto& c = ofKind(list, Kind::ListBox);
+    if (helpOpen_) return;
     if (index < -1 || index >= static_cast<int>(c.lines.size())) index = -1;
     c.selected = index;
     if (c.onClick) c.onClick();

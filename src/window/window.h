@@ -30,6 +30,7 @@ struct ControlState {
     std::vector<std::string> lines;  // list box
     int selected = -1;               // list box, 0-based; -1 none
     std::string picture;             // picture box: file name
+    std::string description;         // what a screen reader says for it (ControlSpec::description)
     bool timerOn = false;
     int interval = 0;
     bool chosen = false;             // button: marked as the choice of its group
@@ -70,6 +71,8 @@ public:
     // Shows a folder in the desktop's file manager; false when none could.
     virtual bool openFolder(const std::string& /*path*/) { return false; }
     virtual void windowSizeChanged() {}
+    // The help sheet opened or closed (Window::helpOpen).
+    virtual void helpChanged() {}
     // The client area as the player sees it now; nothing when the backend
     // cannot take a picture of it.
     virtual std::optional<Pixels> capture() { return std::nullopt; }
@@ -133,8 +136,11 @@ public:
     void setLineTips(std::string_view list, std::vector<std::string> tips);
     const std::vector<std::string>& lineTips(std::string_view list) const { return control(list).lineTips; }
 
-    // Picture boxes.
-    void loadPicture(std::string_view pic, std::string_view file);
+    // Picture boxes. `description` says what the picture shows, for a
+    // screen reader ("The city of Horizonia"); without one the control's
+    // declared description stands.
+    void loadPicture(std::string_view pic, std::string_view file, std::string_view description = {});
+    const std::string& description(std::string_view name) const { return control(name).description; }
     void sendToBack(std::string_view pic);
     const std::string& picture(std::string_view pic) const { return control(pic).picture; }
 
@@ -155,9 +161,20 @@ public:
     // The folder shown in the desktop's file manager; false when it could not be.
     bool openFolder(const std::string& path);
 
+    // The help sheet: a text over the whole window, read and scrolled until
+    // the player closes it (Escape, or its own button). While it is open the
+    // game goes on (timers tick, boxes may open over it), but the player's
+    // clicks, lines and typing do not reach the controls beneath it.
+    void showHelp(std::string_view text);
+    void closeHelp();
+    bool helpOpen() const { return helpOpen_; }
+    const std::string& helpText() const { return helpText_; }
+
     // Keys and requests of the player that belong to no control: the game
-    // sets what they do.
+    // sets what they do. Escape closes the help sheet first, if it is open.
     std::function<void()> onEscape;
+    std::function<void()> onHelpKey;  // F1
+    void helpKeyPressed();
     std::function<bool()> onCloseRequest;  // whether the window may close now
     void escapePressed();
     bool closeRequested();  // true: close; no handler set closes at once
@@ -179,7 +196,8 @@ public:
     void setSize(int w, int h);            // from the game
     void sizeChangedByUser(int w, int h);  // from the backend
 
-    // Input from a backend: only a shown control takes it.
+    // Input from a backend: only a shown control takes it, and none while
+    // the help sheet covers the window.
     bool click(std::string_view name);
     void typeText(std::string_view edit, std::string_view text);
     void userSelect(std::string_view list, int index);
@@ -206,6 +224,8 @@ private:
     int width_ = 800, height_ = 600;
     int64_t now_ = 0;
     int doubleClickMs_ = 400;
+    bool helpOpen_ = false;
+    std::string helpText_;
 };
 
 }  // namespace mv

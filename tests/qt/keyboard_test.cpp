@@ -69,14 +69,15 @@ struct Keys : ::testing::Test {
 using Names = std::vector<std::string>;
 
 TEST_F(Keys, TabOnTheMainMenuRunsDownTheButtonsAndWrapsRound) {
-    // "Mute" stands at the top of the window, so it is read first.
-    EXPECT_EQ(tabs(menu.newGame, 5), (Names{menu.newGame, menu.loadCharacter, menu.hotseat, always.mute, menu.newGame}));
-    EXPECT_EQ(tabs(menu.newGame, 4, false), (Names{menu.newGame, always.mute, menu.hotseat, menu.loadCharacter}));
+    // "?" and "Mute" stand at the top of the window, so they are read first.
+    EXPECT_EQ(tabs(menu.newGame, 6),
+              (Names{menu.newGame, menu.loadCharacter, menu.hotseat, always.help, always.mute, menu.newGame}));
+    EXPECT_EQ(tabs(menu.newGame, 5, false), (Names{menu.newGame, always.mute, always.help, menu.hotseat, menu.loadCharacter}));
 }
 
 TEST_F(Keys, TabOnTheHubReadsRowByRowFromLeftToRight) {
     stage->hero();
-    const Names order = {hub.showStatistics, hub.base, hub.harbor, hub.menu, always.mute, always.save,  // the top row
+    const Names order = {hub.showStatistics, hub.base, hub.harbor, always.help, hub.menu, always.mute, always.save,  // the top row
                          hub.heroSummary,  hub.travel,                                        // lists and "Travel"
                          hub.bag,  hub.quests,  hub.shop,                           // bag, "Quests", "Shop"
                          hub.city, hub.magicGuild, hub.arcanist,                          // City, Guild, Arcanist

@@ -302,6 +302,9 @@ void checkWindow(const Window& ui, bool texts, std::vector<Violation>& out) {
                                                                std::to_string(c.selected) + " of " +
                                                                std::to_string(c.lines.size())});
         if (spec.kind == Kind::Timer || !ui.shown(i)) continue;
+        // A screen reader says what a picture shows only in its words.
+        if (spec.kind == Kind::Picture && c.description.empty())
+            out.push_back({"a shown picture says nothing to a screen reader", std::string(name) + " showing " + c.picture});
 
         const auto [left, top] = ui.origin(i);
         // A label of width 0 is as wide as its caption; only where it starts

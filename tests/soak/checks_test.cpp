@@ -141,7 +141,8 @@ TEST(SoakChecks, TheWindowAsDescribedKeepsEveryRule) {
 }
 
 constexpr ControlSpec kOddScreen[] = {
-    picture("Back", -8, -8, 890, 695).shown(),         // the background: larger on purpose
+    picture("Back", -8, -8, 890, 695).shown().described("A backdrop"),  // the background: larger on purpose
+    picture("Plain", 10, 10, 50, 50),                  // no words of its own
     panel("Box", 700, 500, 100, 100).shown(),
     button("Inside", 10, 10, 80, 80, "In").in("Box").shown(),
     button("Right", 90, 10, 20, 20, "Out").in("Box"),  // 790..810 across
@@ -172,6 +173,28 @@ TEST(SoakChecks, SeesAShownControlOutsideTheWindowAndAWindowOfTheWrongSize) {
     checkWindow(ui, true, out);
     EXPECT_FALSE(has(out, "a shown control outside the window"));
     EXPECT_TRUE(has(out, "the window is not 800 x 600"));
+}
+
+TEST(SoakChecks, SeesAShownPictureThatSaysNothingToAScreenReader) {
+    Window ui(kOdd);
+    std::vector<Violation> out;
+    ui.show("Plain");
+    checkWindow(ui, true, out);
+    ASSERT_TRUE(has(out, "a shown picture says nothing to a screen reader"));
+    // Its words come with the picture shown, and go with it.
+    ui.loadPicture("Plain", "tree.bmp", "A tree");
+    out.clear();
+    checkWindow(ui, true, out);
+    EXPECT_TRUE(out.empty()) << out.front().detail;
+    ui.loadPicture("Plain", "other.bmp");
+    out.clear();
+    checkWindow(ui, true, out);
+    EXPECT_TRUE(has(out, "a shown picture says nothing to a screen reader"));
+    // A hidden one is not read.
+    ui.hide("Plain");
+    out.clear();
+    checkWindow(ui, true, out);
+    EXPECT_TRUE(out.empty()) << out.front().detail;
 }
 
 }  // namespace

@@ -113,6 +113,9 @@ public:
     void windowSizeChanged() override {
         if (mirror) mirror->windowSizeChanged();
     }
+    void helpChanged() override {
+        if (mirror) mirror->helpChanged();
+    }
     WindowListener* mirror = nullptr;
     int nested = 0;                  // > 0 while the clock runs inside a message box
     std::vector<ControlId> switches;  // timers switched in this step, outside message boxes
@@ -330,6 +333,13 @@ private:
 
     // ---- Actions ----
     void act() {
+        // The help sheet covers the window: the player reads on, the game
+        // going on beneath it, and puts it away with Escape.
+        if (ui().helpOpen()) {
+            if (chance(500)) escape();
+            else wait(1000 + static_cast<int64_t>(below(60000)));  // reading: seconds, not hours
+            return;
+        }
         if (chance(300) && guided()) return;
         const auto roll = below(1000);
         if (roll < 590) click();
@@ -521,6 +531,13 @@ private:
     // The Escape key: it leaves the screen by its way back, or tells what
     // runs, or does nothing.
     void escape() {
+        if (ui().helpOpen()) {
+            what_ = "Escape (the help sheet)";
+            ++r_.escapes;
+            if (hands_) hands_->escape();
+            else ui().escapePressed();
+            return;
+        }
         const ControlId back = [this] {
             const char* n = wayBackShown(ui());
             return n ? ui().id(n) : -1;

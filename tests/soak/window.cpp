@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "walk.h"
+#include "window/qt/messagebox.h"
 #include "window/qt/qtwindow.h"
 
 namespace mv::soak {
@@ -81,7 +82,11 @@ public:
         QTest::keyClick(handle(), Qt::Key_V, Qt::ControlModifier);
     }
 
-    void escape() override { QTest::keyClick(handle(), Qt::Key_Escape); }
+    // To the help sheet while it is open, which has the keys then.
+    void escape() override {
+        if (HelpBox* help = window_->helpBox()) QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+        else QTest::keyClick(handle(), Qt::Key_Escape);
+    }
 
     bool reachable(ControlId i) override {
         QWidget* w = window_->widget(i);
@@ -97,6 +102,11 @@ public:
         // to a new screen, a list's current line).
         QApplication::processEvents();
         const Window& ui = *ui_;
+        HelpBox* help = window_->helpBox();
+        if ((help && help->isVisible()) != ui.helpOpen())
+            out.push_back({ui.helpOpen() ? "the real window hides the help sheet the game shows"
+                                         : "the real window shows a help sheet the game closed",
+                           "help sheet"});
         for (ControlId i = 0; i < ui.count(); ++i) {
             const ControlState& c = ui.control(i);
             if (c.spec->kind == Kind::Timer) continue;

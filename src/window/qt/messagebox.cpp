@@ -10,6 +10,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadialGradient>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -215,6 +217,64 @@ void QuestionBox::reject() {
 }
 
 void QuestionBox::paintEvent(QPaintEvent*) { paintSheet(this); }
+
+HelpBox::HelpBox(const QString& markdown, QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("HelpBox"));
+    setWindowTitle(QStringLiteral("Moravelle: how to play"));
+    setAccessibleName(QStringLiteral("How to play"));
+    setWindowModality(Qt::WindowModal);
+    // Most of the game's window, over its middle: the sheet is read, not
+    // glanced at.
+    setFixedSize(640, 520);
+
+    page_ = new QTextBrowser(this);
+    page_->setObjectName(QStringLiteral("HelpText"));
+    page_->setAccessibleName(QStringLiteral("How to play"));
+    page_->setFrameShape(QFrame::NoFrame);
+    page_->setOpenLinks(false);
+    page_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPixelSize(17);
+    page_->setFont(f);
+    page_->document()->setDefaultFont(f);
+    page_->document()->setDocumentMargin(2);
+    // Ink straight on the sheet: the page lets the parchment through.
+    QPalette pal = page_->palette();
+    pal.setColor(QPalette::Base, Qt::transparent);
+    pal.setColor(QPalette::Window, Qt::transparent);
+    pal.setColor(QPalette::Text, kInk);
+    pal.setColor(QPalette::WindowText, kInk);
+    page_->setPalette(pal);
+    page_->viewport()->setAutoFillBackground(false);
+    page_->setAutoFillBackground(false);
+    setMarkdown(markdown);
+
+    close_ = new WoodenButton(QStringLiteral("Close"), this);
+    close_->setObjectName(QStringLiteral("HelpClose"));
+    close_->setAutoDefault(false);
+    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kFrame + 22, kFrame + 22, kFrame + 18, kFrame + 16);
+    layout->setSpacing(12);
+    layout->addWidget(page_, 1);
+    layout->addWidget(close_, 0, Qt::AlignHCenter);
+    // The page has the keys: the arrows and Page Up and Down scroll it at once.
+    page_->setFocus();
+}
+
+void HelpBox::setMarkdown(const QString& markdown) {
+    const int at = page_->verticalScrollBar()->value();
+    page_->setMarkdown(markdown);
+    page_->verticalScrollBar()->setValue(at);
+}
+
+void HelpBox::showEvent(QShowEvent* e) {
+    centreOverParent(this);
+    QDialog::showEvent(e);
+}
+
+void HelpBox::paintEvent(QPaintEvent*) { paintSheet(this); }
 
 namespace {
 

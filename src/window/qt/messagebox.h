@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPushButton;
+class QTextBrowser;
 
 namespace mv {
 
@@ -54,6 +55,27 @@ private:
     QLabel* text_;
     std::vector<QPushButton*> buttons_;
     int cancel_, answer_;
+};
+
+// The help sheet: the same parchment, large, with a text in Markdown that
+// scrolls (the arrow keys, Page Up and Page Down, the wheel) and a wooden
+// "Close". Escape closes it as "Close" does. It is modal to the game's
+// window but opened without a nested loop: the game goes on beneath it.
+class HelpBox : public QDialog {
+public:
+    HelpBox(const QString& markdown, QWidget* parent);
+
+    void setMarkdown(const QString& markdown);
+    QTextBrowser* page() const { return page_; }
+    QPushButton* closeButton() const { return close_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
+
+private:
+    QTextBrowser* page_;
+    QPushButton* close_;
 };
 
 }  // namespace mv

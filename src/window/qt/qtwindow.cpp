@@ -23,6 +23,7 @@
 #include <QPalette>
 #include <QTimer>
 #include <cmath>
+#include <utility>
 
 #include "screens/names/always.h"
 #include "screens/names/design.h"
@@ -220,6 +221,9 @@ void QtWindow::build() {
         case Kind::Timer: break;
         }
         w->setObjectName(QString::fromLatin1(s.name));
+        // A screen reader reads a button, label or panel by its caption; a
+        // control with no caption to read (a picture) by its description.
+        if (!c.description.empty()) w->setAccessibleName(q(c.description));
         w->setFont(fontOf(s.font));
         if (s.width > 0) w->setGeometry(s.left, s.top, s.width, s.height);
         else {
@@ -246,10 +250,10 @@ void QtWindow::visibilityChanged(ControlId i) {
 }
 
 std::vector<QWidget*> QtWindow::edgeButtons() {
-    // "Mute", "Save" and the "Menu" beside them (a window of other screens
-    // may lack them).
+    // "Mute", "Save", the "?" and the "Menu" beside them (a window of other
+    // screens may lack them).
     std::vector<QWidget*> edge;
-    for (const char* n : {always.mute, always.save, hub.menu, design.backToMenu})
+    for (const char* n : {always.mute, always.save, always.help, hub.menu, design.backToMenu})
         if (ui_.has(n)) edge.push_back(widget(n));
     return edge;
 }
@@ -368,6 +372,9 @@ void QtWindow::pictureChanged(ControlId i) {
     const QPixmap pix = picture(ui_.control(i).picture);
     if (pix.isNull()) p->clear();
     else p->setPixmap(pix);
+    // What it shows, in words, comes with it.
+    const QString about = q(ui_.control(i).description);
+    if (p->accessibleName() != about) p->setAccessibleName(about);
 }
 
 QPixmap QtWindow::picture(const std::string& file) {
@@ -494,6 +501,34 @@ bool QtWindow::openFolder(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path))));
 }
 
+void QtWindow::helpChanged() {
+    if (!ui_.helpOpen()) {
+        // Closed by the game (or by the sheet itself, which is on its way).
+        if (HelpBox* box = std::exchange(help_, nullptr)) {
+            box->close();
+            box->deleteLater();
+        }
+        return;
+    }
+    if (help_) {
+        help_->setMarkdown(q(ui_.helpText()));
+        return;
+    }
+    keys::releaseHeld(this);
+    help_ = new HelpBox(q(ui_.helpText()), this);
+    // No nested loop: the game's handler that opened it returns at once, and
+    // the game goes on beneath the sheet until the player closes it.
+    connect(help_, &QDialog::finished, this, [this, box = help_] {
+        if (help_ != box) return;
+        help_ = nullptr;
+        box->deleteLater();
+        // The keys come back to the game's window (F1, Escape, Tab).
+        activateWindow();
+        ui_.closeHelp();
+    });
+    help_->open();
+}
+
 void QtWindow::installEscape() {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
@@ -505,6 +540,12 @@ void QtWindow::installEscape() {
     auto* full = new QShortcut(QKeySequence(Qt::Key_F11), this);
     full->setContext(Qt::WindowShortcut);
     connect(full, &QShortcut::activated, this, [this] { toggleFullScreen(); });
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, [this] {
+        tickClock();
+        ui_.helpKeyPressed();
+    });
 }
 
 void QtWindow::toggleFullScreen() {

@@ -17,6 +17,8 @@ class QTimer;
 
 namespace mv {
 
+class HelpBox;
+
 namespace keys {
 class FocusFrame;
 }
@@ -40,6 +42,10 @@ public:
     std::optional<std::string> chooseFile(const std::string& title, const std::string& filter) override;
     bool openFolder(const std::string& path) override;
     void windowSizeChanged() override;
+    // Opens the help sheet over the window, or closes it, as the model says.
+    void helpChanged() override;
+    // The help sheet while it is open; nothing otherwise.
+    HelpBox* helpBox() const { return help_; }
     // The client area as painted now, at its current size.
     std::optional<Pixels> capture() override;
 
@@ -122,6 +128,7 @@ private:
     std::map<QString, Picture> pictures_;  // by path, as last read
     QString folder_;
     keys::FocusFrame* focusFrame_ = nullptr;
+    HelpBox* help_ = nullptr;
     QWidget* stage_ = nullptr;
     double zoom_ = 1.0;
     std::vector<QRect> base_;  // each control's place at zoom 1

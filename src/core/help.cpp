@@ -1,0 +1,7 @@
+#include "core/help.h"
+
+namespace mv {
+
+void showHelp(Game& g) { g.ui.showHelp(howToPlay()); }
+
+}  // namespace mv
