@@ -957,7 +957,9 @@ TEST(HarborBring, APackageTheImportWouldRefuseOrACancelChangesNoFile) {
             EXPECT_TRUE(g.messages().empty());
         } else {
             EXPECT_EQ(g.messages().size(), 1u);
-            if (!g.messages().empty()) EXPECT_EQ(g.messages()[0].substr(0, c.message.size()), c.message);
+            if (!g.messages().empty()) {
+                EXPECT_EQ(g.messages()[0].substr(0, c.message.size()), c.message);
+            }
         }
         EXPECT_EQ(g.files().files, before);
         EXPECT_EQ(encodeSave(g.state()), encodeSave(state));

@@ -181,28 +181,30 @@ std::string saveHero(Game& g) {
 
 namespace {
 
-// Reads and checks Figure1.char whole; on a damaged file says so and gives
-// nothing.
-std::optional<State> readHero(Game& g) {
+// Reads and checks Figure1.char whole into `loaded`, a copy of the running
+// game; on a damaged file says so and gives nothing. The hero is read in
+// place: a state is copied once, not handed on from copy to copy.
+bool readHero(Game& g, std::optional<State>& loaded) {
     bool tooLarge = false;
     auto bytes = g.files.read(kSaveFile, kMaxSaveBytes, &tooLarge);
-    auto refuse = [&g](const std::string& why) -> std::optional<State> {
+    auto refuse = [&g, &loaded](const std::string& why) {
+        loaded.reset();
         g.ui.message("The saved character in Figure1.char is damaged and was not loaded (" + why + ").");
-        return std::nullopt;
+        return false;
     };
     if (!bytes) return refuse(tooLarge ? "the file is far too large" : "the file cannot be read");
-    State loaded = g.st;
-    const std::string error = decodeSave(*bytes, loaded);
+    loaded.emplace(g.st);
+    const std::string error = decodeSave(*bytes, *loaded);
     if (!error.empty()) return refuse(error);
-    unwrapThresholds(loaded);
-    return loaded;
+    unwrapThresholds(*loaded);
+    return true;
 }
 
 }  // namespace
 
 bool loadSavedHero(Game& g) {
-    auto loaded = readHero(g);
-    if (!loaded) return false;
+    std::optional<State> loaded;
+    if (!readHero(g, loaded)) return false;
     g.st = std::move(*loaded);
     g.savedProgress = progressOf(g.st);
     return true;
@@ -256,8 +258,8 @@ void loadCharacter(Game& g) {
     }
     // The file is read whole before anything changes: a damaged one leaves
     // the game as it was, a running potion effect and its time included.
-    auto loaded = readHero(g);
-    if (!loaded) return;
+    std::optional<State> loaded;
+    if (!readHero(g, loaded)) return;
     g.ui.timerOff(timers.heroPotionEnd);
     g.st = std::move(*loaded);
     g.savedProgress = progressOf(g.st);

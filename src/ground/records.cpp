@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <system_error>
 
 namespace mv {
@@ -21,10 +22,22 @@ int32_t get32(const char* p) {
     return static_cast<int32_t>(uint32_t(u[0]) | uint32_t(u[1]) << 8 | uint32_t(u[2]) << 16 | uint32_t(u[3]) << 24);
 }
 
+// A record's number and length, least significant byte first, then its
+// text: a short record (most are) goes into the file in one step.
 void record(std::string& out, int32_t id, std::string_view text) {
-    put32(out, id);
-    put32(out, static_cast<int32_t>(text.size()));
-    out.append(text);
+    char head[8 + 32];
+    const auto length = static_cast<uint32_t>(text.size());
+    for (int k = 0; k < 4; ++k) {
+        head[k] = static_cast<char>((static_cast<uint32_t>(id) >> (8 * k)) & 0xFF);
+        head[4 + k] = static_cast<char>((length >> (8 * k)) & 0xFF);
+    }
+    if (text.size() <= sizeof head - 8) {
+        if (!text.empty()) std::memcpy(head + 8, text.data(), text.size());
+        out.append(head, 8 + text.size());
+    } else {
+        out.append(head, 8);
+        out.append(text);
+    }
 }
 
 }  // namespace
@@ -32,6 +45,12 @@ void record(std::string& out, int32_t id, std::string_view text) {
 RecordWriter::RecordWriter(int32_t count) { put32(out, count); }
 
 void RecordWriter::next(std::string_view text) { record(out, ++n, text); }
+
+void RecordWriter::next(int32_t v) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    record(out, ++n, std::string_view(digits, static_cast<size_t>(end - digits)));
+}
 
 void RecordWriter::blank() {
     ++n;

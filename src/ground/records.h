@@ -24,6 +24,8 @@ struct RecordWriter {
     explicit RecordWriter(int32_t count);
     // The next record, numbered by its place.
     void next(std::string_view text);
+    // The next record: a whole number in decimal ("-12").
+    void next(int32_t v);
     // The next place filled by an empty record numbered 0.
     void blank();
 };

@@ -93,10 +93,10 @@ void visitLaterRecords(S& s, V& v) {
 struct Writer {
     RecordWriter w{kRecords};
     template <std::size_t N> void text(const Text<N>& t) { w.next(t.str()); }
-    void integer(int32_t v) { w.next(std::to_string(v)); }
-    void flag(bool f) { w.next(f ? "-1" : "0"); }
+    void integer(int32_t v) { w.next(v); }
+    void flag(bool f) { w.next(std::string_view(f ? "-1" : "0")); }
     void number(double v) { w.next(recordNumberText(v)); }
-    void reserved() { w.next("0"); }
+    void reserved() { w.next(std::string_view("0")); }
     void blank() { w.blank(); }
 };
 

@@ -380,13 +380,16 @@ TEST(Sounds, TheReaderRefusesDamagedFiles) {
 
 // --- The generator ---
 
+// The build has painted game/ with this very generator (the test depends on
+// it): a second run, in another process, must write the same bytes. One run
+// here, not two: painting every picture at both sizes is the suite's longest
+// step.
 TEST(Generator, WritesTheSameBytesOnEveryRun) {
-    QTemporaryDir a, b;
-    ASSERT_TRUE(a.isValid() && b.isValid());
-    ASSERT_EQ(runGenerator({a.path()}), 0);
-    ASSERT_EQ(runGenerator({b.path()}), 0);
-    const QStringList files = QDir(a.path()).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(files, QDir(b.path()).entryList(QDir::Files, QDir::Name));
+    QTemporaryDir again;
+    ASSERT_TRUE(again.isValid());
+    ASSERT_EQ(runGenerator({again.path()}), 0);
+    const QString built = QStringLiteral(MORAVELLE_GAME_DIR);
+    const QStringList files = QDir(again.path()).entryList(QDir::Files, QDir::Name);
     for (const auto& c : kPictures) {
         EXPECT_TRUE(files.contains(QLatin1String(c.file))) << c.file;
         EXPECT_TRUE(files.contains(QString::fromLatin1(c.file).chopped(4) + QStringLiteral("@2x.png"))) << c.file;
@@ -394,9 +397,9 @@ TEST(Generator, WritesTheSameBytesOnEveryRun) {
     for (const char* s : kSounds) EXPECT_TRUE(files.contains(QLatin1String(s))) << s;
     for (const QString& f : files) {
         SCOPED_TRACE(f.toStdString());
-        const QByteArray first = readAll(a.path() + QLatin1Char('/') + f);
-        EXPECT_FALSE(first.isEmpty());
-        EXPECT_TRUE(first == readAll(b.path() + QLatin1Char('/') + f)) << "differs between two runs";
+        const QByteArray now = readAll(again.path() + QLatin1Char('/') + f);
+        EXPECT_FALSE(now.isEmpty());
+        EXPECT_TRUE(now == readAll(built + QLatin1Char('/') + f)) << "differs from the build's run";
     }
 }
 
