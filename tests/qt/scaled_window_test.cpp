@@ -34,7 +34,8 @@ struct ScaledWindow : ::testing::Test {
         window.show();
         QApplication::processEvents();
     }
-    QPixmap background() const { return qobject_cast<QLabel*>(window.widget(menu.background))->pixmap(); }
+    QPixmap background() const { return box()->pixmap(); }
+    PictureBox* box() const { return dynamic_cast<PictureBox*>(window.widget(menu.background)); }
 };
 
 TEST_F(ScaledWindow, KeepsItsSizeAndDrawsThePicturesMadeAtTwiceTheSize) {
@@ -44,7 +45,7 @@ TEST_F(ScaledWindow, KeepsItsSizeAndDrawsThePicturesMadeAtTwiceTheSize) {
     EXPECT_EQ(window.grab().toImage().size(), QSize(1600, 1200));
     const QPixmap main = background();
     EXPECT_EQ(main.devicePixelRatio(), 2.0);
-    EXPECT_EQ(main.size(), QSize(1780, 1390)) << "main@2x.png, not main.bmp enlarged";
+    EXPECT_EQ(box()->whole(), QSize(1780, 1390)) << "main@2x.png, not main.bmp enlarged";
     // A larger window shows the game scaled in its middle; the game itself
     // stays at its size in its own pixels.
     window.resize(900, 700);
@@ -63,7 +64,7 @@ TEST_F(ScaledWindow, APictureWithoutItsSharpTwinIsShownAsItIs) {
     start(dir.path());
     const QPixmap main = background();
     EXPECT_EQ(main.devicePixelRatio(), 1.0);
-    EXPECT_EQ(main.size(), QSize(890, 695));
+    EXPECT_EQ(box()->whole(), QSize(890, 695));
 }
 
 TEST_F(ScaledWindow, AClickLandsOnTheHubButtonDrawnUnderIt) {
