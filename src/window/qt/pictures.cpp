@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 
 namespace mv {
 
@@ -105,7 +106,13 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 // --- the store ---
 
-PictureStore::PictureStore() : worker_([this] { work(); }) {}
+PictureStore::PictureStore() : worker_([this] { work(); }) {
+    // A picture's pixels, and the buffers that decode it, go back to the
+    // system when freed: left to itself the allocator raises its bar for
+    // such blocks after the first is freed, and keeps the later ones in its
+    // heaps, where the window's memory grows with every picture shown.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+}
 
 PictureStore::~PictureStore() {
     {
