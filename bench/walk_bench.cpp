@@ -6,8 +6,9 @@
 //
 //   bench_walk [rounds]          the whole comparison (offscreen unless
 //                                QT_QPA_PLATFORM says otherwise)
-//   bench_walk --game R FOLDER   one game process: R rounds, decoded
-//                                pictures kept in FOLDER ("-": none)
+//   bench_walk --game R FOLDER [MS]  one game process: R rounds, decoded
+//                                pictures kept in FOLDER ("-": none), after
+//                                MS milliseconds at the main menu
 //   bench_walk --bare            one bare window process
 #include <QApplication>
 #include <QDialog>
@@ -100,7 +101,7 @@ const std::vector<Visit>& visits() {
     return all;
 }
 
-int runGame(int rounds, const QString& store) {
+int runGame(int rounds, const QString& store, int menuMs) {
     if (!QDir::setCurrent(QStringLiteral(MORAVELLE_GAME_DIR))) return 1;
     QElapsedTimer started;
     started.start();
@@ -127,6 +128,10 @@ int runGame(int rounds, const QString& store) {
     window.painted = false;
     waitPainted();
     const double startMs = static_cast<double>(started.nsecsElapsed()) / 1e6;
+    // The player reads the main menu a while.
+    QElapsedTimer reading;
+    reading.start();
+    while (reading.elapsed() < menuMs) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     std::vector<double> first, later;
     std::vector<std::string> seen;
     int faults = 0;
@@ -166,8 +171,14 @@ int runGame(int rounds, const QString& store) {
         // A little of the player's reading time between rounds.
         QElapsedTimer idle;
         idle.start();
-        while (idle.elapsed() < 200) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        while (idle.elapsed() < 500) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
         rss.push_back(rssMiB());
+    }
+    std::string each;
+    for (double m : rss) {
+        char b[16];
+        std::snprintf(b, sizeof b, " %.1f", m);
+        each += b;
     }
     std::vector<double> all = first;
     all.insert(all.end(), later.begin(), later.end());
@@ -177,6 +188,7 @@ int runGame(int rounds, const QString& store) {
                 percentile(all, 0.99), percentile(all, 1.0), percentile(first, 0.99), percentile(first, 1.0));
     std::printf("rss after round 1 %.1f MiB, after round %d %.1f MiB, most %.1f MiB\n", rss.front(), rounds, rss.back(),
                 *std::max_element(rss.begin(), rss.end()));
+    std::printf("rss after each round (MiB):%s\n", each.c_str());
     return 0;
 }
 
@@ -229,7 +241,7 @@ int main(int argc, char** argv) {
     }
     if (argc > 3 && std::strcmp(argv[1], "--game") == 0) {
         QApplication app(argc, argv);
-        return runGame(std::max(1, std::atoi(argv[2])), QString::fromLocal8Bit(argv[3]));
+        return runGame(std::max(1, std::atoi(argv[2])), QString::fromLocal8Bit(argv[3]), argc > 4 ? std::atoi(argv[4]) : 0);
     }
     QCoreApplication app(argc, argv);
     const QString rounds = QString::number(argc > 1 ? std::max(2, std::atoi(argv[1])) : 10);
@@ -237,8 +249,12 @@ int main(int argc, char** argv) {
         QTemporaryDir store;
         std::printf("== scale %s ==\n", scale);
         std::printf("bare window:\n  %s\n", qPrintable(child({QStringLiteral("--bare")}, scale)));
-        std::printf("game, first start (nothing decoded yet):\n  %s\n",
-                    qPrintable(child({QStringLiteral("--game"), rounds, store.path()}, scale).replace(QLatin1Char('\n'), QStringLiteral("\n  "))));
+        QTemporaryDir other;
+        std::printf("game, first start (nothing decoded yet), clicking at once:\n  %s\n",
+                    qPrintable(child({QStringLiteral("--game"), rounds, other.path()}, scale).replace(QLatin1Char('\n'), QStringLiteral("\n  "))));
+        std::printf("game, first start (nothing decoded yet), 3 s at the main menu:\n  %s\n",
+                    qPrintable(child({QStringLiteral("--game"), rounds, store.path(), QStringLiteral("3000")}, scale)
+                                   .replace(QLatin1Char('\n'), QStringLiteral("\n  "))));
         std::printf("game, a later start:\n  %s\n",
                     qPrintable(child({QStringLiteral("--game"), rounds, store.path()}, scale).replace(QLatin1Char('\n'), QStringLiteral("\n  "))));
         std::fflush(stdout);

@@ -36,6 +36,8 @@ constexpr quint32 kMark = 0x4d565031;  // "MVP1"
 
 }  // namespace
 
+void returnFreedMemory() { malloc_trim(0); }
+
 PicturePart decodePicture(const PictureWish& wish) {
     const QFileInfo info(wish.path);
     if (!info.isFile()) return {};

@@ -46,6 +46,11 @@ struct PicturePart {
     bool null() const { return part.isNull(); }
 };
 
+// Gives the memory freed since, in every heap of the allocator, back to the
+// system: what a picture left behind when the screen changed, and the
+// small blocks the screens' texts and lists went through.
+void returnFreedMemory();
+
 // Decodes the part of the file that `wish` sees; empty when the file is
 // missing or unreadable.
 PicturePart decodePicture(const PictureWish& wish);

@@ -121,6 +121,10 @@ QtWindow::QtWindow(Window& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     resize(ui_.width(), ui_.height());
     move(kWindowLeft, kWindowTop);
     ui_.setListener(this);
+    giveBack_ = new QTimer(this);
+    giveBack_->setSingleShot(true);
+    giveBack_->setInterval(300);
+    connect(giveBack_, &QTimer::timeout, this, [] { returnFreedMemory(); });
 }
 
 QtWindow::~QtWindow() { ui_.setListener(nullptr); }
@@ -380,6 +384,7 @@ void QtWindow::pictureChanged(ControlId i) {
             pix.setDevicePixelRatio(wish.ratio);
             p->showPart(pix, part.from, part.whole, wish, part.modified, part.bytes);
         }
+        giveBack_->start();
     }
     // What it shows, in words, comes with it.
     const QString about = q(ui_.control(i).description);

@@ -133,6 +133,9 @@ private:
     double zoom_ = 1.0;
     std::vector<QRect> base_;  // each control's place at zoom 1
     QElapsedTimer clock_;
+    // A while after a picture was put away, the memory freed goes back to
+    // the system (pictures.h).
+    QTimer* giveBack_ = nullptr;
 };
 
 }  // namespace mv
