@@ -71,7 +71,7 @@ TEST_F(FitWindow, ALargeWindowShowsTheWholeGameScaledCentredAndSharp) {
     EXPECT_EQ(QColor(shot.pixel(1820, 540)), QColor(Qt::black));
     const auto* main = dynamic_cast<PictureBox*>(w(menu.background));
     ASSERT_TRUE(main);
-    EXPECT_EQ(main->whole(), QSize(1780, 1390)) << "main@2x.png, not main.bmp enlarged";
+    EXPECT_EQ(main->pictureSize(), QSize(1780, 1390)) << "main@2x.png, not main.bmp enlarged";
     // A press where the button is drawn reaches the game.
     QTest::mouseClick(w(menu.newGame), Qt::LeftButton);
     settle();
@@ -86,7 +86,7 @@ TEST_F(FitWindow, ALargeWindowShowsTheWholeGameScaledCentredAndSharp) {
     settle();
     EXPECT_EQ(window.zoom(), 1.0);
     EXPECT_EQ(w(design.generateCharacter)->geometry(), QRect(32, 544, 240, 41));
-    EXPECT_EQ(dynamic_cast<PictureBox*>(w(menu.background))->whole(), QSize(890, 695));
+    EXPECT_EQ(dynamic_cast<PictureBox*>(w(menu.background))->pictureSize(), QSize(890, 695));
 }
 
 TEST_F(FitWindow, F11SwitchesFullScreenAndF11OrEscapeLeavesIt) {

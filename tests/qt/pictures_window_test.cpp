@@ -62,12 +62,12 @@ struct Pictures : ::testing::Test {
     PictureBox* box(const char* name) const { return dynamic_cast<PictureBox*>(window.widget(name)); }
     // The box as drawn now, and as the whole picture drew it, over the part
     // of the box the player sees.
-    void expectDrawnAsBefore(const char* name, const QString& file) {
+    void expectDrawnAsBefore(const char* name, const QString& file, qreal ratio = 1.0) {
         PictureBox* b = box(name);
         ASSERT_TRUE(b);
         ASSERT_FALSE(b->pixmap().isNull()) << file.toStdString();
         const QImage now = b->grab().toImage();
-        const QImage before = drawnWhole(kGameDir + QLatin1Char('/') + file, 1.0, b->size());
+        const QImage before = drawnWhole(kGameDir + QLatin1Char('/') + file, ratio, b->size());
         ASSERT_EQ(now.size(), before.size());
         QRect seen = QRect(-b->mapTo(window.stage(), QPoint(0, 0)), window.stage()->size()) & b->rect();
         const auto diff = firstDifference(now, before, seen);
@@ -103,7 +103,7 @@ TEST_F(Pictures, EachIsDrawnAsTheWholePictureWasFirstAndWhenItComesBack) {
         }
     // The background keeps no more than the window shows of it.
     EXPECT_EQ(box(menu.background)->pixmap().size(), QSize(800, 600));
-    EXPECT_EQ(box(menu.background)->whole(), QSize(890, 695));
+    EXPECT_EQ(box(menu.background)->pictureSize(), QSize(890, 695));
 }
 
 TEST_F(Pictures, AClickOnTheHubShowsThePlacesPictureAndBackTheHubsNewOne) {
@@ -126,6 +126,22 @@ TEST_F(Pictures, AClickOnTheHubShowsThePlacesPictureAndBackTheHubsNewOne) {
     }
 }
 
+TEST_F(Pictures, AZoomedWindowDrawsTheSharpPicturesAsBeforeAndThePlainOnesBack) {
+    toHub();
+    const QString hubPicture = QString::fromStdString(session.ui.picture(menu.background));
+    QString sharp = hubPicture;
+    sharp.replace(QStringLiteral(".bmp"), QStringLiteral("@2x.png"));
+    for (QSize size : {QSize(1920, 1080), QSize(1000, 750), QSize(800, 600)}) {
+        SCOPED_TRACE(size.width());
+        window.resize(size);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        ASSERT_EQ(window.size(), size);
+        const bool zoomed = window.zoom() > 1.0;
+        expectDrawnAsBefore(menu.background, zoomed ? sharp : hubPicture, zoomed ? 2.0 : 1.0);
+        expectDrawnAsBefore(hub.portrait, zoomed ? QStringLiteral("avatar@2x.png") : QStringLiteral("avatar.bmp"), zoomed ? 2.0 : 1.0);
+    }
+}
+
 TEST_F(Pictures, TheGamesLikelyPicturesAreStoredAheadAsTheyDecode) {
     window.pictureStore().drain();
     const QStringList parts = QDir(store.path()).entryList({QStringLiteral("*.part")}, QDir::Files);
@@ -133,12 +149,13 @@ TEST_F(Pictures, TheGamesLikelyPicturesAreStoredAheadAsTheyDecode) {
     EXPECT_GE(parts.size(), 12);
     for (const char* file : {"pic1.bmp", "pic6.bmp", "battle.bmp", "magic.bmp"}) {
         SCOPED_TRACE(file);
-        PictureWish wish{kGameDir + QLatin1Char('/') + QLatin1String(file), 1.0, QSize(890, 695), QRect(8, 8, 800, 600)};
+        PictureWish wish{kGameDir + QLatin1Char('/') + QLatin1String(file), QSize(890, 695), QRect(8, 8, 800, 600)};
         const PicturePart stored = window.pictureStore().take(wish);
         const PicturePart decoded = decodePicture(wish);
         ASSERT_FALSE(decoded.null());
         EXPECT_EQ(stored.from, QRect(8, 8, 800, 600));
-        EXPECT_EQ(stored.whole, QSize(890, 695));
+        EXPECT_EQ(stored.box, QSize(890, 695));
+        EXPECT_EQ(stored.picture, QSize(890, 695));
         EXPECT_TRUE(stored.part == decoded.part);
     }
 }

@@ -17,22 +17,9 @@ namespace mv {
 
 namespace {
 
-// The part of a picture of `whole` pixels that the seen part of the box
-// covers, widened to whole pixels.
-QRect partSeen(const QSize& whole, const PictureWish& w) {
-    const QRect all(QPoint(0, 0), whole);
-    if (w.box.isEmpty() || w.seen.isEmpty()) return all;
-    const double sx = double(whole.width()) / w.box.width(), sy = double(whole.height()) / w.box.height();
-    const int left = static_cast<int>(std::floor(w.seen.left() * sx));
-    const int top = static_cast<int>(std::floor(w.seen.top() * sy));
-    const int right = static_cast<int>(std::ceil((w.seen.left() + w.seen.width()) * sx));
-    const int bottom = static_cast<int>(std::ceil((w.seen.top() + w.seen.height()) * sy));
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(all);
-}
-
 // What a stored part starts with: its mark, then the file it came from as
 // it was, then its place and its pixels.
-constexpr quint32 kMark = 0x4d565031;  // "MVP1"
+constexpr quint32 kMark = 0x4d565032;  // "MVP2"
 
 }  // namespace
 
@@ -40,18 +27,21 @@ void returnFreedMemory() { malloc_trim(0); }
 
 PicturePart decodePicture(const PictureWish& wish) {
     const QFileInfo info(wish.path);
-    if (!info.isFile()) return {};
+    if (!info.isFile() || wish.box.isEmpty()) return {};
     PicturePart p;
     p.modified = info.lastModified();
     p.bytes = info.size();
     QImageReader reader(wish.path);
     QImage img = reader.read();
     if (img.isNull()) return {};
-    p.whole = img.size();
-    p.from = partSeen(p.whole, wish);
-    if (p.from != img.rect()) img = img.copy(p.from);
-    // The form the screen draws from without converting.
+    p.picture = img.size();
+    // In the form the screen draws from, stretched over the box as a label
+    // stretches it, then cut to what is seen.
     img = std::move(img).convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (img.size() != wish.box) img = img.scaled(wish.box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    p.box = wish.box;
+    p.from = wish.seen.isEmpty() ? img.rect() : wish.seen & img.rect();
+    if (p.from != img.rect()) img = img.copy(p.from);
     p.part = std::move(img);
     return p;
 }
@@ -60,14 +50,13 @@ PicturePart decodePicture(const PictureWish& wish) {
 
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {}
 
-void PictureBox::showPart(const QPixmap& part, const QRect& from, const QSize& whole, const PictureWish& wish,
-                          const QDateTime& modified, qint64 bytes) {
-    from_ = from;
-    whole_ = whole;
+void PictureBox::showPart(const QPixmap& part, const PicturePart& made, const PictureWish& wish) {
+    from_ = made.from;
+    box_ = made.box;
+    picture_ = made.picture;
     wish_ = wish;
-    modified_ = modified;
-    bytes_ = bytes;
-    scaled_ = QPixmap();
+    modified_ = made.modified;
+    bytes_ = made.bytes;
     setPixmap(part);
     update();
 }
@@ -75,7 +64,7 @@ void PictureBox::showPart(const QPixmap& part, const QRect& from, const QSize& w
 void PictureBox::empty() {
     wish_ = PictureWish{};
     bytes_ = -1;
-    scaled_ = QPixmap();
+    picture_ = QSize();
     clear();
 }
 
@@ -85,25 +74,14 @@ bool PictureBox::shows(const PictureWish& wish, const QDateTime& modified, qint6
 
 void PictureBox::paintEvent(QPaintEvent*) {
     const QPixmap part = pixmap();
-    if (part.isNull() || whole_.isEmpty()) return;
-    // The whole picture stretched over the box; the part drawn where it
-    // lies in it.
-    const double sx = double(width()) / whole_.width(), sy = double(height()) / whole_.height();
-    const QRectF to(from_.left() * sx, from_.top() * sy, from_.width() * sx, from_.height() * sy);
+    if (part.isNull() || box_.isEmpty()) return;
+    // The part where it lies in the box, made for the box's size now.
+    const double sx = width() * devicePixelRatioF() / box_.width(), sy = height() * devicePixelRatioF() / box_.height();
+    const qreal dpr = part.devicePixelRatio();
+    const QRectF to(from_.left() * sx / dpr, from_.top() * sy / dpr, from_.width() * sx / dpr, from_.height() * sy / dpr);
     QPainter painter(this);
-    const qreal dpr = devicePixelRatioF();
-    const QSizeF drawn = part.deviceIndependentSize();
-    if (std::abs(drawn.width() - to.width()) < 1e-6 && std::abs(drawn.height() - to.height()) < 1e-6 && part.devicePixelRatio() == dpr) {
-        painter.drawPixmap(to.topLeft(), part);
-        return;
-    }
-    // A zoomed window: the part scaled once to the size it is drawn at.
-    const QSize device(static_cast<int>(std::lround(to.width() * dpr)), static_cast<int>(std::lround(to.height() * dpr)));
-    if (scaled_.size() != device) {
-        scaled_ = part.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        scaled_.setDevicePixelRatio(dpr);
-    }
-    painter.drawPixmap(to.topLeft(), scaled_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(to, part, QRectF(part.rect()));
 }
 
 // --- the store ---
@@ -135,8 +113,7 @@ void PictureStore::setFolder(const QString& folder) {
 QString PictureStore::fileFor(const PictureWish& w) const {
     QCryptographicHash h(QCryptographicHash::Sha1);
     h.addData(QFileInfo(w.path).absoluteFilePath().toUtf8());
-    h.addData(QStringLiteral("|%1|%2x%3|%4,%5,%6,%7")
-                  .arg(w.ratio)
+    h.addData(QStringLiteral("|%1x%2|%3,%4,%5,%6")
                   .arg(w.box.width())
                   .arg(w.box.height())
                   .arg(w.seen.left())
@@ -156,8 +133,8 @@ PicturePart PictureStore::readStored(const PictureWish& wish, const QDateTime& m
     qint64 ms = 0, size = 0;
     qint32 format = 0;
     QRect from;
-    QSize whole, partSize;
-    in >> mark >> ms >> size >> format >> from >> whole >> partSize;
+    QSize box, picture, partSize;
+    in >> mark >> ms >> size >> format >> from >> box >> picture >> partSize;
     if (in.status() != QDataStream::Ok || mark != kMark || ms != modified.toMSecsSinceEpoch() || size != bytes) return {};
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) return {};
     if (partSize.isEmpty() || partSize != from.size()) return {};
@@ -172,7 +149,8 @@ PicturePart PictureStore::readStored(const PictureWish& wish, const QDateTime& m
     PicturePart p;
     p.part = std::move(img);
     p.from = from;
-    p.whole = whole;
+    p.box = box;
+    p.picture = picture;
     p.modified = modified;
     p.bytes = bytes;
     return p;
@@ -186,7 +164,7 @@ void PictureStore::store(const PictureWish& wish, const PicturePart& p) const {
     if (!f.open(QIODevice::WriteOnly)) return;
     {
         QDataStream out(&f);
-        out << kMark << p.modified.toMSecsSinceEpoch() << p.bytes << static_cast<qint32>(p.part.format()) << p.from << p.whole
+        out << kMark << p.modified.toMSecsSinceEpoch() << p.bytes << static_cast<qint32>(p.part.format()) << p.from << p.box << p.picture
             << p.part.size();
     }
     f.write(reinterpret_cast<const char*>(p.part.constBits()), p.part.sizeInBytes());

@@ -1,9 +1,10 @@
 // The window's pictures: the boxes that show them, and the store that reads
 // them.
 //
-// A picture box shows only the part of its picture that the stage lets the
-// player see (the backgrounds reach past the window's edges); that part is
-// all that is decoded and kept. A picture is kept in memory only while a box
+// A picture box shows its picture stretched over the box, as the toolkit's
+// labels do, but keeps only the part that the stage lets the player see
+// (the backgrounds reach past the window's edges), already at the size the
+// screen draws it. A picture is kept in memory only while a box
 // shows it. Decoding a large picture takes a good part of a second's tenth,
 // so the store keeps, in a folder of its own, each part already decoded, in
 // a form that reads in a few milliseconds: a worker thread fills it with the
@@ -26,21 +27,21 @@
 
 namespace mv {
 
-// Which picture a box asks for, and which of its part is seen.
+// Which picture a box asks for, at which size, and which of it is seen.
 struct PictureWish {
     QString path;    // the file
-    qreal ratio = 1; // device pixels per pixel it is drawn for
-    QSize box;       // the box's size, in the game's pixels
-    QRect seen;      // the part of the box the player can see, in the box's pixels
+    QSize box;       // the box's size in device pixels: the picture is stretched over it
+    QRect seen;      // the part of the box the player can see, in device pixels
     bool operator==(const PictureWish&) const = default;
 };
 
-// A picture as decoded: the part seen, where it lies in the whole picture,
+// A picture as decoded: the part seen, stretched as the box stretches it,
 // and which file, as it was on disk, it came from.
 struct PicturePart {
     QImage part;
-    QRect from;    // in the whole picture's pixels
-    QSize whole;   // the whole picture's size in pixels
+    QRect from;      // where the part lies in the box, in device pixels
+    QSize box;       // the box's size in device pixels it was made for
+    QSize picture;   // the picture's own size in the file
     QDateTime modified;
     qint64 bytes = -1;
     bool null() const { return part.isNull(); }
@@ -60,24 +61,24 @@ PicturePart decodePicture(const PictureWish& wish);
 class PictureBox : public QLabel {
 public:
     explicit PictureBox(QWidget* parent);
-    void showPart(const QPixmap& part, const QRect& from, const QSize& whole, const PictureWish& wish,
-                  const QDateTime& modified, qint64 bytes);
+    // The part, of the device pixel ratio the box is drawn at.
+    void showPart(const QPixmap& part, const PicturePart& made, const PictureWish& wish);
     void empty();
     // Whether it shows this wish from this file as it is on disk now.
     bool shows(const PictureWish& wish, const QDateTime& modified, qint64 bytes) const;
-    QRect from() const { return from_; }
-    QSize whole() const { return whole_; }
+    // The size of the picture shown, in the file.
+    QSize pictureSize() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     QRect from_;
-    QSize whole_;
+    QSize box_;
+    QSize picture_;
     PictureWish wish_;
     QDateTime modified_;
     qint64 bytes_ = -1;
-    QPixmap scaled_;  // the part at the size a zoomed window draws it
 };
 
 class PictureStore {

@@ -381,8 +381,8 @@ void QtWindow::pictureChanged(ControlId i) {
         if (part.null()) p->empty();
         else {
             QPixmap pix = QPixmap::fromImage(std::move(part.part));
-            pix.setDevicePixelRatio(wish.ratio);
-            p->showPart(pix, part.from, part.whole, wish, part.modified, part.bytes);
+            pix.setDevicePixelRatio(p->devicePixelRatioF());
+            p->showPart(pix, part, wish);
         }
         giveBack_->start();
     }
@@ -408,25 +408,20 @@ PictureWish QtWindow::wishFor(ControlId i, const std::string& file) const {
         const qsizetype slash = w.path.lastIndexOf(QLatin1Char('/'));
         if (dot > slash + 1) {
             const QString sharp = w.path.left(dot) + QStringLiteral("@2x.png");
-            if (QFileInfo(sharp).isFile()) {
-                w.path = sharp;
-                w.ratio = 2.0;
-            }
+            if (QFileInfo(sharp).isFile()) w.path = sharp;
         }
     }
-    // The part the player can see: the box, cut by every panel that holds
-    // it and by the stage, in the game's own pixels.
-    const QRect own = base_[static_cast<size_t>(i)];
-    w.box = own.size();
-    QRect seen(QPoint(0, 0), own.size());
-    QPoint at = own.topLeft();  // the box's corner in the holder's pixels
-    for (ControlId up = ui_.control(i).parent; up >= 0; up = ui_.control(up).parent) {
-        const QRect holder = base_[static_cast<size_t>(up)];
-        seen &= QRect(-at, holder.size());
-        at += holder.topLeft();
-    }
-    seen &= QRect(-at, QSize(kWindowWidth, kWindowHeight));
-    w.seen = seen;
+    // The picture is stretched over the box, in device pixels; the player
+    // sees the part that every panel holding it and the stage leave.
+    const QWidget* box = widget(i);
+    const qreal dpr = devicePixelRatioF();
+    w.box = box->size() * dpr;
+    QRect seen = box->rect();
+    for (const QWidget* up = box; up && up != stage_; up = up->parentWidget())
+        seen &= QRect(box->mapFrom(up->parentWidget(), QPoint(0, 0)), up->parentWidget()->size());
+    if (seen.isEmpty()) return w;
+    w.seen = QRect(QPoint(static_cast<int>(std::floor(seen.left() * dpr)), static_cast<int>(std::floor(seen.top() * dpr))),
+                   QPoint(static_cast<int>(std::ceil((seen.right() + 1) * dpr)) - 1, static_cast<int>(std::ceil((seen.bottom() + 1) * dpr)) - 1));
     return w;
 }
 
