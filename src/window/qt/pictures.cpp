@@ -12,10 +12,24 @@
 #include <algorithm>
 #include <cmath>
 #include <malloc.h>
+#include <sys/mman.h>
 
 namespace mv {
 
 namespace {
+
+// A stored part's pixels begin at a page of their own.
+constexpr qint64 kPixelsAt = 4096;
+
+struct Mapping {
+    void* at;
+    size_t length;
+    static void release(void* m) {
+        auto* self = static_cast<Mapping*>(m);
+        ::munmap(self->at, self->length);
+        delete self;
+    }
+};
 
 // What a stored part starts with: its mark, then the file it came from as
 // it was, then its place and its pixels.
@@ -75,11 +89,17 @@ bool PictureBox::shows(const PictureWish& wish, const QDateTime& modified, qint6
 void PictureBox::paintEvent(QPaintEvent*) {
     const QPixmap part = pixmap();
     if (part.isNull() || box_.isEmpty()) return;
-    // The part where it lies in the box, made for the box's size now.
-    const double sx = width() * devicePixelRatioF() / box_.width(), sy = height() * devicePixelRatioF() / box_.height();
-    const qreal dpr = part.devicePixelRatio();
-    const QRectF to(from_.left() * sx / dpr, from_.top() * sy / dpr, from_.width() * sx / dpr, from_.height() * sy / dpr);
     QPainter painter(this);
+    const qreal dpr = part.devicePixelRatio();
+    if (QSize(width(), height()) * devicePixelRatioF() == box_) {
+        // Made for the box as it is: drawn pixel for pixel.
+        painter.drawPixmap(QPointF(from_.left() / dpr, from_.top() / dpr), part);
+        return;
+    }
+    // A box of another size than the part was made for, until the part is
+    // made anew: the part stretched to where it lies in the box.
+    const double sx = width() * devicePixelRatioF() / box_.width(), sy = height() * devicePixelRatioF() / box_.height();
+    const QRectF to(from_.left() * sx / dpr, from_.top() * sy / dpr, from_.width() * sx / dpr, from_.height() * sy / dpr);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(to, part, QRectF(part.rect()));
 }
@@ -138,16 +158,25 @@ PicturePart PictureStore::readStored(const PictureWish& wish, const QDateTime& m
     if (in.status() != QDataStream::Ok || mark != kMark || ms != modified.toMSecsSinceEpoch() || size != bytes) return {};
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) return {};
     if (partSize.isEmpty() || partSize != from.size()) return {};
-    QImage img(pixels ? partSize : QSize(1, 1), static_cast<QImage::Format>(format));
-    if (img.isNull()) return {};
     const qint64 want = qint64(partSize.width()) * partSize.height() * 4;
-    if (!pixels) {
-        if (f.size() - f.pos() != want) return {};
-    } else if (img.sizeInBytes() != want || f.read(reinterpret_cast<char*>(img.bits()), want) != want) {
-        return {};
-    }
+    if (f.size() != kPixelsAt + want) return {};
     PicturePart p;
-    p.part = std::move(img);
+    if (pixels) {
+        // The pixels are not copied: the part is the file's pages, mapped
+        // as they lie in the system's cache, and let go when the picture is.
+        // Private, so that a write (none is made) would touch a copy; and
+        // not filled in ahead, which for a writable mapping would copy
+        // every page.
+        const auto length = static_cast<size_t>(f.size());
+        void* at = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, f.handle(), 0);
+        if (at == MAP_FAILED) return {};
+        auto* mapping = new Mapping{at, length};
+        p.part = QImage(static_cast<uchar*>(at) + kPixelsAt, partSize.width(), partSize.height(), partSize.width() * 4,
+                        static_cast<QImage::Format>(format), &Mapping::release, mapping);
+        if (p.part.isNull()) return {};
+    } else {
+        p.part = QImage(1, 1, QImage::Format_RGB32);
+    }
     p.from = from;
     p.box = box;
     p.picture = picture;
@@ -167,6 +196,8 @@ void PictureStore::store(const PictureWish& wish, const PicturePart& p) const {
         out << kMark << p.modified.toMSecsSinceEpoch() << p.bytes << static_cast<qint32>(p.part.format()) << p.from << p.box << p.picture
             << p.part.size();
     }
+    if (f.pos() > kPixelsAt) return;
+    f.write(QByteArray(static_cast<qsizetype>(kPixelsAt - f.pos()), '\0'));
     f.write(reinterpret_cast<const char*>(p.part.constBits()), p.part.sizeInBytes());
     f.commit();
 }
