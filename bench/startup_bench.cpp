@@ -45,6 +45,10 @@ void settle(QWidget& w) {
 // The decoded pictures' store of the cold starts (none: decoded at each).
 QString gStore;
 
+// Whether a start waits, after it is timed, until every picture the game
+// named is in the store (as it is after a first game of some seconds).
+bool gFill = false;
+
 double gameStart() {
     QElapsedTimer t;
     t.start();
@@ -58,7 +62,11 @@ double gameStart() {
 #endif
     session.start();
     settle(window);
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+    const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+#if __has_include("window/qt/pictures.h")
+    if (gFill) window.pictureStore().drain();
+#endif
+    return ms;
 }
 
 double bareStart(int controls) {
@@ -92,16 +100,17 @@ int oneStart(int argc, char** argv, bool game) {
     QElapsedTimer t;
     t.start();
     QApplication app(argc, argv);
-    if (game) game = gameStart() >= 0;
-    else bareStart(countControls());
-    std::printf("%.3f\n", static_cast<double>(t.nsecsElapsed()) / 1e6);
+    const double made = static_cast<double>(t.nsecsElapsed()) / 1e6;
+    const double shown = game ? gameStart() : bareStart(countControls());
+    std::printf("%.3f\n", made + shown);
     return 0;
 }
 
-double child(const char* what, const QString& store) {
+double child(const char* what, const QString& store, bool fill = false) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("MORAVELLE_BENCH_STORE"), store);
+    if (fill) env.insert(QStringLiteral("MORAVELLE_BENCH_FILL"), QStringLiteral("1"));
     p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--one"), QString::fromLatin1(what)});
     p.waitForFinished(-1);
@@ -115,8 +124,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     gStore = qEnvironmentVariable("MORAVELLE_BENCH_STORE");
+    gFill = qEnvironmentVariableIsSet("MORAVELLE_BENCH_FILL");
     if (argc > 2 && std::strcmp(argv[1], "--one") == 0) return oneStart(argc, argv, std::strcmp(argv[2], "game") == 0);
     QApplication app(argc, argv);
+    // The store of decoded pictures, filled by one start first, as the
+    // player's first game fills it.
+    QTemporaryDir store;
+    const double first = child("game", store.path(), true);
+    gStore = store.path();
     const int n = countControls();
     const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 31;
     gameStart();  // warm up fonts and styles for both
@@ -131,10 +146,6 @@ int main(int argc, char** argv) {
     std::printf("bare Qt window: median %.2f ms\n", b);
     std::printf("game to main menu: median %.2f ms\n", g);
     std::printf("ratio game / bare: %.2f\n", g / b);
-    // Cold: the store of decoded pictures made by one start first, as the
-    // player's first start makes it.
-    QTemporaryDir store;
-    const double first = child("game", store.path());
     std::vector<double> coldGame, coldBare;
     for (int i = 0; i < rounds; ++i) {
         coldBare.push_back(child("bare", store.path()));

@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -47,6 +48,15 @@ double rssMiB() {
     while (std::getline(in, line))
         if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
     return 0;
+}
+
+// Processor time of the interface thread, in ms: what a busy machine does
+// not inflate. It leaves out a wait on another thread, which the time on
+// the clock shows.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double percentile(std::vector<double> v, double p) {
@@ -132,7 +142,7 @@ int runGame(int rounds, const QString& store, int menuMs) {
     QElapsedTimer reading;
     reading.start();
     while (reading.elapsed() < menuMs) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    std::vector<double> first, later;
+    std::vector<double> first, later, cpu;
     std::vector<std::string> seen;
     int faults = 0;
     auto click = [&](const char* name, bool firstRound) {
@@ -144,10 +154,12 @@ int runGame(int rounds, const QString& store, int menuMs) {
         QApplication::processEvents();
         window.painted = false;
         QElapsedTimer t;
+        const double c0 = threadCpuMs();
         t.start();
         b->click();
         waitPainted();
         const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        cpu.push_back(threadCpuMs() - c0);
         (firstRound ? first : later).push_back(ms);
     };
     // A hero, through the design screen, at the hub of a city with every place.
@@ -186,6 +198,8 @@ int runGame(int rounds, const QString& store, int menuMs) {
     std::printf("clicks %zu first-round %zu faults %d\n", all.size(), first.size(), faults);
     std::printf("click-paint p50 %.2f p99 %.2f max %.2f ms; first round p99 %.2f max %.2f ms\n", percentile(all, 0.5),
                 percentile(all, 0.99), percentile(all, 1.0), percentile(first, 0.99), percentile(first, 1.0));
+    std::printf("interface thread's processor time per click p50 %.2f p99 %.2f max %.2f ms\n", percentile(cpu, 0.5),
+                percentile(cpu, 0.99), percentile(cpu, 1.0));
     std::printf("rss after round 1 %.1f MiB, after round %d %.1f MiB, most %.1f MiB\n", rss.front(), rounds, rss.back(),
                 *std::max_element(rss.begin(), rss.end()));
     std::printf("rss after each round (MiB):%s\n", each.c_str());
