@@ -142,6 +142,25 @@ TEST_F(Pictures, AZoomedWindowDrawsTheSharpPicturesAsBeforeAndThePlainOnesBack) 
     }
 }
 
+TEST_F(Pictures, AWindowDraggedThroughOddSizesLeavesNothingInTheStore) {
+    toHub();
+    window.pictureStore().drain();
+    const auto parts = [&] { return QDir(store.path()).entryList({QStringLiteral("*.part")}, QDir::Files).join(QLatin1Char(' ')).toStdString(); };
+    const std::string before = parts();
+    for (QSize size : {QSize(1000, 750), QSize(1003, 752), QSize(1100, 825)}) {
+        window.resize(size);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        ASSERT_GT(window.zoom(), 1.0);
+        // A visit to a place and back, at that size.
+        QTest::mouseClick(window.widget(hub.forge), Qt::LeftButton);
+        QTest::mouseClick(window.widget(forge.back), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    window.pictureStore().drain();
+    EXPECT_EQ(parts(), before);
+    EXPECT_FALSE(box(menu.background)->pixmap().isNull());
+}
+
 TEST_F(Pictures, TheGamesLikelyPicturesAreStoredAheadAsTheyDecode) {
     window.pictureStore().drain();
     const QStringList parts = QDir(store.path()).entryList({QStringLiteral("*.part")}, QDir::Files);

@@ -125,7 +125,10 @@ PictureStore::~PictureStore() {
 }
 
 void PictureStore::setFolder(const QString& folder) {
-    std::lock_guard lock(mutex_);
+    // The worker reads the folder's name while it works on a picture.
+    std::unique_lock lock(mutex_);
+    queue_.clear();
+    changed_.wait(lock, [&] { return !busy_; });
     folder_ = folder;
     if (!folder_.isEmpty()) QDir().mkpath(folder_);
 }
@@ -202,7 +205,7 @@ void PictureStore::store(const PictureWish& wish, const PicturePart& p) const {
     f.commit();
 }
 
-PicturePart PictureStore::take(const PictureWish& wish) {
+PicturePart PictureStore::take(const PictureWish& wish, bool keep) {
     {
         // The worker may be at it now; one not begun is done here instead.
         std::unique_lock lock(mutex_);
@@ -213,7 +216,7 @@ PicturePart PictureStore::take(const PictureWish& wish) {
     if (!info.isFile()) return {};
     if (PicturePart p = readStored(wish, info.lastModified(), info.size()); !p.null()) return p;
     PicturePart p = decodePicture(wish);
-    store(wish, p);
+    if (keep) store(wish, p);
     return p;
 }
 

@@ -93,8 +93,9 @@ public:
     void setFolder(const QString& folder);
     QString folder() const { return folder_; }
 
-    // The picture as it is on disk now, decoded or read from the folder.
-    PicturePart take(const PictureWish& wish);
+    // The picture as it is on disk now, decoded or read from the folder;
+    // one decoded goes into the folder when `keep` says so.
+    PicturePart take(const PictureWish& wish, bool keep = true);
     // Pictures likely to be shown soon: the worker puts them in the folder.
     void expect(const PictureWish& wish);
     // Waits until the worker has nothing left to do.

@@ -377,7 +377,7 @@ void QtWindow::pictureChanged(ControlId i) {
     // shows already, from the file as it is now, stays.
     if (file.empty() || !info.isFile()) p->empty();
     else if (!p->shows(wish, info.lastModified(), info.size())) {
-        PicturePart part = store_.take(wish);
+        PicturePart part = store_.take(wish, steadySize());
         if (part.null()) p->empty();
         else {
             QPixmap pix = QPixmap::fromImage(std::move(part.part));
@@ -391,7 +391,10 @@ void QtWindow::pictureChanged(ControlId i) {
     if (p->accessibleName() != about) p->setAccessibleName(about);
 }
 
+bool QtWindow::steadySize() const { return zoom_ == 1.0 || isFullScreen() || isMaximized(); }
+
 void QtWindow::picturesExpected(ControlId i, const std::vector<std::string>& files) {
+    if (!steadySize()) return;
     for (const std::string& f : files)
         if (!f.empty()) store_.expect(wishFor(i, f));
 }

@@ -116,6 +116,10 @@ private:
     // Which file box i draws for `file` at the window's zoom, and which part
     // of it the player can see.
     PictureWish wishFor(ControlId i, const std::string& file) const;
+    // Whether pictures at the window's size now are worth keeping in the
+    // store: the game's own size, full screen or maximized; not every size
+    // a window passes through while the player drags its edge.
+    bool steadySize() const;
 
     Window& ui_;
     std::vector<QWidget*> widgets_;
