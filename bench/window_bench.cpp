@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -54,6 +55,11 @@ struct Cost {
     double wall, cpu;
 };
 
+QTemporaryDir& pictureStore() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
 struct Bench {
     mv::FixedRandom rng{11};
     mv::SilentSound sound;
@@ -62,6 +68,8 @@ struct Bench {
     WatchedWindow window{session.ui};
 
     Bench() {
+        // As the game does: the pictures decoded once are kept ready.
+        window.setPictureStore(pictureStore().path());
         session.start();
         window.show();
         settle();

@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -132,6 +133,9 @@ int main(int argc, char** argv) {
         mv::Session session(rng, sound, files);
         mv::QtWindow window(session.ui);
         window.setPictureFolder(assets);
+        // The pictures decoded once are kept where a cache belongs, to be
+        // read in a few milliseconds at the next start.
+        window.setPictureStore(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pictures"));
         session.start();
         showFolder(window, session.ui, folder);
         // Full screen or a maximized window as the player left it.

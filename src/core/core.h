@@ -26,6 +26,9 @@ std::span<const HandlerEntry> mainMenuHandlers();
 
 // The city hub.
 void showHub(Game& g);
+// Names the backgrounds the hub and its places may show next, so that the
+// window can read them before they are wanted.
+void expectBackgrounds(Game& g);
 // The hub's line with the city, gold, jewels and soulstones; kept current by
 // timers.hubStatus while the hub is up, and hidden with it.
 std::string hubStatus(const State& s);

@@ -1,5 +1,6 @@
 // The city hub: showHub shows and fills it for the current city.
 #include <string>
+#include <vector>
 
 #include "belongings/belongings.h"
 #include "core/core.h"
@@ -46,6 +47,14 @@ void refreshHubStatus(Game& g) {
     g.ui.timerOn(timers.hubStatus);
 }
 
+void expectBackgrounds(Game& g) {
+    // The hub's next visit shows one of its six pictures, drawn at random
+    // when the player comes back; the places each show their own.
+    static const std::vector<std::string> likely = {"pic1.bmp", "pic2.bmp", "pic3.bmp", "pic4.bmp", "pic5.bmp", "pic6.bmp",
+                                                    "forge.bmp", "magic.bmp", "battle.bmp", "world.bmp", "main.bmp"};
+    g.ui.expectPictures(menu.background, likely);
+}
+
 void showHub(Game& g) {
     State& s = g.st;
     recomputeDerivedValues(s);
@@ -79,6 +88,7 @@ void showHub(Game& g) {
 
     addHeroSummary(g, hub.heroSummary);
     refreshHubStatus(g);
+    expectBackgrounds(g);
 }
 
 }  // namespace mv

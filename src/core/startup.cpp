@@ -21,6 +21,10 @@ void startUpGame(Game& g) {
     g.rng.seedFromClock();
     g.ui.loadPicture(menu.background, "main.bmp");
     g.ui.sendToBack(menu.background);
+    // From the main menu the player goes to the design (the portrait) and on
+    // to the hub and its places.
+    for (const char* box : {design.avatar, hub.portrait, stats.portrait}) g.ui.expectPictures(box, {"avatar.bmp"});
+    expectBackgrounds(g);
     g.ui.hide(battle.log);
     g.ui.hide(battle.returnHome);
     fillCityTable(s);

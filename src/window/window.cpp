@@ -228,6 +228,12 @@ void Window::loadPicture(std::string_view pic, std::string_view file, std::strin
     if (listener_) listener_->pictureChanged(id(pic));
 }
 
+void Window::expectPictures(std::string_view pic, const std::vector<std::string>& files) {
+    const ControlId i = id(pic);
+    ofKind(pic, Kind::Picture);
+    if (listener_) listener_->picturesExpected(i, files);
+}
+
 void Window::sendToBack(std::string_view pic) {
     auto i = id(pic);
     if (listener_) listener_->sentToBack(i);

@@ -48,6 +48,8 @@ public:
     virtual void linesChanged(ControlId) {}
     virtual void selectionChanged(ControlId) {}
     virtual void pictureChanged(ControlId) {}
+    // Pictures the box will likely show soon (Window::expectPictures).
+    virtual void picturesExpected(ControlId, const std::vector<std::string>& /*files*/) {}
     virtual void sentToBack(ControlId) {}
     virtual void chosenChanged(ControlId) {}
     virtual void tipChanged(ControlId) {}
@@ -142,6 +144,10 @@ public:
     void loadPicture(std::string_view pic, std::string_view file, std::string_view description = {});
     const std::string& description(std::string_view name) const { return control(name).description; }
     void sendToBack(std::string_view pic);
+    // Names the pictures a box will likely show next, so that a window that
+    // reads pictures slowly can read them before they are shown. Nothing the
+    // player sees changes.
+    void expectPictures(std::string_view pic, const std::vector<std::string>& files);
     const std::string& picture(std::string_view pic) const { return control(pic).picture; }
 
     // Timers.

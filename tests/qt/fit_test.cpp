@@ -69,8 +69,9 @@ TEST_F(FitWindow, ALargeWindowShowsTheWholeGameScaledCentredAndSharp) {
     const QImage shot = window.grab().toImage();
     EXPECT_EQ(QColor(shot.pixel(100, 540)), QColor(Qt::black));
     EXPECT_EQ(QColor(shot.pixel(1820, 540)), QColor(Qt::black));
-    const QPixmap main = qobject_cast<QLabel*>(w(menu.background))->pixmap();
-    EXPECT_EQ(main.size(), QSize(1780, 1390)) << "main@2x.png, not main.bmp enlarged";
+    const auto* main = dynamic_cast<PictureBox*>(w(menu.background));
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->pictureSize(), QSize(1780, 1390)) << "main@2x.png, not main.bmp enlarged";
     // A press where the button is drawn reaches the game.
     QTest::mouseClick(w(menu.newGame), Qt::LeftButton);
     settle();
@@ -85,7 +86,7 @@ TEST_F(FitWindow, ALargeWindowShowsTheWholeGameScaledCentredAndSharp) {
     settle();
     EXPECT_EQ(window.zoom(), 1.0);
     EXPECT_EQ(w(design.generateCharacter)->geometry(), QRect(32, 544, 240, 41));
-    EXPECT_EQ(qobject_cast<QLabel*>(w(menu.background))->pixmap().size(), QSize(890, 695));
+    EXPECT_EQ(dynamic_cast<PictureBox*>(w(menu.background))->pictureSize(), QSize(890, 695));
 }
 
 TEST_F(FitWindow, F11SwitchesFullScreenAndF11OrEscapeLeavesIt) {

@@ -34,7 +34,27 @@ struct ScaledWindow : ::testing::Test {
         window.show();
         QApplication::processEvents();
     }
-    QPixmap background() const { return qobject_cast<QLabel*>(window.widget(menu.background))->pixmap(); }
+    QPixmap background() const { return box()->pixmap(); }
+    // The box as drawn now, against a label with the whole picture stretched
+    // over it (as the box was drawn before it kept only the part seen), over
+    // the part of the box the player sees, in device pixels.
+    void expectDrawnAsBefore(QWidget* b, const QString& file, qreal ratio) {
+        QLabel l;
+        l.setScaledContents(true);
+        QPixmap whole(file);
+        whole.setDevicePixelRatio(ratio);
+        l.setPixmap(whole);
+        l.resize(b->size());
+        const QImage before = l.grab().toImage(), now = b->grab().toImage();
+        ASSERT_EQ(now.size(), before.size());
+        const QRect seen = QRect(-b->mapTo(window.stage(), QPoint(0, 0)), window.stage()->size()) & b->rect();
+        const QRect device(seen.topLeft() * 2, seen.size() * 2);
+        int differ = 0;
+        for (int y = device.top(); y <= device.bottom(); ++y)
+            for (int x = device.left(); x <= device.right(); ++x) differ += (now.pixel(x, y) & 0xffffff) != (before.pixel(x, y) & 0xffffff);
+        EXPECT_EQ(differ, 0) << file.toStdString();
+    }
+    PictureBox* box() const { return dynamic_cast<PictureBox*>(window.widget(menu.background)); }
 };
 
 TEST_F(ScaledWindow, KeepsItsSizeAndDrawsThePicturesMadeAtTwiceTheSize) {
@@ -44,7 +64,7 @@ TEST_F(ScaledWindow, KeepsItsSizeAndDrawsThePicturesMadeAtTwiceTheSize) {
     EXPECT_EQ(window.grab().toImage().size(), QSize(1600, 1200));
     const QPixmap main = background();
     EXPECT_EQ(main.devicePixelRatio(), 2.0);
-    EXPECT_EQ(main.size(), QSize(1780, 1390)) << "main@2x.png, not main.bmp enlarged";
+    EXPECT_EQ(box()->pictureSize(), QSize(1780, 1390)) << "main@2x.png, not main.bmp enlarged";
     // A larger window shows the game scaled in its middle; the game itself
     // stays at its size in its own pixels.
     window.resize(900, 700);
@@ -61,9 +81,23 @@ TEST_F(ScaledWindow, APictureWithoutItsSharpTwinIsShownAsItIs) {
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(QFile::copy(kGameDir + QStringLiteral("/main.bmp"), dir.filePath(QStringLiteral("main.bmp"))));
     start(dir.path());
-    const QPixmap main = background();
-    EXPECT_EQ(main.devicePixelRatio(), 1.0);
-    EXPECT_EQ(main.size(), QSize(890, 695));
+    EXPECT_EQ(box()->pictureSize(), QSize(890, 695));
+    expectDrawnAsBefore(box(), dir.filePath(QStringLiteral("main.bmp")), 1.0);
+}
+
+TEST_F(ScaledWindow, TheSharpPicturesAreDrawnAsBeforeOnTheMenuTheHubAndThePortrait) {
+    start(kGameDir);
+    expectDrawnAsBefore(box(), kGameDir + QStringLiteral("/main@2x.png"), 2.0);
+    Game& g = session.game;
+    g.st.city = 4;
+    for (int i = 1; i <= 10; ++i) g.st.hero.bag.item[i] = kEmptySlot;
+    for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version, menu.playerFolder}) session.ui.hide(n);
+    showHub(g);
+    QApplication::processEvents();
+    QString hubPicture = QString::fromStdString(session.ui.picture(menu.background));
+    hubPicture.replace(QStringLiteral(".bmp"), QStringLiteral("@2x.png"));
+    expectDrawnAsBefore(box(), kGameDir + QLatin1Char('/') + hubPicture, 2.0);
+    expectDrawnAsBefore(window.widget(hub.portrait), kGameDir + QStringLiteral("/avatar@2x.png"), 2.0);
 }
 
 TEST_F(ScaledWindow, AClickLandsOnTheHubButtonDrawnUnderIt) {

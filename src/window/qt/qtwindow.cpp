@@ -121,6 +121,10 @@ QtWindow::QtWindow(Window& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     resize(ui_.width(), ui_.height());
     move(kWindowLeft, kWindowTop);
     ui_.setListener(this);
+    giveBack_ = new QTimer(this);
+    giveBack_->setSingleShot(true);
+    giveBack_->setInterval(300);
+    connect(giveBack_, &QTimer::timeout, this, [] { returnFreedMemory(); });
 }
 
 QtWindow::~QtWindow() { ui_.setListener(nullptr); }
@@ -213,9 +217,7 @@ void QtWindow::build() {
             break;
         }
         case Kind::Picture: {
-            auto* p = new QLabel(parent);
-            p->setScaledContents(true);
-            w = p;
+            w = new PictureBox(parent);
             break;
         }
         case Kind::Timer: break;
@@ -366,52 +368,64 @@ void QtWindow::selectionChanged(ControlId i) {
 }
 
 void QtWindow::pictureChanged(ControlId i) {
-    auto* p = qobject_cast<QLabel*>(widget(i));
+    auto* p = dynamic_cast<PictureBox*>(widget(i));
     if (!p) return;
-    // A missing or unreadable picture leaves the box empty.
-    const QPixmap pix = picture(ui_.control(i).picture);
-    if (pix.isNull()) p->clear();
-    else p->setPixmap(pix);
+    const std::string& file = ui_.control(i).picture;
+    const PictureWish wish = wishFor(i, file);
+    const QFileInfo info(wish.path);
+    // A missing or unreadable picture leaves the box empty; one the box
+    // shows already, from the file as it is now, stays.
+    if (file.empty() || !info.isFile()) p->empty();
+    else if (!p->shows(wish, info.lastModified(), info.size())) {
+        PicturePart part = store_.take(wish, steadySize());
+        if (part.null()) p->empty();
+        else {
+            QPixmap pix = QPixmap::fromImage(std::move(part.part));
+            pix.setDevicePixelRatio(p->devicePixelRatioF());
+            p->showPart(pix, part, wish);
+        }
+        giveBack_->start();
+    }
     // What it shows, in words, comes with it.
     const QString about = q(ui_.control(i).description);
     if (p->accessibleName() != about) p->setAccessibleName(about);
 }
 
-QPixmap QtWindow::picture(const std::string& file) {
-    if (file.empty()) return {};
-    const QString name = q(file);
-    const QString path = folder_.isEmpty() ? name : folder_ + QLatin1Char('/') + name;
-    // On a screen of more device pixels than pixels the picture drawn at
-    // twice the size is shown, when it is there; it is read when first shown.
-    // The window's zoom counts as well: a game scaled up to fill the screen
-    // draws the sharp pictures.
-    const qreal ratio = devicePixelRatioF() * zoom_;
-    if (ratio > 1.0) {
-        const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-        if (dot > slash + 1) {
-            const QPixmap sharp = readPicture(path.left(dot) + QStringLiteral("@2x.png"), 2.0);
-            if (!sharp.isNull()) return sharp;
-        }
-    }
-    return readPicture(path, 1.0);
+bool QtWindow::steadySize() const { return zoom_ == 1.0 || isFullScreen() || isMaximized(); }
+
+void QtWindow::picturesExpected(ControlId i, const std::vector<std::string>& files) {
+    if (!steadySize()) return;
+    for (const std::string& f : files)
+        if (!f.empty()) store_.expect(wishFor(i, f));
 }
 
-QPixmap QtWindow::readPicture(const QString& path, qreal ratio) {
-    // Reading and decoding a picture of the window's size costs a few
-    // milliseconds, and the hub loads one each time it is shown: a picture
-    // is read once and kept for as long as its file stays as it was.
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        pictures_.erase(path);
-        return {};
+PictureWish QtWindow::wishFor(ControlId i, const std::string& file) const {
+    PictureWish w;
+    const QString name = q(file);
+    w.path = folder_.isEmpty() ? name : folder_ + QLatin1Char('/') + name;
+    // On a screen of more device pixels than pixels the picture drawn at
+    // twice the size is shown, when it is there. The window's zoom counts as
+    // well: a game scaled up to fill the screen draws the sharp pictures.
+    if (devicePixelRatioF() * zoom_ > 1.0) {
+        const qsizetype dot = w.path.lastIndexOf(QLatin1Char('.'));
+        const qsizetype slash = w.path.lastIndexOf(QLatin1Char('/'));
+        if (dot > slash + 1) {
+            const QString sharp = w.path.left(dot) + QStringLiteral("@2x.png");
+            if (QFileInfo(sharp).isFile()) w.path = sharp;
+        }
     }
-    auto& kept = pictures_[path];
-    if (kept.read && kept.modified == info.lastModified() && kept.bytes == info.size()) return kept.pixmap;
-    QPixmap pix(info.filePath());
-    pix.setDevicePixelRatio(ratio);
-    kept = Picture{pix, info.lastModified(), info.size(), true};
-    return kept.pixmap;
+    // The picture is stretched over the box, in device pixels; the player
+    // sees the part that every panel holding it and the stage leave.
+    const QWidget* box = widget(i);
+    const qreal dpr = devicePixelRatioF();
+    w.box = box->size() * dpr;
+    QRect seen = box->rect();
+    for (const QWidget* up = box; up && up != stage_; up = up->parentWidget())
+        seen &= QRect(box->mapFrom(up->parentWidget(), QPoint(0, 0)), up->parentWidget()->size());
+    if (seen.isEmpty()) return w;
+    w.seen = QRect(QPoint(static_cast<int>(std::floor(seen.left() * dpr)), static_cast<int>(std::floor(seen.top() * dpr))),
+                   QPoint(static_cast<int>(std::ceil((seen.right() + 1) * dpr)) - 1, static_cast<int>(std::ceil((seen.bottom() + 1) * dpr)) - 1));
+    return w;
 }
 
 void QtWindow::sentToBack(ControlId i) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "window/qt/pictures.h"
 #include "window/window.h"
 
 class QTimer;
@@ -33,6 +34,7 @@ public:
     void linesChanged(ControlId) override;
     void selectionChanged(ControlId) override;
     void pictureChanged(ControlId) override;
+    void picturesExpected(ControlId, const std::vector<std::string>& files) override;
     void sentToBack(ControlId) override;
     void chosenChanged(ControlId) override;
     void tipChanged(ControlId) override;
@@ -53,6 +55,10 @@ public:
     // Beside a picture "name.bmp" may lie "name@2x.png", drawn instead on a
     // screen of more than one device pixel per pixel.
     void setPictureFolder(const QString& folder) { folder_ = folder; }
+    // Where the pictures are kept decoded, to be read quickly (pictures.h);
+    // none: each picture is decoded when it is shown.
+    void setPictureStore(const QString& folder) { store_.setFolder(folder); }
+    PictureStore& pictureStore() { return store_; }
 
     QWidget* widget(ControlId i) const { return widgets_[static_cast<size_t>(i)]; }
     QWidget* widget(std::string_view name) const { return widget(ui_.id(name)); }
@@ -107,15 +113,13 @@ private:
     std::vector<QWidget*> edgeButtons();
     bool onEdge(QWidget* w);
     void landFocus();
-    QPixmap picture(const std::string& file);
-    QPixmap readPicture(const QString& path, qreal ratio);
-
-    struct Picture {
-        QPixmap pixmap;
-        QDateTime modified;
-        qint64 bytes = 0;
-        bool read = false;
-    };
+    // Which file box i draws for `file` at the window's zoom, and which part
+    // of it the player can see.
+    PictureWish wishFor(ControlId i, const std::string& file) const;
+    // Whether pictures at the window's size now are worth keeping in the
+    // store: the game's own size, full screen or maximized; not every size
+    // a window passes through while the player drags its edge.
+    bool steadySize() const;
 
     Window& ui_;
     std::vector<QWidget*> widgets_;
@@ -125,7 +129,7 @@ private:
     bool syncing_ = false;       // the model is writing to a widget
     bool landing_ = false;       // the focus is to land on the screen's first control
     bool outsideClock_ = false;  // another clock fires the model's timers
-    std::map<QString, Picture> pictures_;  // by path, as last read
+    PictureStore store_;
     QString folder_;
     keys::FocusFrame* focusFrame_ = nullptr;
     HelpBox* help_ = nullptr;
@@ -133,6 +137,9 @@ private:
     double zoom_ = 1.0;
     std::vector<QRect> base_;  // each control's place at zoom 1
     QElapsedTimer clock_;
+    // A while after a picture was put away, the memory freed goes back to
+    // the system (pictures.h).
+    QTimer* giveBack_ = nullptr;
 };
 
 }  // namespace mv
