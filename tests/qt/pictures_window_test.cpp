@@ -4,8 +4,10 @@
 // store of decoded pictures, a picture changed on disk is read anew, and a
 // missing one leaves the box empty.
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -177,6 +179,33 @@ TEST_F(Pictures, TheGamesLikelyPicturesAreStoredAheadAsTheyDecode) {
         EXPECT_EQ(stored.picture, QSize(890, 695));
         EXPECT_TRUE(stored.part == decoded.part);
     }
+}
+
+TEST_F(Pictures, TheStoreKeepsToItsLimitByLettingGoThePartsUsedLongestAgo) {
+    window.pictureStore().drain();
+    QDir dir(store.path());
+    const auto parts = [&] { return dir.entryInfoList({QStringLiteral("*.part")}, QDir::Files, QDir::Time); };
+    ASSERT_GE(parts().size(), 12);
+    // Every part made long ago; then one picture is shown again.
+    for (const QFileInfo& part : parts()) {
+        QFile f(part.filePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-40), QFileDevice::FileModificationTime));
+    }
+    session.ui.loadPicture(menu.background, "pic3.bmp");
+    QApplication::processEvents();
+    const QFileInfo used = parts().first();
+    ASSERT_GT(used.lastModified(), QDateTime::currentDateTime().addDays(-1)) << "the part shown counts as used now";
+    // Room for one part: the one used last stays.
+    window.pictureStore().setFolder(store.path(), used.size());
+    window.pictureStore().drain();
+    ASSERT_EQ(parts().size(), 1);
+    EXPECT_EQ(parts().first().fileName(), used.fileName());
+    // The game goes on showing its pictures, decoded anew.
+    session.ui.loadPicture(menu.background, "pic5.bmp");
+    QApplication::processEvents();
+    EXPECT_FALSE(box(menu.background)->pixmap().isNull());
+    expectDrawnAsBefore(menu.background, QStringLiteral("pic5.bmp"));
 }
 
 TEST_F(Pictures, OneChangedOnDiskIsReadAnewAStoredPartCutShortIsNotTrustedAndAMissingOneLeavesTheBoxEmpty) {

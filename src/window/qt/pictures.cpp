@@ -12,7 +12,10 @@
 #include <algorithm>
 #include <cmath>
 #include <malloc.h>
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
+#include <utility>
 
 namespace mv {
 
@@ -124,13 +127,29 @@ PictureStore::~PictureStore() {
     worker_.join();
 }
 
-void PictureStore::setFolder(const QString& folder) {
-    // The worker reads the folder's name while it works on a picture.
-    std::unique_lock lock(mutex_);
-    queue_.clear();
-    changed_.wait(lock, [&] { return !busy_; });
-    folder_ = folder;
-    if (!folder_.isEmpty()) QDir().mkpath(folder_);
+void PictureStore::setFolder(const QString& folder, qint64 limit) {
+    {
+        // The worker reads the folder's name while it works on a picture.
+        std::unique_lock lock(mutex_);
+        queue_.clear();
+        changed_.wait(lock, [&] { return !busy_; });
+        folder_ = folder;
+        if (!folder_.isEmpty()) QDir().mkpath(folder_);
+        pruneTo_ = folder_.isEmpty() ? -1 : limit;
+    }
+    changed_.notify_all();
+}
+
+void PictureStore::prune(const QString& folder, qint64 limit) {
+    QFileInfoList parts = QDir(folder).entryInfoList({QStringLiteral("*.part")}, QDir::Files, QDir::Time);
+    qint64 total = 0;
+    for (const QFileInfo& f : parts) total += f.size();
+    // Newest first: the parts at the end were used longest ago. A part on
+    // screen may go as well: its pixels stay mapped until the box lets go.
+    while (total > limit && !parts.isEmpty()) {
+        const QFileInfo oldest = parts.takeLast();
+        if (QFile::remove(oldest.filePath())) total -= oldest.size();
+    }
 }
 
 QString PictureStore::fileFor(const PictureWish& w) const {
@@ -214,7 +233,11 @@ PicturePart PictureStore::take(const PictureWish& wish, bool keep) {
     }
     const QFileInfo info(wish.path);
     if (!info.isFile()) return {};
-    if (PicturePart p = readStored(wish, info.lastModified(), info.size()); !p.null()) return p;
+    if (PicturePart p = readStored(wish, info.lastModified(), info.size()); !p.null()) {
+        // Used now: the part is among the last the folder lets go.
+        ::utimensat(AT_FDCWD, QFile::encodeName(fileFor(wish)).constData(), nullptr, 0);
+        return p;
+    }
     PicturePart p = decodePicture(wish);
     if (keep) store(wish, p);
     return p;
@@ -231,14 +254,25 @@ void PictureStore::expect(const PictureWish& wish) {
 
 void PictureStore::drain() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return queue_.empty() && !busy_; });
+    changed_.wait(lock, [&] { return queue_.empty() && !busy_ && pruneTo_ < 0; });
 }
 
 void PictureStore::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        changed_.wait(lock, [&] { return stopping_ || !queue_.empty() || pruneTo_ >= 0; });
         if (stopping_) return;
+        if (pruneTo_ >= 0) {
+            const QString folder = folder_;
+            const qint64 limit = std::exchange(pruneTo_, -1);
+            busy_ = PictureWish{};
+            lock.unlock();
+            prune(folder, limit);
+            lock.lock();
+            busy_.reset();
+            changed_.notify_all();
+            continue;
+        }
         busy_ = queue_.front();
         queue_.pop_front();
         const PictureWish wish = *busy_;

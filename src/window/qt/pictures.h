@@ -88,9 +88,14 @@ public:
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
 
+    // What the folder may hold before the parts used longest ago go:
+    // about three windows' sizes of every picture at twice the size.
+    static constexpr qint64 kLimit = qint64(256) << 20;
+
     // The folder of decoded parts; none: every picture is decoded when it
-    // is shown, and nothing is read ahead.
-    void setFolder(const QString& folder);
+    // is shown, and nothing is read ahead. The worker first cuts the folder
+    // down to `limit` bytes, by the parts used longest ago.
+    void setFolder(const QString& folder, qint64 limit = kLimit);
     QString folder() const { return folder_; }
 
     // The picture as it is on disk now, decoded or read from the folder;
@@ -108,6 +113,9 @@ private:
     PicturePart readStored(const PictureWish& wish, const QDateTime& modified, qint64 bytes, bool pixels = true) const;
     void store(const PictureWish& wish, const PicturePart& p) const;
     void work();
+    // Removes the parts used longest ago until the folder holds no more
+    // than `limit` bytes.
+    static void prune(const QString& folder, qint64 limit);
 
     QString folder_;
     std::mutex mutex_;
@@ -115,6 +123,7 @@ private:
     std::deque<PictureWish> queue_;
     std::optional<PictureWish> busy_;
     bool stopping_ = false;
+    qint64 pruneTo_ = -1;  // the folder is to be cut down to this, when not negative
     std::thread worker_;
 };
 
