@@ -455,6 +455,33 @@ TEST(PotionEnd, GivesBackExactlyTheValuesOfTheHeroWithoutThePotion) {
     }
 }
 
+TEST(PotionEnd, AgilityTrainedWhileAPotionActsLeavesEvasionAsTheHerosOwnAgilityGivesIt) {
+    // Evasion is a quarter of agility: with the potion's one point the hub
+    // derives 3 / 4 = 0; the training makes it 4, whose quarter the potion's
+    // end would take off again.
+    constexpr Potion kNimble{"Nimble Drop", 0, 0, 0, 1, 0, 0, 0, 0, 0};
+    for (int32_t own : {2, 6, 13}) {
+        SCOPED_TRACE("agility " + std::to_string(own));
+        PotionFight f;
+        f.s.herbs.level = 10;  // an effect of six minutes outlasts the training
+        f.s.hero.agility = own;
+        bottle(f.s, 1, kNimble);
+        f.drink(0);
+        winAndLeave(f);
+        ASSERT_EQ(f.s.hero.dodgeChance, std::min((own + 1) / 4, 40));
+        f.g.click(hub.training);
+        f.g.click(training.trainAgility);
+        ASSERT_TRUE(f.g.runUntil(seconds(300), [&] { return f.s.hero.agility == own + 2; }, seconds(1)));
+        ASSERT_EQ(f.s.hero.potionEffect.active, 1);
+        runOut(f);
+        EXPECT_EQ(f.s.hero.agility, own + 1);
+        EXPECT_EQ(f.s.hero.dodgeChance, std::min((own + 1) / 4, 40));
+        // The hub finds nothing to change.
+        f.g.click(training.back);
+        EXPECT_EQ(f.s.hero.dodgeChance, std::min((own + 1) / 4, 40));
+    }
+}
+
 TEST(PotionEnd, LevelsGainedWhileAPotionActsRaiseOnlyWhatIsTheHerosOwn) {
     // The eight attributes a level raises, each by a tenth and the sword's bonus.
     struct Attrs {

@@ -94,8 +94,12 @@ void takeOff(Side h) {
 // Takes the hero's active bonuses off. While hero.maxHp and hero.damage still hold the
 // potion's own bonus, it comes off them as it was added. Once the hub has
 // derived them anew, that bonus is gone from them and they stem from the
-// raised attributes instead: they drop by what the raise gave them, energy
-// and evasion too, so every value returns to what it is without the potion.
+// raised attributes instead: they drop by what the raise gave them, and
+// energy too, so every value returns to what it is without the potion.
+// Evasion is a quarter of agility, capped: it comes back as the hero's own
+// agility gives it, also when a training has raised agility since the hub
+// derived it (taking off what the raise gives now would take off more than
+// the hub had added, down below zero).
 void takeOffHero(State& s) {
     Side h = hero(s);
     const Derived raised = derivedValues(s);
@@ -111,7 +115,7 @@ void takeOffHero(State& s) {
         s.hero.currentHp = w32::sub(s.hero.currentHp, hpRaise);
         s.hero.damage = w32::sub(s.hero.damage, w32::sub(raised.damage, base.damage));
         s.hero.maxEnergy = w32::sub(s.hero.maxEnergy, w32::sub(raised.energy, base.energy));
-        s.hero.dodgeChance = w32::sub(s.hero.dodgeChance, w32::sub(raised.evasion, base.evasion));
+        s.hero.dodgeChance = base.evasion;
     }
     s.potionBonusInHpAndDamage = false;
 }
