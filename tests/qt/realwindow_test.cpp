@@ -179,7 +179,7 @@ TEST_F(RealWindow, TheMessageBoxClosesWithItsOkEnterReturnAndEscape) {
             QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
             QApplication::sendEvent(to, &press);
         });
-        QTimer::singleShot(2000, &guard, [&] {  // a box that ignores the key fails instead of hanging
+        QTimer::singleShot(10000, &guard, [&] {  // a box that ignores the key fails instead of hanging
             if (auto* box = openBox()) {
                 forced = true;
                 box->accept();

@@ -26,8 +26,9 @@ QuestionBox* openQuestion() { return dynamic_cast<QuestionBox*>(QApplication::ac
 MessageBox* openMessage() { return dynamic_cast<MessageBox*>(QApplication::activeModalWidget()); }
 
 // What the player does with the next question: runs `act` on it once it is
-// open and notes its text. A question that is still open after two seconds
-// is cancelled and the test fails, rather than hanging.
+// open and notes its text. A question that is still open after ten seconds
+// is cancelled and the test fails, rather than hanging (two seconds were
+// too few for a machine busy with the sanitizers' build of every test).
 struct Answer {
     std::string seen;
     bool forced = false;
@@ -46,7 +47,7 @@ struct Answer {
             }
         });
         look.start();
-        QTimer::singleShot(2000, &guard, [this] {
+        QTimer::singleShot(10000, &guard, [this] {
             if (auto* box = openQuestion()) {
                 forced = true;
                 box->reject();
