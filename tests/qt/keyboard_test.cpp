@@ -327,7 +327,10 @@ TEST_F(Keys, AGuardingQuestionFramesItsSafeAnswerAndEnterGivesIt) {
         SCOPED_TRACE(c.text);
         std::string framed;
         bool answered = false;
-        QTimer::singleShot(50, [&] {
+        // The timers below end with this case: one left over would close a
+        // later test's question.
+        QObject guard;
+        QTimer::singleShot(50, &guard, [&] {
             auto* box = dynamic_cast<QuestionBox*>(QApplication::activeModalWidget());
             if (!box) return;
             QWidget* f = QApplication::focusWidget();
@@ -336,7 +339,7 @@ TEST_F(Keys, AGuardingQuestionFramesItsSafeAnswerAndEnterGivesIt) {
             key(f, Qt::Key_Return);
             answered = true;
         });
-        QTimer::singleShot(2000, [] {
+        QTimer::singleShot(10000, &guard, [] {
             if (auto* box = dynamic_cast<QuestionBox*>(QApplication::activeModalWidget())) box->reject();
         });
         const int answer = ui.ask(c.text, c.answers, c.safe);
@@ -355,12 +358,13 @@ TEST_F(Keys, EnterTwiceOnGenerateKeepsTheSavedHero) {
     bool asked = false;
     QWidget* generate = window.widget(design.generateCharacter);
     generate->setFocus(Qt::TabFocusReason);
-    QTimer::singleShot(50, [&asked] {
+    QObject guard;  // the timers below end with this test
+    QTimer::singleShot(50, &guard, [&asked] {
         if (!dynamic_cast<QuestionBox*>(QApplication::activeModalWidget())) return;
         asked = true;
         key(QApplication::focusWidget(), Qt::Key_Return);
     });
-    QTimer::singleShot(2000, [] {
+    QTimer::singleShot(10000, &guard, [] {
         if (auto* box = dynamic_cast<QuestionBox*>(QApplication::activeModalWidget())) box->reject();
     });
     key(generate, Qt::Key_Return);

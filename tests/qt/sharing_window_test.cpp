@@ -99,7 +99,8 @@ TEST(SharingWindow, AFriendsHeroChosenInTheFileChooserMeetsTheHeroInADuel) {
         QTest::keyClick(name, Qt::Key_Return);
     });
     look.start();
-    QTimer::singleShot(5000, [] {
+    QObject guard;  // ends with this test: left over, it would close a later test's box
+    QTimer::singleShot(5000, &guard, [] {
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
     });
     clickWithTheMouse(w, combat.chooseFriend);
