@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     mv::MemoryFiles files2;
     mv::Session other(rng2, sound, files2);
     other.start();
+    mv::fuzz::answerGoingAhead(other.ui);
     other.ui.click(mv::menu.newGame);
     other.ui.typeText(mv::design.firstName, "Bo");
     other.ui.typeText(mv::design.race, "Dwarf");
