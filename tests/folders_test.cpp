@@ -182,10 +182,13 @@ TEST(Options, ScalesAndOptionsAreReadOrRefusedInWords) {
         EXPECT_EQ(o.printFolder, c.folder);
         EXPECT_EQ(o.scale.value_or(0), c.scale);
     }
-    const char* drive[] = {"moravelle", "--drive", "click:menu.newGame type:design.firstName=Ann click:design.generateCharacter"};
-    EXPECT_EQ(parseOptions(3, drive).drive, (std::vector<std::string>{"click:menu.newGame", "type:design.firstName=Ann", "click:design.generateCharacter"}));
-    const char* badDrive[] = {"moravelle", "--drive", "press:menu.newGame"};
-    EXPECT_NE(parseOptions(3, badDrive).error, "");
+    const char* drive[] = {"moravelle", "--drive", "click:menu.newGame type:design.firstName=Ann answer:0 click:design.generateCharacter"};
+    EXPECT_EQ(parseOptions(3, drive).drive,
+              (std::vector<std::string>{"click:menu.newGame", "type:design.firstName=Ann", "answer:0", "click:design.generateCharacter"}));
+    for (const char* bad : {"press:menu.newGame", "answer:", "answer:yes", "answer:-1", "answer:123"}) {
+        const char* badDrive[] = {"moravelle", "--drive", bad};
+        EXPECT_NE(parseOptions(3, badDrive).error, "") << bad;
+    }
 }
 
 TEST(Options, HelpNamesEveryOptionTheProgramTakes) {

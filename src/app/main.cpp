@@ -11,15 +11,18 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <deque>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
 
 #include "core/session.h"
 #include "ground/folders.h"
+#include "window/qt/messagebox.h"
 #include "window/qt/qtsound.h"
 #include "window/qt/qtwindow.h"
 
@@ -147,9 +150,29 @@ int main(int argc, char** argv) {
             if (const std::string why = mv::writeSetting(files, "window", chosen); !why.empty())
                 std::fprintf(stderr, "moravelle: the window's state could not be remembered: %s\n", why.c_str());
         };
+        // The answers "answer:N" steps give, to each question in turn as it opens.
+        std::deque<int> answers;
+        QTimer answering;
         if (!options.drive.empty()) {
+            answering.setInterval(20);
+            QObject::connect(&answering, &QTimer::timeout, &app, [&answers] {
+                auto* box = dynamic_cast<mv::QuestionBox*>(QApplication::activeModalWidget());
+                if (!box || answers.empty()) return;
+                const auto k = static_cast<size_t>(answers.front());
+                answers.pop_front();
+                if (k < box->buttons().size()) box->buttons()[k]->click();
+                else {
+                    std::fprintf(stderr, "moravelle: --drive: the question \"%s\" has no answer %zu\n", qPrintable(box->text()), k);
+                    box->reject();
+                }
+            });
+            answering.start();
             QTimer::singleShot(0, &app, [&] {
                 for (const std::string& step : options.drive) {
+                    if (step.rfind("answer:", 0) == 0) {
+                        answers.push_back(std::stoi(step.substr(7)));
+                        continue;
+                    }
                     if (step.rfind("shot:", 0) == 0) {
                         const QString file = QString::fromStdString(step.substr(5));
                         if (!window.grab().save(file, "PNG"))

@@ -95,7 +95,8 @@ const char* usageText() {
            "  --scale N       enlarge the window N times on a screen of ordinary pixels; remembered\n"
            "  --folder        print the folder that keeps your heroes and packages, and exit\n"
            "  --drive STEPS   play the given steps on the window once it shows, then end (for tests):\n"
-           "                  click:NAME, type:NAME=TEXT and shot:FILE, separated by blanks\n"
+           "                  click:NAME, type:NAME=TEXT, shot:FILE and answer:N (the next question\n"
+           "                  gets its answer N, 0 the first), separated by blanks\n"
            "  --version       print the game's version, and exit\n"
            "  --help, -h      print this help, and exit\n"
            "In the game, F11 switches full screen on and off (Escape leaves it too); full screen,\n"
@@ -115,8 +116,10 @@ Options parseOptions(int argc, const char* const* argv) {
             }
             std::istringstream steps(argv[++i]);
             for (std::string step; steps >> step;) {
-                if (step.rfind("click:", 0) != 0 && step.rfind("type:", 0) != 0 && step.rfind("shot:", 0) != 0) {
-                    o.error = "--drive knows click:NAME, type:NAME=TEXT and shot:FILE, not \"" + step + "\"";
+                const bool answer = step.rfind("answer:", 0) == 0 && step.size() > 7 &&
+                                    step.find_first_not_of("0123456789", 7) == std::string::npos && step.size() <= 9;
+                if (step.rfind("click:", 0) != 0 && step.rfind("type:", 0) != 0 && step.rfind("shot:", 0) != 0 && !answer) {
+                    o.error = "--drive knows click:NAME, type:NAME=TEXT, shot:FILE and answer:N, not \"" + step + "\"";
                     return o;
                 }
                 o.drive.push_back(step);

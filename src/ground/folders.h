@@ -51,7 +51,8 @@ struct Options {
     // For the test of the installed game: steps run on the real window once
     // it shows, then the game ends. "click:NAME" clicks a control,
     // "type:NAME=TEXT" types into an edit box, "shot:FILE" writes a picture
-    // of the window as it is (PNG).
+    // of the window as it is (PNG), "answer:N" gives the next question its
+    // answer N (0: the first).
     std::vector<std::string> drive;
     std::string error;  // an unknown option or a bad value, in words
 };
