@@ -25,6 +25,7 @@
 #include "core/session.h"
 #include "screens/screens.h"
 #include "window/qt/qtwindow.h"
+#include "window_common.h"
 
 namespace {
 
@@ -73,17 +74,7 @@ double bareStart(int controls) {
     QElapsedTimer t;
     t.start();
     QWidget window;
-    window.resize(800, 600);
-    for (int i = 0; i < controls; ++i) {
-        QWidget* w = nullptr;
-        switch (i % 3) {
-        case 0: w = new QPushButton(QStringLiteral("Button"), &window); break;
-        case 1: w = new QLabel(QStringLiteral("Label"), &window); break;
-        default: w = new QListWidget(&window); break;
-        }
-        w->setGeometry(i % 700, i % 500, 80, 25);
-        w->setVisible(i % 4 == 0);
-    }
+    mv::bench::fillBareWindow(window, controls);
     settle(window);
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }

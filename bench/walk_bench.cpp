@@ -38,6 +38,7 @@
 #include "design.h"
 #include "screens/screens.h"
 #include "window/qt/qtwindow.h"
+#include "window_common.h"
 
 namespace {
 
@@ -66,18 +67,7 @@ double percentile(std::vector<double> v, double p) {
     return v[std::min(k, v.size() - 1)];
 }
 
-class WatchedWindow : public mv::QtWindow {
-public:
-    using QtWindow::QtWindow;
-    bool painted = false;
-
-protected:
-    bool event(QEvent* e) override {
-        const bool r = QtWindow::event(e);
-        if (e->type() == QEvent::UpdateRequest) painted = true;
-        return r;
-    }
-};
+using mv::bench::WatchedWindow;
 
 void answerBoxes() {
     if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->accept();
@@ -210,17 +200,7 @@ int runBare() {
     int n = 0;
     for (const auto& sc : mv::allScreens()) n += static_cast<int>(sc.controls.size());
     QWidget window;
-    window.resize(800, 600);
-    for (int i = 0; i < n; ++i) {
-        QWidget* w = nullptr;
-        switch (i % 3) {
-        case 0: w = new QPushButton(QStringLiteral("Button"), &window); break;
-        case 1: w = new QLabel(QStringLiteral("Label"), &window); break;
-        default: w = new QListWidget(&window); break;
-        }
-        w->setGeometry(i % 700, i % 500, 80, 25);
-        w->setVisible(i % 4 == 0);
-    }
+    mv::bench::fillBareWindow(window, n);
     window.show();
     QElapsedTimer t;
     t.start();

@@ -27,22 +27,11 @@
 #include "core/core.h"
 #include "core/session.h"
 #include "window/qt/qtwindow.h"
+#include "window_common.h"
 
 namespace {
 
-// The real window, telling when it has painted what changed.
-class WatchedWindow : public mv::QtWindow {
-public:
-    using QtWindow::QtWindow;
-    bool painted = false;
-
-protected:
-    bool event(QEvent* e) override {
-        const bool r = QtWindow::event(e);
-        if (e->type() == QEvent::UpdateRequest) painted = true;
-        return r;
-    }
-};
+using mv::bench::WatchedWindow;
 
 double cpuMs() {
     timespec t{};
