@@ -88,10 +88,16 @@ TEST(Countdowns, ShowMinutesAndTwoDigitSeconds) {
         {"two digits stay", 14, 59, "14:59"},
         {"ten seconds", 0, 10, "0:10"},
         {"a long journey", 123, 1, "123:01"},
+        {"a second below zero as it stands", 0, -5, "0:-5"},
+        {"the largest numbers", INT64_MAX, INT64_MAX, "9223372036854775807:9223372036854775807"},
+        {"the smallest numbers", INT64_MIN, INT64_MIN, "-9223372036854775808:-9223372036854775808"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(countdownText(c.minutes, c.seconds), c.text);
+        // The clocks' captions put their words before it.
+        EXPECT_EQ(std::string_view(CountdownCaption("Starting attack in: ", c.minutes, c.seconds)),
+                  std::string("Starting attack in: ") + c.text);
     }
 }
 

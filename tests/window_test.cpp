@@ -139,6 +139,30 @@ TEST_F(Fixture, TimersFireInOrderOfTime) {
     EXPECT_EQ(log[10], "slow@1000");
 }
 
+TEST_F(Fixture, ATimerSetAgainAndAgainFiresOnlyWhereItsLastSettingPutsIt) {
+    // Restarted every millisecond for half a second, switched off and on:
+    // each setting replaces the one before, however many there were.
+    ui.timerOff("Fast");
+    ui.timerOn("Slow");
+    for (int i = 0; i < 500; ++i) {
+        clock.advance(milliseconds(1));
+        ui.setInterval("Slow", 1000);
+        ui.timerOff("Fast");
+        ui.timerOn("Fast");
+    }
+    ui.timerOff("Fast");
+    clock.advance(milliseconds(999));
+    EXPECT_TRUE(log.empty()) << log.front();
+    clock.advance(milliseconds(1));
+    EXPECT_EQ(log, std::vector<std::string>{"slow@1500"});
+    ui.timerOn("Fast");
+    clock.advance(milliseconds(1000));
+    ASSERT_EQ(log.size(), 12u);
+    EXPECT_EQ(log[1], "fast@1600");
+    EXPECT_EQ(log[10], "fast@2500");
+    EXPECT_EQ(log[11], "slow@2500");
+}
+
 TEST_F(Fixture, SwitchingOnARunningTimerKeepsItsPeriodButANewIntervalRestartsIt) {
     ui.timerOn("Slow");
     clock.advance(milliseconds(600));

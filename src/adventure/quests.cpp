@@ -37,7 +37,7 @@ const char* const kDoQuest[3] = {quests.doQuest1, quests.doQuest2, quests.doQues
 int32_t term(int64_t v) { return w32::clamp(v); }
 
 void showTime(Game& g, const char* prefix, int n) {
-    g.ui.setCaption(travel.timeRemaining, prefix + countdownText(quest(g.st, n).duration, g.st.countdown.seconds));
+    g.ui.setCaption(travel.timeRemaining, CountdownCaption(prefix, quest(g.st, n).duration, g.st.countdown.seconds));
 }
 
 template <int N>

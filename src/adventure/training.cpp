@@ -41,7 +41,7 @@ constexpr Drill kDrills[8] = {
 };
 
 void showTime(Game& g) {
-    g.ui.setCaption(travel.timeRemaining, "Time remaining: " + countdownText(g.st.countdown.minutes, g.st.countdown.seconds));
+    g.ui.setCaption(travel.timeRemaining, CountdownCaption("Time remaining: ", g.st.countdown.minutes, g.st.countdown.seconds));
 }
 
 std::string caption(const State& s, int i) {

@@ -24,7 +24,7 @@ const char* cityButton(int city) {
 }
 
 void showTime(Game& g) {
-    g.ui.setCaption(travel.timeRemaining, "Time remaining: " + countdownText(g.st.countdown.minutes, g.st.countdown.seconds));
+    g.ui.setCaption(travel.timeRemaining, CountdownCaption("Time remaining: ", g.st.countdown.minutes, g.st.countdown.seconds));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ground/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -62,9 +63,19 @@ std::string shortestDecimal(double v) {
     return std::string(buf, r.ptr);
 }
 
-std::string countdownText(int64_t minutes, int64_t seconds) {
-    const std::string sec = std::to_string(seconds);
-    return std::to_string(minutes) + ":" + (seconds >= 0 && seconds < 10 ? "0" + sec : sec);
+std::string countdownText(int64_t minutes, int64_t seconds) { return std::string(CountdownCaption({}, minutes, seconds)); }
+
+CountdownCaption::CountdownCaption(std::string_view prefix, int64_t minutes, int64_t seconds) {
+    // Two numbers of at most 20 characters each and the colon leave room
+    // for a prefix of 50.
+    prefix = prefix.substr(0, sizeof text_ - 45);
+    char* out = std::copy(prefix.begin(), prefix.end(), text_);
+    char* const end = text_ + sizeof text_;
+    out = std::to_chars(out, end, minutes).ptr;
+    *out++ = ':';
+    if (seconds >= 0 && seconds < 10) *out++ = '0';
+    out = std::to_chars(out, end, seconds).ptr;
+    size_ = static_cast<size_t>(out - text_);
 }
 
 }  // namespace mv

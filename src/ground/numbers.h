@@ -31,4 +31,16 @@ std::string shortestDecimal(double v);
 // seconds in two digits ("7:09", "0:05").
 std::string countdownText(int64_t minutes, int64_t seconds);
 
+// A caption of a clock that ticks every second: a short text before the
+// countdown ("Time remaining: 7:09"), built without taking memory.
+class CountdownCaption {
+public:
+    CountdownCaption(std::string_view prefix, int64_t minutes, int64_t seconds);
+    operator std::string_view() const { return {text_, size_}; }
+
+private:
+    char text_[96];
+    size_t size_ = 0;
+};
+
 }  // namespace mv

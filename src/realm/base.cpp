@@ -210,7 +210,7 @@ void incomeTick(Game& g) {
         // and the jewels just paid; elsewhere that panel holds other texts.
         if (g.ui.shown(base.armyHeading)) writeBaseStatus(g);
     }
-    g.ui.setCaption(base.nextIncome, "Next income in: " + countdownText(s.realm.taxMinutes, s.realm.taxSeconds));
+    g.ui.setCaption(base.nextIncome, CountdownCaption("Next income in: ", s.realm.taxMinutes, s.realm.taxSeconds));
 }
 
 void castleGrowthTick(Game& g) {

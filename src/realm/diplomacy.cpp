@@ -71,7 +71,7 @@ int32_t unitsLeft(int32_t pool, int32_t hitpoints) {
 
 void writeCountdown(Game& g) {
     const State& s = g.st;
-    g.ui.setCaption(base.status, "Starting attack in: " + countdownText(s.battle.minutesToStart < 0 ? 0 : s.battle.minutesToStart, s.battle.secondsToStart));
+    g.ui.setCaption(base.status, CountdownCaption("Starting attack in: ", s.battle.minutesToStart < 0 ? 0 : s.battle.minutesToStart, s.battle.secondsToStart));
 }
 
 // Four groups' counts and names: "3 Orcs, 2 Archers, 0 Riders and 1 Eagles".

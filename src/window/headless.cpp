@@ -38,22 +38,50 @@ void text(Pixels& p, int x, int y, std::string_view t, int px) {
 }  // namespace
 
 HeadlessWindow::HeadlessWindow(Window& ui) : ui_(ui) {
+    slot_.assign(static_cast<size_t>(ui.count()), 0);
     for (ControlId i = 0; i < ui.count(); ++i)
         if (ui.control(i).spec->kind == Kind::Timer) {
+            slot_[static_cast<size_t>(i)] = timers_.size();
             timers_.push_back(i);
-            const auto& c = ui.control(i);
-            due_.push_back(c.timerOn ? period(c) : -1);
+            due_.push_back(-1);
+            generation_.push_back(0);
         }
+    for (size_t k = 0; k < timers_.size(); ++k) {
+        const auto& c = ui.control(timers_[k]);
+        setDue(k, c.timerOn ? period(c) : -1);
+    }
     ui.setListener(this);
 }
 
 HeadlessWindow::~HeadlessWindow() { ui_.setListener(nullptr); }
 
+namespace {
+// The heap's order: the later entry sinks, at one moment the later timer.
+bool later(const auto& a, const auto& b) { return a.at != b.at ? a.at > b.at : a.timer > b.timer; }
+}  // namespace
+
+void HeadlessWindow::setDue(size_t k, int64_t at) {
+    due_[k] = at;
+    ++generation_[k];
+    if (at < 0) return;
+    // Stale entries go when they come to the top; a timer restarted far
+    // more often than it fires could pile them up, so the heap is then
+    // built anew from the timers' dues.
+    if (queue_.size() > 4 * timers_.size() + 64) {
+        queue_.clear();
+        for (size_t j = 0; j < timers_.size(); ++j)
+            if (due_[j] >= 0) queue_.push_back({due_[j], static_cast<uint32_t>(j), generation_[j]});
+        std::make_heap(queue_.begin(), queue_.end(), [](const Due& a, const Due& b) { return later(a, b); });
+        return;
+    }
+    queue_.push_back({at, static_cast<uint32_t>(k), generation_[k]});
+    std::push_heap(queue_.begin(), queue_.end(), [](const Due& a, const Due& b) { return later(a, b); });
+}
+
 void HeadlessWindow::timerChanged(ControlId t, bool on, bool restart) {
-    auto it = std::find(timers_.begin(), timers_.end(), t);
-    auto& due = due_[static_cast<size_t>(it - timers_.begin())];
-    if (!on) due = -1;
-    else if (restart || due < 0) due = now_ + period(ui_.control(t));
+    const size_t k = slot_.at(static_cast<size_t>(t));
+    if (!on) setDue(k, -1);
+    else if (restart || due_[k] < 0) setDue(k, now_ + period(ui_.control(t)));
 }
 
 void HeadlessWindow::messageBox(const std::string& text) {
@@ -143,19 +171,23 @@ std::optional<Pixels> HeadlessWindow::capture() {
 
 void HeadlessWindow::advance(std::chrono::milliseconds d) {
     const int64_t end = now_ + d.count();
-    for (;;) {
-        size_t next = timers_.size();
-        int64_t best = end + 1;
-        for (size_t k = 0; k < timers_.size(); ++k)
-            if (due_[k] >= 0 && due_[k] < best) {
-                best = due_[k];
-                next = k;
-            }
-        if (next == timers_.size()) break;
-        now_ = std::max(now_, best);
+    const auto order = [](const Due& a, const Due& b) { return later(a, b); };
+    while (!queue_.empty()) {
+        const Due top = queue_.front();
+        if (top.generation != generation_[top.timer]) {  // set again since: stale
+            std::pop_heap(queue_.begin(), queue_.end(), order);
+            queue_.pop_back();
+            continue;
+        }
+        if (top.at > end) break;
+        std::pop_heap(queue_.begin(), queue_.end(), order);
+        queue_.pop_back();
+        now_ = std::max(now_, top.at);
         ui_.setNow(now_);
-        due_[next] = now_ + period(ui_.control(timers_[next]));
-        ui_.fireTimer(timers_[next]);
+        const ControlId t = timers_[top.timer];
+        setDue(top.timer, now_ + period(ui_.control(t)));
+        // A handler may open a box whose nested loop advances this clock.
+        ui_.fireTimer(t);
     }
     now_ = std::max(now_, end);
     ui_.setNow(now_);

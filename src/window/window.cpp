@@ -354,8 +354,9 @@ void Window::userSelect(std::string_view list, int index) {
 void Window::fireTimer(ControlId t) {
     auto& c = control(t);
     if (!c.timerOn || !c.onTimer) return;
-    auto fn = c.onTimer;
-    fn();
+    // Called in place: the controls never move, and a handler never binds
+    // its own control anew while it runs.
+    c.onTimer();
 }
 
 std::optional<Pixels> Window::capture() const {
