@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <random>
 #include <vector>
 
 #include "window/headless.h"
@@ -197,6 +200,78 @@ TEST_F(Fixture, TimersKeepFiringWhileAMessageBoxIsOpen) {
     EXPECT_EQ(clock.messages, std::vector<std::string>{"Level up!"});
     EXPECT_EQ(inner, 3);  // the tick that opened the box, then two inside it
     EXPECT_GE(log.size(), 30u);  // Fast kept ticking inside the box
+}
+
+// Eight timers switched on and off, restarted and given new intervals at
+// random, against a clock that looks at every timer before every tick:
+// both fire the same timers at the same moments in the same order.
+TEST(ManyTimers, FireAsAClockThatLooksAtEveryTimerWould) {
+    static constexpr ControlSpec kTimers[] = {
+        timer("T0", 7).on(), timer("T1", 100), timer("T2", 3).on(), timer("T3", 250),
+        timer("T4", 100).on(), timer("T5", 1), timer("T6", 40).on(), timer("T7", 999),
+    };
+    static constexpr Screen kTimerScreen[] = {{"timers", kTimers}};
+    Window ui{kTimerScreen};
+    HeadlessWindow clock{ui};
+    constexpr int kCount = 8;
+
+    // The plain clock: every timer's due, -1 when off.
+    int64_t now = 0;
+    std::array<int64_t, kCount> due{};
+    std::array<int, kCount> interval{};
+    for (int k = 0; k < kCount; ++k) {
+        interval[static_cast<size_t>(k)] = kTimers[k].interval;
+        due[static_cast<size_t>(k)] = kTimers[k].enabled ? kTimers[k].interval : -1;
+    }
+    std::vector<std::string> heard, expected;
+    for (int k = 0; k < kCount; ++k)
+        ui.control(ui.id(kTimers[k].name)).onTimer = [&, k] { heard.push_back(std::to_string(k) + "@" + std::to_string(clock.now().count())); };
+    auto plainAdvance = [&](int64_t d) {
+        const int64_t end = now + d;
+        for (;;) {
+            int best = -1;
+            for (int k = 0; k < kCount; ++k)
+                if (due[static_cast<size_t>(k)] >= 0 && due[static_cast<size_t>(k)] <= end &&
+                    (best < 0 || due[static_cast<size_t>(k)] < due[static_cast<size_t>(best)]))
+                    best = k;
+            if (best < 0) break;
+            now = std::max(now, due[static_cast<size_t>(best)]);
+            due[static_cast<size_t>(best)] = now + std::max(interval[static_cast<size_t>(best)], 1);
+            expected.push_back(std::to_string(best) + "@" + std::to_string(now));
+        }
+        now = end;
+    };
+
+    std::mt19937 draw(2026);
+    for (int step = 0; step < 3000; ++step) {
+        const int k = static_cast<int>(draw() % kCount);
+        const char* name = kTimers[k].name;
+        auto& d = due[static_cast<size_t>(k)];
+        switch (draw() % 4) {
+        case 0:
+            ui.timerOn(name);
+            if (d < 0) d = now + std::max(interval[static_cast<size_t>(k)], 1);
+            break;
+        case 1:
+            ui.timerOff(name);
+            d = -1;
+            break;
+        case 2: {
+            const int ms = static_cast<int>(draw() % 300) - 20;
+            ui.setInterval(name, ms);
+            interval[static_cast<size_t>(k)] = ms;
+            if (d >= 0) d = now + std::max(ms, 1);
+            break;
+        }
+        default: {
+            const int64_t ms = draw() % 200;
+            clock.advance(milliseconds(ms));
+            plainAdvance(ms);
+        }
+        }
+    }
+    ASSERT_GT(expected.size(), 1000u);
+    EXPECT_EQ(heard, expected);
 }
 
 }  // namespace

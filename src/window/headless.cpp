@@ -41,45 +41,73 @@ HeadlessWindow::HeadlessWindow(Window& ui) : ui_(ui) {
     slot_.assign(static_cast<size_t>(ui.count()), 0);
     for (ControlId i = 0; i < ui.count(); ++i)
         if (ui.control(i).spec->kind == Kind::Timer) {
-            slot_[static_cast<size_t>(i)] = timers_.size();
+            slot_[static_cast<size_t>(i)] = static_cast<uint32_t>(timers_.size());
             timers_.push_back(i);
             due_.push_back(-1);
-            generation_.push_back(0);
+            place_.push_back(kOff);
         }
-    for (size_t k = 0; k < timers_.size(); ++k) {
+    heap_.reserve(timers_.size());
+    for (uint32_t k = 0; k < timers_.size(); ++k) {
         const auto& c = ui.control(timers_[k]);
-        setDue(k, c.timerOn ? period(c) : -1);
+        if (c.timerOn) setDue(k, period(c));
     }
     ui.setListener(this);
 }
 
 HeadlessWindow::~HeadlessWindow() { ui_.setListener(nullptr); }
 
-namespace {
-// The heap's order: the later entry sinks, at one moment the later timer.
-bool later(const auto& a, const auto& b) { return a.at != b.at ? a.at > b.at : a.timer > b.timer; }
-}  // namespace
+void HeadlessWindow::place(size_t at, uint32_t k) {
+    heap_[at] = k;
+    place_[k] = at;
+}
 
-void HeadlessWindow::setDue(size_t k, int64_t at) {
+void HeadlessWindow::siftUp(size_t at) {
+    const uint32_t k = heap_[at];
+    while (at > 0 && before(k, heap_[(at - 1) / 2])) {
+        place(at, heap_[(at - 1) / 2]);
+        at = (at - 1) / 2;
+    }
+    place(at, k);
+}
+
+void HeadlessWindow::siftDown(size_t at) {
+    const uint32_t k = heap_[at];
+    for (;;) {
+        size_t child = 2 * at + 1;
+        if (child >= heap_.size()) break;
+        if (child + 1 < heap_.size() && before(heap_[child + 1], heap_[child])) ++child;
+        if (!before(heap_[child], k)) break;
+        place(at, heap_[child]);
+        at = child;
+    }
+    place(at, k);
+}
+
+void HeadlessWindow::setDue(uint32_t k, int64_t at) {
     due_[k] = at;
-    ++generation_[k];
-    if (at < 0) return;
-    // Stale entries go when they come to the top; a timer restarted far
-    // more often than it fires could pile them up, so the heap is then
-    // built anew from the timers' dues.
-    if (queue_.size() > 4 * timers_.size() + 64) {
-        queue_.clear();
-        for (size_t j = 0; j < timers_.size(); ++j)
-            if (due_[j] >= 0) queue_.push_back({due_[j], static_cast<uint32_t>(j), generation_[j]});
-        std::make_heap(queue_.begin(), queue_.end(), [](const Due& a, const Due& b) { return later(a, b); });
+    size_t where = place_[k];
+    if (at < 0) {
+        if (where == kOff) return;
+        place_[k] = kOff;
+        const uint32_t last = heap_.back();
+        heap_.pop_back();
+        if (last == k) return;
+        place(where, last);
+        siftUp(where);
+        siftDown(place_[last]);
         return;
     }
-    queue_.push_back({at, static_cast<uint32_t>(k), generation_[k]});
-    std::push_heap(queue_.begin(), queue_.end(), [](const Due& a, const Due& b) { return later(a, b); });
+    if (where == kOff) {
+        heap_.push_back(k);
+        where = heap_.size() - 1;
+    }
+    place(where, k);
+    siftUp(where);
+    siftDown(place_[k]);
 }
 
 void HeadlessWindow::timerChanged(ControlId t, bool on, bool restart) {
-    const size_t k = slot_.at(static_cast<size_t>(t));
+    const uint32_t k = slot_.at(static_cast<size_t>(t));
     if (!on) setDue(k, -1);
     else if (restart || due_[k] < 0) setDue(k, now_ + period(ui_.control(t)));
 }
@@ -171,21 +199,12 @@ std::optional<Pixels> HeadlessWindow::capture() {
 
 void HeadlessWindow::advance(std::chrono::milliseconds d) {
     const int64_t end = now_ + d.count();
-    const auto order = [](const Due& a, const Due& b) { return later(a, b); };
-    while (!queue_.empty()) {
-        const Due top = queue_.front();
-        if (top.generation != generation_[top.timer]) {  // set again since: stale
-            std::pop_heap(queue_.begin(), queue_.end(), order);
-            queue_.pop_back();
-            continue;
-        }
-        if (top.at > end) break;
-        std::pop_heap(queue_.begin(), queue_.end(), order);
-        queue_.pop_back();
-        now_ = std::max(now_, top.at);
+    while (!heap_.empty() && due_[heap_.front()] <= end) {
+        const uint32_t k = heap_.front();
+        now_ = std::max(now_, due_[k]);
         ui_.setNow(now_);
-        const ControlId t = timers_[top.timer];
-        setDue(top.timer, now_ + period(ui_.control(t)));
+        const ControlId t = timers_[k];
+        setDue(k, now_ + period(ui_.control(t)));
         // A handler may open a box whose nested loop advances this clock.
         ui_.fireTimer(t);
     }

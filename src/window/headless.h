@@ -69,21 +69,21 @@ public:
     std::function<int(const std::string& text, const std::vector<std::string>& answers)> answerQuestion;
 
 private:
-    // The timers due, earliest first (and at one moment in the order of the
-    // description): an entry whose timer was set again since it was put in
-    // is stale and skipped, so a change costs one push, not a search.
-    struct Due {
-        int64_t at;
-        uint32_t timer;  // index in timers_
-        uint32_t generation;
-    };
-    void setDue(size_t k, int64_t at);
+    // The running timers in a heap, earliest due first and at one moment in
+    // the order of the description; each knows its place in it, so a tick
+    // or a change moves one timer up or down a few steps.
+    void setDue(uint32_t k, int64_t at);
+    bool before(uint32_t a, uint32_t b) const { return due_[a] != due_[b] ? due_[a] < due_[b] : a < b; }
+    void place(size_t at, uint32_t k);
+    void siftUp(size_t at);
+    void siftDown(size_t at);
     Window& ui_;
     std::vector<ControlId> timers_;
-    std::vector<int64_t> due_;          // per timer in timers_; -1 when off
-    std::vector<uint32_t> generation_;  // per timer: how often its due was set
-    std::vector<size_t> slot_;          // per control: its index in timers_
-    std::vector<Due> queue_;            // a heap
+    std::vector<int64_t> due_;   // per timer in timers_; -1 when off
+    std::vector<uint32_t> heap_;  // timers running, as indices in timers_
+    std::vector<size_t> place_;   // per timer: its index in heap_, or kOff
+    std::vector<uint32_t> slot_;  // per control: its index in timers_
+    static constexpr size_t kOff = SIZE_MAX;
     int64_t now_ = 0;
 };
 
