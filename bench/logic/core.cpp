@@ -37,6 +37,23 @@ void BM_Load(benchmark::State& st) {
 }
 BENCHMARK(BM_Load);
 
+// The save file's bytes alone, written and read, without the files.
+void BM_EncodeSave(benchmark::State& st) {
+    TestGame g;
+    generate(g);
+    for (auto _ : st) benchmark::DoNotOptimize(encodeSave(g.state()));
+}
+BENCHMARK(BM_EncodeSave);
+
+void BM_DecodeSave(benchmark::State& st) {
+    TestGame g;
+    generate(g);
+    const std::string bytes = encodeSave(g.state());
+    State into = g.state();
+    for (auto _ : st) benchmark::DoNotOptimize(decodeSave(bytes, into));
+}
+BENCHMARK(BM_DecodeSave);
+
 // The same on the real disk, with the flush to disk a save makes.
 void BM_SaveToDisk(benchmark::State& st) {
     TestGame g;

@@ -151,14 +151,11 @@ void keepBackups(Game& g, bool setAside, std::string why, const std::string& sav
 // castles' hostility and folk, the healers, the running potion and its
 // bonuses. None of it is progress of the player's. The records after the
 // 547th (soulstones, the folk, leadership, the pet's race) are all earned.
-bool runsByItself(int record) {
-    return record == 18 || (record >= 21 && record <= 23) || (record >= 102 && record <= 107) || (record >= 300 && record <= 301) ||
-           (record >= 307 && record <= 330) || (record >= 537 && record <= 547);
-}
+constexpr RecordRange kRunByThemselves[] = {{18, 18}, {21, 23}, {102, 107}, {300, 301}, {307, 330}, {537, 547}};
 
 }  // namespace
 
-std::string progressOf(const State& s) { return recordValues(s, runsByItself); }
+std::string progressOf(const State& s) { return recordsBut(encodeSave(s), kRunByThemselves); }
 
 bool unsavedProgress(const Game& g) { return g.savedProgress && *g.savedProgress != progressOf(g.st); }
 
@@ -174,7 +171,7 @@ std::string saveHero(Game& g) {
         if (!g.savedProgress) g.savedProgress = std::string{};  // a hero that is nowhere saved
         return error;
     }
-    g.savedProgress = progressOf(g.st);
+    g.savedProgress = recordsBut(bytes, kRunByThemselves);
     keepBackups(g, aside, notAside, bytes);
     return {};
 }

@@ -1,6 +1,7 @@
 // The record file shared by the save file and the packages.
 #include "ground/records.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -10,11 +11,9 @@ namespace mv {
 
 namespace {
 
-void put32(std::string& out, int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    const char b[4] = {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
-                       static_cast<char>((u >> 16) & 0xFF), static_cast<char>((u >> 24) & 0xFF)};
-    out.append(b, 4);
+// Four bytes, least significant first.
+void put32(char* p, uint32_t v) {
+    for (int k = 0; k < 4; ++k) p[k] = static_cast<char>((v >> (8 * k)) & 0xFF);
 }
 
 int32_t get32(const char* p) {
@@ -22,39 +21,42 @@ int32_t get32(const char* p) {
     return static_cast<int32_t>(uint32_t(u[0]) | uint32_t(u[1]) << 8 | uint32_t(u[2]) << 16 | uint32_t(u[3]) << 24);
 }
 
-// A record's number and length, least significant byte first, then its
-// text: a short record (most are) goes into the file in one step.
-void record(std::string& out, int32_t id, std::string_view text) {
-    char head[8 + 32];
-    const auto length = static_cast<uint32_t>(text.size());
-    for (int k = 0; k < 4; ++k) {
-        head[k] = static_cast<char>((static_cast<uint32_t>(id) >> (8 * k)) & 0xFF);
-        head[4 + k] = static_cast<char>((length >> (8 * k)) & 0xFF);
-    }
-    if (text.size() <= sizeof head - 8) {
-        if (!text.empty()) std::memcpy(head + 8, text.data(), text.size());
-        out.append(head, 8 + text.size());
-    } else {
-        out.append(head, 8);
-        out.append(text);
-    }
-}
-
 }  // namespace
 
-RecordWriter::RecordWriter(int32_t count) { put32(out, count); }
+RecordWriter::RecordWriter(int32_t count, std::size_t expected) : out_(std::max<std::size_t>(expected, 64), '\0') {
+    put32(room(4), static_cast<uint32_t>(count));
+}
 
-void RecordWriter::next(std::string_view text) { record(out, ++n, text); }
+void RecordWriter::grow(std::size_t size) { out_.resize(std::max(2 * out_.size(), used_ + size)); }
+
+// A record's number and length, then its text.
+void RecordWriter::next(std::string_view text) {
+    char* p = room(8 + text.size());
+    put32(p, static_cast<uint32_t>(++n_));
+    put32(p + 4, static_cast<uint32_t>(text.size()));
+    if (!text.empty()) std::memcpy(p + 8, text.data(), text.size());
+}
 
 void RecordWriter::next(int32_t v) {
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-    record(out, ++n, std::string_view(digits, static_cast<size_t>(end - digits)));
+    constexpr std::size_t kMost = 11;  // "-2147483648"
+    char* p = room(8 + kMost);
+    const auto end = std::to_chars(p + 8, p + 8 + kMost, v).ptr;
+    const auto length = static_cast<std::size_t>(end - (p + 8));
+    used_ -= kMost - length;
+    put32(p, static_cast<uint32_t>(++n_));
+    put32(p + 4, static_cast<uint32_t>(length));
 }
 
 void RecordWriter::blank() {
-    ++n;
-    record(out, 0, "");
+    ++n_;
+    char* p = room(8);
+    put32(p, 0);
+    put32(p + 4, 0);
+}
+
+std::string RecordWriter::finish() && {
+    out_.resize(used_);
+    return std::move(out_);
 }
 
 std::string splitRecords(std::string_view bytes, std::span<std::string_view> records, bool walkAll) {

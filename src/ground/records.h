@@ -7,6 +7,7 @@
 // for what a file merely claims.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -16,18 +17,32 @@
 namespace mv {
 
 // Writes a record file; each record's number is its place, counting from 1.
-struct RecordWriter {
-    std::string out;
-    int32_t n = 0;
-
-    // Starts the file with its count of records.
-    explicit RecordWriter(int32_t count);
+class RecordWriter {
+public:
+    // Starts the file with its count of records; `expected` is about the
+    // size the whole file will have.
+    explicit RecordWriter(int32_t count, std::size_t expected = 1024);
     // The next record, numbered by its place.
     void next(std::string_view text);
     // The next record: a whole number in decimal ("-12").
     void next(int32_t v);
     // The next place filled by an empty record numbered 0.
     void blank();
+    // The file as written.
+    std::string finish() &&;
+
+private:
+    // The next `size` bytes of the file, to be written.
+    char* room(std::size_t size) {
+        if (out_.size() - used_ < size) grow(size);
+        char* at = out_.data() + used_;
+        used_ += size;
+        return at;
+    }
+    void grow(std::size_t size);
+    std::string out_;  // longer than the file written so far
+    std::size_t used_ = 0;
+    int32_t n_ = 0;
 };
 
 // Splits a record file into its first records.size() records, by position.

@@ -91,7 +91,7 @@ void visitLaterRecords(S& s, V& v) {
 }
 
 struct Writer {
-    RecordWriter w{kRecords};
+    RecordWriter w{kRecords, 8192};
     template <std::size_t N> void text(const Text<N>& t) { w.next(t.str()); }
     void integer(int32_t v) { w.next(v); }
     void flag(bool f) { w.next(std::string_view(f ? "-1" : "0")); }
@@ -107,32 +107,6 @@ struct Collector {
     void flag(bool f) { texts.emplace_back(f ? "-1" : "0"); }
     void reserved() { texts.emplace_back("0"); }
     void blank() { texts.emplace_back(); }
-};
-
-// The values of the records packed end to end, each record's number
-// counted so that some can be passed over: numbers as their bytes, texts
-// with their length before them. No text is built per record.
-struct Packer {
-    bool (*skip)(int record);
-    std::string out;
-    int n = 0;
-    bool take() { return !skip(++n); }
-    void bytes(const void* p, std::size_t size) { out.append(static_cast<const char*>(p), size); }
-    template <std::size_t N> void text(const Text<N>& t) {
-        if (!take()) return;
-        const auto size = static_cast<uint32_t>(t.str().size());
-        bytes(&size, sizeof size);
-        out += t.str();
-    }
-    void integer(int32_t v) { if (take()) bytes(&v, sizeof v); }
-    void flag(bool f) { if (take()) out.push_back(f ? '\1' : '\0'); }
-    void number(double v) {
-        if (!take()) return;
-        if (v == 0) v = 0;  // -0 is written as 0
-        bytes(&v, sizeof v);
-    }
-    void reserved() { ++n; }
-    void blank() { ++n; }
 };
 
 struct Reader {
@@ -168,10 +142,9 @@ std::string outOfRange(const char* what, int32_t v) {
 
 std::string encodeSave(const State& s) {
     Writer w;
-    w.w.out.reserve(16384);
     visitRecords(s, w);
     visitLaterRecords(s, w);
-    return std::move(w.w.out);
+    return std::move(w.w).finish();
 }
 
 std::vector<std::string> recordTexts(const State& s) {
@@ -181,12 +154,30 @@ std::vector<std::string> recordTexts(const State& s) {
     return std::move(c.texts);
 }
 
-std::string recordValues(const State& s, bool (*skip)(int record)) {
-    Packer p{skip, {}, 0};
-    p.out.reserve(8192);
-    visitRecords(s, p);
-    visitLaterRecords(s, p);
-    return std::move(p.out);
+std::string recordsBut(std::string_view file, std::span<const RecordRange> skipped) {
+    const bool later = recordCount(file).value_or(0) > kOlderRecords;
+    const int count = later ? kRecords : kOlderRecords;
+    // Walks the records' lengths from the first: each record kept joins the
+    // run before it, and each run is copied at once.
+    std::string out;
+    out.reserve(file.size());
+    std::size_t pos = 4, run = 4;
+    auto range = skipped.begin();
+    for (int k = 1; k <= count; ++k) {
+        if (file.size() - pos < 8) return std::string(file);
+        const uint32_t length = static_cast<uint32_t>(static_cast<unsigned char>(file[pos + 4])) |
+                 static_cast<uint32_t>(static_cast<unsigned char>(file[pos + 5])) << 8 |
+                 static_cast<uint32_t>(static_cast<unsigned char>(file[pos + 6])) << 16 |
+                 static_cast<uint32_t>(static_cast<unsigned char>(file[pos + 7])) << 24;
+        if (length > file.size() - pos - 8) return std::string(file);
+        while (range != skipped.end() && range->last < k) ++range;
+        const bool skip = range != skipped.end() && range->first <= k;
+        if (skip && run < pos) out.append(file.substr(run, pos - run));
+        pos += 8 + length;
+        if (skip) run = pos;
+    }
+    if (run < pos) out.append(file.substr(run, pos - run));
+    return out;
 }
 
 std::string decodeSave(std::string_view bytes, State& into, SaveReading reading) {

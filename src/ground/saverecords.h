@@ -6,6 +6,7 @@
 // player's file through the same reader, the first 547 records only.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +35,15 @@ enum class SaveReading { Whole, OlderRecordsOnly };
 // them (the first text is record 1).
 std::vector<std::string> recordTexts(const State& s);
 
-// The values of every record the game writes, for which skip(record number)
-// is false, packed end to end: two states give the same bytes exactly when
-// those records would hold the same texts. Cheap: no text is built per record.
-std::string recordValues(const State& s, bool (*skip)(int record));
+// The records of a save file the game wrote, number, length and text as
+// they stand in it, without those in the `skipped` ranges of record numbers
+// (first and last, in rising order): two files give the same bytes exactly
+// when the records kept hold the same texts. A file that does not split
+// into its records is given whole.
+struct RecordRange {
+    int first, last;
+};
+std::string recordsBut(std::string_view file, std::span<const RecordRange> skipped);
 
 // Reads a save file's bytes into `into`, which should start as a copy of the
 // running state: fields that are not saved keep their values, and so do the

@@ -87,7 +87,7 @@ void clearPackage(State& s) { putPackage(s, Package{}); }
 std::string encodePackage(const Package& p) {
     Writer w;
     visitRecords(p, w);
-    return std::move(w.w.out);
+    return std::move(w.w).finish();
 }
 
 std::string decodePackage(std::string_view bytes, Package& into) {
