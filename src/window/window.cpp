@@ -84,10 +84,16 @@ ControlId Window::id(std::string_view name) const {
     return it->second;
 }
 
-ControlState& Window::ofKind(std::string_view name, Kind k) {
-    auto& c = control(id(name));
-    if (c.spec->kind != k)
-        throw std::logic_error(std::string(name) + " is a " + kindName(c.spec->kind) + ", not a " + kindName(k));
+namespace {
+[[noreturn, gnu::cold, gnu::noinline]] void wrongKind(std::string_view name, Kind is, Kind wanted) {
+    throw std::logic_error(std::string(name) + " is a " + kindName(is) + ", not a " + kindName(wanted));
+}
+}  // namespace
+
+ControlState& Window::ofKind(std::string_view name, Kind k, ControlId& i) {
+    i = id(name);
+    auto& c = control(i);
+    if (c.spec->kind != k) wrongKind(name, c.spec->kind, k);
     return c;
 }
 
@@ -127,7 +133,8 @@ void Window::setCaption(std::string_view name, std::string_view text) {
 }
 
 void Window::setText(std::string_view name, std::string_view text) {
-    auto& c = ofKind(name, Kind::Edit);
+    ControlId i;
+    auto& c = ofKind(name, Kind::Edit, i);
     // An edit box holds UTF-8, and its limit counts characters as the player
     // sees them; the real window pushes a cut text back into the widget.
     std::string repaired;
@@ -135,18 +142,19 @@ void Window::setText(std::string_view name, std::string_view text) {
     if (c.spec->maxLength > 0) text = utf8::cutChars(text, static_cast<size_t>(c.spec->maxLength));
     if (c.spec->maxBytes > 0) text = utf8::cutBytes(text, static_cast<size_t>(c.spec->maxBytes));
     c.caption.assign(text);
-    if (listener_) listener_->captionChanged(id(name));
+    if (listener_) listener_->captionChanged(i);
 }
 
 void Window::clear(std::string_view list) {
-    auto& c = ofKind(list, Kind::ListBox);
+    ControlId i;
+    auto& c = ofKind(list, Kind::ListBox, i);
     if (c.lines.empty() && c.selected < 0) return;
     c.lines.clear();
     c.selected = -1;
-    if (listener_) listener_->linesChanged(id(list));
+    if (listener_) listener_->linesChanged(i);
     if (!c.lineTips.empty()) {
         c.lineTips.clear();
-        if (listener_) listener_->tipChanged(id(list));
+        if (listener_) listener_->tipChanged(i);
     }
 }
 
@@ -158,16 +166,18 @@ void Window::setTip(std::string_view name, std::string_view text) {
 }
 
 void Window::setLineTips(std::string_view list, std::vector<std::string> tips) {
-    auto& c = ofKind(list, Kind::ListBox);
+    ControlId i;
+    auto& c = ofKind(list, Kind::ListBox, i);
     if (c.lineTips == tips) return;
     c.lineTips = std::move(tips);
-    if (listener_) listener_->tipChanged(id(list));
+    if (listener_) listener_->tipChanged(i);
 }
 
 void Window::add(std::string_view list, std::string_view line) {
-    auto& c = ofKind(list, Kind::ListBox);
+    ControlId i;
+    auto& c = ofKind(list, Kind::ListBox, i);
     c.lines.emplace_back(line);
-    if (listener_) listener_->linesChanged(id(list));
+    if (listener_) listener_->linesChanged(i);
 }
 
 std::pair<int, int> Window::origin(ControlId i) const {
@@ -180,7 +190,8 @@ std::pair<int, int> Window::origin(ControlId i) const {
 }
 
 void Window::setLines(std::string_view list, std::vector<std::string> lines) {
-    auto& c = ofKind(list, Kind::ListBox);
+    ControlId i;
+    auto& c = ofKind(list, Kind::ListBox, i);
     if (c.lines == lines) {
         if (c.selected >= 0) select(list, -1);
         return;
@@ -188,26 +199,28 @@ void Window::setLines(std::string_view list, std::vector<std::string> lines) {
     clear(list);
     if (lines.empty()) return;
     c.lines = std::move(lines);
-    if (listener_) listener_->linesChanged(id(list));
+    if (listener_) listener_->linesChanged(i);
 }
 
 void Window::removeLine(std::string_view list, int index) {
-    auto& c = ofKind(list, Kind::ListBox);
+    ControlId i;
+    auto& c = ofKind(list, Kind::ListBox, i);
     if (index < 0 || index >= static_cast<int>(c.lines.size())) return;
     c.lines.erase(c.lines.begin() + index);
     c.selected = -1;
-    if (listener_) listener_->linesChanged(id(list));
+    if (listener_) listener_->linesChanged(i);
     if (index < static_cast<int>(c.lineTips.size())) {
         c.lineTips.erase(c.lineTips.begin() + index);
-        if (listener_) listener_->tipChanged(id(list));
+        if (listener_) listener_->tipChanged(i);
     }
 }
 
 void Window::select(std::string_view list, int index) {
-    auto& c = ofKind(list, Kind::ListBox);
+    ControlId i;
+    auto& c = ofKind(list, Kind::ListBox, i);
     if (index < -1 || index >= static_cast<int>(c.lines.size())) index = -1;
     c.selected = index;
-    if (listener_) listener_->selectionChanged(id(list));
+    if (listener_) listener_->selectionChanged(i);
 }
 
 void Window::choose(std::string_view button, std::initializer_list<const char*> group) {
@@ -222,15 +235,16 @@ void Window::choose(std::string_view button, std::initializer_list<const char*> 
 }
 
 void Window::loadPicture(std::string_view pic, std::string_view file, std::string_view description) {
-    auto& c = ofKind(pic, Kind::Picture);
+    ControlId i;
+    auto& c = ofKind(pic, Kind::Picture, i);
     c.picture.assign(file);
     c.description.assign(description.empty() ? std::string_view(c.spec->description) : description);
-    if (listener_) listener_->pictureChanged(id(pic));
+    if (listener_) listener_->pictureChanged(i);
 }
 
 void Window::expectPictures(std::string_view pic, const std::vector<std::string>& files) {
-    const ControlId i = id(pic);
-    ofKind(pic, Kind::Picture);
+    ControlId i;
+    ofKind(pic, Kind::Picture, i);
     if (listener_) listener_->picturesExpected(i, files);
 }
 
@@ -240,23 +254,26 @@ void Window::sendToBack(std::string_view pic) {
 }
 
 void Window::timerOn(std::string_view t) {
-    auto& c = ofKind(t, Kind::Timer);
+    ControlId i;
+    auto& c = ofKind(t, Kind::Timer, i);
     if (c.timerOn) return;  // already running: the period goes on
     c.timerOn = true;
-    if (listener_) listener_->timerChanged(id(t), true, true);
+    if (listener_) listener_->timerChanged(i, true, true);
 }
 
 void Window::timerOff(std::string_view t) {
-    auto& c = ofKind(t, Kind::Timer);
+    ControlId i;
+    auto& c = ofKind(t, Kind::Timer, i);
     if (!c.timerOn) return;
     c.timerOn = false;
-    if (listener_) listener_->timerChanged(id(t), false, false);
+    if (listener_) listener_->timerChanged(i, false, false);
 }
 
 void Window::setInterval(std::string_view t, int ms) {
-    auto& c = ofKind(t, Kind::Timer);
+    ControlId i;
+    auto& c = ofKind(t, Kind::Timer, i);
     c.interval = ms;
-    if (listener_) listener_->timerChanged(id(t), c.timerOn, true);
+    if (listener_) listener_->timerChanged(i, c.timerOn, true);
 }
 
 void Window::message(const std::string& text) {
@@ -344,7 +361,8 @@ void Window::typeText(std::string_view edit, std::string_view text) {
 }
 
 void Window::userSelect(std::string_view list, int index) {
-    auto& c = ofKind(list, Kind::ListBox);
+    ControlId i;
+    auto& c = ofKind(list, Kind::ListBox, i);
     if (helpOpen_) return;
     if (index < -1 || index >= static_cast<int>(c.lines.size())) index = -1;
     c.selected = index;

@@ -210,7 +210,7 @@ public:
     void fireTimer(ControlId t);  // a due tick; ignored if the timer is off
 
 private:
-    ControlState& ofKind(std::string_view name, Kind k);
+    ControlState& ofKind(std::string_view name, Kind k, ControlId& i);
 
     std::vector<ControlState> controls_;
     // Keys point into the screens' tables, which outlive the window.
