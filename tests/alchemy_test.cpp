@@ -10,7 +10,6 @@
 namespace mv::test {
 namespace {
 
-constexpr int kSteamcloud = 4;  // shop, mine, forge and an alchemist
 
 const char* const kAlchemist[] = {alchemist.mixPotion, alchemist.addIngredient, herbs.bagHeading,   alchemist.potionsHeading,   alchemist.mixtureInfoHeading,  alchemist.potionName,
                                   herbs.log, alchemist.herbBag, alchemist.potionBelt, alchemist.back, alchemist.abortPotionEffect};
@@ -36,11 +35,6 @@ void fillBag(State& s, const std::vector<Herb>& herbs) {
     }
 }
 
-std::vector<std::string> bagNames(const State& s) {
-    std::vector<std::string> v;
-    for (const auto& h : s.herbs.bag) v.push_back(h.str());
-    return v;
-}
 
 std::vector<std::string> bagTypes(const State& s) {
     std::vector<std::string> v;
@@ -484,7 +478,7 @@ TEST(Bottling, AfterADrinkTheEmptyMixtureBottledBringsTheOldMixtureBack) {
 
 // Saves the running game and loads it into a fresh one, which then stands
 // on the hub of Steamcloud.
-void saveAndLoad(TestGame& from, TestGame& to) {
+void saveThenLoad(TestGame& from, TestGame& to) {
     ASSERT_EQ(saveHero(from.game()), "");
     to.files().files[kSaveFile] = from.files().files.at(kSaveFile);
     to.click(menu.loadCharacter);
@@ -500,7 +494,7 @@ TEST(Mixture, SurvivesSavingAndLoading) {
     addHerb(g, 0);
 
     TestGame h;
-    saveAndLoad(g, h);
+    saveThenLoad(g, h);
     h.click(hub.alchemist);
     EXPECT_EQ(h.state().hero.belt.nextSlot, 2);
     EXPECT_EQ(h.lines(herbs.log), info({.hp = 3000, .agi = 6}));
@@ -521,7 +515,7 @@ TEST(Mixture, AFullBeltFromASaveShowsNoMixtureAndTakesNoHerb) {
     g.state().hero.belt.nextSlot = 11;
 
     TestGame h;
-    saveAndLoad(g, h);
+    saveThenLoad(g, h);
     h.click(hub.alchemist);
     EXPECT_EQ(h.lines(herbs.log), info({}));
     EXPECT_EQ(h.lines(alchemist.potionBelt), beltNames(g.state()));

@@ -13,8 +13,6 @@ namespace {
 using namespace std::chrono_literals;
 using Lines = std::vector<std::string>;
 
-constexpr int32_t kTop = INT32_MAX;
-constexpr int32_t kBottom = INT32_MIN;
 
 const char* const kMap[] = {diplomacy.castle1Details, diplomacy.castle2Details, diplomacy.castle3Details, diplomacy.castle4Details, diplomacy.castle5Details, diplomacy.castle6Details,
                             diplomacy.castle7Details, diplomacy.castle1Attack, diplomacy.castle2Attack, diplomacy.castle3Attack, diplomacy.castle4Attack, diplomacy.castle5Attack,

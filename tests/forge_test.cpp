@@ -8,7 +8,6 @@
 namespace mv::test {
 namespace {
 
-constexpr int32_t kTop = INT32_MAX;
 
 const char* const kForgeControls[] = {
     forge.addIronMantle, forge.refineIron, forge.refineSteel, forge.refineGem, forge.addSteelMantle, forge.addGemMantle, forge.layAsideIron,
@@ -58,10 +57,6 @@ std::string ores(const Stocks& k) {
            "  Gempowder: " + std::to_string(k.gempowder);
 }
 
-Lines plus(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // A hero of this level and weapon damage with these stocks, in the forge of
 // Steamcloud, entered from the hub.

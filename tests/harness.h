@@ -175,4 +175,23 @@ private:
     HeadlessWindow clock_;
 };
 
+// The ends of the game's 32-bit numbers.
+inline constexpr int32_t kTop = INT32_MAX;
+inline constexpr int32_t kBottom = INT32_MIN;
+// Steamcloud, the fourth city: a shop, a mine, a forge and an alchemist.
+inline constexpr int kSteamcloud = 4;
+
+// Lines of a list followed by more lines.
+inline std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The names in the herb bag, slot by slot.
+inline std::vector<std::string> bagNames(const State& s) {
+    std::vector<std::string> v;
+    for (int i = 1; i <= 10; ++i) v.push_back(s.herbs.bag[i].str());
+    return v;
+}
+
 }  // namespace mv::test

@@ -21,11 +21,6 @@ void fillBag(State& s, int herbs) {
     s.herbs.nextSlot = herbs + 1;
 }
 
-std::vector<std::string> bagNames(const State& s) {
-    std::vector<std::string> v;
-    for (int i = 1; i <= 10; ++i) v.push_back(s.herbs.bag[i].str());
-    return v;
-}
 
 // A hero on the herb screen of Plane Valley.
 void toHerbs(TestGame& g, int32_t herbology = 1, int herbs = 0) {

@@ -44,14 +44,14 @@ TEST(HubStatus, NamesTheCityAndThePurseAndFollowsThemWhileTheHubIsUp) {
     EXPECT_EQ(g.caption(hub.status).rfind("On the road     Gold: 99", 0), 0u) << g.caption(hub.status);
 }
 
-struct StyleCase {
+struct LookCase {
     const char* style;
     int32_t damage, hp;
 };
 
 // Hero from putHero: hero.strength 20, hero.intelligence 10, hero.agility 15, hero.wisdom 12, hero.curiosity 8, hero.empathy 8, hero.endurance 14, hero.customAttribute 5.
 TEST(Hub, DerivedValuesFollowTheFightingStyle) {
-    const StyleCase cases[] = {
+    const LookCase cases[] = {
         {"Sword", (15 + 8) * 5 + 100, 2 * 5 * 20 + 4800},
         {"Bow", (14 + 20) * 5 + 100, 2 * 5 * 20 + 3700},
         {"Spear", (8 + 14) * 5 + 100, 2 * 5 * 20 + 3400},

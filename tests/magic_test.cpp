@@ -11,8 +11,6 @@ namespace {
 using std::chrono::minutes;
 using Lines = std::vector<std::string>;
 
-constexpr int32_t kTop = INT32_MAX;
-constexpr int32_t kBottom = INT32_MIN;
 constexpr int kNevermore = 7;  // a city with a guild and an arcanist
 
 
@@ -292,10 +290,6 @@ Lines preview(int32_t dark, int32_t light, const std::string& name, int64_t dama
             lightSide ? "New Skill Attitude: Light" : "New Skill Attitude: Dark"};
 }
 
-Lines plus(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 void typeStones(TestGame& g, const std::string& dark, const std::string& light) {
     g.type(arcanist.darkStones, dark);

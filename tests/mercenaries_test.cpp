@@ -8,7 +8,6 @@ namespace {
 using namespace std::chrono_literals;
 using Lines = std::vector<std::string>;
 
-constexpr int32_t kTop = INT32_MAX;
 
 const char* const kMercenaryControls[] = {mercenaries.unitDesigner, mercenaries.hireGroundTroops, mercenaries.hireRangeUnits, mercenaries.hireCavalry, mercenaries.hireFlyingUnits, mercenaries.groundTroopsAmount,
                                           mercenaries.rangeUnitsAmount,  mercenaries.cavalryAmount,    mercenaries.flyingUnitsAmount,    mercenaries.back, mercenaries.designerHeading,  mercenaries.designerNote,

@@ -10,7 +10,6 @@ using std::chrono::seconds;
 const char* const kMineShown[] = {mine.startDigging, mine.minerals,   mine.buyShovel, mine.buyPickaxe,
                                   mine.buyDrill, mine.back, mine.log, mine.tools};
 
-constexpr int kSteamcloud = 4;  // a mine, a forge, a shop
 
 // A hero in the mine of Steamcloud.
 void toMine(TestGame& g, int32_t miningLevel = 1) {
@@ -103,7 +102,7 @@ TEST(Digging, StartAndStopSwapTheButtonsAndTheTimer) {
     EXPECT_EQ(g.rng().draws, draws) << "no tick after stopping";
 }
 
-struct IntervalCase {
+struct DigIntervalCase {
     const char* name;
     int32_t level;
     int32_t interval;
@@ -113,7 +112,7 @@ struct IntervalCase {
 // Intervals from the first level to levels only a save can hold: never
 // below 5 ms, never past 32 bits, and the clock goes on to the tick.
 TEST(Digging, TheIntervalShrinksWithTheLevelDownToFiveMilliseconds) {
-    const IntervalCase cases[] = {
+    const DigIntervalCase cases[] = {
         {"level 1", 1, 5995, 2},
         {"level 10", 10, 5905, 3},
         {"level 599", 599, 15, 4},

@@ -45,7 +45,7 @@ Values secondValues(const State& s) {
 }
 
 // The hit point bonus raises the maximum and the current hit points.
-Values plus(Values v, const Potion& p) {
+Values withPotion(Values v, const Potion& p) {
     v.maxHp += p.hp;
     v.currentHp += p.hp;
     v.damage += p.dmg;
@@ -98,7 +98,7 @@ std::vector<std::string> belt(std::initializer_list<const char*> potions) {
 }
 
 const std::string kEnded = "The effect of Anns potion ended!";
-const std::string kTooStrong = "This potion is too strong: it would lift a value past its limit. It stays in the belt.";
+const std::string kPotionTooStrong = "This potion is too strong: it would lift a value past its limit. It stays in the belt.";
 
 // A level-1 swordsman with herbology 1 in a fight quest, "Ready?" pressed,
 // the belt holding Bear Tonic, Owl Draught and Fox Brew. The enemy's blows
@@ -186,11 +186,11 @@ TEST(Drinking, AddsTheNineBonusesAndTheirEndTakesThemOffExactly) {
         {"strength reaching the top of 32 bits", [](PotionFight& f) { f.s.hero.strength = INT32_MAX - 6; }, 0, &kBear,
          belt({"Fox Brew", "Owl Draught"}), {"Potion used!"}},
         {"strength passing the top", [](PotionFight& f) { f.s.hero.strength = INT32_MAX - 5; }, 0, nullptr,
-         belt({"Bear Tonic", "Owl Draught", "Fox Brew"}), {kTooStrong}},
+         belt({"Bear Tonic", "Owl Draught", "Fox Brew"}), {kPotionTooStrong}},
         {"empathy passing the top", [](PotionFight& f) { f.s.hero.empathy = INT32_MAX - 6; }, 0, nullptr,
-         belt({"Bear Tonic", "Owl Draught", "Fox Brew"}), {kTooStrong}},
+         belt({"Bear Tonic", "Owl Draught", "Fox Brew"}), {kPotionTooStrong}},
         {"current hit points passing the top", [](PotionFight& f) { f.s.hero.currentHp = INT32_MAX - 2999; }, 0, nullptr,
-         belt({"Bear Tonic", "Owl Draught", "Fox Brew"}), {kTooStrong}},
+         belt({"Bear Tonic", "Owl Draught", "Fox Brew"}), {kPotionTooStrong}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,7 +203,7 @@ TEST(Drinking, AddsTheNineBonusesAndTheirEndTakesThemOffExactly) {
         const bool activeBefore = f.s.hero.potionEffect.active == 1;
 
         f.drink(c.row);
-        EXPECT_EQ(heroValues(f.s), c.drunk ? plus(before, *c.drunk) : before);
+        EXPECT_EQ(heroValues(f.s), c.drunk ? withPotion(before, *c.drunk) : before);
         EXPECT_EQ(names(f.s.hero.belt.potion), c.beltAfter);
         EXPECT_EQ(f.g.lines(combat.log), c.log);
         EXPECT_FALSE(f.g.shown(combat.potionBelt));
@@ -250,7 +250,7 @@ TEST(Drinking, MovesTheLastPotionWithAllItsBonusesIntoTheGap) {
     f.g.advance(seconds(90));
     const Values before = heroValues(f.s);
     f.drink(0);
-    EXPECT_EQ(heroValues(f.s), plus(before, kFox));
+    EXPECT_EQ(heroValues(f.s), withPotion(before, kFox));
     EXPECT_EQ(names(f.s.hero.belt.potion), belt({"Owl Draught"}));
     EXPECT_EQ(f.s.hero.belt.nextSlot, 2);
 }
@@ -702,7 +702,7 @@ TEST(SecondHero, DrinksFromHisOwnBeltAndHisEffectEndsAfterTenSeconds) {
     EXPECT_EQ(f.g.lines(combat.beltPotions), belt({"Fox Brew", "Owl Draught"}));
     f.g.select(combat.beltPotions, 0);
     f.g.click(combat.drinkSelectedPotion);
-    EXPECT_EQ(secondValues(f.s), plus(second, kFox));
+    EXPECT_EQ(secondValues(f.s), withPotion(second, kFox));
     EXPECT_EQ(heroValues(f.s), hero);
     EXPECT_EQ(names(f.s.rival.belt.potion), belt({"Owl Draught"}));
     EXPECT_EQ(names(f.s.hero.belt.potion), belt({"Bear Tonic", "Owl Draught", "Fox Brew"}));

@@ -14,8 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 using Lines = std::vector<std::string>;
 
-constexpr int32_t kTop = INT32_MAX;
-constexpr int32_t kBottom = INT32_MIN;
 
 const char* const kBaseControls[] = {base.armyHeading,   base.status,   base.leadershipHeading,   base.army, base.leadership, base.openMercenaries,
                                      base.openDiplomacy, base.back, base.taxes,   base.armyStatus, base.upgrade, base.taxHeading,

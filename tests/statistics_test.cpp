@@ -262,7 +262,7 @@ TEST(Statistics, BackShowsTheSameCitysHub) {
 }
 
 // The picture file, read back.
-Pixels saved(TestGame& g) {
+Pixels savedPicture(TestGame& g) {
     auto it = g.files().files.find(kPictureFile);
     EXPECT_NE(it, g.files().files.end());
     if (it == g.files().files.end()) return {};
@@ -284,7 +284,7 @@ TEST(CreateImage, SavesTheWindowAsShownAndSilently) {
     ASSERT_GE(bytes.size(), 54u);
     EXPECT_EQ(bytes.substr(0, 2), "BM");
     EXPECT_EQ(bytes.size(), 54u + 800u * 3u * 600u);
-    Pixels p = saved(g);
+    Pixels p = savedPicture(g);
     EXPECT_EQ(p.width, 800);
     EXPECT_EQ(p.height, 600);
     // The picture is the window as rendered, pixel for pixel.
@@ -304,7 +304,7 @@ TEST(CreateImage, ShrunkWindowGivesASmallerPicture) {
     g.click(hub.showStatistics);
     g.ui().sizeChangedByUser(640, 480);
     g.click(stats.saveImage);
-    Pixels p = saved(g);
+    Pixels p = savedPicture(g);
     EXPECT_EQ(p.width, 640);
     EXPECT_EQ(p.height, 480);
     EXPECT_EQ(g.files().files[kPictureFile].size(), 54u + 640u * 3u * 480u);
@@ -312,7 +312,7 @@ TEST(CreateImage, ShrunkWindowGivesASmallerPicture) {
     // A width whose rows need padding to four bytes.
     g.ui().sizeChangedByUser(333, 201);
     g.click(stats.saveImage);
-    p = saved(g);
+    p = savedPicture(g);
     EXPECT_EQ(p.width, 333);
     EXPECT_EQ(p.height, 201);
     EXPECT_EQ(g.files().files[kPictureFile].size(), 54u + 1000u * 201u);

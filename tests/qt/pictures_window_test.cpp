@@ -22,7 +22,7 @@
 namespace mv {
 namespace {
 
-const QString kGameDir = QStringLiteral(MORAVELLE_GAME_DIR);
+const QString kPicturesGameDir = QStringLiteral(MORAVELLE_GAME_DIR);
 
 // The box as it was drawn before it kept only the part seen: a label with
 // the whole picture stretched over it.
@@ -55,7 +55,7 @@ struct Pictures : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(store.isValid());
-        window.setPictureFolder(kGameDir);
+        window.setPictureFolder(kPicturesGameDir);
         window.setPictureStore(store.path());
         session.start();
         window.show();
@@ -69,7 +69,7 @@ struct Pictures : ::testing::Test {
         ASSERT_TRUE(b);
         ASSERT_FALSE(b->pixmap().isNull()) << file.toStdString();
         const QImage now = b->grab().toImage();
-        const QImage before = drawnWhole(kGameDir + QLatin1Char('/') + file, ratio, b->size());
+        const QImage before = drawnWhole(kPicturesGameDir + QLatin1Char('/') + file, ratio, b->size());
         ASSERT_EQ(now.size(), before.size());
         QRect seen = QRect(-b->mapTo(window.stage(), QPoint(0, 0)), window.stage()->size()) & b->rect();
         const auto diff = firstDifference(now, before, seen);
@@ -170,7 +170,7 @@ TEST_F(Pictures, TheGamesLikelyPicturesAreStoredAheadAsTheyDecode) {
     EXPECT_GE(parts.size(), 12);
     for (const char* file : {"pic1.bmp", "pic6.bmp", "battle.bmp", "magic.bmp"}) {
         SCOPED_TRACE(file);
-        PictureWish wish{kGameDir + QLatin1Char('/') + QLatin1String(file), QSize(890, 695), QRect(8, 8, 800, 600)};
+        PictureWish wish{kPicturesGameDir + QLatin1Char('/') + QLatin1String(file), QSize(890, 695), QRect(8, 8, 800, 600)};
         const PicturePart stored = window.pictureStore().take(wish);
         const PicturePart decoded = decodePicture(wish);
         ASSERT_FALSE(decoded.null());
@@ -211,7 +211,7 @@ TEST_F(Pictures, TheStoreKeepsToItsLimitByLettingGoThePartsUsedLongestAgo) {
 TEST_F(Pictures, OneChangedOnDiskIsReadAnewAStoredPartCutShortIsNotTrustedAndAMissingOneLeavesTheBoxEmpty) {
     QTemporaryDir dir;
     const QString file = dir.filePath("avatar.bmp");
-    ASSERT_TRUE(QFile::copy(kGameDir + QStringLiteral("/main.bmp"), dir.filePath("main.bmp")));
+    ASSERT_TRUE(QFile::copy(kPicturesGameDir + QStringLiteral("/main.bmp"), dir.filePath("main.bmp")));
     window.setPictureFolder(dir.path());
     auto paint = [&](QColor c, int seconds) {
         QImage img(89, 69, QImage::Format_RGB32);
