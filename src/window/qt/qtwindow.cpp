@@ -136,6 +136,7 @@ void QtWindow::build() {
     pending_.assign(static_cast<size_t>(n), 0);
     period_.assign(static_cast<size_t>(n), 0);
     base_.assign(static_cast<size_t>(n), QRect());
+    sizeDue_.assign(static_cast<size_t>(n), false);
     for (ControlId i = 0; i < n; ++i) {
         const auto& c = ui_.control(i);
         const ControlSpec& s = *c.spec;
@@ -228,11 +229,9 @@ void QtWindow::build() {
         if (!c.description.empty()) w->setAccessibleName(q(c.description));
         w->setFont(fontOf(s.font));
         if (s.width > 0) w->setGeometry(s.left, s.top, s.width, s.height);
-        else {
-            w->move(s.left, s.top);
-            w->adjustSize();
-        }
+        else w->move(s.left, s.top);
         w->setVisible(c.visible);
+        if (s.width == 0) fitToText(i, w);
         keys::prepare(ui_, i, w);
         widgets_[static_cast<size_t>(i)] = w;
         base_[static_cast<size_t>(i)] = w->geometry();
@@ -243,6 +242,10 @@ void QtWindow::visibilityChanged(ControlId i) {
     auto* w = widget(i);
     if (!w) return;
     const bool visible = ui_.control(i).visible;
+    if (visible && sizeDue_[static_cast<size_t>(i)]) {
+        w->adjustSize();
+        sizeDue_[static_cast<size_t>(i)] = false;
+    }
     w->setVisible(visible);
     // A screen coming up while the focus waits on a button of the window's
     // edge (all that a countdown shows) brings the focus to its first
@@ -280,9 +283,15 @@ void QtWindow::captionChanged(ControlId i) {
     } else if (auto* l = qobject_cast<QLabel*>(widget(i))) {
         l->setText(q(c.caption));
         if (c.spec->kind == Kind::Label) plateIfSaid(l);
-        if (c.spec->width == 0) l->adjustSize();
+        if (c.spec->width == 0) fitToText(i, l);
     }
     syncing_ = false;
+}
+
+void QtWindow::fitToText(ControlId i, QWidget* w) {
+    const bool hidden = w->isHidden();
+    sizeDue_[static_cast<size_t>(i)] = hidden;
+    if (!hidden) w->adjustSize();
 }
 
 void QtWindow::linesChanged(ControlId i) {
@@ -598,7 +607,7 @@ void QtWindow::fit() {
         if (sp.width > 0) wd->setGeometry(QRect(QPoint(at(b.left()), at(b.top())), QPoint(at(b.right() + 1) - 1, at(b.bottom() + 1) - 1)));
         else {
             wd->move(at(b.left()), at(b.top()));
-            wd->adjustSize();
+            fitToText(i, wd);
         }
     }
     // The pictures again, sharp or plain for the new zoom.
