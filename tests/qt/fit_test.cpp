@@ -146,5 +146,45 @@ TEST_F(FitWindow, TheCombatLogShowsItsNewestLineWhenTheEnemyAnswers) {
     EXPECT_TRUE(log->viewport()->rect().contains(last)) << "last line at " << last.top() << ".." << last.bottom();
 }
 
+// A label that takes the size of its text and waits hidden is measured
+// while the window waits for the player, or when it shows if that comes
+// first: either way it shows its whole text, as it would have been measured
+// at once.
+TEST(TextSizedLabels, FitTheirTextWhenTheyShowMeasuredWhileHiddenOrAtTheirShowing) {
+    FixedRandom rng{7};
+    SilentSound sound;
+    MemoryFiles files;
+    Session session{rng, sound, files};
+    QtWindow window{session.ui};
+    session.start();
+    auto* atShowing = qobject_cast<QLabel*>(window.widget(travel.walkLengthCaption));
+    auto* whileWaiting = qobject_cast<QLabel*>(window.widget(travel.minutesUnit));
+    ASSERT_TRUE(atShowing && whileWaiting);
+    auto measuredAsAtOnce = [](QLabel* l) {
+        const QRect now = l->geometry();
+        l->adjustSize();
+        return l->geometry() == now;
+    };
+
+    // Shown with a text of its own, put away, given a longer text and shown
+    // again before any event has run.
+    session.ui.show(travel.walkLengthCaption);
+    session.ui.setCaption(travel.walkLengthCaption, "You'll go");
+    session.ui.hide(travel.walkLengthCaption);
+    session.ui.setCaption(travel.walkLengthCaption, "You'll go on traveling for exactly as long as you say, no more");
+    ASSERT_TRUE(atShowing->isHidden());
+    session.ui.show(travel.walkLengthCaption);
+    EXPECT_GT(atShowing->width(), atShowing->fontMetrics().horizontalAdvance(QStringLiteral("You'll go on traveling")));
+    EXPECT_TRUE(measuredAsAtOnce(atShowing));
+
+    // A new text while hidden, then the player's pause.
+    session.ui.show(travel.minutesUnit);
+    session.ui.hide(travel.minutesUnit);
+    session.ui.setCaption(travel.minutesUnit, "minutes, or an hour and a half");
+    for (int i = 0; i < 50; ++i) QApplication::processEvents();
+    ASSERT_TRUE(whileWaiting->isHidden());
+    EXPECT_TRUE(measuredAsAtOnce(whileWaiting)) << whileWaiting->width();
+}
+
 }  // namespace
 }  // namespace mv

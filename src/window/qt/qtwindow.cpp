@@ -115,6 +115,10 @@ QtWindow::QtWindow(Window& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     stage_->setAutoFillBackground(true);
     stage_->setGeometry(0, 0, kWindowWidth, kWindowHeight);
     setMinimumSize(kWindowWidth, kWindowHeight);
+    fitting_ = new QTimer(this);
+    fitting_->setSingleShot(true);
+    fitting_->setInterval(0);  // when the events waiting are done
+    connect(fitting_, &QTimer::timeout, this, [this] { fitSomeWaiting(); });
     build();
     focusFrame_ = new keys::FocusFrame(this);
     installEscape();
@@ -292,6 +296,23 @@ void QtWindow::fitToText(ControlId i, QWidget* w) {
     const bool hidden = w->isHidden();
     sizeDue_[static_cast<size_t>(i)] = hidden;
     if (!hidden) w->adjustSize();
+    else if (!fitting_->isActive()) fitting_->start();
+}
+
+void QtWindow::fitSomeWaiting() {
+    // A few at a time, each a fraction of a millisecond: a click that
+    // comes meanwhile hardly waits.
+    int measured = 0;
+    for (size_t k = 0; k < sizeDue_.size(); ++k) {
+        if (!sizeDue_[k]) continue;
+        if (measured == 4) {
+            fitting_->start();
+            return;
+        }
+        widgets_[k]->adjustSize();
+        sizeDue_[k] = false;
+        ++measured;
+    }
 }
 
 void QtWindow::linesChanged(ControlId i) {

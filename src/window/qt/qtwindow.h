@@ -136,11 +136,14 @@ private:
     QWidget* stage_ = nullptr;
     double zoom_ = 1.0;
     std::vector<QRect> base_;  // each control's place at zoom 1
-    // A control that takes the size of its text is measured when it shows:
-    // measuring a wrapped label is dear, and most wait hidden for their
-    // screen. True while its size waits.
+    // A hidden control that takes the size of its text is measured a few
+    // at a time while the window waits for the player, or when it shows if
+    // that comes first: measuring a wrapped label is dear, and most wait
+    // hidden for their screen. True while its size waits.
     std::vector<bool> sizeDue_;
     void fitToText(ControlId i, QWidget* w);
+    void fitSomeWaiting();
+    QTimer* fitting_ = nullptr;
     QElapsedTimer clock_;
     // A while after a picture was put away, the memory freed goes back to
     // the system (pictures.h).
