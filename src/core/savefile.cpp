@@ -178,31 +178,31 @@ std::string saveHero(Game& g) {
 
 namespace {
 
-// Reads and checks Figure1.char whole into `loaded`, a copy of the running
-// game; on a damaged file says so and gives nothing. The hero is read in
-// place: a state is copied once, not handed on from copy to copy.
-bool readHero(Game& g, std::optional<State>& loaded) {
+// Reads and checks Figure1.char whole into the running game; on a damaged
+// file says so, and every field the file holds is put back as it was (from
+// the game's own records of them: far cheaper than a copy of the whole
+// game, and exact, as every save and load shows).
+bool readHero(Game& g) {
     bool tooLarge = false;
     auto bytes = g.files.read(kSaveFile, kMaxSaveBytes, &tooLarge);
-    auto refuse = [&g, &loaded](const std::string& why) {
-        loaded.reset();
+    auto refuse = [&g](const std::string& why) {
         g.ui.message("The saved character in Figure1.char is damaged and was not loaded (" + why + ").");
         return false;
     };
     if (!bytes) return refuse(tooLarge ? "the file is far too large" : "the file cannot be read");
-    loaded.emplace(g.st);
-    const std::string error = decodeSave(*bytes, *loaded);
-    if (!error.empty()) return refuse(error);
-    unwrapThresholds(*loaded);
+    const std::string before = encodeSave(g.st);
+    if (const std::string error = decodeSave(*bytes, g.st); !error.empty()) {
+        decodeSave(before, g.st);  // the game's own records: they read whole
+        return refuse(error);
+    }
+    unwrapThresholds(g.st);
     return true;
 }
 
 }  // namespace
 
 bool loadSavedHero(Game& g) {
-    std::optional<State> loaded;
-    if (!readHero(g, loaded)) return false;
-    g.st = std::move(*loaded);
+    if (!readHero(g)) return false;
     g.savedProgress = progressOf(g.st);
     return true;
 }
@@ -253,12 +253,10 @@ void loadCharacter(Game& g) {
         g.ui.message("No character found!");
         return;
     }
-    // The file is read whole before anything changes: a damaged one leaves
-    // the game as it was, a running potion effect and its time included.
-    std::optional<State> loaded;
-    if (!readHero(g, loaded)) return;
+    // A damaged file leaves the game as it was, a running potion effect and
+    // its time included.
+    if (!readHero(g)) return;
     g.ui.timerOff(timers.heroPotionEnd);
-    g.st = std::move(*loaded);
     g.savedProgress = progressOf(g.st);
     hideStory(g);
     showHub(g);
