@@ -5,6 +5,7 @@
 // Every sum and product of the realm is formed in 64 bits (the upgrade price
 // in 128) and stored back saturated at the ends of 32 bits, never wrapped:
 // a fortune stays a fortune, and a debt a debt.
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -86,17 +87,22 @@ namespace {
 // Whether a line of the army status reads "<name>: <ready>/<count>",
 // looked at without building the line.
 bool statusLineSays(std::string_view line, std::string_view name, int32_t ready, int32_t count) {
-    char digits[24];
-    auto take = [&line](std::string_view part) {
-        if (line.substr(0, part.size()) != part) return false;
-        line.remove_prefix(part.size());
-        return true;
-    };
-    auto number = [&](int32_t v) {
-        const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-        return take(std::string_view(digits, static_cast<size_t>(end - digits)));
-    };
-    return take(name) && take(": ") && number(ready) && take("/") && number(count) && line.empty();
+    // Written out beside the line and compared at once; with a name too
+    // long for the room the lines are simply written anew.
+    char text[128];
+    char* const end = text + sizeof text;
+    if (line.size() > sizeof text || name.size() > sizeof text - 32) return false;
+    char* out = std::copy(name.begin(), name.end(), text);
+    *out++ = ':';
+    *out++ = ' ';
+    const auto r1 = std::to_chars(out, end - 16, ready);  // leaves room for "/" and the count
+    if (r1.ec != std::errc{}) return false;
+    out = r1.ptr;
+    *out++ = '/';
+    const auto r2 = std::to_chars(out, end, count);
+    if (r2.ec != std::errc{}) return false;
+    out = r2.ptr;
+    return line == std::string_view(text, static_cast<size_t>(out - text));
 }
 
 }  // namespace
