@@ -43,7 +43,6 @@ HeadlessWindow::HeadlessWindow(Window& ui) : ui_(ui) {
         if (ui.control(i).spec->kind == Kind::Timer) {
             slot_[static_cast<size_t>(i)] = static_cast<uint32_t>(timers_.size());
             timers_.push_back(i);
-            due_.push_back(-1);
             place_.push_back(kOff);
         }
     heap_.reserve(timers_.size());
@@ -56,60 +55,58 @@ HeadlessWindow::HeadlessWindow(Window& ui) : ui_(ui) {
 
 HeadlessWindow::~HeadlessWindow() { ui_.setListener(nullptr); }
 
-void HeadlessWindow::place(size_t at, uint32_t k) {
-    heap_[at] = k;
-    place_[k] = at;
-}
-
-void HeadlessWindow::siftUp(size_t at) {
-    const uint32_t k = heap_[at];
-    while (at > 0 && before(k, heap_[(at - 1) / 2])) {
-        place(at, heap_[(at - 1) / 2]);
-        at = (at - 1) / 2;
+void HeadlessWindow::siftUp(size_t place) {
+    const Due d = heap_[place];
+    while (place > 0 && before(d, heap_[(place - 1) / 2])) {
+        put(place, heap_[(place - 1) / 2]);
+        place = (place - 1) / 2;
     }
-    place(at, k);
+    put(place, d);
 }
 
-void HeadlessWindow::siftDown(size_t at) {
-    const uint32_t k = heap_[at];
+void HeadlessWindow::siftDown(size_t place) {
+    const Due d = heap_[place];
+    const size_t n = heap_.size();
     for (;;) {
-        size_t child = 2 * at + 1;
-        if (child >= heap_.size()) break;
-        if (child + 1 < heap_.size() && before(heap_[child + 1], heap_[child])) ++child;
-        if (!before(heap_[child], k)) break;
-        place(at, heap_[child]);
-        at = child;
+        size_t child = 2 * place + 1;
+        if (child >= n) break;
+        if (child + 1 < n && before(heap_[child + 1], heap_[child])) ++child;
+        if (!before(heap_[child], d)) break;
+        put(place, heap_[child]);
+        place = child;
     }
-    place(at, k);
+    put(place, d);
 }
 
 void HeadlessWindow::setDue(uint32_t k, int64_t at) {
-    due_[k] = at;
-    size_t where = place_[k];
+    const size_t place = place_[k];
     if (at < 0) {
-        if (where == kOff) return;
+        if (place == kOff) return;
         place_[k] = kOff;
-        const uint32_t last = heap_.back();
+        const Due last = heap_.back();
         heap_.pop_back();
-        if (last == k) return;
-        place(where, last);
-        siftUp(where);
-        siftDown(place_[last]);
+        if (last.timer == k) return;
+        put(place, last);
+        siftUp(place);
+        siftDown(place_[last.timer]);
         return;
     }
-    if (where == kOff) {
-        heap_.push_back(k);
-        where = heap_.size() - 1;
+    if (place == kOff) {
+        heap_.push_back({at, k});
+        place_[k] = heap_.size() - 1;
+        siftUp(heap_.size() - 1);
+        return;
     }
-    place(where, k);
-    siftUp(where);
-    siftDown(place_[k]);
+    const bool sooner = at < heap_[place].at;
+    heap_[place].at = at;
+    if (sooner) siftUp(place);
+    else siftDown(place);
 }
 
 void HeadlessWindow::timerChanged(ControlId t, bool on, bool restart) {
     const uint32_t k = slot_.at(static_cast<size_t>(t));
     if (!on) setDue(k, -1);
-    else if (restart || due_[k] < 0) setDue(k, now_ + period(ui_.control(t)));
+    else if (restart || place_[k] == kOff) setDue(k, now_ + period(ui_.control(t)));
 }
 
 void HeadlessWindow::messageBox(const std::string& text) {
@@ -199,12 +196,13 @@ std::optional<Pixels> HeadlessWindow::capture() {
 
 void HeadlessWindow::advance(std::chrono::milliseconds d) {
     const int64_t end = now_ + d.count();
-    while (!heap_.empty() && due_[heap_.front()] <= end) {
-        const uint32_t k = heap_.front();
-        now_ = std::max(now_, due_[k]);
+    while (!heap_.empty() && heap_.front().at <= end) {
+        now_ = std::max(now_, heap_.front().at);
         ui_.setNow(now_);
-        const ControlId t = timers_[k];
-        setDue(k, now_ + period(ui_.control(t)));
+        const ControlId t = timers_[heap_.front().timer];
+        // Due again a period on: later than now, so it only sinks.
+        heap_.front().at = now_ + period(ui_.control(t));
+        siftDown(0);
         // A handler may open a box whose nested loop advances this clock.
         ui_.fireTimer(t);
     }

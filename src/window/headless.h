@@ -72,15 +72,21 @@ private:
     // The running timers in a heap, earliest due first and at one moment in
     // the order of the description; each knows its place in it, so a tick
     // or a change moves one timer up or down a few steps.
-    void setDue(uint32_t k, int64_t at);
-    bool before(uint32_t a, uint32_t b) const { return due_[a] != due_[b] ? due_[a] < due_[b] : a < b; }
-    void place(size_t at, uint32_t k);
-    void siftUp(size_t at);
-    void siftDown(size_t at);
+    struct Due {
+        int64_t at;
+        uint32_t timer;  // its index in timers_
+    };
+    static bool before(const Due& a, const Due& b) { return a.at != b.at ? a.at < b.at : a.timer < b.timer; }
+    void setDue(uint32_t k, int64_t at);  // at < 0: off
+    void put(size_t place, const Due& d) {
+        heap_[place] = d;
+        place_[d.timer] = place;
+    }
+    void siftUp(size_t place);
+    void siftDown(size_t place);
     Window& ui_;
     std::vector<ControlId> timers_;
-    std::vector<int64_t> due_;   // per timer in timers_; -1 when off
-    std::vector<uint32_t> heap_;  // timers running, as indices in timers_
+    std::vector<Due> heap_;
     std::vector<size_t> place_;   // per timer: its index in heap_, or kOff
     std::vector<uint32_t> slot_;  // per control: its index in timers_
     static constexpr size_t kOff = SIZE_MAX;
