@@ -177,6 +177,16 @@ TEST(TextSizedLabels, FitTheirTextWhenTheyShowMeasuredWhileHiddenOrAtTheirShowin
     EXPECT_GT(atShowing->width(), atShowing->fontMetrics().horizontalAdvance(QStringLiteral("You'll go on traveling")));
     EXPECT_TRUE(measuredAsAtOnce(atShowing));
 
+    // In a panel put away: measured when the panel shows.
+    auto* inPanel = qobject_cast<QLabel*>(window.widget(stats.characterHeading));
+    ASSERT_TRUE(inPanel && window.widget(stats.overview)->isHidden() && !inPanel->isHidden());
+    session.ui.show(stats.overview);
+    session.ui.setCaption(stats.characterHeading, "Character");
+    session.ui.hide(stats.overview);
+    session.ui.setCaption(stats.characterHeading, "Character, with all he carries and all he knows");
+    session.ui.show(stats.overview);
+    EXPECT_TRUE(measuredAsAtOnce(inPanel)) << inPanel->width();
+
     // A new text while hidden, then the player's pause.
     session.ui.show(travel.minutesUnit);
     session.ui.hide(travel.minutesUnit);

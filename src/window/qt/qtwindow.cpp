@@ -233,11 +233,15 @@ void QtWindow::build() {
         if (!c.description.empty()) w->setAccessibleName(q(c.description));
         w->setFont(fontOf(s.font));
         if (s.width > 0) w->setGeometry(s.left, s.top, s.width, s.height);
-        else w->move(s.left, s.top);
+        else {
+            w->move(s.left, s.top);
+            // Not measured by the toolkit as it shows: fitToText measures.
+            w->setAttribute(Qt::WA_Resized);
+        }
         w->setVisible(c.visible);
+        widgets_[static_cast<size_t>(i)] = w;
         if (s.width == 0) fitToText(i, w);
         keys::prepare(ui_, i, w);
-        widgets_[static_cast<size_t>(i)] = w;
         base_[static_cast<size_t>(i)] = w->geometry();
     }
 }
@@ -246,11 +250,9 @@ void QtWindow::visibilityChanged(ControlId i) {
     auto* w = widget(i);
     if (!w) return;
     const bool visible = ui_.control(i).visible;
-    if (visible && sizeDue_[static_cast<size_t>(i)]) {
-        w->adjustSize();
-        sizeDue_[static_cast<size_t>(i)] = false;
-    }
     w->setVisible(visible);
+    // It, or what lies in it, measured before it is painted.
+    if (visible) fitShown();
     // A screen coming up while the focus waits on a button of the window's
     // edge (all that a countdown shows) brings the focus to its first
     // control, as a screen change does.
@@ -293,10 +295,23 @@ void QtWindow::captionChanged(ControlId i) {
 }
 
 void QtWindow::fitToText(ControlId i, QWidget* w) {
-    const bool hidden = w->isHidden();
+    // Hidden itself or in a hidden panel: measured later.
+    const bool hidden = !w->isVisibleTo(stage_);
+    if (hidden && !sizeDue_[static_cast<size_t>(i)]) ++sizesDue_;
+    if (!hidden && sizeDue_[static_cast<size_t>(i)]) --sizesDue_;
     sizeDue_[static_cast<size_t>(i)] = hidden;
     if (!hidden) w->adjustSize();
     else if (!fitting_->isActive()) fitting_->start();
+}
+
+void QtWindow::fitShown() {
+    if (sizesDue_ == 0) return;
+    for (size_t k = 0; k < sizeDue_.size(); ++k)
+        if (sizeDue_[k] && widgets_[k]->isVisibleTo(stage_)) {
+            widgets_[k]->adjustSize();
+            sizeDue_[k] = false;
+            --sizesDue_;
+        }
 }
 
 void QtWindow::fitSomeWaiting() {
@@ -311,6 +326,7 @@ void QtWindow::fitSomeWaiting() {
         }
         widgets_[k]->adjustSize();
         sizeDue_[k] = false;
+        --sizesDue_;
         ++measured;
     }
 }

@@ -141,7 +141,9 @@ private:
     // that comes first: measuring a wrapped label is dear, and most wait
     // hidden for their screen. True while its size waits.
     std::vector<bool> sizeDue_;
+    size_t sizesDue_ = 0;
     void fitToText(ControlId i, QWidget* w);
+    void fitShown();  // those now on the stage
     void fitSomeWaiting();
     QTimer* fitting_ = nullptr;
     QElapsedTimer clock_;
