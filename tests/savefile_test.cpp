@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "core/creation.h"
@@ -345,6 +346,55 @@ TEST(LoadCharacter, AnOlderGamesFileOf547RecordsLoadsAndKeepsWhatTheGameHolds) {
     ASSERT_TRUE(g.shown(always.save));
     g.click(always.save);
     EXPECT_EQ(SaveRecords::parse(g.files().files.at(kSaveFile)).records.size(), 556u);
+}
+
+// Right after a load there is nothing to save, whatever form the file's
+// records take.
+TEST(LoadCharacter, LeavesNothingUnsavedWhateverFormTheRecordsTake) {
+    TestGame src;
+    newHero(src);  // saved as he is made
+    const std::string own = src.files().files.at(kSaveFile);
+    auto with = [&own](const std::function<void(SaveRecords&)>& change) {
+        SaveRecords r = SaveRecords::parse(own);
+        change(r);
+        return r.bytes();
+    };
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    const std::string longName(300, 'a');
+    const Case cases[] = {
+        {"the game's own file", own},
+        {"gold with a leading zero", with([](SaveRecords& r) { r.text(271) = "0" + r.text(271); })},
+        {"lesser healthstones written as minus nought", with([](SaveRecords& r) { r.text(273) = "-0"; })},
+        {"a reserved record not 0", with([](SaveRecords& r) { r.text(5) = "7"; })},
+        {"the blank record numbered", with([](SaveRecords& r) { r.records[533].first = 534; })},
+        {"a record numbered out of its place", with([](SaveRecords& r) { r.records[99].first = 7; })},
+        {"a first name longer than the game keeps", with([&longName](SaveRecords& r) { r.text(1) = longName; })},
+        {"a leadership bonus written long", with([](SaveRecords& r) { r.text(554) = "5e-1"; })},
+        {"bytes after the last record", own + "tail"},
+        {"an experience need wrapped below 0 at a level past every honest one",
+         with([](SaveRecords& r) {
+             r.text(24) = "5000";
+             r.text(26) = "-5";
+         })},
+        {"an older game's 547 records", with([](SaveRecords& r) {
+             r.count = 547;
+             r.records.resize(547);
+         })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        g.state().magic.lightSoulstones = 9;  // what an older file leaves as the game holds it
+        g.files().files[kSaveFile] = c.file;
+        g.click(menu.loadCharacter);
+        ASSERT_TRUE(g.messages().empty()) << g.messages()[0];
+        ASSERT_TRUE(g.game().savedProgress.has_value());
+        EXPECT_EQ(*g.game().savedProgress, progressOf(g.state()));
+        EXPECT_FALSE(unsavedProgress(g.game()));
+    }
 }
 
 TEST(LoadCharacter, NoFileSaysSoAndChangesNothing) {
