@@ -66,8 +66,8 @@ std::string shortestDecimal(double v) {
 std::string countdownText(int64_t minutes, int64_t seconds) { return std::string(CountdownCaption({}, minutes, seconds)); }
 
 CountdownCaption::CountdownCaption(std::string_view prefix, int64_t minutes, int64_t seconds) {
-    // Two numbers of at most 20 characters each and the colon leave room
-    // for a prefix of 50.
+    // Two numbers of at most 20 characters each and the colon take 41 of
+    // the room at most; a prefix has 51.
     prefix = prefix.substr(0, sizeof text_ - 45);
     char* out = std::copy(prefix.begin(), prefix.end(), text_);
     char* const end = text_ + sizeof text_;

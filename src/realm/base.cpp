@@ -84,11 +84,11 @@ void fillLeadershipList(Game& g) {
 
 namespace {
 
-// Whether a line of the army status reads "<name>: <ready>/<count>",
-// looked at without building the line.
+// Whether a line of the army status reads "<name>: <ready>/<count>": the
+// line it should be is written out on the stack and compared at once. With
+// a name too long for the room the answer is no, and the lines are simply
+// written anew.
 bool statusLineSays(std::string_view line, std::string_view name, int32_t ready, int32_t count) {
-    // Written out beside the line and compared at once; with a name too
-    // long for the room the lines are simply written anew.
     char text[128];
     char* const end = text + sizeof text;
     if (line.size() > sizeof text || name.size() > sizeof text - 32) return false;
