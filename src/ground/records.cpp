@@ -82,6 +82,27 @@ std::string splitRecords(std::string_view bytes, std::span<std::string_view> rec
     return {};
 }
 
+std::string recordsBut(std::string_view file, int count, std::span<const RecordRange> skipped) {
+    // Walks the records' lengths from the first: each record kept joins the
+    // run before it, and each run is copied at once.
+    std::string out;
+    out.reserve(file.size());
+    std::size_t pos = 4, run = 4;
+    auto range = skipped.begin();
+    for (int k = 1; k <= count; ++k) {
+        if (file.size() < pos || file.size() - pos < 8) return std::string(file);
+        const auto length = static_cast<uint32_t>(get32(file.data() + pos + 4));
+        if (length > file.size() - pos - 8) return std::string(file);
+        while (range != skipped.end() && range->last < k) ++range;
+        const bool skip = range != skipped.end() && range->first <= k;
+        if (skip && run < pos) out.append(file.substr(run, pos - run));
+        pos += 8 + length;
+        if (skip) run = pos;
+    }
+    if (run < pos) out.append(file.substr(run, pos - run));
+    return out;
+}
+
 std::optional<int32_t> recordCount(std::string_view bytes) {
     if (bytes.size() < 4) return std::nullopt;
     return get32(bytes.data());

@@ -51,6 +51,16 @@ private:
 // empty text on success, else what is damaged.
 std::string splitRecords(std::string_view bytes, std::span<std::string_view> records, bool walkAll);
 
+// Places of records, the first and the last.
+struct RecordRange {
+    int first, last;
+};
+
+// The first `count` records of a record file, number, length and text as
+// they stand in it, without those in the `skipped` ranges (in rising
+// order). A file that does not split into them is given whole.
+std::string recordsBut(std::string_view file, int count, std::span<const RecordRange> skipped);
+
 // The count of records a file claims, or nothing when it is too short to
 // hold one.
 std::optional<int32_t> recordCount(std::string_view bytes);

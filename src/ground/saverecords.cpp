@@ -156,28 +156,7 @@ std::vector<std::string> recordTexts(const State& s) {
 
 std::string recordsBut(std::string_view file, std::span<const RecordRange> skipped) {
     const bool later = recordCount(file).value_or(0) > kOlderRecords;
-    const int count = later ? kRecords : kOlderRecords;
-    // Walks the records' lengths from the first: each record kept joins the
-    // run before it, and each run is copied at once.
-    std::string out;
-    out.reserve(file.size());
-    std::size_t pos = 4, run = 4;
-    auto range = skipped.begin();
-    for (int k = 1; k <= count; ++k) {
-        if (file.size() - pos < 8) return std::string(file);
-        const uint32_t length = static_cast<uint32_t>(static_cast<unsigned char>(file[pos + 4])) |
-                 static_cast<uint32_t>(static_cast<unsigned char>(file[pos + 5])) << 8 |
-                 static_cast<uint32_t>(static_cast<unsigned char>(file[pos + 6])) << 16 |
-                 static_cast<uint32_t>(static_cast<unsigned char>(file[pos + 7])) << 24;
-        if (length > file.size() - pos - 8) return std::string(file);
-        while (range != skipped.end() && range->last < k) ++range;
-        const bool skip = range != skipped.end() && range->first <= k;
-        if (skip && run < pos) out.append(file.substr(run, pos - run));
-        pos += 8 + length;
-        if (skip) run = pos;
-    }
-    if (run < pos) out.append(file.substr(run, pos - run));
-    return out;
+    return recordsBut(file, later ? kRecords : kOlderRecords, skipped);
 }
 
 std::string decodeSave(std::string_view bytes, State& into, SaveReading reading) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ground/game.h"
+#include "ground/records.h"
 
 namespace mv {
 
@@ -40,9 +41,6 @@ std::vector<std::string> recordTexts(const State& s);
 // (first and last, in rising order): two files give the same bytes exactly
 // when the records kept hold the same texts. A file that does not split
 // into its records is given whole.
-struct RecordRange {
-    int first, last;
-};
 std::string recordsBut(std::string_view file, std::span<const RecordRange> skipped);
 
 // Reads a save file's bytes into `into`, which should start as a copy of the
