@@ -252,7 +252,7 @@ void QtWindow::visibilityChanged(ControlId i) {
     const bool visible = ui_.control(i).visible;
     w->setVisible(visible);
     // It, or what lies in it, measured before it is painted.
-    if (visible) fitShown();
+    if (visible) fitShown(i);
     // A screen coming up while the focus waits on a button of the window's
     // edge (all that a countdown shows) brings the focus to its first
     // control, as a screen change does.
@@ -304,14 +304,19 @@ void QtWindow::fitToText(ControlId i, QWidget* w) {
     else if (!fitting_->isActive()) fitting_->start();
 }
 
-void QtWindow::fitShown() {
+void QtWindow::fitShown(ControlId shown) {
     if (sizesDue_ == 0) return;
+    auto fit = [this](size_t k) {
+        widgets_[k]->adjustSize();
+        sizeDue_[k] = false;
+        --sizesDue_;
+    };
+    const auto at = static_cast<size_t>(shown);
+    if (sizeDue_[at] && widgets_[at]->isVisibleTo(stage_)) fit(at);
+    // Only a panel brings others with it.
+    if (ui_.control(shown).spec->kind != Kind::Panel) return;
     for (size_t k = 0; k < sizeDue_.size(); ++k)
-        if (sizeDue_[k] && widgets_[k]->isVisibleTo(stage_)) {
-            widgets_[k]->adjustSize();
-            sizeDue_[k] = false;
-            --sizesDue_;
-        }
+        if (sizeDue_[k] && widgets_[k]->isVisibleTo(stage_)) fit(k);
 }
 
 void QtWindow::fitSomeWaiting() {

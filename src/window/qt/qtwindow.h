@@ -143,7 +143,7 @@ private:
     std::vector<bool> sizeDue_;
     size_t sizesDue_ = 0;
     void fitToText(ControlId i, QWidget* w);
-    void fitShown();  // those now on the stage
+    void fitShown(ControlId shown);  // it, and what it brings onto the stage
     void fitSomeWaiting();
     QTimer* fitting_ = nullptr;
     QElapsedTimer clock_;
