@@ -116,7 +116,9 @@ void fillEnemyBack(State& s) {
         "You should ignore the bad smell!",  "You have met this opponent before.", "It likes crushing bones...",
         "It has its origins in the dark...",
     };
-    for (int i = 1; i <= 10; ++i) s.words.enemyLore[i] = kBack[i - 1];
+    // Filled before every fight: a line in place already is only compared.
+    for (int i = 1; i <= 10; ++i)
+        if (!(s.words.enemyLore[i] == kBack[i - 1])) s.words.enemyLore[i] = kBack[i - 1];
 }
 
 void enemyLines(Game& g, const std::string& heading) {

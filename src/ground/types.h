@@ -67,10 +67,14 @@ public:
     static constexpr int size() { return N; }
     void fill(const T& v) { a_.fill(v); }
     // Slots 1, 2, ... take the words in order; the slots after them keep
-    // what they hold.
+    // what they hold. The game fills its fixed words anew before each use,
+    // so a slot that holds its word already is only compared.
     void fillFrom(std::initializer_list<const char*> words) {
         int i = 1;
-        for (const char* w : words) (*this)[i++] = w;
+        for (const char* w : words) {
+            T& slot = (*this)[i++];
+            if (!(slot == w)) slot = w;
+        }
     }
     auto begin() { return a_.begin(); }
     auto end() { return a_.end(); }
