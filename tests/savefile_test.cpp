@@ -392,8 +392,10 @@ TEST(LoadCharacter, LeavesNothingUnsavedWhateverFormTheRecordsTake) {
         g.click(menu.loadCharacter);
         ASSERT_TRUE(g.messages().empty()) << g.messages()[0];
         ASSERT_TRUE(g.game().savedProgress.has_value());
-        EXPECT_EQ(*g.game().savedProgress, progressOf(g.state()));
         EXPECT_FALSE(unsavedProgress(g.game()));
+        // and a coin earned after it is progress to save
+        g.state().gold += 1;
+        EXPECT_TRUE(unsavedProgress(g.game()));
     }
 }
 

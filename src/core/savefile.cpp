@@ -157,10 +157,14 @@ constexpr RecordRange kRunByThemselves[] = {{18, 18}, {21, 23}, {102, 107}, {300
 
 std::string progressOf(const State& s) { return recordsBut(encodeSave(s), kRunByThemselves); }
 
-bool unsavedProgress(const Game& g) { return g.savedProgress && *g.savedProgress != progressOf(g.st); }
+// The file kept at a save or a load is weighed only when the player leaves:
+// a save or a load does not walk its records again.
+bool unsavedProgress(const Game& g) {
+    return g.savedProgress && recordsBut(*g.savedProgress, kRunByThemselves) != progressOf(g.st);
+}
 
 std::string saveHero(Game& g) {
-    const std::string bytes = encodeSave(g.st);
+    std::string bytes = encodeSave(g.st);
     // The file this save replaces is copied aside first, and joins the
     // backups once the new one is safely in place.
     std::string notAside;
@@ -171,8 +175,8 @@ std::string saveHero(Game& g) {
         if (!g.savedProgress) g.savedProgress = std::string{};  // a hero that is nowhere saved
         return error;
     }
-    g.savedProgress = recordsBut(bytes, kRunByThemselves);
     keepBackups(g, aside, notAside, bytes);
+    g.savedProgress = std::move(bytes);
     return {};
 }
 
@@ -203,7 +207,7 @@ bool readHero(Game& g) {
 
 bool loadSavedHero(Game& g) {
     if (!readHero(g)) return false;
-    g.savedProgress = progressOf(g.st);
+    g.savedProgress = encodeSave(g.st);
     return true;
 }
 
@@ -257,7 +261,7 @@ void loadCharacter(Game& g) {
     // its time included.
     if (!readHero(g)) return;
     g.ui.timerOff(timers.heroPotionEnd);
-    g.savedProgress = progressOf(g.st);
+    g.savedProgress = encodeSave(g.st);
     hideStory(g);
     showHub(g);
     listItemBag(g);

@@ -55,8 +55,9 @@ struct Game {
     // "Leave", set by whoever opened it; none for a walk's find.
     Handler bagChoiceEnds = nullptr;
     WaitingImport waiting{};
-    // The hero's progress as it stood at the last save or load: nothing
-    // while there is no hero, an empty text for a hero never saved.
+    // The hero's save file as the game wrote it, or would have written it,
+    // at the last save or load: what his progress is weighed against.
+    // Nothing while there is no hero, an empty text for a hero never saved.
     std::optional<std::string> savedProgress{};
     // The player was told that the backups could not be written, and they
     // have not worked since.
