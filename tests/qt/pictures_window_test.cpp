@@ -65,6 +65,12 @@ struct Pictures : ::testing::Test {
     // The box as drawn now, and as the whole picture drew it, over the part
     // of the box the player sees.
     void expectDrawnAsBefore(const char* name, const QString& file, qreal ratio = 1.0) {
+        // A picture the store had not made yet is drawn once it is made.
+        window.pictureStore().drain();
+        QApplication::processEvents();
+        expectDrawnNowAs(name, file, ratio);
+    }
+    void expectDrawnNowAs(const char* name, const QString& file, qreal ratio = 1.0) {
         PictureBox* b = box(name);
         ASSERT_TRUE(b);
         ASSERT_FALSE(b->pixmap().isNull()) << file.toStdString();
@@ -126,6 +132,31 @@ TEST_F(Pictures, AClickOnTheHubShowsThePlacesPictureAndBackTheHubsNewOne) {
         QApplication::processEvents();
         expectDrawnAsBefore(menu.background, QStringLiteral("forge.bmp"));
     }
+}
+
+TEST_F(Pictures, AClickDoesNotWaitForAPictureNotMadeYetTheBoxDrawsItOnceItIsMade) {
+    toHub();
+    const QString hubPicture = QString::fromStdString(session.ui.picture(menu.background));
+    expectDrawnAsBefore(menu.background, hubPicture);
+    // Nothing made ahead: the forge's picture must be made when it is asked for.
+    for (const QString& part : QDir(store.path()).entryList({QStringLiteral("*.part")}, QDir::Files))
+        ASSERT_TRUE(QFile::remove(store.filePath(part)));
+    window.pictureStore().hold(true);
+    QTest::mouseClick(window.widget(hub.forge), Qt::LeftButton);
+    QApplication::processEvents();
+    // The click is answered at once: the forge is open, the box still shows
+    // what it showed.
+    ASSERT_EQ(session.ui.picture(menu.background), "forge.bmp");
+    EXPECT_TRUE(window.widget(forge.back)->isVisible());
+    expectDrawnNowAs(menu.background, hubPicture);
+    window.pictureStore().hold(false);
+    expectDrawnAsBefore(menu.background, QStringLiteral("forge.bmp"));
+    // Back and forth, now that it is made, without a wait.
+    QTest::mouseClick(window.widget(forge.back), Qt::LeftButton);
+    window.pictureStore().hold(true);
+    QTest::mouseClick(window.widget(hub.forge), Qt::LeftButton);
+    expectDrawnNowAs(menu.background, QStringLiteral("forge.bmp"));
+    window.pictureStore().hold(false);
 }
 
 TEST_F(Pictures, AZoomedWindowDrawsTheSharpPicturesAsBeforeAndThePlainOnesBack) {
@@ -222,6 +253,7 @@ TEST_F(Pictures, OneChangedOnDiskIsReadAnewAStoredPartCutShortIsNotTrustedAndAMi
         f.setFileTime(QDateTime::currentDateTime().addSecs(seconds), QFileDevice::FileModificationTime);
     };
     auto shown = [&] {
+        window.pictureStore().drain();
         QApplication::processEvents();
         const QImage img = box(menu.background)->grab().toImage();
         return box(menu.background)->pixmap().isNull() ? QColor() : QColor(img.pixel(780, 580));

@@ -133,6 +133,7 @@ void PictureStore::setFolder(const QString& folder, qint64 limit) {
         std::unique_lock lock(mutex_);
         queue_.clear();
         changed_.wait(lock, [&] { return !busy_; });
+        hurried_.clear();
         folder_ = folder;
         if (!folder_.isEmpty()) QDir().mkpath(folder_);
         pruneTo_ = folder_.isEmpty() ? -1 : limit;
@@ -229,6 +230,7 @@ PicturePart PictureStore::take(const PictureWish& wish, bool keep) {
         // The worker may be at it now; one not begun is done here instead.
         std::unique_lock lock(mutex_);
         std::erase(queue_, wish);
+        std::erase(hurried_, wish);
         changed_.wait(lock, [&] { return !busy_ || !(*busy_ == wish); });
     }
     const QFileInfo info(wish.path);
@@ -243,6 +245,39 @@ PicturePart PictureStore::take(const PictureWish& wish, bool keep) {
     return p;
 }
 
+PicturePart PictureStore::takeIfStored(const PictureWish& wish) {
+    if (folder_.isEmpty()) return take(wish);
+    const QFileInfo info(wish.path);
+    if (!info.isFile()) return {};
+    {
+        // The worker at it now says so when it is done.
+        std::lock_guard lock(mutex_);
+        if (busy_ && *busy_ == wish) {
+            if (std::find(hurried_.begin(), hurried_.end(), wish) == hurried_.end()) hurried_.push_back(wish);
+            return {};
+        }
+    }
+    if (PicturePart p = readStored(wish, info.lastModified(), info.size()); !p.null()) {
+        ::utimensat(AT_FDCWD, QFile::encodeName(fileFor(wish)).constData(), nullptr, 0);
+        return p;
+    }
+    {
+        // Made next; one the worker has stored since the look above is
+        // found there and told at once.
+        std::lock_guard lock(mutex_);
+        std::erase(queue_, wish);
+        if (!(busy_ && *busy_ == wish)) queue_.push_front(wish);
+        if (std::find(hurried_.begin(), hurried_.end(), wish) == hurried_.end()) hurried_.push_back(wish);
+    }
+    changed_.notify_all();
+    return {};
+}
+
+void PictureStore::whenReady(std::function<void(const PictureWish&)> ready) {
+    std::lock_guard lock(mutex_);
+    ready_ = std::move(ready);
+}
+
 void PictureStore::expect(const PictureWish& wish) {
     {
         std::lock_guard lock(mutex_);
@@ -252,15 +287,23 @@ void PictureStore::expect(const PictureWish& wish) {
     changed_.notify_all();
 }
 
+void PictureStore::hold(bool held) {
+    {
+        std::lock_guard lock(mutex_);
+        held_ = held;
+    }
+    changed_.notify_all();
+}
+
 void PictureStore::drain() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return queue_.empty() && !busy_ && pruneTo_ < 0; });
+    changed_.wait(lock, [&] { return queue_.empty() && !busy_ && pruneTo_ < 0 && telling_ == 0; });
 }
 
 void PictureStore::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [&] { return stopping_ || !queue_.empty() || pruneTo_ >= 0; });
+        changed_.wait(lock, [&] { return stopping_ || (!held_ && (!queue_.empty() || pruneTo_ >= 0)); });
         if (stopping_) return;
         if (pruneTo_ >= 0) {
             const QString folder = folder_;
@@ -281,6 +324,16 @@ void PictureStore::work() {
         if (info.isFile() && readStored(wish, info.lastModified(), info.size(), false).null()) store(wish, decodePicture(wish));
         lock.lock();
         busy_.reset();
+        if (auto it = std::find(hurried_.begin(), hurried_.end(), wish); it != hurried_.end()) {
+            hurried_.erase(it);
+            if (auto ready = ready_) {
+                ++telling_;
+                lock.unlock();
+                ready(wish);
+                lock.lock();
+                --telling_;
+            }
+        }
         changed_.notify_all();
     }
 }

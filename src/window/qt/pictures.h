@@ -21,9 +21,11 @@
 #include <QString>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace mv {
 
@@ -101,9 +103,21 @@ public:
     // The picture as it is on disk now, decoded or read from the folder;
     // one decoded goes into the folder when `keep` says so.
     PicturePart take(const PictureWish& wish, bool keep = true);
+    // The picture when the folder holds it already, as it is on disk now:
+    // read in a few milliseconds. Otherwise nothing, and the worker makes it
+    // before any other and then says so through the call `whenReady` gave.
+    // With no folder it is decoded here, as by take.
+    PicturePart takeIfStored(const PictureWish& wish);
+    // Called on the worker's thread for each picture takeIfStored asked for,
+    // once it is in the folder or has turned out not to decode.
+    void whenReady(std::function<void(const PictureWish&)> ready);
     // Pictures likely to be shown soon: the worker puts them in the folder.
     void expect(const PictureWish& wish);
-    // Waits until the worker has nothing left to do.
+    // While held, the worker begins no picture: what the window shows while
+    // a picture is being made can be looked at.
+    void hold(bool held);
+    // Waits until the worker has nothing left to do, and has said what it
+    // made for takeIfStored.
     void drain();
 
 private:
@@ -122,7 +136,11 @@ private:
     std::condition_variable changed_;
     std::deque<PictureWish> queue_;
     std::optional<PictureWish> busy_;
+    std::vector<PictureWish> hurried_;  // asked for by takeIfStored, not made yet
+    std::function<void(const PictureWish&)> ready_;
+    int telling_ = 0;  // calls of ready_ under way
     bool stopping_ = false;
+    bool held_ = false;
     qint64 pruneTo_ = -1;  // the folder is to be cut down to this, when not negative
     std::thread worker_;
 };

@@ -129,9 +129,13 @@ QtWindow::QtWindow(Window& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     giveBack_->setSingleShot(true);
     giveBack_->setInterval(300);
     connect(giveBack_, &QTimer::timeout, this, [] { returnFreedMemory(); });
+    store_.whenReady([this](const PictureWish& w) { QMetaObject::invokeMethod(this, [this, w] { pictureReady(w); }, Qt::QueuedConnection); });
 }
 
-QtWindow::~QtWindow() { ui_.setListener(nullptr); }
+QtWindow::~QtWindow() {
+    store_.whenReady({});
+    ui_.setListener(nullptr);
+}
 
 void QtWindow::build() {
     const int n = ui_.count();
@@ -418,7 +422,16 @@ void QtWindow::selectionChanged(ControlId i) {
     syncing_ = false;
 }
 
-void QtWindow::pictureChanged(ControlId i) {
+void QtWindow::pictureChanged(ControlId i) { showPicture(i, true); }
+
+void QtWindow::pictureReady(const PictureWish& wish) {
+    for (ControlId i = 0; i < ui_.count(); ++i) {
+        const ControlState& c = ui_.control(i);
+        if (c.spec->kind == Kind::Picture && !c.picture.empty() && wishFor(i, c.picture) == wish) showPicture(i, false);
+    }
+}
+
+void QtWindow::showPicture(ControlId i, bool mayWait) {
     auto* p = dynamic_cast<PictureBox*>(widget(i));
     if (!p) return;
     const std::string& file = ui_.control(i).picture;
@@ -428,9 +441,16 @@ void QtWindow::pictureChanged(ControlId i) {
     // shows already, from the file as it is now, stays.
     if (file.empty() || !info.isFile()) p->empty();
     else if (!p->shows(wish, info.lastModified(), info.size())) {
-        PicturePart part = store_.take(wish, steadySize());
-        if (part.null()) p->empty();
-        else {
+        // Once the window is up, a picture the store has not made yet does
+        // not hold up the click that asked for it (a large one takes some
+        // frames to decode): the box keeps what it shows for those frames.
+        // Before the window shows, and while its size is dragged, the
+        // picture is made here.
+        const bool later = mayWait && isVisible() && steadySize() && !store_.folder().isEmpty();
+        PicturePart part = later ? store_.takeIfStored(wish) : store_.take(wish, steadySize());
+        if (part.null()) {
+            if (!later) p->empty();
+        } else {
             QPixmap pix = QPixmap::fromImage(std::move(part.part));
             pix.setDevicePixelRatio(p->devicePixelRatioF());
             p->showPart(pix, part, wish);

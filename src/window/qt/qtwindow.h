@@ -116,6 +116,11 @@ private:
     // Which file box i draws for `file` at the window's zoom, and which part
     // of it the player can see.
     PictureWish wishFor(ControlId i, const std::string& file) const;
+    // Shows the box's picture; with `mayWait`, a picture the store has not
+    // made yet is left to the worker, and the box keeps what it shows.
+    void showPicture(ControlId i, bool mayWait);
+    // The store has made this picture: the boxes that want it show it.
+    void pictureReady(const PictureWish& wish);
     // Whether pictures at the window's size now are worth keeping in the
     // store: the game's own size, full screen or maximized; not every size
     // a window passes through while the player drags its edge.
