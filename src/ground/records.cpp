@@ -2,6 +2,7 @@
 #include "ground/records.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -11,14 +12,25 @@ namespace mv {
 
 namespace {
 
-// Four bytes, least significant first.
+// Four bytes, least significant first: on a machine that keeps its numbers
+// so, one store or load of the whole.
 void put32(char* p, uint32_t v) {
-    for (int k = 0; k < 4; ++k) p[k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, &v, 4);
+    } else {
+        for (int k = 0; k < 4; ++k) p[k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+    }
 }
 
 int32_t get32(const char* p) {
-    const auto* u = reinterpret_cast<const unsigned char*>(p);
-    return static_cast<int32_t>(uint32_t(u[0]) | uint32_t(u[1]) << 8 | uint32_t(u[2]) << 16 | uint32_t(u[3]) << 24);
+    if constexpr (std::endian::native == std::endian::little) {
+        uint32_t v;
+        std::memcpy(&v, p, 4);
+        return static_cast<int32_t>(v);
+    } else {
+        const auto* u = reinterpret_cast<const unsigned char*>(p);
+        return static_cast<int32_t>(uint32_t(u[0]) | uint32_t(u[1]) << 8 | uint32_t(u[2]) << 16 | uint32_t(u[3]) << 24);
+    }
 }
 
 }  // namespace
