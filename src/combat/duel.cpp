@@ -74,13 +74,9 @@ std::optional<SecondHeroFile> readSecondHeroFile(Game& g, const std::string& nam
     return file;
 }
 
-// Reads Figure2.char whole and checks it; gives the file's hero, or says why
-// not and gives nothing.
-std::optional<State> readSecondHero(Game& g) {
-    auto file = readSecondHeroFile(g, kSecondFile);
-    if (!file) return std::nullopt;
-    return std::move(file->state);
-}
+// Reads Figure2.char whole and checks it; gives the file, or says why not
+// and gives nothing.
+std::optional<SecondHeroFile> readSecondHero(Game& g) { return readSecondHeroFile(g, kSecondFile); }
 
 // A hero as the preparation screen names him: "Mara Lee, level 3".
 std::string heroNamed(const Hero& h) {
@@ -202,7 +198,7 @@ void chooseFriendsHero(Game& g) {
 bool loadSecondHero(Game& g) {
     auto file = readSecondHero(g);
     if (!file) return false;
-    copySecondHero(*file, g.st);
+    copySecondHero(file->state, g.st);
     return true;
 }
 
@@ -255,7 +251,7 @@ void rematchDuel(Game& g) {
     if (!second) return;
     if (!loadHero(g)) return;
     State& s = g.st;
-    copySecondHero(*second, s);
+    copySecondHero(second->state, s);
     stopDuelPotions(g);
     g.duelHero = s;
     s.fight.secondsLeft = s.fight.turnSeconds;
