@@ -512,6 +512,29 @@ TEST(Healers, RewriteTheArmyStatusEverySecondSoALineChosenThereIsDropped) {
         EXPECT_EQ(g.lines(base.armyStatus), want);
         EXPECT_EQ(g.ui().selected(base.armyStatus), -1);
     }
+    // The list changed from elsewhere while the units stay as they are: it
+    // is written anew at the next tick as well.
+    const std::pair<const char*, std::function<void(Window&)>> listChanges[] = {
+        {"emptied", [](Window& ui) { ui.clear(base.armyStatus); }},
+        {"a line replaced", [](Window& ui) {
+             Lines l = ui.lines(base.armyStatus);
+             l[3] = "Ghosts: 1/1";
+             ui.setLines(base.armyStatus, l);
+         }},
+        {"a line taken and one added", [](Window& ui) {
+             ui.removeLine(base.armyStatus, 4);
+             ui.add(base.armyStatus, "Ghosts: 1/1");
+         }},
+    };
+    for (const auto& [name, change] : listChanges) {
+        SCOPED_TRACE(name);
+        g.advance(1s);
+        const Lines want = g.lines(base.armyStatus);
+        change(g.ui());
+        ASSERT_NE(g.lines(base.armyStatus), want);
+        g.advance(1s);
+        EXPECT_EQ(g.lines(base.armyStatus), want);
+    }
 }
 
 TEST(Cooling, LowersHostilityByTheBaseLevelDownToTwenty) {

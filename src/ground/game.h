@@ -1,6 +1,8 @@
 // The running game: its one state, its window and the services it uses.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -68,6 +70,14 @@ struct Game {
     // The game as the start of the program left it, from which "New Game"
     // starts once a hero has been read.
     State freshState{};
+    // The army status list as the game last wrote or found it: its count of
+    // changes then, and the units it told of. Equal now, the list still says
+    // what they say, and the healers' second need not read it.
+    struct ArmyStatusWritten {
+        uint64_t linesChanges = UINT64_MAX;
+        std::array<std::string, 4> names{};
+        std::array<int32_t, 4> ready{}, count{};
+    } armyStatusWritten{};
     // The notice line (tell): the screen it speaks of and the ticks it stays.
     struct Notice {
         const char* screen = nullptr;

@@ -107,26 +107,51 @@ bool statusLineSays(std::string_view line, std::string_view name, int32_t ready,
 
 }  // namespace
 
+namespace {
+
+// Whether the army status list says what the units say now.
+bool armyStatusSays(Game& g) {
+    const State& s = g.st;
+    const auto& shown = g.ui.lines(base.armyStatus);
+    if (shown.size() != 1 + std::size(kUnitTypes) || shown[0] != "Army status:") return false;
+    for (size_t k = 0; k < std::size(kUnitTypes); ++k) {
+        const Unit& u = s.hero.army[kUnitTypes[k].unit];
+        if (!statusLineSays(shown[k + 1], u.name.str(), u.ready, u.count)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void fillArmyStatus(Game& g) {
     const State& s = g.st;
+    static_assert(std::size(kUnitTypes) == std::tuple_size_v<decltype(Game::ArmyStatusWritten::names)>);
     // Written every second by the healers, on every screen: a list that
     // says what it said is not built again, only its choice is dropped,
-    // as a refill with the same lines drops it.
-    const auto& shown = g.ui.lines(base.armyStatus);
-    if (shown.size() == 1 + std::size(kUnitTypes) && shown[0] == "Army status:") {
-        bool same = true;
-        for (size_t k = 0; same && k < std::size(kUnitTypes); ++k) {
-            const Unit& u = s.hero.army[kUnitTypes[k].unit];
-            same = statusLineSays(shown[k + 1], u.name.str(), u.ready, u.count);
-        }
-        if (same) {
-            if (g.ui.selected(base.armyStatus) >= 0) g.ui.select(base.armyStatus, -1);
-            return;
-        }
+    // as a refill with the same lines drops it. When neither the list nor
+    // the units have changed since it was last written or read, it is not
+    // read either.
+    auto& written = g.armyStatusWritten;
+    bool same = written.linesChanges == g.ui.linesChanges(base.armyStatus);
+    for (size_t k = 0; same && k < std::size(kUnitTypes); ++k) {
+        const Unit& u = s.hero.army[kUnitTypes[k].unit];
+        same = written.ready[k] == u.ready && written.count[k] == u.count && written.names[k] == u.name.str();
     }
-    std::vector<std::string> lines{"Army status:"};
-    for (const UnitType& t : kUnitTypes) lines.push_back(s.hero.army[t.unit].name + ": " + num(s.hero.army[t.unit].ready) + "/" + num(s.hero.army[t.unit].count));
-    g.ui.setLines(base.armyStatus, std::move(lines));
+    if (!same && !armyStatusSays(g)) {
+        std::vector<std::string> lines{"Army status:"};
+        for (const UnitType& t : kUnitTypes) lines.push_back(s.hero.army[t.unit].name + ": " + num(s.hero.army[t.unit].ready) + "/" + num(s.hero.army[t.unit].count));
+        g.ui.setLines(base.armyStatus, std::move(lines));
+    } else if (g.ui.selected(base.armyStatus) >= 0) {
+        g.ui.select(base.armyStatus, -1);
+    }
+    if (same) return;
+    written.linesChanges = g.ui.linesChanges(base.armyStatus);
+    for (size_t k = 0; k < std::size(kUnitTypes); ++k) {
+        const Unit& u = s.hero.army[kUnitTypes[k].unit];
+        written.names[k] = u.name.str();
+        written.ready[k] = u.ready;
+        written.count[k] = u.count;
+    }
 }
 
 void writeUpgradeCaption(Game& g, bool opening) {

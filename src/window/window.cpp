@@ -149,6 +149,7 @@ void Window::clear(std::string_view list) {
     ControlId i;
     auto& c = ofKind(list, Kind::ListBox, i);
     if (c.lines.empty() && c.selected < 0) return;
+    if (!c.lines.empty()) ++c.linesChanges;
     c.lines.clear();
     c.selected = -1;
     if (listener_) listener_->linesChanged(i);
@@ -177,6 +178,7 @@ void Window::add(std::string_view list, std::string_view line) {
     ControlId i;
     auto& c = ofKind(list, Kind::ListBox, i);
     c.lines.emplace_back(line);
+    ++c.linesChanges;
     if (listener_) listener_->linesChanged(i);
 }
 
@@ -199,6 +201,7 @@ void Window::setLines(std::string_view list, std::vector<std::string> lines) {
     clear(list);
     if (lines.empty()) return;
     c.lines = std::move(lines);
+    ++c.linesChanges;
     if (listener_) listener_->linesChanged(i);
 }
 
@@ -207,6 +210,7 @@ void Window::removeLine(std::string_view list, int index) {
     auto& c = ofKind(list, Kind::ListBox, i);
     if (index < 0 || index >= static_cast<int>(c.lines.size())) return;
     c.lines.erase(c.lines.begin() + index);
+    ++c.linesChanges;
     c.selected = -1;
     if (listener_) listener_->linesChanged(i);
     if (index < static_cast<int>(c.lineTips.size())) {

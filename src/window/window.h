@@ -28,6 +28,7 @@ struct ControlState {
     bool visible = false;
     std::string caption;             // button, label, panel caption; edit text
     std::vector<std::string> lines;  // list box
+    uint64_t linesChanges = 0;       // list box: how often its lines have changed
     int selected = -1;               // list box, 0-based; -1 none
     std::string picture;             // picture box: file name
     std::string description;         // what a screen reader says for it (ControlSpec::description)
@@ -125,6 +126,9 @@ public:
     void setLines(std::string_view list, std::vector<std::string> lines);
     const std::vector<std::string>& lines(std::string_view list) const { return control(list).lines; }
     int selected(std::string_view list) const { return control(list).selected; }
+    // Grows with every change of the list's lines: equal counts, the same
+    // lines.
+    uint64_t linesChanges(std::string_view list) const { return control(list).linesChanges; }
     void select(std::string_view list, int index);  // -1 clears the selection
 
     // Buttons: marks one button of a group as the player's choice.
