@@ -56,6 +56,11 @@ private:
     std::string s_;
 };
 
+// Throws for an index outside 1..n of an Arr.
+[[noreturn, gnu::cold, gnu::noinline]] inline void indexOutside(int i, int n) {
+    throw std::out_of_range("index " + std::to_string(i) + " outside 1.." + std::to_string(n));
+}
+
 // A fixed array numbered 1..N. Any other index is a programming error and
 // throws instead of reading past the end.
 template <typename T, int N>
@@ -83,9 +88,9 @@ public:
     friend bool operator==(const Arr&, const Arr&) = default;
 
 private:
+    // Small enough to be written into every access; the throw lies apart.
     static std::size_t check(int i) {
-        if (i < 1 || i > N)
-            throw std::out_of_range("index " + std::to_string(i) + " outside 1.." + std::to_string(N));
+        if (i < 1 || i > N) [[unlikely]] indexOutside(i, N);
         return static_cast<std::size_t>(i - 1);
     }
     std::array<T, N> a_{};
