@@ -39,6 +39,9 @@ struct FitWindow : ::testing::Test {
     }
     void settle() {
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        // Pictures are made for a new size once the window rests at it.
+        for (int i = 0; i < 1000 && !window.sizeRests(); ++i) QTest::qWait(5);
+        QApplication::processEvents();
     }
     QWidget* w(const char* name) { return window.widget(name); }
 };

@@ -81,6 +81,12 @@ struct Pictures : ::testing::Test {
         const auto diff = firstDifference(now, before, seen);
         EXPECT_FALSE(diff) << file.toStdString() << " differs at " << diff->x() << "," << diff->y();
     }
+    // Waits until the window's size rests and its pictures are made for it.
+    void rest() {
+        for (int i = 0; i < 1000 && !window.sizeRests(); ++i) QTest::qWait(5);
+        ASSERT_TRUE(window.sizeRests());
+        QApplication::processEvents();
+    }
     void toHub() {
         Game& g = session.game;
         g.st.city = 4;
@@ -169,6 +175,7 @@ TEST_F(Pictures, AZoomedWindowDrawsTheSharpPicturesAsBeforeAndThePlainOnesBack) 
         window.resize(size);
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
         ASSERT_EQ(window.size(), size);
+        rest();
         const bool zoomed = window.zoom() > 1.0;
         expectDrawnAsBefore(menu.background, zoomed ? sharp : hubPicture, zoomed ? 2.0 : 1.0);
         expectDrawnAsBefore(hub.portrait, zoomed ? QStringLiteral("avatar@2x.png") : QStringLiteral("avatar.bmp"), zoomed ? 2.0 : 1.0);
@@ -189,9 +196,31 @@ TEST_F(Pictures, AWindowDraggedThroughOddSizesLeavesNothingInTheStore) {
         QTest::mouseClick(window.widget(forge.back), Qt::LeftButton);
         QApplication::processEvents();
     }
+    rest();
     window.pictureStore().drain();
     EXPECT_EQ(parts(), before);
     EXPECT_FALSE(box(menu.background)->pixmap().isNull());
+}
+
+TEST_F(Pictures, WhileTheWindowIsDraggedItsPicturesAreStretchedAndMadeForTheSizeItRestsAt) {
+    toHub();
+    const QString hubPicture = QString::fromStdString(session.ui.picture(menu.background));
+    expectDrawnAsBefore(menu.background, hubPicture);
+    const QSize madeFor = box(menu.background)->pixmap().deviceIndependentSize().toSize();
+    for (QSize size : {QSize(1000, 750), QSize(1040, 780), QSize(1100, 825)}) {
+        window.resize(size);
+        QApplication::processEvents();
+        ASSERT_FALSE(window.sizeRests());
+        // The part made before, stretched over the larger box.
+        EXPECT_EQ(box(menu.background)->pixmap().deviceIndependentSize().toSize(), madeFor);
+        EXPECT_GT(box(menu.background)->width(), 890);
+    }
+    rest();
+    EXPECT_EQ(box(menu.background)->pixmap().deviceIndependentSize().toSize(), window.stage()->size());
+    // A zoomed window draws the sharp picture.
+    QString sharp = hubPicture;
+    sharp.replace(QStringLiteral(".bmp"), QStringLiteral("@2x.png"));
+    expectDrawnAsBefore(menu.background, sharp, 2.0);
 }
 
 TEST_F(Pictures, TheGamesLikelyPicturesAreStoredAheadAsTheyDecode) {

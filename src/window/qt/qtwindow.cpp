@@ -119,6 +119,13 @@ QtWindow::QtWindow(Window& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     fitting_->setSingleShot(true);
     fitting_->setInterval(0);  // when the events waiting are done
     connect(fitting_, &QTimer::timeout, this, [this] { fitSomeWaiting(); });
+    resizing_ = new QTimer(this);
+    resizing_->setSingleShot(true);
+    resizing_->setInterval(150);
+    connect(resizing_, &QTimer::timeout, this, [this] {
+        for (ControlId i = 0; i < ui_.count(); ++i)
+            if (ui_.control(i).spec->kind == Kind::Picture && !ui_.control(i).picture.empty()) pictureChanged(i);
+    });
     build();
     focusFrame_ = new keys::FocusFrame(this);
     installEscape();
@@ -440,7 +447,10 @@ void QtWindow::showPicture(ControlId i, bool mayWait) {
     // A missing or unreadable picture leaves the box empty; one the box
     // shows already, from the file as it is now, stays.
     if (file.empty() || !info.isFile()) p->empty();
-    else if (!p->shows(wish, info.lastModified(), info.size())) {
+    else if (mayWait && resizing_->isActive() && !p->pixmap().isNull()) {
+        // While the window's size is dragged, the box stretches what it
+        // shows; the picture is made for the size the window rests at.
+    } else if (!p->shows(wish, info.lastModified(), info.size())) {
         // Once the window is up, a picture the store has not made yet does
         // not hold up the click that asked for it (a large one takes some
         // frames to decode): the box keeps what it shows for those frames.
@@ -461,6 +471,8 @@ void QtWindow::showPicture(ControlId i, bool mayWait) {
     const QString about = q(ui_.control(i).description);
     if (p->accessibleName() != about) p->setAccessibleName(about);
 }
+
+bool QtWindow::sizeRests() const { return !resizing_->isActive(); }
 
 bool QtWindow::steadySize() const { return zoom_ == 1.0 || isFullScreen() || isMaximized(); }
 
@@ -672,7 +684,10 @@ void QtWindow::fit() {
             fitToText(i, wd);
         }
     }
-    // The pictures again, sharp or plain for the new zoom.
+    // The pictures again, sharp or plain for the new zoom: at a size the
+    // store keeps at once, else once the size rests.
+    if (steadySize()) resizing_->stop();
+    else resizing_->start();
     for (ControlId i = 0; i < ui_.count(); ++i)
         if (ui_.control(i).spec->kind == Kind::Picture && !ui_.control(i).picture.empty()) pictureChanged(i);
 }

@@ -74,6 +74,9 @@ public:
     // sides: zoom() is how many screen pixels a pixel of the game takes. The
     // window is never smaller than the game.
     double zoom() const { return zoom_; }
+    // Whether the window's size has rested since it last changed: the
+    // pictures are made for it, not stretched from another size.
+    bool sizeRests() const;
     // The widget that holds the game's controls, in the middle of the window.
     QWidget* stage() const { return stage_; }
     // F11: full screen and back; Escape leaves full screen too.
@@ -155,6 +158,9 @@ private:
     // A while after a picture was put away, the memory freed goes back to
     // the system (pictures.h).
     QTimer* giveBack_ = nullptr;
+    // Runs while the window's size is being dragged through sizes the store
+    // does not keep: the pictures are stretched until it rests.
+    QTimer* resizing_ = nullptr;
 };
 
 }  // namespace mv
