@@ -1,8 +1,9 @@
 // Every screen of the real window, visited round after round by clicks as a
-// player makes them, from a fresh start: the time from each click to the
-// window painted (first visits included), and the resident memory after
-// each round, beside a bare Qt window with as many plain controls, each in
-// a process of its own, at 1x and at 2x.
+// player makes them, from a fresh start: the hub's places, a dungeon, a
+// quest's fight and a walk each round, the army's battle in the first. The
+// time from each click to the window painted (first visits included), and
+// the resident memory after each round, beside a bare Qt window with as many
+// plain controls, each in a process of its own, at 1x and at 2x.
 //
 //   bench_walk [rounds]          the whole comparison (offscreen unless
 //                                QT_QPA_PLATFORM says otherwise)
@@ -28,6 +29,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -164,12 +166,92 @@ int runGame(int rounds, const QString& store, int menuMs) {
     s.city = 4;
     s.gold = 100000;
     session.game.wiring.showHub(session.game);
+    // A press whose screen waits behind a message box: the box is answered
+    // by the answerer, so its wait is not the window's and is not counted.
+    auto press = [&](const char* name) {
+        auto* b = qobject_cast<QPushButton*>(window.widget(name));
+        if (!b || !b->isVisible()) {
+            ++faults;
+            return;
+        }
+        b->click();
+        window.painted = false;
+        waitPainted();
+    };
+    auto waitUntil = [&](const std::function<bool()>& done, int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (!done()) ++faults;
+    };
+    // The player's few moments after a fight: the level watcher may
+    // congratulate, and its box is answered before the next click.
+    auto breathe = [&] {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 1200) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    };
+    // The fights, the walk and the army's battle, played as a player plays
+    // them; what would take minutes (the boss's hit points and nine more
+    // layers, a quest's length, the battle's countdown) is cut short in the
+    // game's state, never in its timers.
+    auto dungeon = [&](bool fr) {
+        click(mv::hub.city, fr);
+        click(mv::city.toDungeon, fr);
+        click(mv::city.enterDungeon, fr);
+        s.enemy.hp = 1;
+        s.enemy.dodgeChance = -1;
+        s.dungeon.layer = 10;
+        click(mv::combat.heroAttack, fr);
+        press(mv::combat.nextDungeonLayer);  // "You cleaned the dungeon!"
+        click(mv::combat.returnFromDungeon, fr);
+        click(mv::city.backFromDungeon, fr);
+        breathe();
+    };
+    auto questFight = [&](bool fr) {
+        click(mv::hub.quests, fr);
+        s.quests.offer[1].kind = "Fight";
+        s.quests.offer[1].enemy = "Raging  Ghoul";
+        s.quests.offer[1].minutes = 0;
+        click(mv::quests.doQuest1, fr);
+        waitUntil([&] { return session.ui.shown(mv::combat.ready); }, 3000);
+        click(mv::combat.ready, fr);
+        s.enemy.hp = 1;
+        s.enemy.dodgeChance = -1;
+        click(mv::combat.heroAttack, fr);
+        click(mv::combat.returnFromQuestFight, fr);
+        breathe();
+        click(mv::quests.back, fr);
+    };
+    auto walk = [&](bool fr) {
+        click(mv::hub.travel, fr);
+        session.ui.setText(mv::travel.minutes, "1");
+        click(mv::travel.startWalk, fr);
+        click(mv::travel.back, fr);
+    };
+    auto armyBattle = [&](bool fr) {
+        s.hero.army[1].ready = s.hero.army[1].count = 40;
+        click(mv::hub.base, fr);
+        click(mv::base.openDiplomacy, fr);
+        click(mv::diplomacy.castle1Attack, fr);
+        s.battle.minutesToStart = 0;
+        s.battle.secondsToStart = 1;
+        waitUntil([&] { return session.ui.shown(mv::battle.returnHome); }, 20000);
+        click(mv::battle.returnHome, fr);
+        click(mv::diplomacy.back, fr);
+        click(mv::base.back, fr);
+    };
     std::vector<double> rss;
     for (int r = 0; r < rounds; ++r) {
         for (const Visit& v : visits()) {
             click(v.open, r == 0);
             for (const char* n : v.then) click(n, r == 0);
         }
+        dungeon(r == 0);
+        questFight(r == 0);
+        walk(r == 0);
+        // Twelve seconds of battle: in the first round only.
+        if (r == 0) armyBattle(true);
         // A little of the player's reading time between rounds.
         QElapsedTimer idle;
         idle.start();
