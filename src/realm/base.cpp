@@ -105,10 +105,6 @@ bool statusLineSays(std::string_view line, std::string_view name, int32_t ready,
     return line == std::string_view(text, static_cast<size_t>(out - text));
 }
 
-}  // namespace
-
-namespace {
-
 // Whether the army status list says what the units say now.
 bool armyStatusSays(Game& g) {
     const State& s = g.st;

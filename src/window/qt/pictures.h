@@ -114,7 +114,8 @@ public:
     // Pictures likely to be shown soon: the worker puts them in the folder.
     void expect(const PictureWish& wish);
     // While held, the worker begins no picture: what the window shows while
-    // a picture is being made can be looked at.
+    // a picture is being made can be looked at. (drain waits for the
+    // worker: it is not called while the worker is held.)
     void hold(bool held);
     // Waits until the worker has nothing left to do, and has said what it
     // made for takeIfStored.
