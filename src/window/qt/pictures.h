@@ -9,7 +9,8 @@
 // so the store keeps, in a folder of its own, each part already decoded, in
 // a form that reads in a few milliseconds: a worker thread fills it with the
 // pictures the game names as likely to come, and a box that needs a picture
-// reads it from there. A picture changed on disk is decoded anew.
+// reads it from there; one not there yet is made by the worker next, and the
+// box shows it when it is made. A picture changed on disk is decoded anew.
 #pragma once
 
 #include <QDateTime>
