@@ -454,8 +454,8 @@ void QtWindow::showPicture(ControlId i, bool mayWait) {
         // Once the window is up, a picture the store has not made yet does
         // not hold up the click that asked for it (a large one takes some
         // frames to decode): the box keeps what it shows for those frames.
-        // Before the window shows, and while its size is dragged, the
-        // picture is made here.
+        // Before the window shows, and at a size the store does not keep,
+        // the picture is made here.
         const bool later = mayWait && isVisible() && steadySize() && !store_.folder().isEmpty();
         PicturePart part = later ? store_.takeIfStored(wish) : store_.take(wish, steadySize());
         if (part.null()) {
