@@ -245,6 +245,10 @@ PicturePart PictureStore::take(const PictureWish& wish, bool keep) {
     return p;
 }
 
+void PictureStore::hurry(const PictureWish& wish) {
+    if (std::find(hurried_.begin(), hurried_.end(), wish) == hurried_.end()) hurried_.push_back(wish);
+}
+
 PicturePart PictureStore::takeIfStored(const PictureWish& wish) {
     if (folder_.isEmpty()) return take(wish);
     const QFileInfo info(wish.path);
@@ -253,7 +257,7 @@ PicturePart PictureStore::takeIfStored(const PictureWish& wish) {
         // The worker at it now says so when it is done.
         std::lock_guard lock(mutex_);
         if (busy_ && *busy_ == wish) {
-            if (std::find(hurried_.begin(), hurried_.end(), wish) == hurried_.end()) hurried_.push_back(wish);
+            hurry(wish);
             return {};
         }
     }
@@ -267,7 +271,7 @@ PicturePart PictureStore::takeIfStored(const PictureWish& wish) {
         std::lock_guard lock(mutex_);
         std::erase(queue_, wish);
         if (!(busy_ && *busy_ == wish)) queue_.push_front(wish);
-        if (std::find(hurried_.begin(), hurried_.end(), wish) == hurried_.end()) hurried_.push_back(wish);
+        hurry(wish);
     }
     changed_.notify_all();
     return {};

@@ -129,6 +129,8 @@ private:
     PicturePart readStored(const PictureWish& wish, const QDateTime& modified, qint64 bytes, bool pixels = true) const;
     void store(const PictureWish& wish, const PicturePart& p) const;
     void work();
+    // Marks the picture as one the window waits for; the mutex is held.
+    void hurry(const PictureWish& wish);
     // Removes the parts used longest ago until the folder holds no more
     // than `limit` bytes.
     static void prune(const QString& folder, qint64 limit);

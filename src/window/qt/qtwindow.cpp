@@ -122,10 +122,7 @@ QtWindow::QtWindow(Window& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     resizing_ = new QTimer(this);
     resizing_->setSingleShot(true);
     resizing_->setInterval(150);
-    connect(resizing_, &QTimer::timeout, this, [this] {
-        for (ControlId i = 0; i < ui_.count(); ++i)
-            if (ui_.control(i).spec->kind == Kind::Picture && !ui_.control(i).picture.empty()) pictureChanged(i);
-    });
+    connect(resizing_, &QTimer::timeout, this, [this] { showPictures(); });
     build();
     focusFrame_ = new keys::FocusFrame(this);
     installEscape();
@@ -688,8 +685,12 @@ void QtWindow::fit() {
     // store keeps at once, else once the size rests.
     if (steadySize()) resizing_->stop();
     else resizing_->start();
+    showPictures();
+}
+
+void QtWindow::showPictures() {
     for (ControlId i = 0; i < ui_.count(); ++i)
-        if (ui_.control(i).spec->kind == Kind::Picture && !ui_.control(i).picture.empty()) pictureChanged(i);
+        if (ui_.control(i).spec->kind == Kind::Picture && !ui_.control(i).picture.empty()) showPicture(i, true);
 }
 
 void QtWindow::paintEvent(QPaintEvent*) {

@@ -122,6 +122,8 @@ private:
     // Shows the box's picture; with `mayWait`, a picture the store has not
     // made yet is left to the worker, and the box keeps what it shows.
     void showPicture(ControlId i, bool mayWait);
+    // Every box's picture again, as showPicture with `mayWait`.
+    void showPictures();
     // The store has made this picture: the boxes that want it show it.
     void pictureReady(const PictureWish& wish);
     // Whether pictures at the window's size now are worth keeping in the
