@@ -38,6 +38,7 @@
 #include "core/core.h"
 #include "core/session.h"
 #include "design.h"
+#include "everywhere.h"
 #include "screens/screens.h"
 #include "window/qt/qtwindow.h"
 #include "window_common.h"
@@ -160,9 +161,7 @@ int runGame(int rounds, const QString& store, int menuMs) {
     click(mv::design.generateCharacter, true);
     click(mv::story.enterWorld, true);
     mv::State& s = session.game.st;
-    for (auto* f : {&s.cities.hasShop, &s.cities.hasMine, &s.cities.hasForge, &s.cities.hasHarbor, &s.cities.hasPetShop,
-                    &s.cities.hasAlchemist, &s.cities.hasArcanist, &s.cities.hasHerbs})
-        (*f)[4] = true;
+    session.game.map = mv::test::everyFacilityEverywhere();
     s.city = 4;
     s.gold = 100000;
     session.game.wiring.showHub(session.game);

@@ -6,8 +6,12 @@ namespace mv::test {
 namespace {
 
 // The facility buttons of the hub, as each city offers them.
-const char* const kFacilityButtons[] = {hub.shop, hub.mine, hub.forge, hub.harbor, hub.petShop,
-                                        hub.alchemist, hub.magicGuild, hub.arcanist, hub.collectHerbs};
+const std::vector<const char*> kFacilityButtons = [] {
+    std::vector<const char*> built;
+    for (const Facility& f : facilities())
+        if (f.stands == Stands::WhereItIsBuilt) built.push_back(f.hubButton.name);
+    return built;
+}();
 
 struct CityCase {
     int32_t city;
@@ -49,8 +53,8 @@ TEST(CityHub, ShowsExactlyTheFacilitiesOfEachCity) {
         g.putHero();
         g.state().city = c.city;
         showHub(g.game());
-        EXPECT_EQ(g.state().cities.name[c.city], c.name);
-        EXPECT_EQ(g.state().cities.minLevel[c.city], c.minLevel);
+        EXPECT_EQ(g.game().map.name(c.city), c.name);
+        EXPECT_EQ(g.game().map.at(c.city)->minLevel, c.minLevel);
         for (const std::string b : kFacilityButtons) EXPECT_EQ(g.shown(b), c.buttons.count(b) == 1) << b;
         for (auto* b : {hub.travel, hub.city, hub.quests, hub.training, hub.base, hub.showStatistics, hub.heroSummary,
                         hub.bag, hub.portraitFrame})
@@ -81,28 +85,17 @@ TEST(CityHub, ACityNumberOutsideTheTableShowsNoFacilityAndReadsNothingPastIt) {
 }
 
 TEST(CityTable, DescriptionsKeepTheirQuoteCharacters) {
-    TestGame g;
-    const State& s = g.state();
-    EXPECT_EQ(s.cities.description[1].str(), "\"The sky seems to touch earth with a dark red sunflare.\"");
-    EXPECT_EQ(s.cities.description[3].str(), "\"The stream \"Breeze\" crosses the town and cuts it into to parts\"");
-    EXPECT_EQ(s.cities.description[14].str(), "\"The heavy fog feels unnatural for your senses.");
+    const Map map;
+    EXPECT_EQ(map.at(1)->description, std::string("\"The sky seems to touch earth with a dark red sunflare.\""));
+    EXPECT_EQ(map.at(3)->description, std::string("\"The stream \"Breeze\" crosses the town and cuts it into to parts\""));
+    EXPECT_EQ(map.at(14)->description, std::string("\"The heavy fog feels unnatural for your senses."));
     for (int i = 1; i <= 20; ++i) {
         SCOPED_TRACE(i);
-        const std::string& d = s.cities.description[i];
+        const std::string d = map.at(i)->description;
         ASSERT_GE(d.size(), 2u);
         EXPECT_EQ(d.front(), '"');
         EXPECT_EQ(d.back() == '"', i != 14);
     }
-}
-
-TEST(CityTable, FillingItAgainChangesNothing) {
-    TestGame g;
-    const State before = g.state();
-    fillCityTable(g.state());
-    fillCityTable(g.state());
-    EXPECT_EQ(g.state().cities.description, before.cities.description);
-    EXPECT_EQ(g.state().cities.hasHarbor, before.cities.hasHarbor);
-    EXPECT_EQ(g.state().cities.minLevel, before.cities.minLevel);
 }
 
 TEST(CityScreen, ShowsTheDescriptionAndOneLineThenBackReturnsToTheHub) {
@@ -113,7 +106,7 @@ TEST(CityScreen, ShowsTheDescriptionAndOneLineThenBackReturnsToTheHub) {
     g.click(hub.city);
     EXPECT_TRUE(g.shown(city.overview));
     EXPECT_TRUE(g.shown(city.description));
-    EXPECT_EQ(g.caption(city.description), g.state().cities.description[3].str());
+    EXPECT_EQ(g.caption(city.description), g.game().map.at(3)->description);
     EXPECT_EQ(g.lines(city.finds), std::vector<std::string>{"You find nothing to extraordinary."});
     for (auto* b : {hub.travel, hub.quests, hub.training, hub.city, hub.base, hub.showStatistics, hub.harbor,
                     hub.portraitFrame, hub.heroSummary, hub.bag})

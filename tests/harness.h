@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "core/core.h"
+#include "core/facilities.h"
 #include "core/session.h"
+#include "everywhere.h"
 #include "window/headless.h"
 
 namespace mv::test {
@@ -49,10 +51,12 @@ private:
     std::deque<int32_t> queue_;
 };
 
-// The hub's fifteen facility buttons, which every facility hides.
-inline constexpr const char* kHubButtons[] = {hub.travel,  hub.quests,  hub.shop,  hub.training,  hub.mine,
-                                              hub.forge, hub.collectHerbs, hub.alchemist, hub.petShop, hub.magicGuild,
-                                              hub.arcanist, hub.city, hub.showStatistics, hub.base, hub.harbor};
+// The hub's button of each facility, which every facility hides.
+inline const std::vector<const char*> kHubButtons = [] {
+    std::vector<const char*> all;
+    for (const Facility& f : facilities()) all.push_back(f.hubButton.name);
+    return all;
+}();
 
 // The folder the files in memory stand for, as a player's would be named.
 inline constexpr const char* kPlayerFolder = "/home/ann/.local/share/moravelle";

@@ -130,12 +130,9 @@ TEST(PictureDescriptions, EveryShownPictureOfEveryScreenSaysWhatItShows) {
     }
     TestGame g;
     const int city = 4;
-    g.enterWorld(city, [](State& s) {
-        for (auto* f : {&s.cities.hasShop, &s.cities.hasMine, &s.cities.hasForge, &s.cities.hasHarbor, &s.cities.hasPetShop,
-                        &s.cities.hasAlchemist, &s.cities.hasArcanist, &s.cities.hasHerbs})
-            (*f)[4] = true;
-    });
-    const std::string atHub = "The city of " + g.state().cities.name[city].str();
+    g.game().map = everyFacilityEverywhere();
+    g.enterWorld(city);
+    const std::string atHub = "The city of " + g.game().map.name(city);
     {
         SCOPED_TRACE("hub");
         expectPicturesDescribed(g);

@@ -18,7 +18,7 @@ TEST(HubStatus, NamesTheCityAndThePurseAndFollowsThemWhileTheHubIsUp) {
     s.magic.lightSoulstones = 3;
     s.magic.darkSoulstones = 11;
     showHub(g.game());
-    const std::string city = s.cities.name[4].str();
+    const std::string city = g.game().map.name(4);
     EXPECT_TRUE(g.shown(hub.status));
     EXPECT_EQ(g.caption(hub.status), city + "     Gold: 120     Jewels: 7     Soulstones: 3 light, 11 dark");
     // Gold that comes in while the hub is up shows within a tick.

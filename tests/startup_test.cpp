@@ -35,11 +35,13 @@ TEST(StartUp, OpensOnTheMainMenuWithItsStartValues) {
     EXPECT_EQ(g.caption(always.mute), "Mute");
 }
 
-TEST(StartUp, FillsTheCityTableHerbCatalogueAndEmptiesTheHerbBag) {
+TEST(StartUp, HasTheTwentyCitiesFillsTheHerbCatalogueAndEmptiesTheHerbBag) {
     TestGame g;
     const State& s = g.state();
-    EXPECT_EQ(s.cities.name[1], "Horizonia");
-    EXPECT_EQ(s.cities.name[20], "Dimensonia");
+    EXPECT_EQ(g.game().map.name(1), "Horizonia");
+    EXPECT_EQ(g.game().map.name(20), "Dimensonia");
+    EXPECT_EQ(g.game().map.name(21, "none"), "none");
+    EXPECT_EQ(g.game().map.name(0, "On the road"), "On the road");
     EXPECT_EQ(s.herbs.catalogue[1], "Colorish Leaves");
     EXPECT_EQ(s.herbs.catalogueBonus[10], "hp");
     for (int i = 1; i <= 10; ++i) {

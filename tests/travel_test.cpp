@@ -23,7 +23,7 @@ TEST(TravelScreen, ShowsTheTwentyCitiesByName) {
     toTravelScreen(g);
     for (int c = 1; c <= 20; ++c) {
         EXPECT_TRUE(g.shown(kCityButtons[c - 1]));
-        EXPECT_EQ(g.caption(kCityButtons[c - 1]), g.state().cities.name[c].str());
+        EXPECT_EQ(g.caption(kCityButtons[c - 1]), g.game().map.name(c));
     }
     EXPECT_EQ(g.caption(travel.city6), "Knightsbridge");
     for (auto* n : {travel.walkLengthCaption, travel.minutesUnit, travel.minutes, travel.startWalk, travel.back, travel.journeyMessages}) EXPECT_TRUE(g.shown(n)) << n;
@@ -69,7 +69,7 @@ TEST(Journey, ItsEndSaysWhereTheHeroArrivedAndAWalksEndSaysNothing) {
     g.advance(seconds(120));
     EXPECT_TRUE(g.lines(travel.journeyMessages).empty()) << "not before the journey's end";
     g.advance(seconds(1));
-    EXPECT_EQ(g.lines(travel.journeyMessages), std::vector<std::string>{"You arrived in " + g.state().cities.name[2].str()});
+    EXPECT_EQ(g.lines(travel.journeyMessages), std::vector<std::string>{"You arrived in " + g.game().map.name(2)});
     g.type(travel.minutes, "1");
     g.click(travel.startWalk);
     g.advance(seconds(61));
@@ -99,7 +99,7 @@ TEST(TravelScreen, ACityButtonTellsTheLevelItNeedsAndTheJourneysMinutes) {
         if (c.city == 1) continue;  // the only city a first-level hero may go to
         g.click(kCityButtons[c.city - 1]);
         EXPECT_EQ(g.lines(travel.journeyMessages).back(),
-                  "You have to be at least level " + std::to_string(g.state().cities.minLevel[c.city]));
+                  "You have to be at least level " + std::to_string(g.game().map.at(c.city)->minLevel));
     }
 }
 

@@ -20,10 +20,11 @@ TEST(BoundedText, KeepsOnlyItsFirstBytes) {
 TEST(BoundedText, CutsOnEveryAssignmentIntoState) {
     State s;
     s.hero.belt.potion[3] = std::string(50, 'a');
-    s.cities.name[1] = std::string(31, 'c');
+    Arr<Text<30>, 20> names;
+    names[1] = std::string(31, 'c');
     s.hero.bag.bonusKind[10] = "a very long bonus kind text";
     EXPECT_EQ(s.hero.belt.potion[3].size(), 40u);
-    EXPECT_EQ(s.cities.name[1].size(), 30u);
+    EXPECT_EQ(names[1].size(), 30u);
     EXPECT_EQ(s.hero.bag.bonusKind[10].str(), "a very long bonus ki");
 }
 
@@ -70,7 +71,7 @@ TEST(OneBasedArray, RefusesEveryIndexOutsideItsSlots) {
     }
     EXPECT_NO_THROW(s.hero.bag.item[1]);
     EXPECT_NO_THROW(s.hero.bag.item[10]);
-    EXPECT_THROW(s.cities.hasShop[21], std::out_of_range);
+    EXPECT_THROW(s.shop.offerInUse[11], std::out_of_range);
 }
 
 TEST(OneBasedArray, HeroAndSecondHeroBeltsAreSeparate) {

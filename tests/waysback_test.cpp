@@ -151,9 +151,7 @@ void atAFullCity(TestGame& g) {
     g.putHero();
     State& s = g.state();
     s.city = 1;
-    for (auto* flags : {&s.cities.hasShop, &s.cities.hasMine, &s.cities.hasForge, &s.cities.hasHarbor, &s.cities.hasPetShop, &s.cities.hasAlchemist,
-                        &s.cities.hasArcanist, &s.cities.hasHerbs})
-        (*flags)[1] = true;
+    g.game().map = everyFacilityEverywhere();
     s.hero.level = 5;
     showHub(g.game());
 }
@@ -164,25 +162,11 @@ TEST(Escape, LeavesEachScreenJustAsItsOwnWayBackDoes) {
         std::vector<const char*> way;  // clicks from the hub of a full city
         const char* back;              // the screen's own way back
     };
-    const Case cases[] = {
-        {"forge", {hub.forge}, forge.back},
-        {"shop", {hub.shop}, shop.back},
-        {"training", {hub.training}, training.back},
-        {"guild of magic", {hub.magicGuild}, guild.back},
-        {"arcanist", {hub.arcanist}, arcanist.back},
-        {"pet shop", {hub.petShop}, petShop.back},
-        {"harbor", {hub.harbor}, harbor.back},
-        {"mine", {hub.mine}, mine.back},
-        {"herb collecting", {hub.collectHerbs}, herbs.back},
-        {"alchemist", {hub.alchemist}, alchemist.back},
-        {"quest board", {hub.quests}, quests.back},
-        {"city", {hub.city}, city.back},
-        {"statistics", {hub.showStatistics}, stats.back},
-        {"travel", {hub.travel}, travel.back},
-        {"base", {hub.base}, base.back},
-        {"mercenaries", {hub.base, base.openMercenaries}, mercenaries.back},
-        {"diplomacy", {hub.base, base.openDiplomacy}, diplomacy.back},
-    };
+    // Every facility from its hub button, and the base's two screens.
+    std::vector<Case> cases;
+    for (const Facility& f : facilities()) cases.push_back({f.name, {f.hubButton.name}, f.wayBack});
+    cases.push_back({"mercenaries", {hub.base, base.openMercenaries}, mercenaries.back});
+    cases.push_back({"diplomacy", {hub.base, base.openDiplomacy}, diplomacy.back});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestGame pressed, escaped;
@@ -305,7 +289,7 @@ TEST(Escape, WhereNothingLeadsOutWhileSomethingRunsItSaysWhatAndWhenItEnds) {
         std::string seconds = panel.substr(colon + 1);
         if (seconds.size() < 2) seconds = "0" + seconds;
         const std::string left = panel.substr(blank + 1, colon - blank - 1) + ":" + seconds + " left.";
-        const std::string said = *c.said ? c.said : "You are on your way to " + g.state().cities.name[2].str() + ": ";
+        const std::string said = *c.said ? c.said : "You are on your way to " + g.game().map.name(2) + ": ";
         EXPECT_EQ(g.messages().back(), said + left);
         EXPECT_EQ(shownNow(g), shownBefore);
         EXPECT_EQ(encodeSave(g.state()), before);

@@ -18,7 +18,7 @@ BENCHMARK(BM_ShowHub);
 void BM_StartUpHeadless(benchmark::State& st) {
     for (auto _ : st) {
         TestGame g;
-        benchmark::DoNotOptimize(g.state().cities.name[20]);
+        benchmark::DoNotOptimize(g.game().map.name(20));
     }
 }
 BENCHMARK(BM_StartUpHeadless);

@@ -17,7 +17,7 @@ void backFromTravel(Game& g);  // "Back"
 void journeyTick(Game& g);
 void journeyTo(Game& g, int city);  // a city button of the travel screen
 // The tooltip of a city button: the level it needs, the journey's minutes.
-std::string journeyTip(int city);
+std::string journeyTip(const Map& map, int city);
 
 // Quests.
 void generateQuests(Game& g);

@@ -24,10 +24,9 @@ i128 draw(Game& g, i128 n) {
 // A gain of the haul: never below 0.
 int64_t gain(i128 v) { return v < 0 ? 0 : w32::clamp128(v); }
 
-std::string cityName(const State& s) { return s.city >= 1 && s.city <= 20 ? s.cities.name[s.city].str() : std::string(); }
 
 void showLayer(Game& g) {
-    g.ui.setCaption(city.dungeonLayer, cityName(g.st) + " dungeon   Level: " + num(g.st.dungeon.layer));
+    g.ui.setCaption(city.dungeonLayer, g.map.name(g.st.city) + " dungeon   Level: " + num(g.st.dungeon.layer));
 }
 
 // The fight's controls put away, when the dungeon ends.
@@ -187,7 +186,7 @@ void returnFromDungeon(Game& g) {
         s.dungeon.haulCoal = w32::addCapped(s.dungeon.haulCoal, gain(5 * C));
         s.dungeon.haulGemPowder = w32::addCapped(s.dungeon.haulGemPowder, gain(C));
     }
-    g.ui.setCaption(city.rewardHeading, "Your reward for reaching level " + num(s.dungeon.layer) + " of the " + cityName(s) + " dungeon");
+    g.ui.setCaption(city.rewardHeading, "Your reward for reaching level " + num(s.dungeon.layer) + " of the " + g.map.name(s.city) + " dungeon");
     g.ui.setCaption(city.rewardJewels, num(s.dungeon.haulJewels) + " Jewels");
     g.ui.setCaption(city.rewardIronOre, num(s.dungeon.haulIronOre) + " Ironore");
     g.ui.setCaption(city.rewardCoal, num(s.dungeon.haulCoal) + " Coal");

@@ -10,7 +10,6 @@ namespace mv {
 
 namespace {
 
-constexpr int32_t kMinLevels[20] = {1, 2, 4, 8, 14, 18, 18, 25, 28, 33, 36, 40, 45, 50, 55, 60, 66, 73, 80, 90};
 // The longest walk whose seconds still fit the countdown's 32 bits.
 constexpr int32_t kLongestWalk = INT32_MAX / 60;
 
@@ -31,16 +30,16 @@ void showTime(Game& g) {
 
 // What the pointer resting on a city button tells: the level the city asks
 // and the minutes the journey takes (as many as the city's number).
-std::string journeyTip(int city) {
-    const int32_t level = kMinLevels[city - 1];
+std::string journeyTip(const Map& map, int city) {
+    const int32_t level = map.at(city)->minLevel;
     return "Needs level " + std::to_string(level) + "; the journey takes " + std::to_string(city) +
            (city == 1 ? " minute" : " minutes");
 }
 
 namespace {
 
-template <int City>
-void cityClick(Game& g) { journeyTo(g, City); }
+template <int N>
+void cityClick(Game& g) { journeyTo(g, N); }
 
 }  // namespace
 
@@ -50,10 +49,9 @@ void showTravel(Game& g) {
     for (auto* n : {travel.walkLengthCaption, travel.minutesUnit, travel.minutes, travel.startWalk, travel.back, travel.journeyMessages}) g.ui.show(n);
     for (int c = 1; c <= 20; ++c) {
         g.ui.show(cityButton(c));
-        g.ui.setCaption(cityButton(c), g.st.cities.name[c].str());
-        g.ui.setTip(cityButton(c), journeyTip(c));
+        g.ui.setCaption(cityButton(c), g.map.name(c));
+        g.ui.setTip(cityButton(c), journeyTip(g.map, c));
     }
-    for (int c = 1; c <= 20; ++c) g.st.cities.minLevel[c] = kMinLevels[c - 1];
 }
 
 void hideTravel(Game& g) {
@@ -66,7 +64,8 @@ void openTravel(Game& g) { showTravel(g); }
 
 void journeyTo(Game& g, int n) {
     State& s = g.st;
-    if (s.hero.level >= s.cities.minLevel[n]) {
+    const int32_t minLevel = g.map.at(n)->minLevel;
+    if (s.hero.level >= minLevel) {
         s.city = n;
         g.ui.timerOn(timers.journey);
         s.countdown.minutes = n;
@@ -77,7 +76,7 @@ void journeyTo(Game& g, int n) {
         showTime(g);
         hideTravel(g);
     } else {
-        g.ui.add(travel.journeyMessages, "You have to be at least level " + std::to_string(s.cities.minLevel[n]));
+        g.ui.add(travel.journeyMessages, "You have to be at least level " + std::to_string(minLevel));
     }
 }
 
@@ -136,8 +135,8 @@ void journeyTick(Game& g) {
         const bool journey = s.walking == 0;
         s.walking = 0;
         showTravel(g);
-        if (journey && s.city >= 1 && s.city <= 20)
-            g.ui.add(travel.journeyMessages, "You arrived in " + s.cities.name[s.city].str());
+        if (journey && g.map.at(s.city))
+            g.ui.add(travel.journeyMessages, "You arrived in " + g.map.name(s.city));
         g.ui.timerOff(timers.journey);
         g.ui.timerOff(timers.walkFinds);
         g.ui.hide(travel.log);

@@ -2,11 +2,13 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "adventure/adventure.h"
 #include "belongings/belongings.h"
 #include "combat/combat.h"
 #include "core/core.h"
+#include "core/facilities.h"
 #include "core/creation.h"
 #include "crafting/crafting.h"
 #include "harbor/harbor.h"
@@ -102,22 +104,39 @@ void bindHandlers(Window& ui, Game& g, HandlerTables tables) {
 }
 
 std::span<const Screen> allScreens() {
-    // The window's order: controls are numbered in it and stacked in it, the
-    // background first, "Mute" and "Save" over everything.
-    static const Screen kScreens[] = {
-        {"main menu", menuScreen()},       {"city hub", hubScreen()},
-        {"city", cityScreen()},            {"statistics", statsScreen()},
-        {"character design", designScreen()}, {"story", storyScreen()},
-        {"combat", combatScreen()},        {"quest board", questsScreen()},
-        {"alchemist", alchemistScreen()},  {"travel", travelScreen()},
-        {"shop", shopScreen()},            {"training", trainingScreen()},
-        {"forge", forgeScreen()},          {"pet shop", petShopScreen()},
-        {"harbor", harborScreen()},        {"army battle", battleScreen()},
-        {"mine", mineScreen()},            {"herb collecting", herbsScreen()},
-        {"guild of magic", guildScreen()}, {"arcanist", arcanistScreen()},
-        {"base", baseScreen()},            {"mercenaries", mercenariesScreen()},
-        {"diplomacy", diplomacyScreen()},  {"every screen", alwaysScreen()},
+    // The window's order: controls are numbered and stacked in it, the
+    // background first, "Mute" and "Save" over everything. The screens that
+    // are no facility are named with their tables; a facility's screen
+    // (core/facilities.cpp) takes the place named for it here, and one not
+    // named comes last before the buttons on every screen.
+    struct Place {
+        const char* name;
+        std::span<const ControlSpec> (*controls)();  // none: a facility's
     };
+    static constexpr Place kOrder[] = {
+        {"main menu", menuScreen}, {"city hub", hubScreen}, {"city"}, {"statistics"},
+        {"character design", designScreen}, {"story", storyScreen}, {"combat", combatScreen},
+        {"quest board"}, {"alchemist"}, {"travel"}, {"shop"}, {"training"}, {"forge"}, {"pet shop"}, {"harbor"},
+        {"army battle", battleScreen}, {"mine"}, {"herb collecting"}, {"guild of magic"}, {"arcanist"}, {"base"},
+        {"mercenaries", mercenariesScreen}, {"diplomacy", diplomacyScreen},
+    };
+    static const std::vector<Screen> kScreens = [] {
+        std::vector<Screen> all;
+        std::set<std::string_view> placed;
+        auto facilityScreen = [](std::string_view name) {
+            for (const Facility& f : facilities())
+                if (name == f.name) return Screen{f.name, f.screen()};
+            throw std::logic_error("no facility has the screen " + std::string(name));
+        };
+        for (const Place& p : kOrder) {
+            all.push_back(p.controls ? Screen{p.name, p.controls()} : facilityScreen(p.name));
+            placed.insert(p.name);
+        }
+        for (const Facility& f : facilities())
+            if (!placed.count(f.name)) all.push_back({f.name, f.screen()});
+        all.push_back({"every screen", alwaysScreen()});
+        return all;
+    }();
     return kScreens;
 }
 

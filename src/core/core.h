@@ -26,16 +26,17 @@ std::span<const HandlerEntry> mainMenuHandlers();
 
 // The city hub.
 void showHub(Game& g);
+// Hides the hub as a whole, as entering a facility does.
+void hideHubScreen(Game& g);
 // Names the backgrounds the hub and its places may show next, so that the
 // window can read them before they are wanted.
 void expectBackgrounds(Game& g);
 // The hub's line with the city, gold, jewels and soulstones; kept current by
 // timers.hubStatus while the hub is up, and hidden with it.
-std::string hubStatus(const State& s);
+std::string hubStatus(const Game& g);
 void refreshHubStatus(Game& g);
 
-// The city table and the City screen.
-void fillCityTable(State& s);
+// The City screen.
 void openCity(Game& g);
 void backFromCity(Game& g);
 

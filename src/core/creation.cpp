@@ -302,7 +302,6 @@ void generateCharacter(Game& g) {
     s.herbs.exp = 0;
     s.hero.skills.energyCost[1] = 50;                                                    // 19
     s.hero.skills.activeSlot = 1;
-    fillCityTable(s);                                                           // 20
     g.ui.timerOn(timers.levelWatch);                                                  // 21
     for (const auto& st : kStyles)                                           // 22
         if (s.hero.fightingStyle == st.style) {

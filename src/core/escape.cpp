@@ -1,6 +1,10 @@
 #include "core/escape.h"
 
+#include <iterator>
 #include <string>
+#include <vector>
+
+#include "core/facilities.h"
 
 #include "harbor/harbor.h"
 
@@ -10,38 +14,40 @@ namespace {
 
 // Choices over another screen first: their "Leave" answers them, and the
 // screen beneath keeps its own way back for the next Escape.
-constexpr const char* kWaysBack[] = {
+constexpr const char* kChoicesOver[] = {
     travel.leaveFoundItem,   // the bag-full choice: "Leave" the find
     combat.closeHealthstones,  // the healthstones over the potion panel
     combat.closePotionBelt,  // the potion panel over a fight
     city.leaveDungeonEntry,  // the dungeon's entry: "Leave"
     city.backFromDungeon,  // the dungeon's reward: "Back to the city"
-    city.back,  // the city: "Back"
-    stats.back,  // statistics
-    travel.back,   // travel, and a walk
-    shop.back,   // shop
-    forge.back,  // forge
-    training.back,   // training
-    guild.back,  // guild of magic
-    arcanist.back,  // arcanist
-    petShop.back,  // pet shop
-    harbor.back,  // harbor
+};
+// Then the screens that are no facility of the hub: opened from the menu,
+// over a facility, or by a fight; before the facilities' ways back, as some
+// lie over one.
+constexpr const char* kScreensOver[] = {
     story.backToDesign,   // the story: "Back to Character Design"
     design.backToMenu,   // the character design: "Menu"
     combat.backFromDuelSetup,  // the duel's preparation
     combat.backToMenu,   // a finished duel: "Menue"
     combat.returnFromQuestFight,   // a finished fight: "Return"
     combat.returnFromDungeon,  // a finished dungeon fight: "Return"
-    quests.back,   // quest board
-    mine.back,  // mine
-    herbs.back,  // herb collecting
-    alchemist.back,  // alchemist
-    mercenaries.back,  // mercenaries
-    battle.returnHome,  // a finished army battle: "Return Home"
-    diplomacy.back,  // diplomacy
-    base.back,  // base
-    hub.menu,   // the hub: "Menu", last, as the hub lies beneath every screen
+    mercenaries.back,  // mercenaries, over the base
+    battle.returnHome,  // a finished army battle, over diplomacy: "Return Home"
+    diplomacy.back,  // diplomacy, over the base
 };
+
+// Then each facility's way back (core/facilities.cpp), and the hub's "Menu"
+// last, as the hub lies beneath every screen.
+const std::vector<const char*>& allWaysBack() {
+    static const std::vector<const char*> kAll = [] {
+        std::vector<const char*> all(std::begin(kChoicesOver), std::end(kChoicesOver));
+        all.insert(all.end(), std::begin(kScreensOver), std::end(kScreensOver));
+        for (const Facility& f : facilities()) all.push_back(f.wayBack);
+        all.push_back(hub.menu);
+        return all;
+    }();
+    return kAll;
+}
 
 std::string clock(int64_t seconds) {
     if (seconds < 0) seconds = 0;
@@ -54,8 +60,7 @@ std::string whatRuns(const Game& g) {
     const State& s = g.st;
     const Window& ui = g.ui;
     if (ui.timerEnabled(timers.journey) && s.walking == 0 && s.countdown.totalSeconds > 0) {
-        const std::string city = s.city >= 1 && s.city <= 20 ? s.cities.name[s.city].str() : std::string("your goal");
-        return "You are on your way to " + city + ": " + clock(s.countdown.totalSeconds) + " left.";
+        return "You are on your way to " + g.map.name(s.city, "your goal") + ": " + clock(s.countdown.totalSeconds) + " left.";
     }
     if (ui.timerEnabled(timers.quest) && s.countdown.totalSeconds > 0)
         return "Your quest is under way: " + clock(s.countdown.totalSeconds) + " left.";
@@ -79,10 +84,10 @@ std::string whatRuns(const Game& g) {
 
 }  // namespace
 
-std::span<const char* const> waysBack() { return kWaysBack; }
+std::span<const char* const> waysBack() { return allWaysBack(); }
 
 const char* wayBackShown(const Window& ui) {
-    for (const char* n : kWaysBack)
+    for (const char* n : allWaysBack())
         if (ui.shown(n)) return n;
     return nullptr;
 }

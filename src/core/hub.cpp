@@ -4,29 +4,13 @@
 
 #include "belongings/belongings.h"
 #include "core/core.h"
+#include "core/facilities.h"
 
 namespace mv {
 
-namespace {
-
-struct Facility {
-    const char* button;
-    Flags<20> Cities::*flag;
-};
-
-constexpr Facility kFacilities[] = {
-    {hub.shop, &Cities::hasShop},      {hub.mine, &Cities::hasMine},
-    {hub.forge, &Cities::hasForge},    {hub.petShop, &Cities::hasPetShop},
-    {hub.harbor, &Cities::hasHarbor},   {hub.alchemist, &Cities::hasAlchemist},
-    {hub.magicGuild, &Cities::hasArcanist}, {hub.arcanist, &Cities::hasArcanist},
-    {hub.collectHerbs, &Cities::hasHerbs},
-};
-
-}  // namespace
-
-std::string hubStatus(const State& s) {
-    const std::string where = s.city >= 1 && s.city <= 20 ? std::string(s.cities.name[s.city].str()) : "On the road";
-    return where + "     Gold: " + std::to_string(s.gold) + "     Jewels: " + std::to_string(s.jewels) +
+std::string hubStatus(const Game& g) {
+    const State& s = g.st;
+    return g.map.name(s.city, "On the road") + "     Gold: " + std::to_string(s.gold) + "     Jewels: " + std::to_string(s.jewels) +
            "     Soulstones: " + std::to_string(s.magic.lightSoulstones) + " light, " + std::to_string(s.magic.darkSoulstones) + " dark";
 }
 
@@ -41,7 +25,7 @@ void refreshHubStatus(Game& g) {
         g.ui.hide(hub.menu);
         return;
     }
-    const std::string line = hubStatus(g.st);
+    const std::string line = hubStatus(g);
     if (g.ui.caption(kHubStatus) != line) g.ui.setCaption(kHubStatus, line);
     g.ui.show(kHubStatus);
     g.ui.timerOn(timers.hubStatus);
@@ -60,35 +44,37 @@ void showHub(Game& g) {
     recomputeDerivedValues(s);
     fillUnitWords(s);
 
-    const bool inCity = s.city >= 1 && s.city <= 20;
     g.ui.loadPicture(menu.background, "pic" + std::to_string(g.random(6) + 1) + ".bmp",
-                     inCity ? "The city of " + s.cities.name[s.city].str() : std::string());
+                     g.map.at(s.city) ? "The city of " + g.map.name(s.city) : std::string());
     g.ui.sendToBack(menu.background);
 
     g.ui.show(hub.heroSummary);
     g.ui.show(hub.bag);
     g.ui.show(hub.portraitFrame);
-    g.ui.show(hub.showStatistics);
     g.ui.loadPicture(hub.portrait, "avatar.bmp");
     g.ui.clear(hub.heroSummary);
     g.ui.clear(hub.bag);
 
     listItemBag(g);
 
-    for (const auto& f : kFacilities)
-        if (inCity && (s.cities.*f.flag)[s.city]) g.ui.show(f.button);
-    g.ui.show(hub.travel);
+    for (const Facility& f : facilities())
+        if (standsHere(g, f)) g.ui.show(f.hubButton.name);
     g.ui.show(hub.menu);
-    if (s.city > 0) {
-        g.ui.show(hub.city);
-        g.ui.show(hub.quests);
-        g.ui.show(hub.training);
-        g.ui.show(hub.base);
-    }
 
     addHeroSummary(g, hub.heroSummary);
     refreshHubStatus(g);
     expectBackgrounds(g);
+}
+
+void hideHubScreen(Game& g) {
+    g.ui.hide(hub.portraitFrame);
+    g.ui.hide(hub.heroSummary);
+    g.ui.clear(hub.heroSummary);
+    g.ui.hide(hub.bag);
+    g.ui.clear(hub.bag);
+    for (const Facility& f : facilities()) g.ui.hide(f.hubButton.name);
+    g.ui.hide(hub.status);
+    g.ui.hide(hub.menu);
 }
 
 }  // namespace mv

@@ -1,7 +1,11 @@
 // The core part of the window: the main menu, the hub, the city, the character design and its story, and the buttons on every screen; their controls,
 // and the handler tables that bind those controls and the timers to the game.
+#include <iterator>
+#include <vector>
+
 #include "core/core.h"
 #include "core/creation.h"
+#include "core/facilities.h"
 #include "screens/controls.h"
 #include "screens/fonts.h"
 
@@ -28,27 +32,15 @@ constexpr ControlSpec kMainMenu[] = {
     timer(timers.noticeFade, 500),  // lets the notice line fade
 };
 
-// The city hub.
-constexpr ControlSpec kHub[] = {
+// The city hub: the hero's summary, bag and portrait, then one button for
+// each facility (core/facilities.cpp), then these.
+constexpr ControlSpec kHubHero[] = {
     listbox(hub.heroSummary, 20, 48, 243, 316),
     listbox(hub.bag, 296, 61, 178, 157),
     panel(hub.portraitFrame, 296, 224, 178, 140),
     picture(hub.portrait, 1, 1, 176, 138).in(hub.portraitFrame).shown().described("Your hero"),
-    button(hub.showStatistics, 16, 8, 91, 32, "Show Statistic"),
-    button(hub.travel, 538, 49, 227, 63, "Travel").withFont(kBig),
-    button(hub.shop, 536, 299, 227, 65, "Shop").withFont(kBig),
-    button(hub.mine, 536, 512, 230, 65, "Mine").withFont(kBig),
-    button(hub.forge, 320, 509, 202, 68, "Forge").withFont(kBig),
-    button(hub.petShop, 320, 438, 202, 63, "Petshop").withFont(kBig),
-    button(hub.harbor, 304, 8, 160, 40, "Harbor").withFont(kMid),
-    button(hub.alchemist, 19, 440, 189, 65, "Alchemist").withFont(kBig),
-    button(hub.magicGuild, 320, 369, 202, 65, "Guild of Magic").withFont(kBig),
-    button(hub.arcanist, 535, 377, 230, 57, "Arcanist").withFont(kBig),
-    button(hub.collectHerbs, 20, 515, 187, 66, "Collect Herbs").withFont(kBig),
-    button(hub.city, 19, 368, 187, 65, "City").withFont(kBig),
-    button(hub.quests, 538, 131, 227, 65, "Quests").withFont(kBig),
-    button(hub.training, 536, 438, 229, 64, "Training").withFont(kBig),
-    button(hub.base, 120, 8, 137, 32, "Base").withFont(kMid),
+};
+constexpr ControlSpec kHubFoot[] = {
     // Back to the main menu, beside "Mute" where the hub has nothing.
     button(hub.menu, 648, 0, 55, 25, "Menu"),
     // Where the hero is and what he owns, in the free strip under the buttons.
@@ -188,7 +180,15 @@ constexpr ControlSpec kEveryScreen[] = {
 }  // namespace
 
 std::span<const ControlSpec> menuScreen() { return kMainMenu; }
-std::span<const ControlSpec> hubScreen() { return kHub; }
+std::span<const ControlSpec> hubScreen() {
+    static const std::vector<ControlSpec> kHub = [] {
+        std::vector<ControlSpec> all(std::begin(kHubHero), std::end(kHubHero));
+        for (const Facility& f : facilities()) all.push_back(f.hubButton);
+        all.insert(all.end(), std::begin(kHubFoot), std::end(kHubFoot));
+        return all;
+    }();
+    return kHub;
+}
 std::span<const ControlSpec> cityScreen() { return kCity; }
 std::span<const ControlSpec> designScreen() { return kDesign; }
 std::span<const ControlSpec> storyScreen() { return kStory; }

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "ground/cities.h"
 #include "ground/files.h"
 #include "ground/services.h"
 #include "ground/state.h"
@@ -30,6 +31,8 @@ struct Wiring {
     // Writes Figure1.char from the hero; returns an empty text or what went
     // wrong (the old file then stays as it was).
     std::string (*saveHero)(Game&) = nullptr;
+    // Hides the city hub, as entering a facility does.
+    Handler hideHub = nullptr;
 };
 
 // A package import that waits for the player's answers, the bag-full choice
@@ -88,6 +91,8 @@ struct Game {
     // offer and buys nothing.
     int boughtOffer = 0;
     int64_t boughtAt = 0;
+    // The cities the hero travels: their names, facilities and levels.
+    Map map{};
 
     int32_t random(int32_t n) { return rng.random(n); }
     int64_t random64(int64_t n) { return rng.random64(n); }

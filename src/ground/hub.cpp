@@ -10,12 +10,6 @@ namespace mv {
 
 namespace {
 
-// The fifteen facility buttons of the hub.
-constexpr const char* kHubButtons[] = {
-    hub.travel, hub.quests, hub.shop,  hub.training,  hub.mine,  hub.forge, hub.collectHerbs, hub.alchemist,
-    hub.petShop, hub.magicGuild, hub.arcanist, hub.city, hub.showStatistics, hub.base, hub.harbor,
-};
-
 std::string num(int32_t v) { return std::to_string(v); }
 
 }  // namespace
@@ -76,16 +70,7 @@ void fillUnitWords(State& s) {
                          "Deathbringer", "Skylords", "Griffons"});
 }
 
-void hideHub(Game& g) {
-    g.ui.hide(hub.portraitFrame);
-    g.ui.hide(hub.heroSummary);
-    g.ui.clear(hub.heroSummary);
-    g.ui.hide(hub.bag);
-    g.ui.clear(hub.bag);
-    for (auto* b : kHubButtons) g.ui.hide(b);
-    g.ui.hide(kHubStatus);
-    g.ui.hide(hub.menu);
-}
+void hideHub(Game& g) { g.wiring.hideHub(g); }
 
 void tell(Game& g, const std::string& text, const char* screen) {
     g.notice = {screen, kNoticeTicks};

@@ -278,14 +278,6 @@ struct Battle {
     i32 step = 0;                   // the battle's step, 1..12
 };
 
-// The twenty cities.
-struct Cities {
-    Arr<Text<30>, 20> name;
-    Arr<T255, 20> description;
-    Flags<20> hasShop, hasMine, hasForge, hasHarbor, hasPetShop, hasAlchemist, hasArcanist, hasHerbs;
-    I32s<20> minLevel;              // the hero level needed to travel there
-};
-
 // The city shop's offer, and what it pays for the hero's items.
 struct Shop {
     Arr<T255, 6> offer;             // the six items on offer
@@ -393,7 +385,6 @@ struct State {
     Realm realm;
     Leadership leadership;
     Battle battle;
-    Cities cities;
     Shop shop;
 
     // Packages

@@ -226,7 +226,7 @@ TEST_F(Keys, AHeldButtonThatStepsAValueRepeatsAndAnOtherPressesOnce) {
 TEST_F(Keys, TooltipsTellWhatTheModelSaysAndACutLineGivesItsWholeText) {
     stage->hero();
     stage->press(hub.travel);
-    EXPECT_EQ(window.widget(travel.city6)->toolTip().toStdString(), journeyTip(6));
+    EXPECT_EQ(window.widget(travel.city6)->toolTip().toStdString(), journeyTip(Map{}, 6));
     // A list line cut by the list's width tells its whole text; a short one
     // tells nothing.
     ui.add(travel.journeyMessages, std::string(300, 'w'));

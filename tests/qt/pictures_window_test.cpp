@@ -17,6 +17,7 @@
 
 #include "core/core.h"
 #include "core/session.h"
+#include "everywhere.h"
 #include "window/qt/qtwindow.h"
 
 namespace mv {
@@ -92,7 +93,7 @@ struct Pictures : ::testing::Test {
         g.st.city = 4;
         g.st.hero.firstName = "Ann";
         for (int i = 1; i <= 10; ++i) g.st.hero.bag.item[i] = kEmptySlot;
-        for (auto* f : {&g.st.cities.hasShop, &g.st.cities.hasForge, &g.st.cities.hasArcanist}) (*f)[4] = true;
+        g.map = test::everyFacilityEverywhere();
         for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version, menu.playerFolder}) session.ui.hide(n);
         showHub(g);
         QApplication::processEvents();

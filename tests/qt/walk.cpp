@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "ground/hub.h"
 #include "design.h"
+#include "everywhere.h"
 
 namespace mv::walk {
 
@@ -66,9 +67,7 @@ void Stage::hero() {
     press(story.enterWorld);
     State& s = game().st;
     const int c = 4;
-    for (auto* f : {&s.cities.hasShop, &s.cities.hasMine, &s.cities.hasForge, &s.cities.hasHarbor, &s.cities.hasPetShop, &s.cities.hasAlchemist,
-                    &s.cities.hasArcanist, &s.cities.hasHerbs})
-        (*f)[c] = true;
+    game().map = test::everyFacilityEverywhere();
     s.city = c;
     // Values of a hero some weeks into the game: long numbers are what a
     // screen must find room for.

@@ -129,7 +129,7 @@ void stateTexts(const State& s, std::vector<Violation>& out) {
     T(words.castleFirstSyllables) T(words.castleMiddleSyllables) T(words.castleLastSyllables)
     T(hero.army[1].name) T(hero.army[2].name) T(hero.army[3].name) T(hero.army[4].name)
     T(words.groundUnitAdjectives) T(words.groundUnitNouns) T(words.rangeUnitAdjectives) T(words.rangeUnitNouns) T(words.cavalryUnitNouns) T(words.airUnitAdjectives) T(words.airUnitNouns)
-    T(battle.enemy[1].name) T(battle.enemy[2].name) T(battle.enemy[3].name) T(battle.enemy[4].name) T(cities.name) T(cities.description)
+    T(battle.enemy[1].name) T(battle.enemy[2].name) T(battle.enemy[3].name) T(battle.enemy[4].name)
     // The shop, packages and the item words.
     T(shop.offer) T(shop.offerBonusKind)
     T(package.armour) T(package.weapon) T(package.clothing) T(package.item) T(package.itemBonusKind) T(package.petName) T(package.petRace)

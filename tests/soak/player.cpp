@@ -683,7 +683,7 @@ private:
         if (!decodeSave(files_.lastSave, *grown).empty()) return "nothing (the last save does not read)";
         State& s = *grown;
         const auto city = static_cast<int32_t>(1 + below(20));
-        const int32_t level = std::max(s.hero.level, static_cast<int32_t>(st().cities.minLevel[city] + below(10)));
+        const int32_t level = std::max(s.hero.level, static_cast<int32_t>(prog_->session.game.map.at(city)->minLevel + below(10)));
         // The thresholds the hero passed on his way: 900, then 100 x l x l more
         // for each level l.
         int64_t need = 900;
