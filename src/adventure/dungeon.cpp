@@ -6,6 +6,7 @@
 #include "adventure/adventure.h"
 #include "combat/combat.h"
 #include "ground/hub.h"
+#include "ground/numbers.h"
 
 namespace mv {
 
@@ -13,7 +14,6 @@ namespace {
 
 using w32::i128;
 
-std::string num(int64_t v) { return std::to_string(v); }
 
 // A draw over a range formed wider than 32 bits; past 64 bits it draws over
 // the most that fit, and over nothing (0) when the range is 0 or less.

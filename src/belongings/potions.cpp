@@ -5,12 +5,12 @@
 
 #include "belongings/belongings.h"
 #include "ground/hub.h"
+#include "ground/numbers.h"
 
 namespace mv {
 
 namespace {
 
-std::string num(int64_t v) { return std::to_string(v); }
 
 // The nine values a potion raises, in the belt's order: hit points, damage,
 // strength, agility, intelligence, wisdom, curiosity, endurance, empathy;

@@ -5,12 +5,12 @@
 #include "belongings/belongings.h"
 #include "ground/hub.h"
 #include "window/bitmap.h"
+#include "ground/numbers.h"
 
 namespace mv {
 
 namespace {
 
-std::string num(int32_t v) { return std::to_string(v); }
 
 constexpr const char* kLists[] = {stats.character, stats.items, stats.army, stats.potions,
                                   stats.pet, stats.skills, stats.ore};

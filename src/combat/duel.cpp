@@ -9,12 +9,12 @@
 #include "combat/combat.h"
 #include "ground/hub.h"
 #include "ground/saverecords.h"
+#include "ground/numbers.h"
 
 namespace mv {
 
 namespace {
 
-std::string num(int64_t v) { return std::to_string(v); }
 
 // Whether a character file may be opened: a regular file no larger than any
 // the game writes. Otherwise says why.

@@ -3,12 +3,12 @@
 #include "belongings/belongings.h"
 #include "combat/combat.h"
 #include "ground/hub.h"
+#include "ground/numbers.h"
 
 namespace mv {
 
 namespace {
 
-std::string num(int64_t v) { return std::to_string(v); }
 
 const char* weaponSound(std::string_view style) {
     if (style == "Sword") return "weapon1.wav";

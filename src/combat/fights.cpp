@@ -3,6 +3,7 @@
 
 #include "combat/combat.h"
 #include "ground/hub.h"
+#include "ground/numbers.h"
 
 namespace mv {
 
@@ -10,7 +11,6 @@ namespace {
 
 using w32::i128;
 
-std::string num(int64_t v) { return std::to_string(v); }
 
 // The style bonus of a level-up, per attribute in the order hero.strength, hero.intelligence, hero.agility,
 // hero.endurance, hero.empathy, hero.curiosity, hero.customAttribute, hero.wisdom.

@@ -30,7 +30,6 @@ constexpr const char* kForgeControls[] = {
 
 constexpr const char* kLog = forge.log;
 
-std::string num(int64_t v) { return std::to_string(v); }
 
 void log(Game& g, std::string_view line) { g.ui.add(kLog, line); }
 

@@ -5,6 +5,7 @@
 
 #include "crafting/crafting.h"
 #include "ground/hub.h"
+#include "ground/numbers.h"
 
 namespace mv {
 
@@ -54,7 +55,6 @@ constexpr Mineral kMinerals[] = {
     {&Mine::gemPowder, 20, 45, 300, "You found 1 gempowder!"},
 };
 
-std::string num(int32_t v) { return std::to_string(v); }
 
 void writeMinerals(Game& g) {
     const State& s = g.st;

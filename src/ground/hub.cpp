@@ -5,14 +5,9 @@
 #include <utility>
 
 #include "ground/hub.h"
+#include "ground/numbers.h"
 
 namespace mv {
-
-namespace {
-
-std::string num(int32_t v) { return std::to_string(v); }
-
-}  // namespace
 
 Derived derivedValues(const State& s) {
     using namespace w32;

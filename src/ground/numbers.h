@@ -10,6 +10,9 @@
 
 namespace mv {
 
+// A whole number as the game writes it: "-12", "2147483647".
+inline std::string num(int64_t v) { return std::to_string(v); }
+
 // A whole number of 32 bits: blanks around it, an optional sign, digits.
 std::optional<int32_t> parseWholeNumber(std::string_view text);
 

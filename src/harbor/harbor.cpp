@@ -22,6 +22,7 @@
 #include "ground/hub.h"
 #include "ground/saverecords.h"
 #include "harbor/harbor.h"
+#include "ground/numbers.h"
 
 namespace mv {
 
@@ -30,7 +31,6 @@ namespace {
 constexpr const char* kHarborControls[] = {harbor.packTenGold, harbor.packTenJewels, harbor.packPet, harbor.createPackage, harbor.importCustom,
                                            harbor.importReward, harbor.bringPackage, harbor.packSelectedItem, harbor.exportPackage, harbor.bag, harbor.back};
 
-std::string num(int64_t v) { return std::to_string(v); }
 
 // The marker, or a name of blanks only (a new hero's slot 10 holds " ").
 bool emptySlot(const std::string& name) {

@@ -22,7 +22,6 @@ namespace {
 constexpr const char* kSlots = arcanist.skillSlots;
 constexpr const char* kPreview = arcanist.skillPreview;
 
-std::string num(int64_t v) { return std::to_string(v); }
 
 void say(Game& g, const std::string& line) {
     g.ui.add(kPreview, " ");

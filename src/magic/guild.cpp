@@ -8,6 +8,7 @@
 
 #include "ground/hub.h"
 #include "magic/magic.h"
+#include "ground/numbers.h"
 
 namespace mv {
 
@@ -22,7 +23,6 @@ constexpr const char* kStonesList = guild.soulstones;
 constexpr const char* kWordsLabel = guild.magicWords;
 constexpr const char* kAnswerLabel = guild.reply;
 
-std::string num(int32_t v) { return std::to_string(v); }
 
 void fillStones(Game& g) {
     const State& s = g.st;

@@ -20,7 +20,6 @@ namespace {
 using w32::clamp;
 using w32::i128;
 
-std::string num(int64_t v) { return std::to_string(v); }
 
 std::string num128(i128 v) {
     if (v >= INT64_MIN && v <= INT64_MAX) return num(static_cast<int64_t>(v));

@@ -19,7 +19,6 @@ namespace {
 
 using w32::clamp;
 
-std::string num(int64_t v) { return std::to_string(v); }
 
 // Each castle's details and its "Run Attack", by castle number.
 struct CastleControls {

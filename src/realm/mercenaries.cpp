@@ -18,7 +18,6 @@ namespace {
 
 constexpr int32_t kMost = INT32_MAX;
 
-std::string num(int64_t v) { return std::to_string(v); }
 
 // The controls only this screen shows.
 constexpr const char* kMercenaryControls[] = {mercenaries.unitDesigner, mercenaries.hireGroundTroops, mercenaries.hireRangeUnits, mercenaries.hireCavalry, mercenaries.hireFlyingUnits,

@@ -12,6 +12,7 @@
 
 #include "ground/hub.h"
 #include "trade/trade.h"
+#include "ground/numbers.h"
 
 namespace mv {
 
@@ -29,7 +30,6 @@ constexpr const char* kSecondWords[15] = {"Fish",   "Crabs",   "Meat",  "Melons"
 constexpr const char* kInfo = petShop.petInfo;
 constexpr const char* kFood = petShop.foods;
 
-std::string num(int64_t v) { return std::to_string(v); }
 
 // The highest a bonus may reach at the hero's level: the level times the
 // factor, and never past 32 bits.

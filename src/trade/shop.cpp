@@ -4,6 +4,7 @@
 #include "belongings/belongings.h"
 #include "ground/hub.h"
 #include "trade/trade.h"
+#include "ground/numbers.h"
 
 namespace mv {
 
@@ -23,7 +24,6 @@ constexpr const char* kHealthstoneControls[] = {shop.buyLesserHealthstone, shop.
 
 int32_t keptInPurse(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 0, kMostGold)); }
 
-std::string num(int64_t v) { return std::to_string(v); }
 
 // The marker, or a name of blanks only (a new hero's slot 10 holds " ").
 bool emptySlot(const std::string& name) {
