@@ -206,12 +206,12 @@ void backFromDungeonReward(Game& g) {
 
 std::span<const HandlerEntry> dungeonHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {city.toDungeon, Event::Click, "openDungeonEntry", openDungeonEntry},
-        {city.enterDungeon, Event::Click, "enterDungeon", enterDungeon},
-        {city.leaveDungeonEntry, Event::Click, "leaveDungeonEntry", leaveDungeonEntry},
-        {combat.returnFromDungeon, Event::Click, "returnFromDungeon", returnFromDungeon},
-        {city.backFromDungeon, Event::Click, "backFromDungeonReward", backFromDungeonReward},
-        {combat.nextDungeonLayer, Event::Click, "continueDungeon", continueDungeon},
+        MV_HANDLER(city.toDungeon, Click, openDungeonEntry),
+        MV_HANDLER(city.enterDungeon, Click, enterDungeon),
+        MV_HANDLER(city.leaveDungeonEntry, Click, leaveDungeonEntry),
+        MV_HANDLER(combat.returnFromDungeon, Click, returnFromDungeon),
+        MV_HANDLER(city.backFromDungeon, Click, backFromDungeonReward),
+        MV_HANDLER(combat.nextDungeonLayer, Click, continueDungeon),
     };
     return kTable;
 }

@@ -255,13 +255,13 @@ void backFromQuestBoard(Game& g) {
 
 std::span<const HandlerEntry> questHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.quests, Event::Click, "openQuestBoard", openQuestBoard},
+        MV_HANDLER(hub.quests, Click, openQuestBoard),
         {quests.doQuest1, Event::Click, "doQuest1", doQuestClick<1>},
         {quests.doQuest2, Event::Click, "doQuest2", doQuestClick<2>},
         {quests.doQuest3, Event::Click, "doQuest3", doQuestClick<3>},
-        {quests.back, Event::Click, "backFromQuestBoard", backFromQuestBoard},
-        {combat.returnFromQuestFight, Event::Click, "returnFromQuestFight", returnFromQuestFight},
-        {timers.quest, Event::Timer, "questTick", questTick},
+        MV_HANDLER(quests.back, Click, backFromQuestBoard),
+        MV_HANDLER(combat.returnFromQuestFight, Click, returnFromQuestFight),
+        MV_HANDLER(timers.quest, Timer, questTick),
     };
     return kTable;
 }

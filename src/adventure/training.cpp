@@ -135,7 +135,7 @@ void trainingTick(Game& g) {
 
 std::span<const HandlerEntry> trainingHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.training, Event::Click, "openTraining", openTraining},
+        MV_HANDLER(hub.training, Click, openTraining),
         {training.trainStrength, Event::Click, "trainStrength", drillClick<1>},
         {training.trainIntelligence, Event::Click, "trainIntelligence", drillClick<2>},
         {training.trainAgility, Event::Click, "trainAgility", drillClick<3>},
@@ -144,8 +144,8 @@ std::span<const HandlerEntry> trainingHandlers() {
         {training.trainCuriosity, Event::Click, "trainCuriosity", drillClick<6>},
         {training.trainEmpathy, Event::Click, "trainEmpathy", drillClick<7>},
         {training.trainOwnAttribute, Event::Click, "trainOwnAttribute", drillClick<8>},
-        {training.back, Event::Click, "backFromTraining", backFromTraining},
-        {timers.training, Event::Timer, "trainingTick", trainingTick},
+        MV_HANDLER(training.back, Click, backFromTraining),
+        MV_HANDLER(timers.training, Timer, trainingTick),
     };
     return kTable;
 }

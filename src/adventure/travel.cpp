@@ -145,10 +145,10 @@ void journeyTick(Game& g) {
 
 std::span<const HandlerEntry> adventureHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.travel, Event::Click, "openTravel", openTravel},
-        {travel.startWalk, Event::Click, "startWalk", startWalk},
-        {travel.back, Event::Click, "backFromTravel", backFromTravel},
-        {timers.journey, Event::Timer, "journeyTick", journeyTick},
+        MV_HANDLER(hub.travel, Click, openTravel),
+        MV_HANDLER(travel.startWalk, Click, startWalk),
+        MV_HANDLER(travel.back, Click, backFromTravel),
+        MV_HANDLER(timers.journey, Timer, journeyTick),
         {travel.city1, Event::Click, "journeyToCity1", cityClick<1>},
         {travel.city2, Event::Click, "journeyToCity2", cityClick<2>},
         {travel.city3, Event::Click, "journeyToCity3", cityClick<3>},

@@ -132,9 +132,9 @@ namespace mv {
 
 std::span<const HandlerEntry> belongingsHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {timers.walkFinds, Event::Timer, "walkFindTick", walkFindTick},
-        {travel.dropSelectedItem, Event::Click, "dropItemForFind", dropItemForFind},
-        {travel.leaveFoundItem, Event::Click, "leaveFoundItem", leaveFoundItem},
+        MV_HANDLER(timers.walkFinds, Timer, walkFindTick),
+        MV_HANDLER(travel.dropSelectedItem, Click, dropItemForFind),
+        MV_HANDLER(travel.leaveFoundItem, Click, leaveFoundItem),
     };
     return kTable;
 }

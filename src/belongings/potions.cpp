@@ -345,19 +345,19 @@ void abortPotionEffect(Game& g) {
 
 std::span<const HandlerEntry> potionHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {combat.heroPotions, Event::Click, "showHeroPotionBelt", showHeroPotionBelt},
-        {combat.secondHeroPotions, Event::Click, "showSecondHeroPotionBelt", showSecondHeroPotionBelt},
-        {combat.drinkSelectedPotion, Event::Click, "useSelectedPotion", useSelectedPotion},
-        {combat.useHealthstone, Event::Click, "openHealthstones", openHealthstones},
-        {combat.useLesserStone, Event::Click, "useLesserHealthstone", useLesserHealthstone},
-        {combat.useMediumStone, Event::Click, "useMediumHealthstone", useMediumHealthstone},
-        {combat.useGreaterStone, Event::Click, "useGreaterHealthstone", useGreaterHealthstone},
-        {combat.closeHealthstones, Event::Click, "closeHealthstones", closeHealthstones},
-        {combat.closePotionBelt, Event::Click, "closePotionBelt", closePotionBelt},
-        {alchemist.abortPotionEffect, Event::Click, "abortPotionEffect", abortPotionEffect},
-        {timers.heroPotionEnd, Event::Timer, "heroPotionEndTick", heroPotionEndTick},
-        {timers.secondHeroPotionEnd, Event::Timer, "secondHeroPotionEndTick", secondHeroPotionEndTick},
-        {timers.heroPotionClock, Event::Timer, "heroPotionClockTick", heroPotionClockTick},
+        MV_HANDLER(combat.heroPotions, Click, showHeroPotionBelt),
+        MV_HANDLER(combat.secondHeroPotions, Click, showSecondHeroPotionBelt),
+        MV_HANDLER(combat.drinkSelectedPotion, Click, useSelectedPotion),
+        MV_HANDLER(combat.useHealthstone, Click, openHealthstones),
+        MV_HANDLER(combat.useLesserStone, Click, useLesserHealthstone),
+        MV_HANDLER(combat.useMediumStone, Click, useMediumHealthstone),
+        MV_HANDLER(combat.useGreaterStone, Click, useGreaterHealthstone),
+        MV_HANDLER(combat.closeHealthstones, Click, closeHealthstones),
+        MV_HANDLER(combat.closePotionBelt, Click, closePotionBelt),
+        MV_HANDLER(alchemist.abortPotionEffect, Click, abortPotionEffect),
+        MV_HANDLER(timers.heroPotionEnd, Timer, heroPotionEndTick),
+        MV_HANDLER(timers.secondHeroPotionEnd, Timer, secondHeroPotionEndTick),
+        MV_HANDLER(timers.heroPotionClock, Timer, heroPotionClockTick),
     };
     return kTable;
 }

@@ -103,9 +103,9 @@ void backFromStatistics(Game& g) {
 
 namespace {
 constexpr HandlerEntry kStatisticsHandlers[] = {
-    {hub.showStatistics, Event::Click, "openStatistics", openStatistics},
-    {stats.saveImage, Event::Click, "saveStatisticsImage", saveStatisticsImage},
-    {stats.back, Event::Click, "backFromStatistics", backFromStatistics},
+    MV_HANDLER(hub.showStatistics, Click, openStatistics),
+    MV_HANDLER(stats.saveImage, Click, saveStatisticsImage),
+    MV_HANDLER(stats.back, Click, backFromStatistics),
 };
 }  // namespace
 

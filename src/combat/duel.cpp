@@ -280,11 +280,11 @@ void endDuelPotions(Game& g) {
 
 std::span<const HandlerEntry> duelHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {menu.hotseat, Event::Click, "openDuelSetup", openDuelSetup},
-        {combat.startDuel, Event::Click, "startDuel", startDuel},
-        {combat.backFromDuelSetup, Event::Click, "backFromDuelSetup", backFromDuelSetup},
-        {combat.chooseFriend, Event::Click, "chooseFriendsHero", chooseFriendsHero},
-        {combat.rematch, Event::Click, "rematchDuel", rematchDuel},
+        MV_HANDLER(menu.hotseat, Click, openDuelSetup),
+        MV_HANDLER(combat.startDuel, Click, startDuel),
+        MV_HANDLER(combat.backFromDuelSetup, Click, backFromDuelSetup),
+        MV_HANDLER(combat.chooseFriend, Click, chooseFriendsHero),
+        MV_HANDLER(combat.rematch, Click, rematchDuel),
     };
     return kTable;
 }

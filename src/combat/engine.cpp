@@ -435,17 +435,17 @@ void showFightEnded(Game& g) {
 
 std::span<const HandlerEntry> combatHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {combat.heroAttack, Event::Click, "heroAttack", heroAttack},
-        {combat.heroSkill, Event::Click, "heroUseSkill", heroUseSkill},
-        {combat.secondHeroAttack, Event::Click, "secondHeroAttack", secondHeroAttack},
-        {combat.secondHeroSkill, Event::Click, "secondHeroUseSkill", secondHeroUseSkill},
-        {combat.heroAssault, Event::Click, "heroAssault", heroAssault},
-        {combat.secondHeroAssault, Event::Click, "secondHeroAssault", secondHeroAssault},
-        {combat.ready, Event::Click, "startFightTurns", startFightTurns},
-        {combat.endRound, Event::Click, "endDuelRound", endDuelRound},
-        {combat.backToMenu, Event::Click, "leaveDuelForMenu", leaveDuelForMenu},
-        {timers.fightTurn, Event::Timer, "fightTurnTick", fightTurnTick},
-        {timers.levelWatch, Event::Timer, "levelWatchTick", levelWatchTick},
+        MV_HANDLER(combat.heroAttack, Click, heroAttack),
+        MV_HANDLER(combat.heroSkill, Click, heroUseSkill),
+        MV_HANDLER(combat.secondHeroAttack, Click, secondHeroAttack),
+        MV_HANDLER(combat.secondHeroSkill, Click, secondHeroUseSkill),
+        MV_HANDLER(combat.heroAssault, Click, heroAssault),
+        MV_HANDLER(combat.secondHeroAssault, Click, secondHeroAssault),
+        MV_HANDLER(combat.ready, Click, startFightTurns),
+        MV_HANDLER(combat.endRound, Click, endDuelRound),
+        MV_HANDLER(combat.backToMenu, Click, leaveDuelForMenu),
+        MV_HANDLER(timers.fightTurn, Timer, fightTurnTick),
+        MV_HANDLER(timers.levelWatch, Timer, levelWatchTick),
     };
     return kTable;
 }

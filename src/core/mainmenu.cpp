@@ -55,10 +55,10 @@ void openPlayerFolder(Game& g) {
 
 std::span<const HandlerEntry> mainMenuHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.menu, Event::Click, "leaveHubForMenu", leaveHubForMenu},
-        {design.backToMenu, Event::Click, "backFromDesignToMenu", backFromDesignToMenu},
-        {timers.noticeFade, Event::Timer, "noticeTick", noticeTick},
-        {menu.playerFolder, Event::Click, "openPlayerFolder", openPlayerFolder},
+        MV_HANDLER(hub.menu, Click, leaveHubForMenu),
+        MV_HANDLER(design.backToMenu, Click, backFromDesignToMenu),
+        MV_HANDLER(timers.noticeFade, Timer, noticeTick),
+        MV_HANDLER(menu.playerFolder, Click, openPlayerFolder),
     };
     return kTable;
 }

@@ -75,12 +75,12 @@ void nothing(Game&) {}
 
 std::span<const HandlerEntry> coreHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {timers.windowSizeGuard, Event::Timer, "windowSizeGuardTick", windowSizeGuardTick},
+        MV_HANDLER(timers.windowSizeGuard, Timer, windowSizeGuardTick),
         {timers.hubStatus, Event::Timer, "hubStatusTick", refreshHubStatus},
-        {always.mute, Event::Click, "muteSound", muteSound},
-        {always.help, Event::Click, "showHelp", showHelp},
-        {hub.city, Event::Click, "openCity", openCity},
-        {city.back, Event::Click, "backFromCity", backFromCity},
+        MV_HANDLER(always.mute, Click, muteSound),
+        MV_HANDLER(always.help, Click, showHelp),
+        MV_HANDLER(hub.city, Click, openCity),
+        MV_HANDLER(city.back, Click, backFromCity),
         // Clicking these does nothing.
         {city.overview, Event::Click, "ignoreCityOverviewClick", nothing},
         {travel.timeRemaining, Event::Click, "ignoreTimeRemainingClick", nothing},

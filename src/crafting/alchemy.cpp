@@ -196,10 +196,10 @@ void backFromAlchemist(Game& g) {
 
 std::span<const HandlerEntry> alchemyHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.alchemist, Event::Click, "openAlchemist", openAlchemist},
-        {alchemist.mixPotion, Event::Click, "mixPotion", mixPotion},
-        {alchemist.addIngredient, Event::Click, "addSelectedIngredient", addSelectedIngredient},
-        {alchemist.back, Event::Click, "backFromAlchemist", backFromAlchemist},
+        MV_HANDLER(hub.alchemist, Click, openAlchemist),
+        MV_HANDLER(alchemist.mixPotion, Click, mixPotion),
+        MV_HANDLER(alchemist.addIngredient, Click, addSelectedIngredient),
+        MV_HANDLER(alchemist.back, Click, backFromAlchemist),
     };
     return kTable;
 }

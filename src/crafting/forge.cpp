@@ -317,7 +317,7 @@ void resetForgeIngredients(Game& g) { returnLaidAsideMinerals(g); }
 
 std::span<const HandlerEntry> forgeHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.forge, Event::Click, "openForge", openForge},
+        MV_HANDLER(hub.forge, Click, openForge),
         {forge.addIronMantle, Event::Click, "addIronMantle", mantleClick<kIronMantle>},
         {forge.addSteelMantle, Event::Click, "addSteelMantle", mantleClick<kSteelMantle>},
         {forge.addGemMantle, Event::Click, "addGemMantle", mantleClick<kGemMantle>},
@@ -327,13 +327,13 @@ std::span<const HandlerEntry> forgeHandlers() {
         {forge.sellIron, Event::Click, "sellIron", sellClick<kIronSale>},
         {forge.sellSteel, Event::Click, "sellSteel", sellClick<kSteelSale>},
         {forge.sellGem, Event::Click, "sellGem", sellClick<kGemSale>},
-        {forge.layAsideIron, Event::Click, "layAsideIron", layAsideIron},
-        {forge.layAsideSteel, Event::Click, "layAsideSteel", layAsideSteel},
-        {forge.layAsideGems, Event::Click, "layAsideGems", layAsideGems},
-        {forge.showValue, Event::Click, "showNewWeaponValue", showNewWeaponValue},
-        {forge.create, Event::Click, "createNewWeapon", createNewWeapon},
-        {forge.back, Event::Click, "backFromForge", backFromForge},
-        {forge.resetIngredients, Event::Click, "resetForgeIngredients", resetForgeIngredients},
+        MV_HANDLER(forge.layAsideIron, Click, layAsideIron),
+        MV_HANDLER(forge.layAsideSteel, Click, layAsideSteel),
+        MV_HANDLER(forge.layAsideGems, Click, layAsideGems),
+        MV_HANDLER(forge.showValue, Click, showNewWeaponValue),
+        MV_HANDLER(forge.create, Click, createNewWeapon),
+        MV_HANDLER(forge.back, Click, backFromForge),
+        MV_HANDLER(forge.resetIngredients, Click, resetForgeIngredients),
     };
     return kTable;
 }

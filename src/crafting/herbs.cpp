@@ -145,12 +145,12 @@ void herbCollectingTick(Game& g) {
 
 std::span<const HandlerEntry> herbHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.collectHerbs, Event::Click, "openHerbCollecting", openHerbCollecting},
-        {herbs.startCollecting, Event::Click, "startCollectingHerbs", startCollectingHerbs},
-        {herbs.stopCollecting, Event::Click, "stopCollectingHerbs", stopCollectingHerbs},
-        {herbs.dropSelected, Event::Click, "dropSelectedHerb", dropSelectedHerb},
-        {herbs.back, Event::Click, "backFromHerbCollecting", backFromHerbCollecting},
-        {timers.herbCollecting, Event::Timer, "herbCollectingTick", herbCollectingTick},
+        MV_HANDLER(hub.collectHerbs, Click, openHerbCollecting),
+        MV_HANDLER(herbs.startCollecting, Click, startCollectingHerbs),
+        MV_HANDLER(herbs.stopCollecting, Click, stopCollectingHerbs),
+        MV_HANDLER(herbs.dropSelected, Click, dropSelectedHerb),
+        MV_HANDLER(herbs.back, Click, backFromHerbCollecting),
+        MV_HANDLER(timers.herbCollecting, Timer, herbCollectingTick),
     };
     return kTable;
 }

@@ -189,15 +189,15 @@ void toolWearTick(Game& g) {
 
 std::span<const HandlerEntry> miningHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.mine, Event::Click, "openMine", openMine},
-        {mine.startDigging, Event::Click, "startDigging", startDigging},
-        {mine.stopDigging, Event::Click, "stopDigging", stopDigging},
-        {mine.back, Event::Click, "backFromMine", backFromMine},
-        {mine.buyShovel, Event::Click, "buyShovel", buyShovel},
-        {mine.buyPickaxe, Event::Click, "buyPickaxe", buyPickaxe},
-        {mine.buyDrill, Event::Click, "buyDrill", buyDrill},
-        {timers.digging, Event::Timer, "digTick", digTick},
-        {timers.toolWear, Event::Timer, "toolWearTick", toolWearTick},
+        MV_HANDLER(hub.mine, Click, openMine),
+        MV_HANDLER(mine.startDigging, Click, startDigging),
+        MV_HANDLER(mine.stopDigging, Click, stopDigging),
+        MV_HANDLER(mine.back, Click, backFromMine),
+        MV_HANDLER(mine.buyShovel, Click, buyShovel),
+        MV_HANDLER(mine.buyPickaxe, Click, buyPickaxe),
+        MV_HANDLER(mine.buyDrill, Click, buyDrill),
+        MV_HANDLER(timers.digging, Timer, digTick),
+        MV_HANDLER(timers.toolWear, Timer, toolWearTick),
     };
     return kTable;
 }

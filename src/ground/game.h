@@ -109,4 +109,9 @@ struct HandlerEntry {
 };
 using HandlerTables = std::span<const std::span<const HandlerEntry>>;
 
+// An entry named as its handler function is: MV_HANDLER(hub.shop, Click,
+// openShop). An entry whose handler serves several controls (a template, or
+// `nothing`) names itself in full.
+#define MV_HANDLER(control, event, fn) ::mv::HandlerEntry{control, ::mv::Event::event, #fn, fn}
+
 }  // namespace mv

@@ -266,18 +266,18 @@ void backFromHarbor(Game& g) {
 
 std::span<const HandlerEntry> harborHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.harbor, Event::Click, "openHarbor", openHarbor},
-        {harbor.packTenGold, Event::Click, "packTenGold", packTenGold},
-        {harbor.packTenJewels, Event::Click, "packTenJewels", packTenJewels},
-        {harbor.packPet, Event::Click, "packPet", packPet},
-        {harbor.createPackage, Event::Click, "exportPackage", exportPackage},
-        {harbor.importCustom, Event::Click, "importCustomPackage", importCustomPackage},
-        {harbor.importReward, Event::Click, "importRewardPackage", importRewardPackage},
-        {harbor.bringPackage, Event::Click, "bringPackage", bringPackage},
-        {harbor.packSelectedItem, Event::Click, "packSelectedItem", packSelectedItem},
-        {harbor.back, Event::Click, "backFromHarbor", backFromHarbor},
-        {harbor.takeNewPet, Event::Click, "takeImportedPet", takeImportedPet},
-        {harbor.keepOldPet, Event::Click, "keepOldPet", keepOldPet},
+        MV_HANDLER(hub.harbor, Click, openHarbor),
+        MV_HANDLER(harbor.packTenGold, Click, packTenGold),
+        MV_HANDLER(harbor.packTenJewels, Click, packTenJewels),
+        MV_HANDLER(harbor.packPet, Click, packPet),
+        MV_HANDLER(harbor.createPackage, Click, exportPackage),
+        MV_HANDLER(harbor.importCustom, Click, importCustomPackage),
+        MV_HANDLER(harbor.importReward, Click, importRewardPackage),
+        MV_HANDLER(harbor.bringPackage, Click, bringPackage),
+        MV_HANDLER(harbor.packSelectedItem, Click, packSelectedItem),
+        MV_HANDLER(harbor.back, Click, backFromHarbor),
+        MV_HANDLER(harbor.takeNewPet, Click, takeImportedPet),
+        MV_HANDLER(harbor.keepOldPet, Click, keepOldPet),
     };
     return kTable;
 }

@@ -255,15 +255,15 @@ void enableSkill(Game& g) { withStones<activateSkillSlot>(g); }
 
 std::span<const HandlerEntry> arcanistHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.arcanist, Event::Click, "openArcanist", openArcanist},
-        {arcanist.forgetSkill, Event::Click, "forgetSkill", forgetSkill},
-        {arcanist.chooseMagical, Event::Click, "chooseMagicalNewSkill", chooseMagicalNewSkill},
-        {arcanist.choosePhysical, Event::Click, "choosePhysicalNewSkill", choosePhysicalNewSkill},
-        {arcanist.previewSkill, Event::Click, "previewSkill", previewSkill},
-        {arcanist.generateSkill, Event::Click, "generateSkill", generateSkill},
-        {arcanist.back, Event::Click, "backFromArcanist", backFromArcanist},
-        {arcanist.showSkillValues, Event::Click, "showSkillValues", showSkillValues},
-        {arcanist.enableSkill, Event::Click, "enableSkill", enableSkill},
+        MV_HANDLER(hub.arcanist, Click, openArcanist),
+        MV_HANDLER(arcanist.forgetSkill, Click, forgetSkill),
+        MV_HANDLER(arcanist.chooseMagical, Click, chooseMagicalNewSkill),
+        MV_HANDLER(arcanist.choosePhysical, Click, choosePhysicalNewSkill),
+        MV_HANDLER(arcanist.previewSkill, Click, previewSkill),
+        MV_HANDLER(arcanist.generateSkill, Click, generateSkill),
+        MV_HANDLER(arcanist.back, Click, backFromArcanist),
+        MV_HANDLER(arcanist.showSkillValues, Click, showSkillValues),
+        MV_HANDLER(arcanist.enableSkill, Click, enableSkill),
     };
     return kTable;
 }

@@ -116,11 +116,11 @@ void backFromGuild(Game& g) {
 
 std::span<const HandlerEntry> guildHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.magicGuild, Event::Click, "openMagicGuild", openMagicGuild},
-        {guild.collectLight, Event::Click, "chooseLightMagic", chooseLightMagic},
-        {guild.collectDark, Event::Click, "chooseDarkMagic", chooseDarkMagic},
-        {guild.speakWords, Event::Click, "speakMagicWords", speakMagicWords},
-        {guild.back, Event::Click, "backFromGuild", backFromGuild},
+        MV_HANDLER(hub.magicGuild, Click, openMagicGuild),
+        MV_HANDLER(guild.collectLight, Click, chooseLightMagic),
+        MV_HANDLER(guild.collectDark, Click, chooseDarkMagic),
+        MV_HANDLER(guild.speakWords, Click, speakMagicWords),
+        MV_HANDLER(guild.back, Click, backFromGuild),
     };
     return kTable;
 }

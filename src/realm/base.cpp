@@ -281,15 +281,15 @@ void startRealmTimers(Game& g) {
 
 std::span<const HandlerEntry> realmHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.base, Event::Click, "openBase", openBase},
-        {base.back, Event::Click, "backFromBase", backFromBase},
-        {base.lowerTax, Event::Click, "lowerTax", lowerTax},
-        {base.raiseTax, Event::Click, "raiseTax", raiseTax},
-        {base.upgrade, Event::Click, "upgradeBase", upgradeBase},
-        {timers.income, Event::Timer, "incomeTick", incomeTick},
-        {timers.castleGrowth, Event::Timer, "castleGrowthTick", castleGrowthTick},
-        {timers.healers, Event::Timer, "healersTick", healersTick},
-        {timers.hostilityCooling, Event::Timer, "hostilityCoolingTick", hostilityCoolingTick},
+        MV_HANDLER(hub.base, Click, openBase),
+        MV_HANDLER(base.back, Click, backFromBase),
+        MV_HANDLER(base.lowerTax, Click, lowerTax),
+        MV_HANDLER(base.raiseTax, Click, raiseTax),
+        MV_HANDLER(base.upgrade, Click, upgradeBase),
+        MV_HANDLER(timers.income, Timer, incomeTick),
+        MV_HANDLER(timers.castleGrowth, Timer, castleGrowthTick),
+        MV_HANDLER(timers.healers, Timer, healersTick),
+        MV_HANDLER(timers.hostilityCooling, Timer, hostilityCoolingTick),
         // Clicking these does nothing.
         {base.armyHeading, Event::Click, "ignoreArmyHeadingClick", nothing},
         {base.armyStatus, Event::Click, "ignoreArmyStatusClick", nothing},

@@ -283,18 +283,18 @@ void backFromDiplomacy(Game& g) {
 
 std::span<const HandlerEntry> diplomacyHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {base.openDiplomacy, Event::Click, "openDiplomacy", openDiplomacy},
-        {diplomacy.castle1Attack, Event::Click, "attackCastle1", attackCastle1},
-        {diplomacy.castle2Attack, Event::Click, "attackCastle2", attackCastle2},
-        {diplomacy.castle3Attack, Event::Click, "attackCastle3", attackCastle3},
-        {diplomacy.castle4Attack, Event::Click, "attackCastle4", attackCastle4},
-        {diplomacy.castle5Attack, Event::Click, "attackCastle5", attackCastle5},
-        {diplomacy.castle6Attack, Event::Click, "attackCastle6", attackCastle6},
-        {diplomacy.castle7Attack, Event::Click, "attackCastle7", attackCastle7},
-        {diplomacy.back, Event::Click, "backFromDiplomacy", backFromDiplomacy},
-        {battle.returnHome, Event::Click, "returnFromBattle", returnFromBattle},
-        {timers.battleCountdown, Event::Timer, "battleCountdownTick", battleCountdownTick},
-        {timers.battleSteps, Event::Timer, "battleStepTick", battleStepTick},
+        MV_HANDLER(base.openDiplomacy, Click, openDiplomacy),
+        MV_HANDLER(diplomacy.castle1Attack, Click, attackCastle1),
+        MV_HANDLER(diplomacy.castle2Attack, Click, attackCastle2),
+        MV_HANDLER(diplomacy.castle3Attack, Click, attackCastle3),
+        MV_HANDLER(diplomacy.castle4Attack, Click, attackCastle4),
+        MV_HANDLER(diplomacy.castle5Attack, Click, attackCastle5),
+        MV_HANDLER(diplomacy.castle6Attack, Click, attackCastle6),
+        MV_HANDLER(diplomacy.castle7Attack, Click, attackCastle7),
+        MV_HANDLER(diplomacy.back, Click, backFromDiplomacy),
+        MV_HANDLER(battle.returnHome, Click, returnFromBattle),
+        MV_HANDLER(timers.battleCountdown, Timer, battleCountdownTick),
+        MV_HANDLER(timers.battleSteps, Timer, battleStepTick),
     };
     return kTable;
 }

@@ -171,21 +171,21 @@ void backFromMercenaries(Game& g) {
 
 std::span<const HandlerEntry> mercenaryHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {base.openMercenaries, Event::Click, "openMercenaries", openMercenaries},
-        {mercenaries.hireGroundTroops, Event::Click, "hireGroundTroops", hireGroundTroops},
-        {mercenaries.hireRangeUnits, Event::Click, "hireRangeUnits", hireRangeUnits},
-        {mercenaries.hireCavalry, Event::Click, "hireCavalry", hireCavalry},
-        {mercenaries.hireFlyingUnits, Event::Click, "hireFlyingUnits", hireFlyingUnits},
+        MV_HANDLER(base.openMercenaries, Click, openMercenaries),
+        MV_HANDLER(mercenaries.hireGroundTroops, Click, hireGroundTroops),
+        MV_HANDLER(mercenaries.hireRangeUnits, Click, hireRangeUnits),
+        MV_HANDLER(mercenaries.hireCavalry, Click, hireCavalry),
+        MV_HANDLER(mercenaries.hireFlyingUnits, Click, hireFlyingUnits),
         {mercenaries.lowerHitpoints, Event::Click, "lowerDesignHitpoints", lower<kHitpoints>},
         {mercenaries.raiseHitpoints, Event::Click, "raiseDesignHitpoints", raise<kHitpoints>},
         {mercenaries.lowerDamage, Event::Click, "lowerDesignDamage", lower<kDamage>},
         {mercenaries.raiseDamage, Event::Click, "raiseDesignDamage", raise<kDamage>},
         {mercenaries.lowerDefence, Event::Click, "lowerDesignDefence", lower<kDefence>},
         {mercenaries.raiseDefence, Event::Click, "raiseDesignDefence", raise<kDefence>},
-        {mercenaries.previousType, Event::Click, "previousDesignType", previousDesignType},
-        {mercenaries.nextType, Event::Click, "nextDesignType", nextDesignType},
-        {mercenaries.buyDesign, Event::Click, "buyUnitDesign", buyUnitDesign},
-        {mercenaries.back, Event::Click, "backFromMercenaries", backFromMercenaries},
+        MV_HANDLER(mercenaries.previousType, Click, previousDesignType),
+        MV_HANDLER(mercenaries.nextType, Click, nextDesignType),
+        MV_HANDLER(mercenaries.buyDesign, Click, buyUnitDesign),
+        MV_HANDLER(mercenaries.back, Click, backFromMercenaries),
         // Clicking it does nothing.
         {mercenaries.designerBlankLine, Event::Click, "ignoreDesignerBlankLineClick", nothing},
     };

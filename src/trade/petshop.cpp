@@ -225,14 +225,14 @@ void backFromPetShop(Game& g) {
 
 std::span<const HandlerEntry> petShopHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.petShop, Event::Click, "openPetShop", openPetShop},
-        {petShop.buyPet, Event::Click, "buyPet", buyPet},
-        {petShop.lessExperience, Event::Click, "lowerPetExperienceBonus", lowerPetExperienceBonus},
-        {petShop.moreExperience, Event::Click, "raisePetExperienceBonus", raisePetExperienceBonus},
-        {petShop.moreDamage, Event::Click, "raisePetDamageBonus", raisePetDamageBonus},
-        {petShop.lessDamage, Event::Click, "lowerPetDamageBonus", lowerPetDamageBonus},
-        {petShop.feedPet, Event::Click, "feedPet", feedPet},
-        {petShop.back, Event::Click, "backFromPetShop", backFromPetShop},
+        MV_HANDLER(hub.petShop, Click, openPetShop),
+        MV_HANDLER(petShop.buyPet, Click, buyPet),
+        MV_HANDLER(petShop.lessExperience, Click, lowerPetExperienceBonus),
+        MV_HANDLER(petShop.moreExperience, Click, raisePetExperienceBonus),
+        MV_HANDLER(petShop.moreDamage, Click, raisePetDamageBonus),
+        MV_HANDLER(petShop.lessDamage, Click, lowerPetDamageBonus),
+        MV_HANDLER(petShop.feedPet, Click, feedPet),
+        MV_HANDLER(petShop.back, Click, backFromPetShop),
     };
     return kTable;
 }

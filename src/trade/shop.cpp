@@ -253,19 +253,19 @@ void backFromShop(Game& g) {
 
 std::span<const HandlerEntry> tradeHandlers() {
     static constexpr HandlerEntry kTable[] = {
-        {hub.shop, Event::Click, "openShop", openShop},
+        MV_HANDLER(hub.shop, Click, openShop),
         {shop.buyOffer1, Event::Click, "buyOffer1", buyClick<1>},
         {shop.buyOffer2, Event::Click, "buyOffer2", buyClick<2>},
         {shop.buyOffer3, Event::Click, "buyOffer3", buyClick<3>},
         {shop.buyOffer4, Event::Click, "buyOffer4", buyClick<4>},
         {shop.buyOffer5, Event::Click, "buyOffer5", buyClick<5>},
         {shop.buyOffer6, Event::Click, "buyOffer6", buyClick<6>},
-        {shop.showValue, Event::Click, "showItemValue", showItemValue},
-        {shop.sell, Event::Click, "sellSelectedItem", sellSelectedItem},
-        {shop.back, Event::Click, "backFromShop", backFromShop},
-        {shop.buyLesserHealthstone, Event::Click, "buyLesserHealthstone", buyLesserHealthstone},
-        {shop.buyMediumHealthstone, Event::Click, "buyMediumHealthstone", buyMediumHealthstone},
-        {shop.buyGreaterHealthstone, Event::Click, "buyGreaterHealthstone", buyGreaterHealthstone},
+        MV_HANDLER(shop.showValue, Click, showItemValue),
+        MV_HANDLER(shop.sell, Click, sellSelectedItem),
+        MV_HANDLER(shop.back, Click, backFromShop),
+        MV_HANDLER(shop.buyLesserHealthstone, Click, buyLesserHealthstone),
+        MV_HANDLER(shop.buyMediumHealthstone, Click, buyMediumHealthstone),
+        MV_HANDLER(shop.buyGreaterHealthstone, Click, buyGreaterHealthstone),
     };
     return kTable;
 }
