@@ -72,8 +72,7 @@ void showTraining(Game& g) {
 }
 
 void hideTraining(Game& g) {
-    for (const auto& d : kDrills) g.ui.hide(d.button);
-    g.ui.hide(training.back);
+    hideScreen(g, trainingScreen());
 }
 
 void startTraining(Game& g, int i) {

@@ -21,13 +21,6 @@ namespace {
 constexpr int32_t kMost = INT32_MAX;
 
 // Every control of the forge screen but its log.
-constexpr const char* kForgeControls[] = {
-    forge.addIronMantle, forge.refineIron, forge.refineSteel, forge.refineGem, forge.addSteelMantle, forge.addGemMantle, forge.layAsideIron,
-    forge.layAsideSteel, forge.layAsideGems, forge.showValue, forge.create, forge.back, forge.resetIngredients, forge.sellIron,
-    forge.sellSteel, forge.sellGem, forge.ironAmount,    forge.steelAmount,    forge.gemAmount,    forge.newWeaponName,    forge.weaponToImprove,
-    forge.mantlesHeading,    forge.ores,    forge.newWeaponHeading,    forge.status,
-};
-
 constexpr const char* kLog = forge.log;
 
 
@@ -233,8 +226,7 @@ template <const Mantle& M> void mantleClick(Game& g) { addMantle(g, M); }
 void showForge(Game& g) {
     hideHub(g);
     g.ui.clear(kLog);
-    g.ui.show(kLog);
-    for (auto* n : kForgeControls) g.ui.show(n);
+    showScreen(g, forgeScreen());
     writeStatus(g);
     writeImprove(g);
     writeOres(g);
@@ -245,8 +237,7 @@ void showForge(Game& g) {
 
 void hideForge(Game& g) {
     g.ui.clear(kLog);
-    g.ui.hide(kLog);
-    for (auto* n : kForgeControls) g.ui.hide(n);
+    hideScreen(g, forgeScreen());
 }
 
 void returnLaidAsideMinerals(Game& g) {

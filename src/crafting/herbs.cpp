@@ -66,7 +66,8 @@ void showHerbCollecting(Game& g) {
 }
 
 void hideHerbCollecting(Game& g) {
-    for (auto* n : {kLog, kBag, herbs.bagHeading, herbs.startCollecting, herbs.dropSelected, herbs.back}) g.ui.hide(n);
+    hideScreen(g, herbsScreen());
+    g.ui.hide(kBag);  // the alchemist's herb bag, which this screen shows too
 }
 
 void dropHerb(Game& g) {

@@ -127,7 +127,7 @@ void showMine(Game& g) {
 void hideMine(Game& g) {
     g.ui.clear(mine.log);
     g.ui.clear(mine.tools);
-    for (auto* n : {mine.startDigging, mine.minerals, mine.buyShovel, mine.buyPickaxe, mine.buyDrill, mine.log, mine.tools}) g.ui.hide(n);
+    hideScreen(g, mineScreen());
 }
 
 void openMine(Game& g) { showMine(g); }

@@ -67,6 +67,24 @@ void fillUnitWords(State& s) {
 
 void hideHub(Game& g) { g.wiring.hideHub(g); }
 
+namespace {
+
+template <typename Act>
+void eachShownPart(std::span<const ControlSpec> screen, Act act) {
+    for (const ControlSpec& c : screen)
+        if (!*c.parent && c.kind != Kind::Timer) act(c.name);
+}
+
+}  // namespace
+
+void showScreen(Game& g, std::span<const ControlSpec> screen) {
+    eachShownPart(screen, [&g](const char* n) { g.ui.show(n); });
+}
+
+void hideScreen(Game& g, std::span<const ControlSpec> screen) {
+    eachShownPart(screen, [&g](const char* n) { g.ui.hide(n); });
+}
+
 void tell(Game& g, const std::string& text, const char* screen) {
     g.notice = {screen, kNoticeTicks};
     g.ui.setCaption(always.notice, text);

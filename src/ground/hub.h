@@ -23,6 +23,11 @@ void fillUnitWords(State& s);
 inline constexpr const char* kHubStatus = hub.status;
 // Entering a facility hides the hub's portrait, lists and facility buttons.
 void hideHub(Game& g);
+// A screen shown or hidden as a unit: every control of its table that lies on
+// the window itself (a panel takes the controls in it along; timers are no
+// part of what shows).
+void showScreen(Game& g, std::span<const ControlSpec> screen);
+void hideScreen(Game& g, std::span<const ControlSpec> screen);
 // What a description shows besides the common lines: the clothing as its fifth
 // line (a blank in its place otherwise), and the weapon's and the basic damage
 // after the weapon.

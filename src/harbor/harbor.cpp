@@ -107,7 +107,7 @@ void showHarbor(Game& g) {
 }
 
 void hideHarbor(Game& g) {
-    for (auto* n : kHarborControls) g.ui.hide(n);
+    hideScreen(g, harborScreen());
 }
 
 void returnPackedGoods(Game& g) {

@@ -172,9 +172,7 @@ void showBase(Game& g, bool opening) {
 void returnToBase(Game& g) { showBase(g, false); }
 
 void hideBase(Game& g) {
-    for (auto* n : kBaseControls) g.ui.hide(n);
-    g.ui.hide(base.armyStatus);
-    g.ui.hide(base.upgrade);
+    hideScreen(g, baseScreen());
 }
 
 void openBase(Game& g) {

@@ -123,7 +123,7 @@ void showPetShop(Game& g) {
 }
 
 void hidePetShop(Game& g) {
-    for (auto* n : {petShop.petDesign, petShop.foodStall, petShop.back}) g.ui.hide(n);
+    hideScreen(g, petShopScreen());
 }
 
 void feedPetSelectedFood(Game& g) {

@@ -151,12 +151,10 @@ void listShopBag(Game& g) {
 
 void hideShop(Game& g) {
     for (const auto& o : kOffers) g.ui.clear(o.box);
-    for (auto* n : kHealthstoneControls) g.ui.hide(n);
-    for (const auto& o : kOffers) g.ui.hide(o.button);
-    for (auto* n : {shop.showValue, shop.sell, shop.back, shop.bag, travel.log}) g.ui.hide(n);
-    for (const auto& o : kOffers) g.ui.hide(o.box);
-    g.ui.hide(shop.gold);
-    g.ui.hide(shop.todaysOffers);
+    hideScreen(g, shopScreen());
+    // Kept on purpose: leaving the shop also hides the travel screen's log,
+    // as the game always has (a training's or journey's log goes with it).
+    g.ui.hide(travel.log);
 }
 
 void buyOffer(Game& g, int k) {
