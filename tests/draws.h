@@ -347,6 +347,16 @@ inline Draws magicWords(std::string_view first, std::string_view second, std::st
     for (std::string_view w : {first, second, third}) d += Draws{pick(kMagicWords, w, "magic words"), 20, "the magic word " + std::string(w)};
     return d;
 }
+// The same of the words as the guild shows them: "Carpe Diem Trust".
+inline Draws magicWords(std::string_view shown) {
+    std::string_view w[3];
+    for (auto& word : w) {
+        const size_t blank = shown.find(' ');
+        word = shown.substr(0, blank);
+        shown = blank == std::string_view::npos ? std::string_view() : shown.substr(blank + 1);
+    }
+    return magicWords(w[0], w[1], w[2]);
+}
 // The soulstone multiplier m = random(3) + 1 of words spoken right, drawn as
 // m - 1; the guild's next words are drawn after it.
 inline Draws soulstoneMultiplier(int32_t m) { return {m - 1, 3, "the soulstone multiplier " + std::to_string(m)}; }
