@@ -317,6 +317,12 @@ inline Draws bonusKind(std::string_view kind, int nth = 1) {
     ADD_FAILURE() << "no such bonus kind: " << kind;
     return {0, 10, "a bonus kind"};
 }
+// The bonus kind at this place of the table, from 0.
+inline Draws bonusKindAt(int32_t place) {
+    static constexpr const char* kKinds[] = {"attack", "hitpoints", "str", "agi", "int",
+                                             "endu",   "emp",       "cur", "attack", "attack"};
+    return {place, 10, std::string("the bonus kind ") + (place >= 0 && place < 10 ? kKinds[place] : "past the table")};
+}
 // A random item's bonus, drawn as it is: random(level × 200) for attack,
 // × 1000 for hit points, × 10 for an attribute.
 inline Draws itemBonus(int32_t bonus) { return {bonus, 0, "the item's bonus " + std::to_string(bonus)}; }
@@ -360,5 +366,34 @@ inline Draws magicWords(std::string_view shown) {
 // The soulstone multiplier m = random(3) + 1 of words spoken right, drawn as
 // m - 1; the guild's next words are drawn after it.
 inline Draws soulstoneMultiplier(int32_t m) { return {m - 1, 3, "the soulstone multiplier " + std::to_string(m)}; }
+
+// --- Herb collecting (src/crafting/herbs.cpp) ---
+
+namespace draws_detail {
+inline constexpr const char* kHerbs[] = {"Colorish Leaves", "Golden Branch",  "Stinky Liquid",  "Strange Egg",
+                                         "Fresh Garlic",    "Rotten Essence", "Rare Conductor", "Green Salad",
+                                         "Mysterious Grass", "Shimmering Weed"};
+}  // namespace draws_detail
+// One tick of collecting: the gathering power 1 + random(herbology + 20),
+// the herb 1 + random(10) of the catalogue, and, while the bag has room, the
+// roll 1 + random(20) the power must pass: the herb is found when power >
+// roll. Drawn as power - 1, the herb's place, roll - 1.
+inline Draws herbTick(int32_t power, std::string_view herb, int32_t roll) {
+    using namespace draws_detail;
+    return inTurn({{power - 1, 0, "the gathering power " + std::to_string(power)},
+                   {pick(kHerbs, herb, "herbs"), 10, "the herb " + std::string(herb)},
+                   {roll - 1, 20, "the herb roll " + std::to_string(roll)}});
+}
+
+// --- Mining (src/crafting/mining.cpp) ---
+
+// A dig's own power 1 + random(10), before the best tool's 5, 10 or 20 is
+// added: drawn as power - 1. The rolls of the minerals in reach follow.
+inline Draws digPower(int32_t ownPower) { return {ownPower - 1, 10, "the dig's own power " + std::to_string(ownPower)}; }
+// A mineral's roll 1 + random(30 iron ore, 35 coal, 45 gem powder): found
+// when the dig's power is above it. Drawn as roll - 1.
+inline Draws ironOreRoll(int32_t roll) { return {roll - 1, 30, "the iron ore roll " + std::to_string(roll)}; }
+inline Draws coalRoll(int32_t roll) { return {roll - 1, 35, "the coal roll " + std::to_string(roll)}; }
+inline Draws gemPowderRoll(int32_t roll) { return {roll - 1, 45, "the gem powder roll " + std::to_string(roll)}; }
 
 }  // namespace mv::test
