@@ -396,4 +396,106 @@ inline Draws ironOreRoll(int32_t roll) { return {roll - 1, 30, "the iron ore rol
 inline Draws coalRoll(int32_t roll) { return {roll - 1, 35, "the coal roll " + std::to_string(roll)}; }
 inline Draws gemPowderRoll(int32_t roll) { return {roll - 1, 45, "the gem powder roll " + std::to_string(roll)}; }
 
+// --- The pet shop (src/trade/petshop.cpp) ---
+
+namespace draws_detail {
+inline constexpr const char* kFoodFirstWords[] = {"Old",     "Interesting", "Fresh",  "Pearly", "Salty",
+                                                  "Sweet",   "Sour",        "Yummy",  "Attractive", "New",
+                                                  "Instant", "Delicious",   "Watery", "Honey",  "Tasty"};
+inline constexpr const char* kFoodSecondWords[] = {"Fish",  "Crabs",   "Meat",   "Melons",  "Orange",
+                                                   "Water", "Sausage", "Turkey", "Noodles", "Cheese",
+                                                   "Bread", "Yoghurt", "Nuts",   "Crackers", "Chips"};
+}  // namespace draws_detail
+// A food's name, two words of 15 each ("Old", "Chips").
+inline Draws foodName(std::string_view first, std::string_view second) {
+    using namespace draws_detail;
+    return inTurn({{pick(kFoodFirstWords, first, "foods' first words"), 15, "the food's first word " + std::string(first)},
+                   {pick(kFoodSecondWords, second, "foods' second words"), 15,
+                    "the food's second word " + std::string(second)}});
+}
+// A food's price 20 + random(100), drawn as price - 20.
+inline Draws foodPrice(int32_t price) { return {price - 20, 100, "the food's price " + std::to_string(price)}; }
+// One row of a new food list (makeFoodList): its price, then its name.
+inline Draws foodRow(int32_t price, std::string_view first, std::string_view second) {
+    return foodPrice(price) + foodName(first, second);
+}
+
+// --- Walks (src/adventure/travel.cpp) ---
+
+// The wait between a walk's finds, random(400 - curiosity) + 1 seconds:
+// drawn as seconds - 1.
+inline Draws findersWait(int32_t seconds) {
+    return {seconds - 1, 0, "the finder's wait of " + std::to_string(seconds) + " s"};
+}
+
+// --- The hero's new game (src/core/creation.cpp) ---
+
+// The five digits of the game's id, each 1 + random(9): 19357 is drawn as
+// 0, 8, 2, 4, 6.
+inline Draws gameIdDigits(int32_t fiveDigits) {
+    Draws d;
+    for (char c : std::to_string(fiveDigits)) d += Draws{c - '1', 9, std::string("a digit of the game's id: ") + c};
+    return d;
+}
+// A castle's name of three syllables of 15 each, by their places from 1.
+inline Draws castleSyllables(int32_t first, int32_t middle, int32_t last) {
+    return inTurn({{first - 1, 15, "the castle name's first syllable"},
+                   {middle - 1, 15, "the castle name's middle syllable"},
+                   {last - 1, 15, "the castle name's last syllable"}});
+}
+
+// --- Unit names (src/core/creation.cpp, src/realm/diplomacy.cpp) ---
+
+// A unit's name: its adjective's and its noun's places in their lists of 10,
+// from 1.
+struct UnitName {
+    int32_t adjective, noun;
+};
+// The names of the four units in the game's order: ground, range, cavalry
+// (a ground adjective) and air, each adjective drawn before its noun.
+inline Draws unitNames(UnitName ground, UnitName range, UnitName cavalry, UnitName air) {
+    Draws d;
+    const char* kinds[4] = {"ground", "range", "cavalry", "air"};
+    const UnitName names[4] = {ground, range, cavalry, air};
+    for (int u = 0; u < 4; ++u)
+        d += Draws{names[u].adjective - 1, 10, std::string("the ") + kinds[u] + " unit's adjective"} +
+             Draws{names[u].noun - 1, 10, std::string("the ") + kinds[u] + " unit's noun"};
+    return d;
+}
+
+// --- A castle's battle (src/realm/diplomacy.cpp) ---
+
+// The enemy troops' counts: a third of the hero's count of the unit plus a
+// draw of random(the quarter of the hero's ready troops), drawn as it is, for
+// the four units in turn.
+inline Draws enemyTroopCounts(int32_t ground, int32_t range, int32_t cavalry, int32_t air) {
+    Draws d;
+    for (int32_t v : {ground, range, cavalry, air}) d += Draws{v, 0, "an enemy troop's count beyond a third of the hero's"};
+    return d;
+}
+// An enemy troop's values: the hero's unit's hit points, damage and defence,
+// less (a commander's bonus from 0) or more (below 0) a draw of random(hp div
+// 10), random(damage div 3) and random(defence div 3), drawn as they are.
+inline Draws enemyTroopHp(int32_t v) { return {v, 0, "an enemy troop's hit points apart from the hero's"}; }
+inline Draws enemyTroopDamage(int32_t v) { return {v, 0, "an enemy troop's damage apart from the hero's"}; }
+inline Draws enemyTroopDefence(int32_t v) { return {v, 0, "an enemy troop's defence apart from the hero's"}; }
+inline Draws enemyTroopValues(int32_t hp, int32_t damage, int32_t defence) {
+    return enemyTroopHp(hp) + enemyTroopDamage(damage) + enemyTroopDefence(defence);
+}
+
+// --- The base (src/realm/base.cpp) ---
+
+// A castle below 1000 inhabitants grows by 1 + random(hostility div 2):
+// drawn as by - 1.
+inline Draws castleGrows(int32_t by) { return {by - 1, 0, "a castle's growth by " + std::to_string(by)}; }
+
+// --- The harbor (src/harbor/harbor.cpp) ---
+
+// A package's check number of seven digits, each 1 + random(9).
+inline Draws checkNumber(int32_t sevenDigits) {
+    Draws d;
+    for (char c : std::to_string(sevenDigits)) d += Draws{c - '1', 9, std::string("a digit of a check number: ") + c};
+    return d;
+}
+
 }  // namespace mv::test

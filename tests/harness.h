@@ -29,7 +29,6 @@ public:
     void script(const Draws& events) { queue_.insert(queue_.end(), events.list.begin(), events.list.end()); }
     // Bare numbers, for the few tests that check the order and ranges of the
     // draws themselves and say so; every other test names its draws.
-    void script(std::initializer_list<int32_t> draws) { scriptBare(draws); }  // until every file names its draws
     void scriptBare(std::initializer_list<int32_t> draws) {
         for (int32_t v : draws) queue_.push_back({v, 0, "a bare draw"});
     }
