@@ -309,7 +309,9 @@ TEST(BossFight, UsesItsAbilityWhenTheRollAndItsEnergyAllow) {
     f.roll({noDodge(), bossAbilityRoll(60, 61)});
     f.g.advance(seconds(1));
     EXPECT_EQ(f.s.hero.currentHp, f.s.hero.maxHp - 150);  // x < y: a normal blow
+    ASSERT_FALSE(f.g.sound().played.empty());
     EXPECT_EQ(f.g.sound().played.back(), "enemy.wav");
+    ASSERT_FALSE(f.g.lines(combat.log).empty());
     EXPECT_EQ(f.g.lines(combat.log).front(), "Vorgath causes 150 damage, based on a basic damage of 150");
 
     BossTurn h;
