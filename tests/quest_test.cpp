@@ -144,6 +144,19 @@ TEST(Quest, PaysThePetsExperienceBonusToo) {
     EXPECT_EQ(g.state().hero.exp, 67);
 }
 
+// The words the tests' quest draws name (tests/draws.h) are the board's own.
+TEST(QuestBoard, TheTestsDrawTheBoardsOwnWords) {
+    TestGame g;
+    heroInCity(g);
+    g.click(hub.quests);
+    const auto& w = g.state().words;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(w.questOpenings[i + 1], draws_detail::kQuestOpenings[i]) << i;
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(w.questAdjectives[i + 1], draws_detail::kQuestAdjectives[i]) << i;
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(w.questNouns[i + 1], draws_detail::kQuestNouns[i]) << i;
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(w.enemyAdjectives[i + 1], draws_detail::kEnemyAdjectives[i]) << i;
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(w.enemyNouns[i + 1], draws_detail::kEnemyNouns[i]) << i;
+}
+
 TEST(Quest, AFightQuestOpensTheCombatScreenAgainstItsEnemy) {
     TestGame g;
     heroInCity(g);
