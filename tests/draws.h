@@ -55,13 +55,6 @@ inline Draws inTurn(std::initializer_list<Draws> events) {
     return all;
 }
 
-// The same event n times.
-inline Draws times(int n, const Draws& event) {
-    Draws all;
-    for (int i = 0; i < n; ++i) all += event;
-    return all;
-}
-
 namespace draws_detail {
 
 // The draw that picks `word` from a word list the game indexes from 1 by
@@ -84,17 +77,16 @@ inline int32_t pick(std::span<const char* const> list, std::string_view word, co
 inline Draws attackRoll(int32_t roll) { return {roll, 100, "the attack roll " + std::to_string(roll)}; }
 // An attack roll of 99: the blow lands against any evasion below 99.
 inline Draws theBlowLands() { return {99, 100, "the attack roll 99: the blow lands"}; }
-// An attack roll of 0: the defender evades whatever its evasion (from 0).
-inline Draws theBlowIsEvaded() { return {0, 100, "the attack roll 0: the blow is evaded"}; }
 
 // An assault's roll, random(100): it fails when its chance (empathy div 2 +
 // 15 for a quest and the second duel hero, div 3 + 15 for the first, at most
 // 40) is below the roll; then, on success, assaultBonus.
 inline Draws assaultRoll(int32_t roll) { return {roll, 100, "the assault roll " + std::to_string(roll)}; }
+// A roll of 0 succeeds for any chance from 0; a roll of 99 fails for any.
 inline Draws theAssaultSucceeds() { return {0, 100, "the assault roll 0: the assault succeeds"}; }
 inline Draws theAssaultFails() { return {99, 100, "the assault roll 99: the assault fails"}; }
 // A successful assault's draw of random(attacker's empathy): the damage is
-// empathy × (chance + bonus) + damage + weapon damage.
+// empathy x (chance + bonus) + damage + weapon damage.
 inline Draws assaultBonus(int32_t bonus) { return {bonus, 0, "the assault's empathy bonus " + std::to_string(bonus)}; }
 
 // A quest or dungeon skill's random factor, random(100), added to the skill's
@@ -117,7 +109,7 @@ inline Draws noDodge() { return {99, 100, "the dodge roll 99: the hero does not 
 // A dodge roll of 0: the hero evades the blow, whatever his dodge chance (from 0).
 inline Draws theHeroDodges() { return {0, 100, "the dodge roll 0: the hero dodges"}; }
 
-// A boss's ability roll after a blow not dodged: x = 2 + random(10 × layer
+// A boss's ability roll after a blow not dodged: x = 2 + random(10 x layer
 // + 30) and y = 1 + random(100); the boss uses its ability when x >= y and
 // its energy pays for it. Drawn as x - 2 and y - 1.
 inline Draws bossAbilityRoll(int32_t x, int32_t y) {
@@ -131,9 +123,9 @@ inline Draws theBossStrikes() { return noDodge() + bossAbilityRoll(2, 100); }
 // --- Quest enemies (src/combat/fights.cpp generateQuestEnemy) ---
 
 // The draws of a quest's enemy, each the raw draw, in the game's order:
-// level L × (levelFactor + 1) + 1; agility; damage L × (damage + 1) +
-// weaponDamage + 100 × city; hit points hp × 10 + max hp / 2 + W × (hpWeapon
-// + 1) + 600 × L + hpCity × 1000; then the line of lore, from 0.
+// level L x (levelFactor + 1) + 1; agility; damage L x (damage + 1) +
+// weaponDamage + 100 x city; hit points hp x 10 + max hp / 2 + W x (hpWeapon
+// + 1) + 600 x L + hpCity x 1000; then the line of lore, from 0.
 struct QuestEnemyDraws {
     int32_t levelFactor = 0, agility = 0, damage = 0, weaponDamage = 0, hp = 0, hpWeapon = 0, hpCity = 0, lore = 0;
 };
@@ -181,7 +173,7 @@ inline Draws questTitle(std::string_view opening, std::string_view adjective, st
                    {pick(kQuestAdjectives, adjective, "quest adjectives"), 15, "the quest title's adjective " + std::string(adjective)},
                    {pick(kQuestNouns, noun, "quest nouns"), 15, "the quest title's noun " + std::string(noun)}});
 }
-// A quest's duration, (random(level) + 1) div 2 + 2 minutes, drawn as 2 ×
+// A quest's duration, (random(level) + 1) div 2 + 2 minutes, drawn as 2 x
 // (minutes - 2): 2 minutes is a draw of 0, which any level can draw.
 inline Draws questMinutes(int32_t minutes) {
     return {2 * (minutes - 2), 0, "the quest's duration of " + std::to_string(minutes) + " minutes"};
@@ -215,9 +207,9 @@ inline Draws threeGhoulFights() {
 }
 
 // The reward draws of one quest (rollQuestRewards), raw, in the game's order:
-// gold random(level) × city + 50; experience random(10 × level) × 2 × city
-// + 50; and for a fight quest: a range random(level) × city + 50 of which
-// gold gets a draw div 2, and a range random(10 × level) × 2 × city + 50 of
+// gold random(level) x city + 50; experience random(10 x level) x 2 x city
+// + 50; and for a fight quest: a range random(level) x city + 50 of which
+// gold gets a draw div 2, and a range random(10 x level) x 2 x city + 50 of
 // which experience gets a draw.
 struct RewardDraws {
     int32_t gold = 0, exp = 0;
@@ -253,9 +245,9 @@ inline Draws leadership(int32_t a, int32_t b, Branch branch) {
 
 // The draws of a layer's boss (generateDungeonBoss), each the raw draw, in
 // the game's order: its name (article "The" or " ", noun and epithet of 30),
-// its ability's two words of 20, its level (L + C) × (level + 1) + 1, its
-// agility, its blow (L + C) × (blow + 1) + blowWeapon + layer × (deepWeapon
-// div 10), its hit points hp × 10 + max hp / 2 + W × (hpWeapon + 1) + ...,
+// its ability's two words of 20, its level (L + C) x (level + 1) + 1, its
+// agility, its blow (L + C) x (blow + 1) + blowWeapon + layer x (deepWeapon
+// div 10), its hit points hp x 10 + max hp / 2 + W x (hpWeapon + 1) + ...,
 // then its line of lore.
 struct BossDraws {
     int32_t article = 0, noun = 0, epithet = 0, abilityFirst = 0, abilityLast = 0;
@@ -323,18 +315,18 @@ inline Draws bonusKindAt(int32_t place) {
                                              "endu",   "emp",       "cur", "attack", "attack"};
     return {place, 10, std::string("the bonus kind ") + (place >= 0 && place < 10 ? kKinds[place] : "past the table")};
 }
-// A random item's bonus, drawn as it is: random(level × 200) for attack,
-// × 1000 for hit points, × 10 for an attribute.
+// A random item's bonus, drawn as it is: random(level x 200) for attack,
+// x 1000 for hit points, x 10 for an attribute.
 inline Draws itemBonus(int32_t bonus) { return {bonus, 0, "the item's bonus " + std::to_string(bonus)}; }
 // One random item (makeRandomItem): its name, bonus kind and bonus.
 inline Draws randomItem(const Draws& name, const Draws& kind, int32_t bonus) { return name + kind + itemBonus(bonus); }
 
 // --- The shop (src/trade/shop.cpp) ---
 
-// A bag slot's value, random(10) × level + 10: drawn as it is.
+// A bag slot's value, random(10) x level + 10: drawn as it is.
 inline Draws bagSlotValue(int32_t draw) { return {draw, 10, "a bag slot's value"}; }
 // An offer's price draw: level + random(bonus) for attack and hit points,
-// bonus × level + 10 + random(50) for an attribute.
+// bonus x level + 10 + random(50) for an attribute.
 inline Draws offerPriceDraw(int32_t draw) { return {draw, 0, "an offer's price"}; }
 
 // --- The guild of magic (src/magic/guild.cpp) ---
