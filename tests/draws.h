@@ -245,13 +245,13 @@ inline Draws leadership(int32_t a, int32_t b, Branch branch) {
 
 // The draws of a layer's boss (generateDungeonBoss), each the raw draw, in
 // the game's order: its name (article "The" or " ", noun and epithet of 30),
-// its ability's two words of 20, its level (L + C) x (level + 1) + 1, its
+// its ability's two words of 20, its level (L + C) x (levelFactor + 1) + 1, its
 // agility, its blow (L + C) x (blow + 1) + blowWeapon + layer x (deepWeapon
 // div 10), its hit points hp x 10 + max hp / 2 + W x (hpWeapon + 1) + ...,
 // then its line of lore.
 struct BossDraws {
     int32_t article = 0, noun = 0, epithet = 0, abilityFirst = 0, abilityLast = 0;
-    int32_t level = 0, agility = 0, blow = 0, blowWeapon = 0, deepWeapon = 0, hp = 0, hpWeapon = 0, lore = 0;
+    int32_t levelFactor = 0, agility = 0, blow = 0, blowWeapon = 0, deepWeapon = 0, hp = 0, hpWeapon = 0, lore = 0;
 };
 inline Draws dungeonBoss(const BossDraws& d) {
     return inTurn({{d.article, 2, "the boss's article"},
@@ -259,7 +259,7 @@ inline Draws dungeonBoss(const BossDraws& d) {
                    {d.epithet, 30, "the boss's epithet"},
                    {d.abilityFirst, 20, "the boss ability's first word"},
                    {d.abilityLast, 20, "the boss ability's last word"},
-                   {d.level, 3, "the boss's level factor"},
+                   {d.levelFactor, 3, "the boss's level factor"},
                    {d.agility, 0, "the boss's agility"},
                    {d.blow, 0, "the boss's blow"},
                    {d.blowWeapon, 0, "the boss's blow from the hero's weapon"},

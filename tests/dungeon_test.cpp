@@ -77,13 +77,13 @@ TEST(DungeonBoss, ValuesFromScriptedDraws) {
         {"layer 1, lowest draws", 1, theWeakestBoss(), "The Runner of Betrayal", "Hard Blow",
          15, 0, 14, 8520, 4, 300, 20, "This creature is observing you."},
         {"layer 1, highest draws", 1,
-         dungeonBoss({.article = 1, .noun = 29, .epithet = 29, .abilityFirst = 19, .abilityLast = 6, .level = 2,
+         dungeonBoss({.article = 1, .noun = 29, .epithet = 29, .abilityFirst = 19, .abilityLast = 6, .levelFactor = 2,
                       .agility = 14, .blow = 99, .blowWeapon = 119, .deepWeapon = 119, .hp = 239, .hpWeapon = 1,
                       .lore = 9}),
          "  Tim eshifter of Leadership", "Shield ", 43, 14, 1530, 11030, 4, 300, 20,
          "It has its origins in the dark..."},
         {"layer 1, middle draws", 1,
-         dungeonBoss({.noun = 12, .epithet = 12, .abilityFirst = 8, .abilityLast = 13, .level = 1, .agility = 7,
+         dungeonBoss({.noun = 12, .epithet = 12, .abilityFirst = 8, .abilityLast = 13, .levelFactor = 1, .agility = 7,
                       .blow = 37, .blowWeapon = 55, .deepWeapon = 93, .hp = 101, .lore = 4}),
          "The Dragoner of Merci",
          "Crushing Blow", 29, 7, 14 * 38 + 55 + 9, 1010 + 2000 + 120 + 6000 + 400, 4, 300, 20,
@@ -91,7 +91,7 @@ TEST(DungeonBoss, ValuesFromScriptedDraws) {
         {"layer 10, lowest draws", 10, theWeakestBoss(), "The Runner of Betrayal",
          "Hard Blow", 15, 0, 14, 12120, 400, 30, 200, "This creature is observing you."},
         {"layer 10, highest draws", 10,
-         dungeonBoss({.article = 1, .noun = 29, .epithet = 29, .abilityFirst = 19, .abilityLast = 19, .level = 2,
+         dungeonBoss({.article = 1, .noun = 29, .epithet = 29, .abilityFirst = 19, .abilityLast = 19, .levelFactor = 2,
                       .agility = 14, .blow = 99, .blowWeapon = 119, .deepWeapon = 119, .hp = 239, .hpWeapon = 1,
                       .lore = 9}),
          "  Tim eshifter of Leadership", "Shield Stream", 43, 14, 1629, 14630, 400, 30, 200,
@@ -455,7 +455,7 @@ TEST(DungeonOverflow, ExtremeHeroesNeverWrap) {
         f.s.dungeon.layer = 10;
         const int64_t L = c.level;
         f.g.rng().script(dungeonBoss({.article = 1, .noun = 29, .epithet = 29, .abilityFirst = 19, .abilityLast = 19,
-                                      .level = 2, .agility = 14,
+                                      .levelFactor = 2, .agility = 14,
                                       .blow = static_cast<int32_t>(std::min<int64_t>(L * L - 1, INT32_MAX)),
                                       .blowWeapon = 119, .deepWeapon = 119,
                                       .hp = static_cast<int32_t>(std::min<int64_t>((L + 14) * L - 1, INT32_MAX)),
@@ -501,7 +501,7 @@ TEST(DungeonOverflow, ANegativeLevelTakesNothing) {
     f.s.mine.ironOre = 7;
     f.enter();
     f.s.dungeon.layer = 10;
-    f.g.rng().script(dungeonBoss({.level = 2}));
+    f.g.rng().script(dungeonBoss({.levelFactor = 2}));
     generateDungeonBoss(f.g.game());
     EXPECT_EQ(f.s.enemy.level, -11);
     f.winLayer();
