@@ -12,8 +12,11 @@ struct ItemDraws {
     int32_t adjective, noun, suffix, kind, bonus;
 };
 
-void scriptItem(TestGame& g, ItemDraws d) { g.rng().script({d.adjective, d.noun, d.suffix, d.kind, d.bonus}); }
+void scriptItem(TestGame& g, ItemDraws d) {
+    g.rng().script(randomItem(itemName(d.adjective, d.noun, d.suffix), bonusKindAt(d.kind), d.bonus));
+}
 
+// Also a check of the order and ranges of an item's draws.
 TEST(RandomItem, NamesItFromTheTablesInItsOrderOfDraws) {
     TestGame g;
     g.putHero();
@@ -57,7 +60,7 @@ TEST(RandomItem, BonusRangesFollowTheLevelAndNeverReadPastTheTable) {
         g.state().hero.level = c.level;
         fillItemTables(g.state());
         g.rng().ranges.clear();
-        g.rng().script({0, 0, 0, c.kindDraw});
+        g.rng().script({itemName(0, 0, 0), bonusKindAt(c.kindDraw)});  // the bonus is the seed's
         (void)makeRandomItem(g.game());
         ASSERT_EQ(g.rng().ranges.size(), 5u);
         EXPECT_EQ(g.rng().ranges[0], c.adjectiveRange);
@@ -72,11 +75,11 @@ TEST(RandomItem, PastTheHundredthAdjectiveTheLastOneIsDrawn) {
     fillItemTables(g.state());
     EXPECT_EQ(g.state().words.itemAdjectives[99], "Depressing");
     EXPECT_EQ(g.state().words.itemAdjectives[100], "Longer");
-    g.rng().script({209, 0, 0, 0, 0});
+    g.rng().script(randomItem(itemName(209, 0, 0), bonusKind("attack"), 0));
     EXPECT_EQ(makeRandomItem(g.game()).name, "Longer Blade of Poverty");
-    g.rng().script({99, 0, 0, 0, 0});
+    g.rng().script(randomItem(itemName(99, 0, 0), bonusKind("attack"), 0));
     EXPECT_EQ(makeRandomItem(g.game()).name, "Longer Blade of Poverty");
-    g.rng().script({98, 0, 0, 0, 0});
+    g.rng().script(randomItem(itemName(98, 0, 0), bonusKind("attack"), 0));
     EXPECT_EQ(makeRandomItem(g.game()).name, "Depressing Blade of Poverty");
 }
 

@@ -29,7 +29,7 @@ struct QuestFight {
         g.click(combat.ready);
         g.sound().played.clear();
     }
-    void roll(std::initializer_list<int32_t> draws) { g.rng().script(draws); }
+    void roll(std::initializer_list<Draws> draws) { g.rng().script(draws); }
 };
 
 TEST(QuestFightTest, ReadyStartsTheFirstTurn) {
@@ -45,7 +45,7 @@ TEST(QuestFightTest, ReadyStartsTheFirstTurn) {
 TEST(QuestFightTest, AHitLogsItsDamageAndTheEnemyAnswersOnTheNextTick) {
     QuestFight f;
     f.g.advance(milliseconds(300));
-    f.roll({11});  // evasion 10: 11 hits
+    f.roll({attackRoll(11)});  // against evasion 10: the blow lands
     f.g.click(combat.heroAttack);
     const int32_t dealt = f.s.hero.damage + 50;
     EXPECT_EQ(f.g.lines(combat.log),
@@ -61,7 +61,7 @@ TEST(QuestFightTest, AHitLogsItsDamageAndTheEnemyAnswersOnTheNextTick) {
     EXPECT_EQ(f.g.caption(combat.turnTimeLeft), "Time remaining: 1");
     EXPECT_EQ(f.g.caption(combat.messageLine), "This ist not Anns turn!");
 
-    f.roll({99});  // the hero's evasion of 3 does not stop it
+    f.roll({noDodge()});
     f.g.advance(milliseconds(700));  // the clock's next regular tick, not a new period
     EXPECT_EQ(f.s.fight.turn, 1);
     EXPECT_EQ(f.s.fight.mayAct, 1);
@@ -84,7 +84,7 @@ TEST(QuestFightTest, AnAttackIsEvadedWhenTheRollIsAtMostTheEvasion) {
         SCOPED_TRACE(std::to_string(c.evasion) + " against " + std::to_string(c.roll));
         QuestFight f;
         f.s.enemy.dodgeChance = c.evasion;
-        f.roll({c.roll});
+        f.roll({attackRoll(c.roll)});
         f.g.click(combat.heroAttack);
         EXPECT_EQ(f.s.enemy.hp < 5000, c.hits);
         if (!c.hits) {
@@ -98,7 +98,7 @@ TEST(QuestFightTest, AnAttackIsEvadedWhenTheRollIsAtMostTheEvasion) {
 TEST(QuestFightTest, TheHerosEvasionAgainstTheEnemy) {
     QuestFight f;
     f.s.hero.dodgeChance = 25;
-    f.roll({11, 25});  // the hero misses; the enemy's blow: 25 is evaded
+    f.roll({attackRoll(11), dodgeRoll(25)});  // the hero's blow lands; the enemy's is dodged at 25
     f.g.click(combat.heroAttack);
     f.g.advance(seconds(1));
     EXPECT_EQ(f.g.lines(combat.log), std::vector<std::string>{"Ann evaded the hostile attack!"});
@@ -112,7 +112,7 @@ TEST(QuestFightTest, AssaultSucceedsUpToItsChanceValue) {
         SCOPED_TRACE(std::to_string(c.emp) + " rolling " + std::to_string(c.roll));
         QuestFight f;
         f.s.hero.empathy = c.emp;
-        f.roll({c.roll, 5});
+        f.roll({assaultRoll(c.roll), assaultBonus(5)});
         f.g.click(combat.heroAssault);
         const int32_t zufall = std::min(c.emp / 2 + 15, 40);
         EXPECT_EQ(f.s.fight.roll, zufall);
@@ -136,7 +136,7 @@ TEST(QuestFightTest, AssaultSucceedsUpToItsChanceValue) {
 TEST(QuestFightTest, ASkillSpendsTheHerosEnergyAndNeverMisses) {
     QuestFight f;
     const int32_t energy = f.s.hero.maxEnergy;
-    f.roll({99});
+    f.roll({questSkillFactor(99)});
     f.g.click(combat.heroSkill);
     EXPECT_EQ(f.g.lines(combat.log),
               (std::vector<std::string>{"Ann uses his ability Firebolt at an energy cost of 50!",
@@ -162,7 +162,7 @@ TEST(QuestFightTest, ASkillCostingExactlyTheEnergyLeftFailsAndEndsTheTurn) {
 
 TEST(QuestFightTest, ActionsOutOfTurnChangeOnlyTheMessageLine) {
     QuestFight f;
-    f.roll({11});
+    f.roll({theBlowLands()});
     f.g.click(combat.heroAttack);  // the enemy's turn now
     const int32_t hp = f.s.enemy.hp;
     f.g.ui().setCaption(combat.messageLine, "");
@@ -202,7 +202,7 @@ TEST(QuestFightTest, AWeaponSoundFollowsTheStyleAndAnUnknownStylePlaysNone) {
         SCOPED_TRACE(c.style);
         QuestFight f;
         f.s.hero.fightingStyle = c.style;
-        f.roll({50});
+        f.roll({theBlowLands()});
         f.g.click(combat.heroAttack);
         EXPECT_EQ(f.g.sound().played, c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
     }
@@ -213,7 +213,7 @@ TEST(QuestFightTest, APetAddsItsDamageAndItsLine) {
     f.s.hasPet = 1;
     f.s.hero.petName = "Rex";
     f.s.hero.petDamage = 33;
-    f.roll({50});
+    f.roll({theBlowLands()});
     f.g.click(combat.heroAttack);
     EXPECT_EQ(f.g.lines(combat.log)[2], "Rex causes 33 damage!");
     EXPECT_EQ(f.s.enemy.hp, 5000 - (f.s.hero.damage + 50 + 33));
@@ -226,7 +226,7 @@ TEST(QuestFightTest, ThePetDamageOfAHeroWithoutAPetAddsNothing) {
     f.s.hasPet = 0;
     f.s.hero.petName = "Rex";
     f.s.hero.petDamage = 33;
-    f.roll({50});
+    f.roll({theBlowLands()});
     f.g.click(combat.heroAttack);
     for (const auto& line : f.g.lines(combat.log)) EXPECT_EQ(line.find("Rex"), std::string::npos) << line;
     EXPECT_EQ(f.s.enemy.hp, 5000 - (f.s.hero.damage + 50));
@@ -236,7 +236,7 @@ TEST(QuestFightTest, AKillingBlowWinsAndReturnPaysOnce) {
     QuestFight f;
     f.s.enemy.hp = 10;
     f.s.hero.maxEnergy = 5;
-    f.roll({50});
+    f.roll({theBlowLands()});
     f.g.click(combat.heroAttack);
     EXPECT_EQ(f.g.caption(combat.messageLine), "Ann has finished the quest!");
     EXPECT_EQ(f.s.enemy.hp, 0);
@@ -273,7 +273,7 @@ TEST(QuestFightTest, AKillingBlowWinsAndReturnPaysOnce) {
 TEST(QuestFightTest, ALostFightPaysNothingAndStillReplacesTheOffer) {
     QuestFight f;
     f.s.hero.currentHp = 100;
-    f.roll({11, 99});
+    f.roll({theBlowLands(), noDodge()});
     f.g.click(combat.heroAttack);
     f.g.advance(seconds(1));
     EXPECT_EQ(f.s.hero.currentHp, 0);
@@ -306,15 +306,17 @@ struct BossTurn : QuestFight {
 TEST(BossFight, UsesItsAbilityWhenTheRollAndItsEnergyAllow) {
     BossTurn f;
     f.s.enemy.energy = 40;
-    f.roll({99, 58, 60});  // not evaded; x = 60 >= y = 61? no: 58 + 2 = 60, y = 61
+    f.roll({noDodge(), bossAbilityRoll(60, 61)});
     f.g.advance(seconds(1));
     EXPECT_EQ(f.s.hero.currentHp, f.s.hero.maxHp - 150);  // x < y: a normal blow
+    ASSERT_FALSE(f.g.sound().played.empty());
     EXPECT_EQ(f.g.sound().played.back(), "enemy.wav");
+    ASSERT_FALSE(f.g.lines(combat.log).empty());
     EXPECT_EQ(f.g.lines(combat.log).front(), "Vorgath causes 150 damage, based on a basic damage of 150");
 
     BossTurn h;
     h.s.enemy.energy = 40;
-    h.roll({99, 59, 60});  // x = 61 >= y = 61
+    h.roll({noDodge(), bossAbilityRoll(61, 61)});
     h.g.advance(seconds(1));
     EXPECT_EQ(h.g.lines(combat.log), (std::vector<std::string>{
                                          "Vorgath uses his special ability \"Soul Rend\", dealing 700 direct damage",
@@ -328,7 +330,7 @@ TEST(BossFight, UsesItsAbilityWhenTheRollAndItsEnergyAllow) {
 TEST(BossFight, WithoutEnoughEnergyItStrikesNormally) {
     BossTurn f;
     f.s.enemy.energy = 39;
-    f.roll({99, 59, 0});  // x = 61 >= y = 1, but 39 energy is short of 40
+    f.roll({noDodge(), bossAbilityRoll(61, 1)});  // the roll wins, but 39 energy is short of 40
     f.g.advance(seconds(1));
     EXPECT_EQ(f.s.hero.currentHp, f.s.hero.maxHp - 150);
 }
@@ -338,7 +340,7 @@ TEST(BossFight, WinningAndLosingShowTheDungeonsButtons) {
     f.s.fight.turn = 1;
     f.s.fight.mayAct = 1;
     f.s.enemy.hp = 1;
-    f.roll({50});
+    f.roll({theBlowLands()});
     f.g.click(combat.heroAttack);
     EXPECT_EQ(f.g.caption(combat.messageLine), "You have cleaned the 3. level!");
     EXPECT_TRUE(f.g.shown(combat.nextDungeonLayer));
@@ -348,7 +350,7 @@ TEST(BossFight, WinningAndLosingShowTheDungeonsButtons) {
     BossTurn h;
     h.s.hero.currentHp = 10;
     h.s.enemy.energy = 0;
-    h.roll({99, 0, 0});
+    h.roll({noDodge(), bossAbilityRoll(2, 1)});  // the roll wins, but the boss has no energy
     h.g.advance(seconds(1));
     EXPECT_EQ(h.g.caption(combat.messageLine), "Ann failed to clean the dungeon.");
     EXPECT_TRUE(h.g.shown(combat.returnFromDungeon));
@@ -381,11 +383,11 @@ struct Duel {
 TEST(DuelFight, ReadyShowsEndRoundAndAMissKeepsTheAction) {
     Duel d;
     EXPECT_TRUE(d.g.shown(combat.endRound));
-    d.g.rng().script({10});
+    d.g.rng().script(attackRoll(10));  // against Bo's evasion of 10: evaded
     d.g.click(combat.heroAttack);
     EXPECT_EQ(d.g.lines(combat.log), std::vector<std::string>{"Bo evaded the attack!"});
     EXPECT_EQ(d.s.fight.mayAct, 1);
-    d.g.rng().script({11});
+    d.g.rng().script(attackRoll(11));
     d.g.click(combat.heroAttack);
     EXPECT_EQ(d.s.rival.currentHp, 3000 - 350);
     EXPECT_EQ(d.s.fight.mayAct, 0);
@@ -404,12 +406,12 @@ TEST(DuelFight, AssaultChancesDifferForTheTwoHeroes) {
     Duel d;
     d.s.hero.empathy = 50;
     d.s.rival.empathy = 50;
-    d.g.rng().script({99});
+    d.g.rng().script(theAssaultFails());
     d.g.click(combat.heroAssault);
     EXPECT_EQ(d.s.fight.roll, 31);  // 50 div 3 + 15
     EXPECT_EQ(d.s.fight.mayAct, 1);   // a failed duel assault keeps the action
     d.g.click(combat.endRound);
-    d.g.rng().script({99});
+    d.g.rng().script(theAssaultFails());
     d.g.click(combat.secondHeroAssault);
     EXPECT_EQ(d.s.fight.roll, 40);  // 50 div 2 + 15, capped
     EXPECT_EQ(d.g.caption(combat.messageLine), "This ist not Anns turn!");
@@ -431,7 +433,7 @@ TEST(DuelFight, SkillsGainOrLoseByTheOpponentsAttitude) {
         Duel d;
         d.s.hero.skills.attitude[1] = c.skillAtt;
         d.s.rival.attitude = c.oppAtt;
-        d.g.rng().script({0});  // random factor 1
+        d.g.rng().script(duelSkillFactor(1));
         d.g.click(combat.heroSkill);
         EXPECT_EQ(d.s.fight.skillBonus, c.bonus);
         EXPECT_EQ(d.s.rival.currentHp, 3000 - (500 + 1 + c.bonus));
@@ -465,7 +467,7 @@ TEST(DuelFight, ASkillWithoutEnoughEnergyDoesNothingAndOneOfNoAttitudeDealsNoDam
 TEST(DuelFight, TheWinnerIsNamedAndTheClockRunsOnUnseen) {
     Duel d;
     d.s.rival.currentHp = 100;
-    d.g.rng().script({50});
+    d.g.rng().script(theBlowLands());
     d.g.click(combat.heroAttack);
     EXPECT_EQ(d.s.rival.currentHp, 0);
     EXPECT_EQ(d.g.caption(combat.opponentHitPoints), "0");
@@ -494,14 +496,14 @@ TEST(DuelFight, TheTurnPassesWhenTheClockRunsOut) {
 TEST(FightArithmetic, HugeFiguresNeverWrapOrHeal) {
     struct Case { const char* name; std::function<void(QuestFight&)> setup; const char* button; };
     const Case cases[] = {
-        {"assault at empathy 50 000", [](QuestFight& f) { f.s.hero.empathy = 50000; f.roll({0, 49999}); }, combat.heroAssault},
-        {"assault at the top empathy", [](QuestFight& f) { f.s.hero.empathy = INT32_MAX; f.roll({0, INT32_MAX - 1}); },
+        {"assault at empathy 50 000", [](QuestFight& f) { f.s.hero.empathy = 50000; f.roll({theAssaultSucceeds(), assaultBonus(49999)}); }, combat.heroAssault},
+        {"assault at the top empathy", [](QuestFight& f) { f.s.hero.empathy = INT32_MAX; f.roll({theAssaultSucceeds(), assaultBonus(INT32_MAX - 1)}); },
          combat.heroAssault},
-        {"assault at the lowest empathy", [](QuestFight& f) { f.s.hero.empathy = INT32_MIN; f.roll({0}); }, combat.heroAssault},
-        {"damage and weapon at the top", [](QuestFight& f) { f.s.hero.damage = f.s.hero.weaponDamage = INT32_MAX; f.roll({50}); },
+        {"assault at the lowest empathy", [](QuestFight& f) { f.s.hero.empathy = INT32_MIN; f.roll({assaultRoll(0)}); }, combat.heroAssault},
+        {"damage and weapon at the top", [](QuestFight& f) { f.s.hero.damage = f.s.hero.weaponDamage = INT32_MAX; f.roll({theBlowLands()}); },
          combat.heroAttack},
-        {"negative damage", [](QuestFight& f) { f.s.hero.damage = -100000; f.roll({50}); }, combat.heroAttack},
-        {"negative skill damage", [](QuestFight& f) { f.s.hero.skills.damage[1] = INT32_MIN; f.roll({0}); }, combat.heroSkill},
+        {"negative damage", [](QuestFight& f) { f.s.hero.damage = -100000; f.roll({theBlowLands()}); }, combat.heroAttack},
+        {"negative skill damage", [](QuestFight& f) { f.s.hero.skills.damage[1] = INT32_MIN; f.roll({questSkillFactor(0)}); }, combat.heroSkill},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -513,7 +515,7 @@ TEST(FightArithmetic, HugeFiguresNeverWrapOrHeal) {
     }
     QuestFight f;
     f.s.hero.empathy = 50000;
-    f.roll({0, 49999});
+    f.roll({theAssaultSucceeds(), assaultBonus(49999)});
     f.g.click(combat.heroAssault);
     EXPECT_EQ(f.s.fight.damageDealt, INT32_MAX);
 }
@@ -537,7 +539,7 @@ TEST(QuestFightTest, ASkillNumberNamingNoSlotShowsNoNameAndDoesNothing) {
 TEST(FightArithmetic, ReturnRestoresEnergyStoppingAtTheTop) {
     QuestFight f;
     f.s.enemy.hp = 10;
-    f.roll({50});
+    f.roll({theBlowLands()});
     f.g.click(combat.heroAttack);
     f.s.hero.empathy = INT32_MAX;
     f.s.hero.endurance = INT32_MAX;
@@ -560,7 +562,7 @@ TEST(FightArithmetic, ANegativeSkillCostCannotWrapTheEnergy) {
     QuestFight f;
     f.s.hero.skills.energyCost[1] = INT32_MIN;
     f.s.hero.maxEnergy = 100;
-    f.roll({0});
+    f.roll({questSkillFactor(0)});
     f.g.click(combat.heroSkill);
     EXPECT_EQ(f.s.hero.maxEnergy, INT32_MAX);
 }
@@ -570,7 +572,7 @@ TEST(FightArithmetic, TheDuelBonusOfTheLowestAttitude) {
     d.s.hero.skills.attitude[1] = "light";
     d.s.rival.attitude = INT32_MIN;
     d.s.rival.level = 1;
-    d.g.rng().script({0});
+    d.g.rng().script(duelSkillFactor(1));
     d.g.click(combat.heroSkill);
     EXPECT_EQ(d.s.fight.skillBonus, INT32_MAX);
     EXPECT_EQ(d.s.rival.currentHp, 0);
@@ -601,38 +603,44 @@ TEST(FightArithmetic, EnemiesOfTheHighestLevelStayWithinThirtyTwoBits) {
 struct EnemyCase {
     const char* name;
     int32_t level, city, hp, damage, weaponDamage, petDamage, agility;
-    std::vector<int32_t> draws;   // level, agility, attack (2), hit points (3), flavour line
+    Draws draws;                  // questEnemy
     int32_t enemyLevel, enemyAgility, evasion, attack, hitPoints;
     std::vector<int32_t> ranges;  // the draws' ranges that fit 32 bits, in order
     std::vector<int64_t> wide;    // and those past 32 bits
 };
 
+// Also a check of the order and ranges of the enemy's draws.
 TEST(EnemyMaking, FollowsTheHerosLevelTheCityAndTheHerosOwnStrength) {
     constexpr int32_t kMax = INT32_MAX, kMin = INT32_MIN;
     const EnemyCase cases[] = {
         // Level 1 in Horizonia, W = 120, 3650 hit points: level 2..4, attack
         // 101..220, hit points 600 + 1825 + 120..600 + 0..100.
         {"a level-1 hero in Horizonia, lowest draws", 1, 1, 3650, 100, 20, 0, 15,
-         {0, 0, 0, 0, 0, 0, 0, 0}, 2, 0, 0, 101, 2545, {3, 15, 1, 120, 11, 5, 1, 10}, {}},
+         questEnemy(), 2, 0, 0, 101, 2545, {3, 15, 1, 120, 11, 5, 1, 10}, {}},
         {"a level-1 hero in Horizonia, highest draws", 1, 1, 3650, 100, 20, 0, 15,
-         {2, 14, 0, 119, 10, 4, 0, 9}, 4, 14, 4, 220, 3125, {3, 15, 1, 120, 11, 5, 1, 10}, {}},
+         questEnemy({.levelFactor = 2, .agility = 14, .weaponDamage = 119, .hp = 10, .hpWeapon = 4, .lore = 9}),
+         4, 14, 4, 220, 3125, {3, 15, 1, 120, 11, 5, 1, 10}, {}},
         // Attack 20 x (20 + 1) + 200 + 500; hit points 50 x 10 + 2500 + 375 x 3
         // + 12000 + 3 x 1000.
         {"a level-20 hero with a pet in city 5", 20, 5, 5001, 300, 45, 30, 40,
-         {1, 38, 20, 200, 50, 2, 3, 5}, 41, 38, 12, 1120, 19125, {3, 40, 100, 375, 600, 5, 5, 10}, {}},
+         questEnemy({.levelFactor = 1, .agility = 38, .damage = 20, .weaponDamage = 200, .hp = 50, .hpWeapon = 2,
+                     .hpCity = 3, .lore = 5}),
+         41, 38, 12, 1120, 19125, {3, 40, 100, 375, 600, 5, 5, 10}, {}},
         // Attack 100000 x 21474 + 81647 + 2000 is the top exactly; hit points
         // 208646464 x 10 + 500000 + 100000 x 5 + 60000000 + 19000 stop 7 short.
         {"level 100000 in the last city, up to the top", 100000, 20, 1000000, 90000, 10000, 0, 15,
-         {0, 0, 21473, 81647, 208646464, 4, 19, 0}, 100001, 0, 0, kMax, 2147483640,
+         questEnemy({.damage = 21473, .weaponDamage = 81647, .hp = 208646464, .hpWeapon = 4, .hpCity = 19}),
+         100001, 0, 0, kMax, 2147483640,
          {3, 15, 2000000, 100000, 5, 20, 10}, {10001000000}},
         {"level 100000 in the last city, past the top", 100000, 20, 1000000, 90000, 10000, 0, 15,
-         {0, 0, 21474, 81647, 208646465, 4, 19, 0}, 100001, 0, 0, kMax, kMax,
+         questEnemy({.damage = 21474, .weaponDamage = 81647, .hp = 208646465, .hpWeapon = 4, .hpCity = 19}),
+         100001, 0, 0, kMax, kMax,
          {3, 15, 2000000, 100000, 5, 20, 10}, {10001000000}},
         {"the highest level in the last city", kMax, 20, kMax, kMax, 0, 0, kMax,
-         {2, kMax - 1, 0, 0, 0, 0, 0, 0}, kMax, kMax - 1, 715827882, kMax, kMax,
+         questEnemy({.levelFactor = 2, .agility = kMax - 1}), kMax, kMax - 1, 715827882, kMax, kMax,
          {3, kMax, kMax, 5, 20, 10}, {42949672940, 4611686035607257079}},
         {"the lowest level", kMin, 20, 3650, 100, 20, 0, 15,
-         {1, 0, 0, 0, 0, 0, 0, 0}, kMin, 0, 0, kMin + 2000, kMin,
+         questEnemy({.levelFactor = 1}), kMin, 0, 0, kMin + 2000, kMin,
          {3, 15, 0, 120, 5, 20, 10}, {4611685996952551424}},
     };
     for (const auto& c : cases) {
@@ -651,7 +659,7 @@ TEST(EnemyMaking, FollowsTheHerosLevelTheCityAndTheHerosOwnStrength) {
         s.quests.current = 2;
         s.quests.offer[2].enemy = "Rock  Golem";
         g.rng().ranges.clear();
-        for (int32_t v : c.draws) g.rng().script({v});
+        g.rng().script(c.draws);
         generateQuestEnemy(g.game());
         EXPECT_TRUE(g.rng().scriptDone());
         EXPECT_EQ(g.rng().ranges, c.ranges);
@@ -676,7 +684,7 @@ TEST(EnemyMaking, FollowsTheHerosLevelTheCityAndTheHerosOwnStrength) {
 struct AssaultReminderCase {
     const char* name;
     bool heroTwo;                // hero 2 ("Try Assault" on the right) attacks
-    std::vector<int32_t> draws;  // the roll, then random(empathy) on a success
+    Draws draws;                 // the assault's roll, then its bonus on a success
     int32_t defenderHp, hpAfter, attackAfter;
     const char* message;         // nullptr: the line stays as it was
 };
@@ -685,14 +693,14 @@ TEST(DuelFight, AnAssaultLeavesItsReminderOnTheMessageLine) {
     // Ann: empathy 30, chance value 30 div 3 + 15 = 25, 350 damage;
     // Bo: empathy 40, chance value 40 div 2 + 15 = 35, 325 damage.
     const AssaultReminderCase cases[] = {
-        {"Ann succeeds", false, {25, 7}, 3000, 3000 - (30 * (25 + 7) + 350), 0,
+        {"Ann succeeds", false, assaultRoll(25) + assaultBonus(7), 3000, 3000 - (30 * (25 + 7) + 350), 0,
          "You can only execute 1 attack each turn."},
-        {"Ann fails", false, {26}, 3000, 3000, 1, nullptr},
-        {"Ann's assault kills", false, {25, 7}, 1310, 0, 0, "Annhas won the duel!"},
-        {"Bo succeeds", true, {35, 11}, 4000, 4000 - (40 * (35 + 11) + 325), 0,
+        {"Ann fails", false, assaultRoll(26), 3000, 3000, 1, nullptr},
+        {"Ann's assault kills", false, assaultRoll(25) + assaultBonus(7), 1310, 0, 0, "Annhas won the duel!"},
+        {"Bo succeeds", true, assaultRoll(35) + assaultBonus(11), 4000, 4000 - (40 * (35 + 11) + 325), 0,
          "You can only execute 1 action each turn."},
-        {"Bo fails", true, {36}, 4000, 4000, 1, "This ist not Anns turn!"},
-        {"Bo's assault kills", true, {35, 11}, 2165, 0, 0, "Bohas won the duel!"},
+        {"Bo fails", true, assaultRoll(36), 4000, 4000, 1, "This ist not Anns turn!"},
+        {"Bo's assault kills", true, assaultRoll(35) + assaultBonus(11), 2165, 0, 0, "Bohas won the duel!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -703,7 +711,7 @@ TEST(DuelFight, AnAssaultLeavesItsReminderOnTheMessageLine) {
         int32_t& defender = c.heroTwo ? d.s.hero.currentHp : d.s.rival.currentHp;
         defender = c.defenderHp;
         d.g.ui().setCaption(combat.messageLine, "before");
-        for (int32_t v : c.draws) d.g.rng().script({v});
+        d.g.rng().script(c.draws);
         d.g.click(c.heroTwo ? combat.secondHeroAssault : combat.heroAssault);
         EXPECT_TRUE(d.g.rng().scriptDone());
         EXPECT_EQ(defender, c.hpAfter);

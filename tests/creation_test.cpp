@@ -475,9 +475,10 @@ TEST(Generate, DrawsInItsOrder) {
     fillDesign(g);
     g.rng().draws = 0;
     g.rng().ranges.clear();
-    // gameId digits, then the eight unit-name words, then castle 1's syllables:
-    // entry 4 of the first list is empty, then "lan" and " Castle".
-    g.rng().script({0, 8, 2, 4, 6, /*units*/ 0, 1, 2, 3, 4, 5, 6, 9, /*castle 1*/ 3, 3, 1});
+    // The game's id, then the units' names, then castle 1's syllables: the
+    // 4th of the first list is empty, then "lan" and " Castle". A check of
+    // the order and ranges of the draws too.
+    g.rng().script({gameIdDigits(19357), unitNames({1, 2}, {3, 4}, {5, 6}, {7, 10}), castleSyllables(4, 4, 2)});
     g.click(design.generateCharacter);
     const State& s = g.state();
     EXPECT_EQ(s.gameId, 19357);

@@ -108,9 +108,10 @@ TEST(AttackOrder, DrawsSizeAndNameTheEnemyInOrderAndLeavesOnlyMute) {
         s.leadership.air = 0.25;
         s.realm.castle[1].hostility = 49;
         g.rng().ranges.clear();
-        g.rng().script({4, 0, 3, 2,                      // enemy counts
-                        0, 9, 1, 2, 3, 4, 5, 6,          // names
-                        3, 1, 0, 2, 4, 0, 5, 2, 0, 9, 7, 0});
+        g.rng().script({enemyTroopCounts(4, 0, 3, 2),
+                        unitNames({1, 10}, {2, 3}, {4, 5}, {6, 7}),
+                        enemyTroopValues(3, 1, 0), enemyTroopValues(2, 4, 0), enemyTroopValues(5, 2, 0),
+                        enemyTroopValues(9, 7, 0)});
         g.click(diplomacy.castle1Attack);
         EXPECT_TRUE(g.rng().scriptDone());
         EXPECT_EQ(g.rng().ranges, (std::vector<int32_t>{5, 5, 5, 5, 10, 10, 10, 10, 10, 10, 10, 10, 10, 3, 1, 8, 5, 0,
@@ -479,7 +480,8 @@ TEST(BattleLimits, NoDivisionByZeroNoTrapAndSaturatedSums) {
         s.hero.army[2].count = s.hero.army[3].count = s.hero.army[4].count = kTop;
         s.hero.army[2].damage = kTop;
         s.leadership.command = -1;
-        g.rng().script({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 715827881});
+        g.rng().script({enemyTroopCounts(0, 0, 0, 0), unitNames({1, 1}, {1, 1}, {1, 1}, {1, 1}),
+                        enemyTroopValues(0, 0, 0), enemyTroopHp(0), enemyTroopDamage(715827881)});
         g.click(diplomacy.castle1Attack);
         EXPECT_EQ(s.battle.readyQuarter, (268435456 + 3 * int64_t{kTop}) / 4);
         EXPECT_EQ(s.hero.army[1].groupHp, kTop);

@@ -120,7 +120,7 @@ struct Hotseat {
     // left ends the duel in the hero's turn.
     void heroWins() {
         s.rival.currentHp = 1;
-        g.rng().script({99});
+        g.rng().script(theBlowLands());
         g.click(combat.heroAttack);
     }
     // A duel begun, won by the hero a few seconds in, and left by "Menue".
@@ -135,7 +135,7 @@ struct Hotseat {
     void secondHeroWins() {
         g.click(combat.endRound);
         s.hero.currentHp = 1;
-        g.rng().script({99});
+        g.rng().script(theBlowLands());
         g.click(combat.secondHeroAttack);
     }
     void drink(const char* potions, int line) {
@@ -548,11 +548,11 @@ TEST(SecondHeroFile, HisWeaponAndPetStrikeInTheDuel) {
         Hotseat h(a, b);
         h.startFight();
         h.g.click(combat.ready);
-        h.g.rng().script({99});
+        h.g.rng().script(theBlowLands());
         h.g.click(combat.heroAttack);
         EXPECT_EQ(h.s.rival.currentHp, 4200 - (300 + 50 + 33)) << "the hero's blow with his weapon and pet";
         h.g.click(combat.endRound);
-        h.g.rng().script({99});
+        h.g.rng().script(theBlowLands());
         h.g.click(combat.secondHeroAttack);
         const auto& log = h.g.lines(combat.log);
         ASSERT_GE(log.size(), 2u);
@@ -662,7 +662,7 @@ TEST(Rematch, TheSecondHeroBeginsWithoutReady) {
     EXPECT_EQ(h.g.caption(combat.opponentHitPoints), "4200");
     EXPECT_EQ(h.s.hero.currentEnergy, 244);
     // The second hero acts at once; the hero does not.
-    h.g.rng().script({99});
+    h.g.rng().script(theBlowLands());
     h.g.click(combat.secondHeroAttack);
     EXPECT_EQ(h.s.hero.currentHp, 5000 - (250 + 50));  // his blow and his weapon
     h.g.click(combat.heroAttack);
@@ -750,7 +750,7 @@ TEST(DuelPotions, TheSecondHerosPotionEndsWithTheDuelHeDrankItIn) {
     ASSERT_EQ(h.s.rival.strength, 34);
     ASSERT_TRUE(h.g.ui().timerEnabled(timers.secondHeroPotionEnd));
     h.s.hero.currentHp = 1;
-    h.g.rng().script({99});
+    h.g.rng().script(theBlowLands());
     h.g.click(combat.secondHeroAttack);
     h.g.advance(seconds(5));
     h.g.click(combat.rematch);
@@ -864,24 +864,24 @@ TEST(DuelPlay, FromHotseatToTheMenu) {
     Hotseat h(ann(), b);
     h.startFight();
     h.g.click(combat.ready);
-    h.g.rng().script({99});
+    h.g.rng().script(theBlowLands());
     h.g.click(combat.heroAttack);  // Ann hits: 300 + 50
     EXPECT_EQ(h.s.rival.currentHp, 4200 - 350);
-    h.g.rng().script({0});
+    h.g.rng().script(duelSkillFactor(1));
     h.g.click(combat.heroSkill);  // a dark skill against an evil hero: 500 + 1 - 30
     EXPECT_EQ(h.s.rival.currentHp, 4200 - 350 - 471);
     EXPECT_EQ(h.g.caption(combat.heroEnergy), "194");
     h.g.click(combat.endRound);
     h.drink(combat.secondHeroPotions, 0);
     EXPECT_EQ(h.s.rival.currentHp, 4200 - 821 + 1000);
-    h.g.rng().script({0, 3});  // 40 div 2 + 15 = 35 against 0: success, then random(40) = 3
+    h.g.rng().script({theAssaultSucceeds(), assaultBonus(3)});  // chance 40 div 2 + 15 = 35, bonus 3 of random(40)
     h.g.click(combat.secondHeroAssault);
     EXPECT_EQ(h.s.hero.currentHp, 5000 - (40 * 38 + 250 + 50));  // with his file's weapon of 50
     EXPECT_EQ(h.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
     h.g.advance(seconds(30));  // his time runs out
     EXPECT_EQ(h.s.fight.turn, 1);
     h.s.rival.currentHp = 100;
-    h.g.rng().script({0, 0});  // 30 div 3 + 15 = 25 against 0, random(30) = 0
+    h.g.rng().script({theAssaultSucceeds(), assaultBonus(0)});  // chance 30 div 3 + 15 = 25, bonus 0 of random(30)
     h.g.click(combat.heroAssault);
     EXPECT_EQ(h.g.caption(combat.messageLine), "Annhas won the duel!");
     EXPECT_EQ(h.g.caption(combat.opponentHitPoints), "0");
@@ -889,7 +889,7 @@ TEST(DuelPlay, FromHotseatToTheMenu) {
     EXPECT_EQ(h.s.fight.turn, 2);
     EXPECT_EQ(h.s.rival.currentHp, 4200);
     h.s.hero.currentHp = 1;
-    h.g.rng().script({99});
+    h.g.rng().script(theBlowLands());
     h.g.click(combat.secondHeroAttack);
     EXPECT_EQ(h.g.caption(combat.messageLine), "Bohas won the duel!");
     h.g.click(combat.backToMenu);

@@ -34,40 +34,39 @@ struct Dungeon {
     // "Enter the Dungeon", then "Enter" with the boss of layer 1 drawn at its lowest.
     void enter() {
         g.click(city.toDungeon);
-        g.rng().script({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        g.rng().script(theWeakestBoss());
         g.click(city.enterDungeon);
     }
     // The hero strikes the last hit point off the boss.
     void winLayer() {
         s.enemy.hp = 1;
-        g.rng().script({99});
+        g.rng().script(theBlowLands());
         g.click(combat.heroAttack);
         ASSERT_TRUE(g.shown(combat.nextDungeonLayer));
     }
-    // "Continue" with the draws of the layer's three chances.
-    void next(std::initializer_list<int32_t> chances) {
-        g.rng().script(chances);
+    // "Continue" with the draws of the layer's three chances (layerHaul).
+    void next(const Draws& haul) {
+        g.rng().script(haul);
         g.click(combat.nextDungeonLayer);
     }
     // The boss's next blow fells the hero.
     void fall() {
         s.enemy.hp = 1000000;
         s.hero.currentHp = 1;
-        g.rng().script({99});  // the hero's blow lands
+        g.rng().script(theBlowLands());
         g.click(combat.heroAttack);
-        g.rng().script({99, 0, 99});  // no evasion; a normal blow
+        g.rng().script(theBossStrikes());
         g.advance(seconds(1));
         ASSERT_TRUE(g.shown(combat.returnFromDungeon));
     }
 };
 
-constexpr int32_t kMiss[] = {0, 99, 0, 99, 0, 99};
-
+// Also a check of the order and ranges of the boss's draws.
 TEST(DungeonBoss, ValuesFromScriptedDraws) {
     struct Case {
         const char* name;
         int layer;
-        std::vector<int32_t> draws;
+        Draws draws;
         const char* boss;
         const char* ability;
         int32_t level, agility, blow, hp, energy, cost, extra;
@@ -75,21 +74,30 @@ TEST(DungeonBoss, ValuesFromScriptedDraws) {
         int32_t skill = 200;  // the active skill's damage
     };
     const Case cases[] = {
-        {"layer 1, lowest draws", 1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "The Runner of Betrayal", "Hard Blow",
+        {"layer 1, lowest draws", 1, theWeakestBoss(), "The Runner of Betrayal", "Hard Blow",
          15, 0, 14, 8520, 4, 300, 20, "This creature is observing you."},
-        {"layer 1, highest draws", 1, {1, 29, 29, 19, 6, 2, 14, 99, 119, 119, 239, 1, 9},
+        {"layer 1, highest draws", 1,
+         dungeonBoss({.article = 1, .noun = 29, .epithet = 29, .abilityFirst = 19, .abilityLast = 6, .levelFactor = 2,
+                      .agility = 14, .blow = 99, .blowWeapon = 119, .deepWeapon = 119, .hp = 239, .hpWeapon = 1,
+                      .lore = 9}),
          "  Tim eshifter of Leadership", "Shield ", 43, 14, 1530, 11030, 4, 300, 20,
          "It has its origins in the dark..."},
-        {"layer 1, middle draws", 1, {0, 12, 12, 8, 13, 1, 7, 37, 55, 93, 101, 0, 4}, "The Dragoner of Merci",
+        {"layer 1, middle draws", 1,
+         dungeonBoss({.noun = 12, .epithet = 12, .abilityFirst = 8, .abilityLast = 13, .levelFactor = 1, .agility = 7,
+                      .blow = 37, .blowWeapon = 55, .deepWeapon = 93, .hp = 101, .lore = 4}),
+         "The Dragoner of Merci",
          "Crushing Blow", 29, 7, 14 * 38 + 55 + 9, 1010 + 2000 + 120 + 6000 + 400, 4, 300, 20,
          "This enemy is a threat"},
-        {"layer 10, lowest draws", 10, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "The Runner of Betrayal",
+        {"layer 10, lowest draws", 10, theWeakestBoss(), "The Runner of Betrayal",
          "Hard Blow", 15, 0, 14, 12120, 400, 30, 200, "This creature is observing you."},
-        {"layer 10, highest draws", 10, {1, 29, 29, 19, 19, 2, 14, 99, 119, 119, 239, 1, 9},
+        {"layer 10, highest draws", 10,
+         dungeonBoss({.article = 1, .noun = 29, .epithet = 29, .abilityFirst = 19, .abilityLast = 19, .levelFactor = 2,
+                      .agility = 14, .blow = 99, .blowWeapon = 119, .deepWeapon = 119, .hp = 239, .hpWeapon = 1,
+                      .lore = 9}),
          "  Tim eshifter of Leadership", "Shield Stream", 43, 14, 1629, 14630, 400, 30, 200,
          "It has its origins in the dark..."},
         {"layer 7, a skill of 207: its tenth is cut before the layer multiplies", 7,
-         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "The Runner of Betrayal", "Hard Blow", 15, 0, 14, 10920, 196, 42,
+         theWeakestBoss(), "The Runner of Betrayal", "Hard Blow", 15, 0, 14, 10920, 196, 42,
          20 * 7, "This creature is observing you.", 207},
     };
     for (const auto& c : cases) {
@@ -98,7 +106,7 @@ TEST(DungeonBoss, ValuesFromScriptedDraws) {
         f.s.dungeon.layer = c.layer;
         f.s.hero.skills.damage[1] = c.skill;
         f.g.rng().ranges.clear();
-        for (int32_t d : c.draws) f.g.rng().script({d});
+        f.g.rng().script(c.draws);
         generateDungeonBoss(f.g.game());
         EXPECT_TRUE(f.g.rng().scriptDone());
         const std::vector<int32_t> ranges{2, 30, 30, 20, 20, 3, 15, 100, 120, 120, 240, 2, 10};
@@ -149,11 +157,11 @@ TEST(DungeonEntry, WarningThenEnterStartsLayerOne) {
         EXPECT_TRUE(f.g.shown(n)) << n;
     // No "Ready?": the first action starts the clock, and the boss answers on its tick.
     EXPECT_FALSE(f.g.ui().timerEnabled(timers.fightTurn));
-    f.g.rng().script({99});
+    f.g.rng().script(theBlowLands());
     f.g.click(combat.heroAttack);
     EXPECT_EQ(f.s.enemy.hp, 8520 - 120);
     EXPECT_TRUE(f.g.ui().timerEnabled(timers.fightTurn));
-    f.g.rng().script({99, 0, 99});
+    f.g.rng().script(theBossStrikes());
     f.g.advance(seconds(1));
     EXPECT_EQ(f.s.hero.currentHp, 4000 - 14);
     EXPECT_EQ(f.s.fight.turn, 1);
@@ -162,7 +170,7 @@ TEST(DungeonEntry, WarningThenEnterStartsLayerOne) {
 TEST(DungeonLoot, HaulAndPayOut) {
     struct Layer {
         int32_t bossLevel;
-        std::vector<int32_t> chances;  // iron: random(hero.curiosity), random(100); coal: hero.empathy; gems: hero.curiosity
+        Draws chances;  // layerHaul: iron on curiosity, coal on empathy, gems on curiosity
     };
     struct Case {
         const char* name;
@@ -173,22 +181,24 @@ TEST(DungeonLoot, HaulAndPayOut) {
         int32_t gotJewels, gotIron, gotCoal, gotGems;
         const char* title;
     };
-    const std::vector<int32_t> miss(std::begin(kMiss), std::end(kMiss));
+    const Draws miss = nothingFound();
     const Case cases[] = {
         {"three layers, then a fall on layer 4", 4, 8, 8, 100,
-         {{20, {7, 0, 0, 50, 0, 99}}, {21, {0, 1, 7, 7, 7, 0}}, {22, miss}},
+         {{20, layerHaul(haulChance(7, 0), haulChance(0, 50), notFound())},
+          {21, layerHaul(haulChance(0, 1), haulChance(7, 7), haulChance(7, 0))},
+          {22, miss}},
          true, (20 + 40) + (21 * 2 + 40) + (22 * 3 + 40), 1 + 4, 2 + 4, 2, "Your reward for reaching level 4 of the Steamcloud dungeon"},
         {"all ten layers in city 1 with the bonus", 1, 8, 8, 0,
          {{10, miss}, {10, miss}, {10, miss}, {10, miss}, {10, miss}, {10, miss}, {10, miss}, {10, miss},
           {10, miss}, {10, miss}},
          false, 10 * 55 + 100 + 200, 5, 5, 1, "Your reward for reaching level 10 of the Horizonia dungeon"},
-        {"curiosity 0 finds only on a draw of 0", 4, 0, 0, 0, {{5, {0, 0, 0, 1, 0, 0}}}, true, 45, 5, 0, 1,
+        {"curiosity 0 finds only on a draw of 0", 4, 0, 0, 0, {{5, layerHaul(haulChance(0, 0), haulChance(0, 1), haulChance(0, 0))}}, true, 45, 5, 0, 1,
          "Your reward for reaching level 2 of the Steamcloud dungeon"},
-        {"coal comes from empathy, not curiosity", 4, 0, 100, 0, {{5, {0, 1, 99, 0, 0, 1}}}, true, 45, 0, 5, 0,
+        {"coal comes from empathy, not curiosity", 4, 0, 100, 0, {{5, layerHaul(haulChance(0, 1), haulChance(99, 0), haulChance(0, 1))}}, true, 45, 0, 5, 0,
          "Your reward for reaching level 2 of the Steamcloud dungeon"},
-        {"curiosity 100 at its boundary draws", 4, 100, 100, 0, {{5, {49, 49, 49, 50, 0, 99}}}, true, 45, 5, 0, 0,
+        {"curiosity 100 at its boundary draws", 4, 100, 100, 0, {{5, layerHaul(haulChance(49, 49), haulChance(49, 50), haulChance(0, 99))}}, true, 45, 5, 0, 0,
          "Your reward for reaching level 2 of the Steamcloud dungeon"},
-        {"iron and gems from curiosity, coal from empathy", 4, 100, 0, 0, {{5, {60, 50, 0, 5, 60, 50}}}, true, 45,
+        {"iron and gems from curiosity, coal from empathy", 4, 100, 0, 0, {{5, layerHaul(haulChance(60, 50), haulChance(0, 5), haulChance(60, 50))}}, true, 45,
          5, 0, 1, "Your reward for reaching level 2 of the Steamcloud dungeon"},
         {"jewels stop at the largest number", 4, 8, 8, INT32_MAX - 10, {{20, miss}, {20, miss}}, true, 60 + 80, 0, 0,
          0, "Your reward for reaching level 3 of the Steamcloud dungeon"},
@@ -208,8 +218,7 @@ TEST(DungeonLoot, HaulAndPayOut) {
         for (const auto& l : c.layers) {
             f.winLayer();
             f.s.enemy.level = l.bossLevel;
-            for (int32_t d : l.chances) f.g.rng().script({d});
-            f.g.click(combat.nextDungeonLayer);
+            f.next(l.chances);
         }
         if (c.fallAfter) {
             f.fall();
@@ -246,7 +255,8 @@ TEST(DungeonLoot, HaulAndPayOut) {
 }
 
 // Each of a layer's three chances draws on its own value: iron and gems on
-// curiosity, coal on empathy, each against a draw out of 100.
+// curiosity, coal on empathy, each against a draw out of 100. A check of the
+// ranges the chances draw from.
 TEST(DungeonLoot, TheChancesDrawOnCuriosityEmpathyAndCuriosity) {
     Dungeon f;
     f.s.hero.curiosity = 37;
@@ -254,7 +264,7 @@ TEST(DungeonLoot, TheChancesDrawOnCuriosityEmpathyAndCuriosity) {
     f.enter();
     f.winLayer();
     f.g.rng().ranges.clear();
-    f.next({0, 99, 0, 99, 0, 99});
+    f.next(nothingFound());
     const std::vector<int32_t> chances(f.g.rng().ranges.begin(),
                                        f.g.rng().ranges.begin() + std::min<size_t>(6, f.g.rng().ranges.size()));
     EXPECT_EQ(chances, (std::vector<int32_t>{37, 100, 11, 100, 37, 100}));
@@ -269,7 +279,7 @@ TEST(DungeonFlow, WoundsAndLogCarryOverAndASecondVisitStartsAfresh) {
     f.s.hero.maxEnergy = 120;  // what the skills of layer 1 left
     const auto log = f.g.lines(combat.log);
     ASSERT_FALSE(log.empty());
-    f.next({0, 99, 0, 99, 0, 99});
+    f.next(nothingFound());
     EXPECT_EQ(f.g.messages().back(), "You successfully cleaned level 1");
     EXPECT_EQ(f.s.dungeon.layer, 2);
     EXPECT_EQ(f.g.caption(city.dungeonLayer), "Steamcloud dungeon   Level: 2");
@@ -305,7 +315,7 @@ TEST(DungeonFlow, AHealthstoneBeforeTheFirstActionLeavesOnlyTheSkillToEndTheTurn
     f.s.hero.healthstones.greater = 1;
     f.enter();
     f.winLayer();
-    f.next({0, 99, 0, 99, 0, 99});
+    f.next(nothingFound());
     ASSERT_EQ(f.s.dungeon.layer, 2);
     ASSERT_FALSE(f.g.ui().timerEnabled(timers.fightTurn)) << "a new layer waits for the hero's first action";
     f.s.hero.currentHp = 1000;
@@ -327,12 +337,12 @@ TEST(DungeonFlow, AHealthstoneBeforeTheFirstActionLeavesOnlyTheSkillToEndTheTurn
     EXPECT_EQ(f.s.fight.mayAct, 0);
     // The skill does not ask for the action: it strikes, ends the turn, and
     // the boss answers on the next tick.
-    f.g.rng().script({5});
+    f.g.rng().script(questSkillFactor(5));
     f.g.click(combat.heroSkill);
     EXPECT_EQ(f.s.enemy.hp, bossHp - 205);
     EXPECT_EQ(f.s.fight.turn, 2);
     EXPECT_TRUE(f.g.ui().timerEnabled(timers.fightTurn));
-    f.g.rng().script({99, 0, 99});
+    f.g.rng().script(theBossStrikes());
     f.g.advance(seconds(1));
     EXPECT_EQ(f.s.hero.currentHp, 4000 - f.s.enemy.damage);
     EXPECT_EQ(f.s.fight.turn, 1);
@@ -359,15 +369,15 @@ TEST(DungeonFlow, APotionDrunkInTheDungeonIsNoActionAndOutlastsTheVisit) {
     EXPECT_EQ(f.s.hero.belt.nextSlot, 1);
     // The drink was no action: the hero still strikes, and that starts the clock.
     EXPECT_FALSE(f.g.ui().timerEnabled(timers.fightTurn));
-    f.g.rng().script({99});
+    f.g.rng().script(theBlowLands());
     f.g.click(combat.heroAttack);
     EXPECT_EQ(f.s.fight.turn, 2);
     EXPECT_TRUE(f.g.ui().timerEnabled(timers.fightTurn));
-    f.g.rng().script({99, 0, 99});
+    f.g.rng().script(theBossStrikes());
     f.g.advance(seconds(1));
     // The effect goes down to the next layer and out of the dungeon.
     f.winLayer();
-    f.next({0, 99, 0, 99, 0, 99});
+    f.next(nothingFound());
     EXPECT_EQ(f.s.hero.potionEffect.active, 1);
     EXPECT_EQ(f.s.hero.strength, str + 50);
     EXPECT_EQ(f.g.lines(hub.heroSummary)[10], "Strength: " + std::to_string(str + 50));
@@ -387,29 +397,29 @@ TEST(DungeonFlow, TheBossAbilityOnTheFirstAndLastLayer) {
         const char* name;
         int layer;
         int32_t energyBelowCost;  // 0: the boss has its full energy
-        int32_t roll, percent;    // random(10 D + 30), random(100)
+        int32_t x, y;             // the boss's ability roll: x of 2 + random(10 D + 30), y of 1 + random(100)
         bool special;
     };
     const Case cases[] = {
-        {"layer 1: the cost is more than the boss has", 1, 0, 0, 0, false},
-        {"layer 10: roll wins", 10, 0, 99, 100 - 1, true},
-        {"layer 10: roll just wins", 10, 0, 0, 1, true},
-        {"layer 10: roll just loses", 10, 0, 0, 2, false},
-        {"layer 10: one energy short", 10, 1, 99, 0, false},
+        {"layer 1: the cost is more than the boss has", 1, 0, 2, 1, false},
+        {"layer 10: roll wins", 10, 0, 101, 100, true},
+        {"layer 10: roll just wins", 10, 0, 2, 2, true},
+        {"layer 10: roll just loses", 10, 0, 2, 3, false},
+        {"layer 10: one energy short", 10, 1, 101, 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Dungeon f;
         f.enter();
         f.s.dungeon.layer = c.layer;
-        f.g.rng().script({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        f.g.rng().script(theWeakestBoss());
         generateDungeonBoss(f.g.game());
         if (c.energyBelowCost) f.s.enemy.energy = f.s.dungeon.bossSkillCost - c.energyBelowCost;
         const int32_t energy = f.s.enemy.energy;
         f.s.enemy.hp = 1000000;
-        f.g.rng().script({99});
+        f.g.rng().script(theBlowLands());
         f.g.click(combat.heroAttack);
-        f.g.rng().script({99, c.roll, c.percent});
+        f.g.rng().script({noDodge(), bossAbilityRoll(c.x, c.y)});
         f.g.advance(seconds(1));
         if (c.special) {
             EXPECT_EQ(f.s.hero.currentHp, 4000 - f.s.dungeon.bossSkillDamage);
@@ -443,10 +453,13 @@ TEST(DungeonOverflow, ExtremeHeroesNeverWrap) {
         f.enter();
         // The highest draws of layer 10.
         f.s.dungeon.layer = 10;
-        f.g.rng().script({1, 29, 29, 19, 19, 2, 14});
         const int64_t L = c.level;
-        f.g.rng().script({static_cast<int32_t>(std::min<int64_t>(L * L - 1, INT32_MAX)), 119, 119});
-        f.g.rng().script({static_cast<int32_t>(std::min<int64_t>((L + 14) * L - 1, INT32_MAX)), 1, 9});
+        f.g.rng().script(dungeonBoss({.article = 1, .noun = 29, .epithet = 29, .abilityFirst = 19, .abilityLast = 19,
+                                      .levelFactor = 2, .agility = 14,
+                                      .blow = static_cast<int32_t>(std::min<int64_t>(L * L - 1, INT32_MAX)),
+                                      .blowWeapon = 119, .deepWeapon = 119,
+                                      .hp = static_cast<int32_t>(std::min<int64_t>((L + 14) * L - 1, INT32_MAX)),
+                                      .hpWeapon = 1, .lore = 9}));
         generateDungeonBoss(f.g.game());
         if (c.blow >= 0) {
             EXPECT_EQ(f.s.enemy.damage, c.blow);
@@ -459,20 +472,20 @@ TEST(DungeonOverflow, ExtremeHeroesNeverWrap) {
         EXPECT_GE(f.s.dungeon.bossSkillDamage, f.s.enemy.damage);
         // The ability, if the boss can pay for it, then the haul and its payment.
         f.s.enemy.hp = 1000000;
-        f.g.rng().script({99});
+        f.g.rng().script(theBlowLands());
         f.g.click(combat.heroAttack);
-        f.g.rng().script({99, 0, 1});
+        f.g.rng().script({noDodge(), bossAbilityRoll(2, 2)});
         f.g.advance(seconds(1));
         EXPECT_GE(f.s.enemy.energy, 0);
         f.s.jewels = INT32_MAX - 1;
         f.s.enemy.hp = 1;
         const bool alive = f.s.hero.currentHp > 0;
         if (alive) {
-            f.g.rng().script({99});
+            f.g.rng().script(theBlowLands());
             f.g.click(combat.heroAttack);
         }
         if (alive) {
-            f.g.rng().script({0, 0, 0, 0, 0, 0});
+            f.g.rng().script(layerHaul(found(), found(), found()));
             f.g.click(combat.nextDungeonLayer);
         }
         f.g.click(combat.returnFromDungeon);
@@ -488,11 +501,11 @@ TEST(DungeonOverflow, ANegativeLevelTakesNothing) {
     f.s.mine.ironOre = 7;
     f.enter();
     f.s.dungeon.layer = 10;
-    f.g.rng().script({0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0});
+    f.g.rng().script(dungeonBoss({.levelFactor = 2}));
     generateDungeonBoss(f.g.game());
     EXPECT_EQ(f.s.enemy.level, -11);
     f.winLayer();
-    f.next({0, 0, 0, 99, 0, 99});
+    f.next(layerHaul(found(), notFound(), notFound()));
     EXPECT_EQ(f.s.dungeon.haulJewels, 0);
     f.g.click(combat.returnFromDungeon);
     EXPECT_EQ(f.s.dungeon.haulJewels, 200);
@@ -512,7 +525,7 @@ TEST(DungeonFlow, AQuestFightAfterAVisitIsAnOrdinaryOne) {
     f.g.ui().show(combat.heroAttack);
     f.s.fight.turn = 1;
     f.s.fight.mayAct = 1;
-    f.g.rng().script({99});
+    f.g.rng().script(theBlowLands());
     f.g.click(combat.heroAttack);
     EXPECT_TRUE(f.g.shown(combat.returnFromQuestFight));
     EXPECT_FALSE(f.g.shown(combat.nextDungeonLayer));
@@ -532,7 +545,7 @@ TEST(DungeonFlow, ANewVisitOpensWithAnEmptyMessageLine) {
     // A won layer's words stay until the next layer's boss stands there.
     f.winLayer();
     EXPECT_EQ(f.g.caption(combat.messageLine), "You have cleaned the 1. level!");
-    f.next({0, 99, 0, 99, 0, 99});
+    f.next(nothingFound());
     EXPECT_EQ(f.g.caption(combat.messageLine), "");
 }
 

@@ -74,10 +74,7 @@ std::string fixture(const std::string& name) {
 }
 
 // Draws the seven digits of each check number.
-void scriptChecks(TestGame& g, int32_t c1, int32_t c2) {
-    for (int32_t c : {c1, c2})
-        for (char d : std::to_string(c)) g.rng().script({d - '1'});
-}
+void scriptChecks(TestGame& g, int32_t c1, int32_t c2) { g.rng().script({checkNumber(c1), checkNumber(c2)}); }
 
 // A hero of level 4 in Downwater, the package fields and slot counters as
 // a new game leaves them.

@@ -14,33 +14,43 @@
 #include "core/session.h"
 #include "everywhere.h"
 #include "window/headless.h"
+#include "draws.h"
 
 namespace mv::test {
 
 // A seeded generator whose next draws a test can script; a scripted draw
-// must fit the range asked for.
+// must fit the range asked for, and where it names its range (tests/draws.h),
+// come at a draw of that range.
 class ScriptedRandom : public FixedRandom {
 public:
     using FixedRandom::FixedRandom;
-    void script(std::initializer_list<int32_t> draws) { queue_.insert(queue_.end(), draws); }
+    // The draws of game events, named (tests/draws.h).
+    void script(std::initializer_list<Draws> events) {
+        for (const Draws& e : events) script(e);
+    }
+    void script(const Draws& events) { queue_.insert(queue_.end(), events.list.begin(), events.list.end()); }
+    // Bare numbers, for the few tests that check the order and ranges of the
+    // draws themselves and say so; every other test names its draws.
+    void scriptBare(std::initializer_list<int32_t> draws) {
+        for (int32_t v : draws) queue_.push_back({v, 0, "a bare draw"});
+    }
     int32_t random(int32_t n) override {
         ++draws;
         ranges.push_back(n);
         if (queue_.empty()) return FixedRandom::random(n);
-        const int32_t v = queue_.front();
-        queue_.pop_front();
-        EXPECT_TRUE(v >= 0 && (v < n || (n <= 0 && v == 0))) << "scripted draw " << v << " for random(" << n << ")";
-        return v;
+        const Draw d = next(n);
+        EXPECT_TRUE(d.value >= 0 && (d.value < n || (n <= 0 && d.value == 0)))
+            << "scripted draw " << d.value << " (" << d.what << ") for random(" << n << ")";
+        return d.value;
     }
     int64_t random64(int64_t n) override {
         if (n <= INT32_MAX) return random(n < INT32_MIN ? 0 : static_cast<int32_t>(n));
         ++draws;
         wideRanges.push_back(n);
         if (queue_.empty()) return FixedRandom::random64(n);
-        const int32_t v = queue_.front();
-        queue_.pop_front();
-        EXPECT_TRUE(v >= 0) << "scripted draw " << v << " for random(" << n << ")";
-        return v;
+        const Draw d = next(n);
+        EXPECT_TRUE(d.value >= 0) << "scripted draw " << d.value << " (" << d.what << ") for random(" << n << ")";
+        return d.value;
     }
     bool scriptDone() const { return queue_.empty(); }
     std::vector<int64_t> wideRanges;  // the n of every draw past 32 bits
@@ -48,7 +58,16 @@ public:
     std::vector<int32_t> ranges;  // the n of every draw, in order
 
 private:
-    std::deque<int32_t> queue_;
+    // The next scripted draw, which must be meant for a draw of range n.
+    Draw next(int64_t n) {
+        Draw d = queue_.front();
+        queue_.pop_front();
+        EXPECT_TRUE(d.range == 0 || d.range == n)
+            << "scripted draw \"" << d.what << "\" is meant for random(" << d.range << ") but came at random(" << n
+            << ")";
+        return d;
+    }
+    std::deque<Draw> queue_;
 };
 
 // The hub's button of each facility, which every facility hides.
@@ -155,9 +174,10 @@ public:
 
     // From the hub: the quest board's three offers drawn as fight quests
     // against "Raging  Ghoul" of 2 minutes each, the first taken and its time
-    // waited out. "Ready?" is not pressed yet.
+    // waited out. "Ready?" is not pressed yet. The rewards and the enemy are
+    // the seed's.
     void takeFightQuest() {
-        rng().script({0, 0, 0, 1, 1, 1, 2, 2, 2, 1, 1, 1, 19, 4, 19, 4, 19, 4, 0, 0, 0});
+        rng().script(threeGhoulFights());
         click(hub.quests);
         click(quests.doQuest1);
         advance(std::chrono::seconds(121));

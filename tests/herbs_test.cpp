@@ -150,7 +150,7 @@ struct TickCase {
     int32_t herbology;
     int herbs;  // in the bag before
     int32_t experienceBefore;
-    std::vector<int32_t> draws;
+    Draws draws;
     std::vector<int32_t> ranges;
     int32_t power;
     const char* found;  // nullptr: nothing
@@ -158,19 +158,27 @@ struct TickCase {
     int32_t experienceAfter;
 };
 
+// Also a check of the order and ranges of a tick's draws.
 TEST(Collecting, OneTickRollsThePowerTheHerbThenTheFind) {
     const TickCase cases[] = {
-        {"power one above the roll", 1, 0, 0, {10, 2, 9}, {21, 10, 20}, 11, "Stinky Liquid", "str", 9},
-        {"power equal to the roll", 1, 0, 0, {9, 2, 9}, {21, 10, 20}, 10, nullptr, nullptr, 9},
-        {"the lowest power", 1, 0, 0, {0, 2, 0}, {21, 10, 20}, 1, nullptr, nullptr, 9},
-        {"the highest power against the highest roll", 1, 4, 30, {20, 9, 19}, {21, 10, 20}, 21,
+        {"power one above the roll", 1, 0, 0,
+         herbTick(11, "Stinky Liquid", 10), {21, 10, 20}, 11, "Stinky Liquid", "str", 9},
+        {"power equal to the roll", 1, 0, 0,
+         herbTick(10, "Stinky Liquid", 10), {21, 10, 20}, 10, nullptr, nullptr, 9},
+        {"the lowest power", 1, 0, 0, herbTick(1, "Stinky Liquid", 1), {21, 10, 20}, 1, nullptr, nullptr, 9},
+        {"the highest power against the highest roll", 1, 4, 30,
+         herbTick(21, "Shimmering Weed", 20), {21, 10, 20}, 21,
          "Shimmering Weed", "hp", 39},
-        {"the first herb of the catalogue", 1, 2, 0, {20, 0, 0}, {21, 10, 20}, 21, "Colorish Leaves", "damage", 9},
-        {"level 11 pays 8 and rolls 31", 11, 0, 0, {30, 1, 19}, {31, 10, 20}, 31, "Golden Branch", "hp", 8},
-        {"the tenth herb fills the bag", 1, 9, 0, {12, 7, 3}, {21, 10, 20}, 13, "Green Salad", "endu", 9},
-        {"experience stops at the top", 1, 0, INT32_MAX - 4, {0, 0, 0}, {21, 10, 20}, 1, nullptr, nullptr,
+        {"the first herb of the catalogue", 1, 2, 0,
+         herbTick(21, "Colorish Leaves", 1), {21, 10, 20}, 21, "Colorish Leaves", "damage", 9},
+        {"level 11 pays 8 and rolls 31", 11, 0, 0,
+         herbTick(31, "Golden Branch", 20), {31, 10, 20}, 31, "Golden Branch", "hp", 8},
+        {"the tenth herb fills the bag", 1, 9, 0,
+         herbTick(13, "Green Salad", 4), {21, 10, 20}, 13, "Green Salad", "endu", 9},
+        {"experience stops at the top", 1, 0, INT32_MAX - 4,
+         herbTick(1, "Colorish Leaves", 1), {21, 10, 20}, 1, nullptr, nullptr,
          INT32_MAX},
-        {"the top level: the range stops at 32 bits", INT32_MAX, 0, 0, {INT32_MAX - 1, 4, 19},
+        {"the top level: the range stops at 32 bits", INT32_MAX, 0, 0, herbTick(INT32_MAX, "Fresh Garlic", 20),
          {INT32_MAX, 10, 20}, INT32_MAX, "Fresh Garlic", "int", 0},
     };
     for (const auto& c : cases) {
@@ -182,7 +190,7 @@ TEST(Collecting, OneTickRollsThePowerTheHerbThenTheFind) {
         const std::vector<std::string> before = bagNames(s);
         g.click(herbs.startCollecting);
         g.rng().ranges.clear();
-        for (int32_t d : c.draws) g.rng().script({d});
+        g.rng().script(c.draws);
         g.advance(milliseconds(collectingInterval(c.herbology)));
 
         EXPECT_TRUE(g.rng().scriptDone());
@@ -209,7 +217,7 @@ TEST(Collecting, AFullBagStopsTheNextTickWhichStillPaysAndDrawsTwice) {
     toHerbs(g, 1, 9);
     State& s = g.state();
     g.click(herbs.startCollecting);
-    g.rng().script({20, 5, 0});  // "Rotten Essence" into slot 10
+    g.rng().script(herbTick(21, "Rotten Essence", 1));  // into slot 10
     g.advance(milliseconds(9900));
     ASSERT_EQ(s.herbs.nextSlot, 11);
     EXPECT_EQ(s.herbs.bag[10], "Rotten Essence");
@@ -352,7 +360,7 @@ TEST(Dropping, WhileCollectingTheNextFindTakesTheFreedSlot) {
     g.select(alchemist.herbBag, 0);
     g.click(herbs.dropSelected);
     ASSERT_EQ(s.herbs.nextSlot, 3);
-    g.rng().script({20, 8, 0});  // "Mysterious Grass"
+    g.rng().script(herbTick(21, "Mysterious Grass", 1));
     g.advance(milliseconds(9900));
     EXPECT_EQ(bagNames(s)[0], "Stinky Liquid");
     EXPECT_EQ(bagNames(s)[2], "Mysterious Grass");

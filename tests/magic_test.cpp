@@ -20,11 +20,6 @@ const char* const kWords[21] = {"",      "Arcanum", "Vivande", "Darkatio",   "Ra
 
 std::string num(int64_t v) { return std::to_string(v); }
 
-// The words three draws of random(20) name, joined as the guild shows them.
-std::string words(int32_t a, int32_t b, int32_t c) {
-    return std::string(kWords[a + 1]) + " " + kWords[b + 1] + " " + kWords[c + 1];
-}
-
 // A hero of this attitude on the hub of a city with a guild and an arcanist.
 void toHub(TestGame& g, int32_t att) {
     g.putHero();
@@ -63,8 +58,10 @@ TEST(GuildScreen, ReplacesTheHubOverTheMagicPictureAndBackOffersTheChoiceAgain) 
     EXPECT_EQ(g.caption(guild.reply), std::string(20, ' '));
     EXPECT_EQ(g.ui().text(guild.typedWords), "Enter the arcane words here");
     for (int i = 1; i <= 20; ++i) EXPECT_EQ(g.state().magic.words[i], kWords[i]) << i;
+    // The words the tests' draws name (tests/draws.h) are the guild's.
+    for (int i = 1; i <= 20; ++i) EXPECT_EQ(g.state().magic.words[i], draws_detail::kMagicWords[i - 1]) << i;
 
-    g.rng().script({0, 1, 2});
+    g.rng().script(magicWords("Arcanum Vivande Darkatio"));
     g.click(guild.collectDark);
     EXPECT_TRUE(g.state().magic.darkChosen);
     EXPECT_FALSE(g.state().magic.lightChosen);
@@ -87,23 +84,23 @@ TEST(GuildWords, ChoosingDrawsThreeWordsLeftToRightAndOffersToSpeakThem) {
     struct Case {
         const char* name;
         const char* button;
-        int32_t draws[3];
+        const char* words;
         bool light;
     };
     const Case cases[] = {
-        {"light", guild.collectLight, {4, 6, 14}, true},   // Carpe Diem Trust
-        {"dark, a word twice", guild.collectDark, {19, 0, 19}, false},
+        {"light", guild.collectLight, "Carpe Diem Trust", true},
+        {"dark, a word twice", guild.collectDark, "Sanctum Arcanum Sanctum", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestGame g;
         toGuild(g, -4);
-        g.rng().script({c.draws[0], c.draws[1], c.draws[2]});
+        g.rng().script(magicWords(c.words));
         g.rng().ranges.clear();
         g.click(c.button);
         EXPECT_TRUE(g.rng().scriptDone());
         EXPECT_EQ(g.rng().ranges, (std::vector<int32_t>{20, 20, 20}));
-        EXPECT_EQ(g.caption(guild.magicWords), words(c.draws[0], c.draws[1], c.draws[2]));
+        EXPECT_EQ(g.caption(guild.magicWords), c.words);
         EXPECT_EQ(g.state().magic.lightChosen, c.light);
         EXPECT_EQ(g.state().magic.darkChosen, !c.light);
         EXPECT_FALSE(g.shown(guild.collectLight));
@@ -147,10 +144,10 @@ TEST(GuildWords, ACorrectAnswerDrawsTheMultiplierFirstThenPaysByAttitudeThenGive
         g.state().magic.lightSoulstones = c.lightBefore;
         g.state().magic.darkSoulstones = c.darkBefore;
         toGuild(g, c.att);
-        g.rng().script({1, 2, 3});
+        g.rng().script(magicWords("Vivande Darkatio Ratio"));
         g.click(c.light ? guild.collectLight : guild.collectDark);
         g.type(guild.typedWords, "Vivande Darkatio Ratio");
-        g.rng().script({c.m - 1, 7, 8, 9});
+        g.rng().script({soulstoneMultiplier(c.m), magicWords("Ablatium Inter Magicum")});
         g.rng().ranges.clear();
         g.click(guild.speakWords);
         EXPECT_TRUE(g.rng().scriptDone());
@@ -160,7 +157,7 @@ TEST(GuildWords, ACorrectAnswerDrawsTheMultiplierFirstThenPaysByAttitudeThenGive
         EXPECT_EQ(g.state().magic.darkSoulstones, c.darkAfter);
         const char* attitude = c.att > 0 ? "Noble" : c.att < 0 ? "Evil" : "Neutral";
         EXPECT_EQ(g.lines(guild.soulstones), stonesList(attitude, c.lightAfter, c.darkAfter));
-        EXPECT_EQ(g.caption(guild.magicWords), words(7, 8, 9));
+        EXPECT_EQ(g.caption(guild.magicWords), "Ablatium Inter Magicum");
         EXPECT_EQ(g.ui().text(guild.typedWords), "Vivande Darkatio Ratio");  // not cleared
         EXPECT_TRUE(g.shown(guild.speakWords));
     }
@@ -184,7 +181,7 @@ TEST(GuildWords, AnyOtherTextIsToldToTryAgainAndChangesNothing) {
         TestGame g;
         g.state().magic.lightSoulstones = 5;
         toGuild(g, 25);
-        g.rng().script({4, 6, 14});
+        g.rng().script(magicWords("Carpe Diem Trust"));
         g.click(guild.collectLight);
         g.type(guild.typedWords, c.typed);
         const int draws = g.rng().draws;
@@ -201,17 +198,17 @@ TEST(GuildWords, AnyOtherTextIsToldToTryAgainAndChangesNothing) {
 TEST(GuildWords, TheOldWordsAreWrongOnceNewOnesAreShown) {
     TestGame g;
     toGuild(g, 25);
-    g.rng().script({4, 6, 14});
+    g.rng().script(magicWords("Carpe Diem Trust"));
     g.click(guild.collectLight);
     g.type(guild.typedWords, "Carpe Diem Trust");
-    g.rng().script({0, 0, 1, 2});
+    g.rng().script({soulstoneMultiplier(1), magicWords("Arcanum Vivande Darkatio")});
     g.click(guild.speakWords);
     EXPECT_EQ(g.state().magic.lightSoulstones, 35);
     g.click(guild.speakWords);
     EXPECT_EQ(g.caption(guild.reply), "\"No, not these words, try again!\"");
     EXPECT_EQ(g.state().magic.lightSoulstones, 35);
     g.type(guild.typedWords, "Arcanum Vivande Darkatio");
-    g.rng().script({2, 0, 0, 0});
+    g.rng().script({soulstoneMultiplier(3), magicWords("Arcanum Arcanum Arcanum")});
     g.click(guild.speakWords);
     EXPECT_EQ(g.state().magic.lightSoulstones, 35 + 85);
     EXPECT_EQ(g.caption(guild.magicWords), "Arcanum Arcanum Arcanum");
@@ -690,13 +687,13 @@ TEST(MagicRoad, ASkillMadeOfGuildStonesIsOnTheSkillButtonOfTheNextQuestFight) {
     showHub(g.game());
 
     g.click(hub.magicGuild);
-    g.rng().script({4, 6, 14});
+    g.rng().script(magicWords("Carpe Diem Trust"));
     g.click(guild.collectLight);
     g.type(guild.typedWords, "Carpe Diem Trust");
-    g.rng().script({0, 0, 1, 2});  // m = 1: 35 light stones
+    g.rng().script({soulstoneMultiplier(1), magicWords("Arcanum Vivande Darkatio")});  // 35 light stones
     g.click(guild.speakWords);
     g.type(guild.typedWords, "Arcanum Vivande Darkatio");
-    g.rng().script({2, 3, 3, 3});  // m = 3: 85 more
+    g.rng().script({soulstoneMultiplier(3), magicWords("Ratio Ratio Ratio")});  // 85 more
     g.click(guild.speakWords);
     EXPECT_EQ(s.magic.lightSoulstones, 120);
     g.click(guild.back);

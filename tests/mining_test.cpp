@@ -152,49 +152,66 @@ struct DigCase {
     int32_t level;
     Tools tools;
     Stock before;
-    std::vector<int32_t> draws;
+    Draws draws;
     std::vector<int32_t> ranges;
     int32_t power;
     Stock after;
     std::vector<std::string> log;  // after "You started digging!"
 };
 
+// Also a check of the order and ranges of a tick's draws.
 TEST(Digging, OneTickRollsThePowerThenEachMineralInReach) {
     const Stock none{1000, 0, 0, 0};
     const DigCase cases[] = {
-        {"bare hands, power equal to the roll", 1, {}, none, {4, 4}, {10, 30}, 5, none, {}},
-        {"bare hands, power one above the roll", 1, {}, none, {5, 4}, {10, 30}, 6, {1099, 1, 0, 0},
+        {"bare hands, power equal to the roll", 1, {}, none, digPower(5) + ironOreRoll(5), {10, 30}, 5, none, {}},
+        {"bare hands, power one above the roll", 1, {}, none,
+         digPower(6) + ironOreRoll(5), {10, 30}, 6, {1099, 1, 0, 0},
          {"You found 1 iron ore!"}},
-        {"a shovel adds 5", 1, {1, 0, 0}, none, {0, 4}, {10, 30}, 6, {1099, 1, 0, 0}, {"You found 1 iron ore!"}},
-        {"a pickaxe adds 10", 1, {0, 1, 0}, none, {3, 13}, {10, 30}, 14, none, {}},
-        {"a shovel and a drill: the drill's 20 only, lowest power", 1, {1, 0, 1}, none, {0, 19}, {10, 30}, 21,
+        {"a shovel adds 5", 1, {1, 0, 0}, none,
+         digPower(1) + ironOreRoll(5), {10, 30}, 6, {1099, 1, 0, 0}, {"You found 1 iron ore!"}},
+        {"a pickaxe adds 10", 1, {0, 1, 0}, none, digPower(4) + ironOreRoll(14), {10, 30}, 14, none, {}},
+        {"a shovel and a drill: the drill's 20 only, lowest power", 1, {1, 0, 1}, none,
+         digPower(1) + ironOreRoll(20), {10, 30}, 21,
          {1099, 1, 0, 0}, {"You found 1 iron ore!"}},
-        {"a shovel and a drill: the highest power against the highest roll", 1, {1, 0, 1}, none, {9, 29},
+        {"a shovel and a drill: the highest power against the highest roll", 1, {1, 0, 1}, none,
+         digPower(10) + ironOreRoll(30),
          {10, 30}, 30, none, {}},
-        {"every tool at once still adds 20", 1, {3, 2, 1}, none, {9, 28}, {10, 30}, 30, {1099, 1, 0, 0},
+        {"every tool at once still adds 20", 1, {3, 2, 1}, none,
+         digPower(10) + ironOreRoll(29), {10, 30}, 30, {1099, 1, 0, 0},
          {"You found 1 iron ore!"}},
-        {"level 9 rolls for iron only", 9, {0, 0, 1}, none, {9, 0}, {10, 30}, 30, {1091, 1, 0, 0},
+        {"level 9 rolls for iron only", 9, {0, 0, 1}, none,
+         digPower(10) + ironOreRoll(1), {10, 30}, 30, {1091, 1, 0, 0},
          {"You found 1 iron ore!"}},
-        {"level 10 rolls for coal too", 10, {0, 0, 1}, none, {9, 29, 28}, {10, 30, 35}, 30, {1190, 0, 1, 0},
+        {"level 10 rolls for coal too", 10, {0, 0, 1}, none,
+         digPower(10) + ironOreRoll(30) + coalRoll(29), {10, 30, 35}, 30, {1190, 0, 1, 0},
          {"You found 1 coal!"}},
-        {"level 19 finds iron and coal, no gem roll", 19, {0, 0, 1}, none, {9, 0, 0}, {10, 30, 35}, 30,
+        {"level 19 finds iron and coal, no gem roll", 19, {0, 0, 1}, none,
+         digPower(10) + ironOreRoll(1) + coalRoll(1), {10, 30, 35}, 30,
          {1262, 1, 1, 0}, {"You found 1 iron ore!", "You found 1 coal!"}},
-        {"level 20 finds all three", 20, {0, 0, 1}, {1000, 5, 6, 7}, {9, 0, 0, 0}, {10, 30, 35, 45}, 30,
+        {"level 20 finds all three", 20, {0, 0, 1}, {1000, 5, 6, 7},
+         digPower(10) + ironOreRoll(1) + coalRoll(1) + gemPowderRoll(1), {10, 30, 35, 45}, 30,
          {1540, 6, 7, 8}, {"You found 1 iron ore!", "You found 1 coal!", "You found 1 gempowder!"}},
-        {"level 20 finds nothing, yet rolls four times", 20, {0, 0, 1}, none, {9, 29, 34, 44}, {10, 30, 35, 45},
+        {"level 20 finds nothing, yet rolls four times", 20, {0, 0, 1}, none,
+         digPower(10) + ironOreRoll(30) + coalRoll(35) + gemPowderRoll(45), {10, 30, 35, 45},
          30, none, {}},
-        {"level 20, gem powder only", 20, {0, 0, 1}, none, {9, 29, 34, 28}, {10, 30, 35, 45}, 30,
+        {"level 20, gem powder only", 20, {0, 0, 1}, none,
+         digPower(10) + ironOreRoll(30) + coalRoll(35) + gemPowderRoll(29), {10, 30, 35, 45}, 30,
          {1280, 0, 0, 1}, {"You found 1 gempowder!"}},
-        {"level 150: iron ore lowers the experience by 50", 150, {0, 0, 1}, none, {9, 0, 34, 44},
+        {"level 150: iron ore lowers the experience by 50", 150, {0, 0, 1}, none,
+         digPower(10) + ironOreRoll(1) + coalRoll(35) + gemPowderRoll(45),
          {10, 30, 35, 45}, 30, {950, 1, 0, 0}, {"You found 1 iron ore!"}},
-        {"level 350: every find lowers it", 350, {0, 0, 1}, none, {9, 0, 0, 0}, {10, 30, 35, 45}, 30,
+        {"level 350: every find lowers it", 350, {0, 0, 1}, none,
+         digPower(10) + ironOreRoll(1) + coalRoll(1) + gemPowderRoll(1), {10, 30, 35, 45}, 30,
          {550, 1, 1, 1}, {"You found 1 iron ore!", "You found 1 coal!", "You found 1 gempowder!"}},
-        {"experience stops at the top", 1, {0, 0, 1}, {INT32_MAX - 10, 0, 0, 0}, {9, 0}, {10, 30}, 30,
+        {"experience stops at the top", 1, {0, 0, 1}, {INT32_MAX - 10, 0, 0, 0},
+         digPower(10) + ironOreRoll(1), {10, 30}, 30,
          {INT32_MAX, 1, 0, 0}, {"You found 1 iron ore!"}},
-        {"experience stops at the bottom", INT32_MAX, {0, 0, 1}, {INT32_MIN + 10, 0, 0, 0}, {9, 0, 0, 0},
+        {"experience stops at the bottom", INT32_MAX, {0, 0, 1}, {INT32_MIN + 10, 0, 0, 0},
+         digPower(10) + ironOreRoll(1) + coalRoll(1) + gemPowderRoll(1),
          {10, 30, 35, 45}, 30, {INT32_MIN, 1, 1, 1},
          {"You found 1 iron ore!", "You found 1 coal!", "You found 1 gempowder!"}},
-        {"counts stop at the top", 20, {0, 0, 1}, {0, INT32_MAX, INT32_MAX, INT32_MAX - 1}, {9, 0, 0, 0},
+        {"counts stop at the top", 20, {0, 0, 1}, {0, INT32_MAX, INT32_MAX, INT32_MAX - 1},
+         digPower(10) + ironOreRoll(1) + coalRoll(1) + gemPowderRoll(1),
          {10, 30, 35, 45}, 30, {540, INT32_MAX, INT32_MAX, INT32_MAX},
          {"You found 1 iron ore!", "You found 1 coal!", "You found 1 gempowder!"}},
     };
@@ -213,7 +230,7 @@ TEST(Digging, OneTickRollsThePowerThenEachMineralInReach) {
         s.mine.gemPowder = c.before.gem;
         g.click(mine.startDigging);
         g.rng().ranges.clear();
-        for (int32_t d : c.draws) g.rng().script({d});
+        g.rng().script(c.draws);
         g.advance(milliseconds(diggingInterval(c.level)));
 
         EXPECT_TRUE(g.rng().scriptDone());
@@ -241,7 +258,7 @@ TEST(Digging, EnoughExperienceBringsAMiningLevelAndAShorterTickFromTheNextStart)
     s.mine.drillSeconds = 3600;
     g.ui().timerOn(timers.levelWatch);  // the level watcher, as after Generate or Load
     g.click(mine.startDigging);
-    g.rng().script({0, 0});  // power 21 beats 1: +99
+    g.rng().script({digPower(1), ironOreRoll(1)});  // power 1 + 20 of the drill beats 1: +99
     ASSERT_TRUE(g.runUntil(seconds(10), [&] { return s.mine.level == 2; }));
     EXPECT_EQ(g.messages(), std::vector<std::string>{"Congratulations, you reached Mininglevel 2"});
     EXPECT_EQ(s.mine.exp, 549);

@@ -14,10 +14,11 @@ struct FoodDraws {
     int32_t price, first, second;
 };
 
-// The fifteen foods of a list, row x (from 1) drawn as price x - 1 + k,
-// first word x - 1, second word 15 - x: prices k + 20 .. k + 34.
+// The fifteen foods of a list, row x (from 1) at the price x + 19 + k named
+// by the x-th first word and the (16 - x)-th second word: prices k + 20 ..
+// k + 34.
 void scriptList(TestGame& g, int32_t k = 0) {
-    for (int x = 1; x <= 15; ++x) g.rng().script({x - 1 + k, x - 1, 15 - x});
+    for (int x = 1; x <= 15; ++x) g.rng().script(foodRow(x + 19 + k, kFirst[x - 1], kSecond[15 - x]));
 }
 
 std::string row(int x, int32_t k = 0) {
@@ -200,7 +201,9 @@ TEST(PetShop, ABoughtPetReplacesTheOldOneWithoutRefund) {
 }
 
 // One feeding: r, then the replacement's words and price, c and fight.skillBonus, and a
-// reaction when the bonus was raised.
+// reaction when the bonus was raised. A check of the order and ranges of the
+// feeding's draws: they stay bare numbers, from which the test reckons what
+// it expects.
 struct FeedCase {
     const char* name;
     int32_t level, damage, exp, gold;
@@ -245,7 +248,7 @@ TEST(PetShop, FeedingDrawsRThenTheReplacementThenCAndBonus) {
         g.select(petShop.foods, c.row);
         const int x = c.row + 1;
         const int32_t price = g.state().petShop.foodPrice[x];
-        for (int32_t d : c.draws) g.rng().script({d});
+        for (int32_t d : c.draws) g.rng().scriptBare({d});
         if (c.newList) scriptList(g, 60);
         g.rng().ranges.clear();
         g.click(petShop.feedPet);

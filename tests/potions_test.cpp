@@ -132,7 +132,7 @@ struct PotionFight {
     }
     // The hero attacks and the enemy's one-tick turn begins.
     void attack() {
-        g.rng().script({11});
+        g.rng().script(theBlowLands());
         g.click(combat.heroAttack);
         ASSERT_EQ(s.fight.turn, 2);
     }
@@ -844,14 +844,14 @@ TEST(FightEnd, ClosesThePotionAndHealthstonePanels) {
         {"the hero wins a quest fight",
          [](PotionFight& f) {
              f.s.enemy.hp = 1;
-             f.g.rng().script({11});
+             f.g.rng().script(theBlowLands());
              f.g.click(combat.heroAttack);
          }},
         {"the hero loses a quest fight",
          [](PotionFight& f) {
              f.s.hero.currentHp = 1;
              f.s.enemy.damage = 500;
-             f.g.rng().script({11, 99});
+             f.g.rng().script({theBlowLands(), noDodge()});
              f.g.click(combat.heroAttack);
              f.g.advance(seconds(1));
          }},
@@ -860,7 +860,7 @@ TEST(FightEnd, ClosesThePotionAndHealthstonePanels) {
              f.s.dungeon.fightingBoss = true;
              f.s.dungeon.layer = 3;
              f.s.enemy.hp = 1;
-             f.g.rng().script({11});
+             f.g.rng().script(theBlowLands());
              f.g.click(combat.heroAttack);
          }},
         {"a duel is won",
@@ -868,7 +868,7 @@ TEST(FightEnd, ClosesThePotionAndHealthstonePanels) {
              f.duel();
              f.s.fight.turn = 1;
              f.s.rival.currentHp = 1;
-             f.g.rng().script({11});
+             f.g.rng().script(theBlowLands());
              f.g.click(combat.heroAttack);
          }},
     };

@@ -23,13 +23,13 @@ void heroInCity(TestGame& g, int32_t city = 1) {
 // 2 "A sacred Shrine", a Journey: 50 gold, 50 experience, 0.1 ground leadership;
 // 3 "One forbidden Chamber", a Journey: 50 gold, 60 experience.
 void scriptOffer(TestGame& g) {
-    g.rng().script({0, 0, 0, 1, 1, 1, 2, 2, 2,  // titles
-                    1, 0, 0,                    // types
-                    19, 4,                      // the enemy of quest 1
-                    0, 0, 0,                    // durations
-                    0, 9, 0, 20, 3, 55, 0, 5,   // quest 1: gold, experience, fight bonus, leadership a = 1 < b = 6
-                    0, 0, 17, 16, 0,            // quest 2: leadership a = 18 > b = 17, ground
-                    0, 5, 4, 4});               // quest 3: a = b, no leadership
+    g.rng().script({questBoard(fightQuest(questTitle("The", "golden", "Globe"), "Raging", "Ghoul"),
+                               journeyQuest(questTitle("A", "sacred", "Shrine")),
+                               journeyQuest(questTitle("One", "forbidden", "Chamber"))),
+                    // 50 gold; 9 x 2 + 50 experience; 20 div 2 more gold, 55 more experience
+                    fightReward({.exp = 9, .fightGold = 20, .fightExpRange = 3, .fightExp = 55}), noLeadership(1, 6),
+                    journeyReward(), leadership(18, 17, Branch::Ground),
+                    journeyReward({.exp = 5}), noLeadership(5, 5)});
 }
 
 void openBoard(TestGame& g) {
@@ -144,13 +144,26 @@ TEST(Quest, PaysThePetsExperienceBonusToo) {
     EXPECT_EQ(g.state().hero.exp, 67);
 }
 
+// The words the tests' quest draws name (tests/draws.h) are the board's own.
+TEST(QuestBoard, TheTestsDrawTheBoardsOwnWords) {
+    TestGame g;
+    heroInCity(g);
+    g.click(hub.quests);
+    const auto& w = g.state().words;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(w.questOpenings[i + 1], draws_detail::kQuestOpenings[i]) << i;
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(w.questAdjectives[i + 1], draws_detail::kQuestAdjectives[i]) << i;
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(w.questNouns[i + 1], draws_detail::kQuestNouns[i]) << i;
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(w.enemyAdjectives[i + 1], draws_detail::kEnemyAdjectives[i]) << i;
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(w.enemyNouns[i + 1], draws_detail::kEnemyNouns[i]) << i;
+}
+
 TEST(Quest, AFightQuestOpensTheCombatScreenAgainstItsEnemy) {
     TestGame g;
     heroInCity(g);
     openBoard(g);
     g.click(quests.doQuest1);
     g.advance(seconds(120));
-    g.rng().script({0, 0, 0, 0, 0, 0, 0, 3});  // the enemy: level 2, agility 0, ...; flavour line 4
+    g.rng().script(questEnemy({.lore = 3}));  // level 2, agility 0, the lowest values; the fourth line of lore
     g.advance(seconds(1));
     EXPECT_EQ(g.sound().played.back(), "weapon1.wav");
     EXPECT_EQ(g.state().inQuestOrDungeon, 1);
@@ -186,6 +199,8 @@ struct RollCase {
     std::vector<int32_t> ranges;       // of the duration and reward draws of quest 1
 };
 
+// A check of the order and ranges of the board's draws: quest 1's duration
+// and reward draws are bare numbers, and the ranges they come at are checked.
 TEST(QuestBoard, DurationsAndRewardsFollowTheLevelAndTheCity) {
     constexpr int32_t kMax = INT32_MAX;
     const RollCase cases[] = {
@@ -205,12 +220,13 @@ TEST(QuestBoard, DurationsAndRewardsFollowTheLevelAndTheCity) {
         TestGame g;
         heroInCity(g, c.city);
         g.state().hero.level = c.level;
-        g.rng().script({0, 0, 0, 1, 1, 1, 2, 2, 2});  // titles
-        g.rng().script({c.fight ? 1 : 0, 0, 0});
-        if (c.fight) g.rng().script({19, 4});
-        g.rng().script({c.durationDraw, 0, 0});
-        for (int32_t v : c.rewardDraws) g.rng().script({v});
-        g.rng().script({0, 0, 0, 0, 0, 0, 0, 0});  // quests 2 and 3: no leadership
+        QuestOffer firstOffer = c.fight ? fightQuest(questTitle("The", "golden", "Globe"), "Raging", "Ghoul")
+                                   : journeyQuest(questTitle("The", "golden", "Globe"));
+        firstOffer.duration = Draws{c.durationDraw, 0, "quest 1's duration, bare"};
+        g.rng().script(questBoard(firstOffer, journeyQuest(questTitle("A", "sacred", "Shrine")),
+                                  journeyQuest(questTitle("One", "forbidden", "Chamber"))));
+        for (int32_t v : c.rewardDraws) g.rng().scriptBare({v});
+        g.rng().script({journeyReward(), noLeadership(), journeyReward(), noLeadership()});  // quests 2 and 3
         g.rng().ranges.clear();
         g.click(hub.quests);
         ASSERT_TRUE(g.rng().scriptDone());
@@ -323,10 +339,10 @@ TEST(QuestFight, ReturnTellsWhatTheQuestPaidOrThatItFailed) {
             s.enemy.hp = 1000000;
             s.hero.currentHp = 1;
         }
-        g.rng().script({99});  // the hero's blow lands
+        g.rng().script(theBlowLands());
         g.click(combat.heroAttack);
         if (!c.win) {
-            g.rng().script({99});  // and so does the enemy's answer
+            g.rng().script(noDodge());  // and so does the enemy's answer
             g.advance(seconds(1));
         }
         const int32_t gold = s.gold;
@@ -347,19 +363,19 @@ TEST(QuestFight, OpensWithAnEmptyMessageLineAndTheEnemysAnswerEndsTheReminder) {
     g.click(combat.ready);
     State& s = g.state();
     s.enemy.hp = 1000000;
-    g.rng().script({99});
+    g.rng().script(theBlowLands());
     g.click(combat.heroAttack);
     EXPECT_EQ(g.caption(combat.messageLine), "This ist not Anns turn!");
-    g.rng().script({0});  // the hero evades the answer
+    g.rng().script(theHeroDodges());
     g.advance(seconds(1));
     EXPECT_EQ(s.fight.turn, 1);
     EXPECT_EQ(g.caption(combat.messageLine), "") << "the enemy has answered";
 
     // Lost: the outcome stays on this fight's line, and not on the next one's.
     s.hero.currentHp = 1;
-    g.rng().script({99});
+    g.rng().script(theBlowLands());
     g.click(combat.heroAttack);
-    g.rng().script({99});
+    g.rng().script(noDodge());
     g.advance(seconds(1));
     EXPECT_EQ(g.caption(combat.messageLine), "Ann failed to achieve victory.");
     scriptOffer(g);  // quest 1 of the new offer is a fight again

@@ -383,7 +383,7 @@ TEST(Growth, CastlesBelowAThousandGrowByUpToHalfTheirHostility) {
     State& s = g.state();
     put(s, {{58, 58, 1, 10, 40, -7, kTop}, {999, 1000, 500, -5, 1500, 200, 998}});
     g.rng().ranges.clear();
-    g.rng().script({28, 0, 4, 0, 1073741822});
+    g.rng().script({castleGrows(29), castleGrows(1), castleGrows(5), castleGrows(1), castleGrows(1073741823)});
     fire(g, timers.castleGrowth);
     EXPECT_EQ(g.rng().ranges, (std::vector<int32_t>{29, 0, 5, -3, 1073741823}))
         << "one draw for each castle below 1000, in order";
@@ -407,7 +407,8 @@ TEST(Growth, ComesEverySevenMinutes) {
     put(s, {{40, 40, 40, 40, 40, 40, 40}, {900, 900, 900, 900, 900, 900, 900}});
     g.advance(419s);
     EXPECT_EQ(castlesOf(s).inhab, (std::array<int32_t, 7>{900, 900, 900, 900, 900, 900, 900}));
-    g.rng().script({19, 18, 17, 16, 15, 14, 13});
+    g.rng().script(
+        {castleGrows(20), castleGrows(19), castleGrows(18), castleGrows(17), castleGrows(16), castleGrows(15), castleGrows(14)});
     g.advance(1s);
     EXPECT_EQ(castlesOf(s).inhab, (std::array<int32_t, 7>{920, 919, 918, 917, 916, 915, 914}));
 }

@@ -419,10 +419,10 @@ TEST(Closing, SoulstonesFromTheGuildsWordsAreProgressAndTheSaveKeepsThem) {
     showHub(g.game());
     g.click(always.save);
     g.click(hub.magicGuild);
-    g.rng().script({1, 2, 3});
+    g.rng().script(magicWords("Vivande Darkatio Ratio"));
     g.click(guild.collectLight);
     g.type(guild.typedWords, "Vivande Darkatio Ratio");
-    g.rng().script({2, 7, 8, 9});
+    g.rng().script({soulstoneMultiplier(3), magicWords("Ablatium Inter Magicum")});
     g.click(guild.speakWords);
     ASSERT_GT(g.state().magic.lightSoulstones, 0);
     g.answer({"Save"});

@@ -36,12 +36,14 @@ constexpr FirstVisit kPlain = {
     {1, 2, 3, 4, 5, 6, 7, 8, 9, 0},  // slot values 11 .. 19, 10
 };
 
+// In the shop's order: the six names, kinds and bonuses (makeShopOffers),
+// then the bag's slot values and the six prices (priceBagAndOffers).
 void script(TestGame& g, const FirstVisit& v) {
-    for (const auto& o : v.offers) g.rng().script({o.adjective, o.noun, o.suffix});
-    for (const auto& o : v.offers) g.rng().script({o.type});
-    for (const auto& o : v.offers) g.rng().script({o.bonus});
-    for (int32_t s : v.slots) g.rng().script({s});
-    for (const auto& o : v.offers) g.rng().script({o.price});
+    for (const auto& o : v.offers) g.rng().script(itemName(o.adjective, o.noun, o.suffix));
+    for (const auto& o : v.offers) g.rng().script(bonusKindAt(o.type));
+    for (const auto& o : v.offers) g.rng().script(itemBonus(o.bonus));
+    for (int32_t s : v.slots) g.rng().script(bagSlotValue(s));
+    for (const auto& o : v.offers) g.rng().script(offerPriceDraw(o.price));
 }
 
 // A hero on the hub of Horizonia, the first shop city.
@@ -311,7 +313,8 @@ TEST(Buying, PutsTheOfferInTheBagAndRenewsOnlyThatOffer) {
         g.ui().add(travel.log, "an earlier line");
 
         g.rng().ranges.clear();
-        g.rng().script({10, 13, 3, 4, 8, 1});  // "Blinky Wand of Destruction", int +8, 8 + 10 + 1 = 19
+        // The offer renewed: "Blinky Wand of Destruction", int +8, 8 + 10 + 1 = 19.
+        g.rng().script({randomItem(itemName(10, 13, 3), bonusKind("int"), 8), offerPriceDraw(1)});
         g.click(kBuyButtons[c.k - 1]);
 
         EXPECT_EQ(s.gold, c.gold - bought.price);

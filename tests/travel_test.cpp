@@ -131,7 +131,7 @@ TEST(Walk, GivesAMinutesWorthOfExperienceAndReturnsToTheTravelScreen) {
     toTravelScreen(g);
     g.state().hero.curiosity = 0;
     g.rng().ranges.clear();
-    g.rng().script({399});  // the finder's interval: (399 + 1) s
+    g.rng().script(findersWait(400));
     g.type(travel.minutes, "3");
     g.click(travel.startWalk);
     EXPECT_EQ(g.rng().ranges.front(), 400);
@@ -240,7 +240,7 @@ TEST(Walk, TheFindersIntervalFollowsCuriosity) {
         toTravelScreen(g);
         g.state().hero.curiosity = c.cur;
         g.rng().ranges.clear();
-        if (c.drawRange > 0) g.rng().script({c.drawRange - 1});
+        if (c.drawRange > 0) g.rng().script(findersWait(c.drawRange));
         g.type(travel.minutes, "1");
         g.click(travel.startWalk);
         if (c.drawRange > 0) EXPECT_EQ(g.rng().ranges.front(), c.drawRange);

@@ -264,7 +264,7 @@ TEST(Escape, WhereNothingLeadsOutWhileSomethingRunsItSaysWhatAndWhenItEnds) {
          std::chrono::seconds(61), "You are training: "},
         {"a quest",
          [](TestGame& g) {
-             g.rng().script({0, 0, 0, 1, 1, 1, 2, 2, 2, 1, 1, 1, 19, 4, 19, 4, 19, 4, 0, 0, 0});
+             g.rng().script(threeGhoulFights());
              g.click(hub.quests);
              g.click(quests.doQuest1);
          },
