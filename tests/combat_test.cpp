@@ -115,7 +115,6 @@ TEST(QuestFightTest, AssaultSucceedsUpToItsChanceValue) {
         f.roll({c.roll, 5});
         f.g.click(combat.heroAssault);
         const int32_t zufall = std::min(c.emp / 2 + 15, 40);
-        EXPECT_EQ(f.s.fight.roll, zufall);
         if (c.succeeds) {
             const int32_t dealt = c.emp * (zufall + 5) + f.s.hero.damage + 50;
             EXPECT_EQ(f.s.enemy.hp, 5000 - dealt);
@@ -404,15 +403,25 @@ TEST(DuelFight, AssaultChancesDifferForTheTwoHeroes) {
     Duel d;
     d.s.hero.empathy = 50;
     d.s.rival.empathy = 50;
-    d.g.rng().script({99});
+    // The first hero's chance is 50 div 3 + 15 = 31: a draw of 32 fails, 31
+    // succeeds, and the chance is also the base of the assault's damage.
+    d.g.rng().script({32});
     d.g.click(combat.heroAssault);
-    EXPECT_EQ(d.s.fight.roll, 31);  // 50 div 3 + 15
+    EXPECT_EQ(d.s.rival.currentHp, 3000);
     EXPECT_EQ(d.s.fight.mayAct, 1);   // a failed duel assault keeps the action
+    d.g.rng().script({31, 0});
+    d.g.click(combat.heroAssault);
+    EXPECT_EQ(d.s.rival.currentHp, 3000 - (50 * 31 + 300 + 50));
     d.g.click(combat.endRound);
-    d.g.rng().script({99});
+    // The second hero's: 50 div 2 + 15, capped at 40.
+    d.g.rng().script({41});
     d.g.click(combat.secondHeroAssault);
-    EXPECT_EQ(d.s.fight.roll, 40);  // 50 div 2 + 15, capped
+    EXPECT_EQ(d.s.hero.currentHp, 4000);
     EXPECT_EQ(d.g.caption(combat.messageLine), "This ist not Anns turn!");
+    d.g.rng().script({40, 0});
+    d.g.click(combat.secondHeroAssault);
+    EXPECT_EQ(d.s.hero.currentHp, 4000 - (50 * 40 + 250 + 75));
+    EXPECT_EQ(d.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
 }
 
 TEST(DuelFight, SkillsGainOrLoseByTheOpponentsAttitude) {
@@ -433,7 +442,6 @@ TEST(DuelFight, SkillsGainOrLoseByTheOpponentsAttitude) {
         d.s.rival.attitude = c.oppAtt;
         d.g.rng().script({0});  // random factor 1
         d.g.click(combat.heroSkill);
-        EXPECT_EQ(d.s.fight.skillBonus, c.bonus);
         EXPECT_EQ(d.s.rival.currentHp, 3000 - (500 + 1 + c.bonus));
         EXPECT_EQ(d.s.hero.currentEnergy, 150);
         EXPECT_EQ(d.g.caption(combat.heroEnergy), "150");
@@ -515,7 +523,9 @@ TEST(FightArithmetic, HugeFiguresNeverWrapOrHeal) {
     f.s.hero.empathy = 50000;
     f.roll({0, 49999});
     f.g.click(combat.heroAssault);
-    EXPECT_EQ(f.s.fight.damageDealt, INT32_MAX);
+    EXPECT_EQ(f.g.lines(combat.log).front(),
+              "Ann causes 2147483647 damage with his malicious but successful assault, based on a his Empathy Bonus of "
+              "50000!");
 }
 
 TEST(QuestFightTest, ASkillNumberNamingNoSlotShowsNoNameAndDoesNothing) {
@@ -572,7 +582,8 @@ TEST(FightArithmetic, TheDuelBonusOfTheLowestAttitude) {
     d.s.rival.level = 1;
     d.g.rng().script({0});
     d.g.click(combat.heroSkill);
-    EXPECT_EQ(d.s.fight.skillBonus, INT32_MAX);
+    EXPECT_EQ(d.g.lines(combat.log).at(2),
+              "A bonus of 2147483647 has been added to the attack, as the light skill does extra damage!");
     EXPECT_EQ(d.s.rival.currentHp, 0);
 }
 

@@ -850,7 +850,6 @@ TEST(HarborImport, ThePackageCountsAsUsedWhenARecordedPairHasTheSameSumIn64Bits)
         g.click(harbor.importCustom);
         EXPECT_EQ(g.messages().back(), c.used ? kUsed : kImported);
         EXPECT_EQ(g.state().gold, c.used ? 0 : 5);
-        EXPECT_EQ(g.state().usedPackages.differing, c.used ? 99 : 100);
     }
 }
 

@@ -154,7 +154,6 @@ struct DigCase {
     Stock before;
     std::vector<int32_t> draws;
     std::vector<int32_t> ranges;
-    int32_t power;
     Stock after;
     std::vector<std::string> log;  // after "You started digging!"
 };
@@ -162,40 +161,40 @@ struct DigCase {
 TEST(Digging, OneTickRollsThePowerThenEachMineralInReach) {
     const Stock none{1000, 0, 0, 0};
     const DigCase cases[] = {
-        {"bare hands, power equal to the roll", 1, {}, none, {4, 4}, {10, 30}, 5, none, {}},
-        {"bare hands, power one above the roll", 1, {}, none, {5, 4}, {10, 30}, 6, {1099, 1, 0, 0},
+        {"bare hands, power equal to the roll", 1, {}, none, {4, 4}, {10, 30}, none, {}},
+        {"bare hands, power one above the roll", 1, {}, none, {5, 4}, {10, 30}, {1099, 1, 0, 0},
          {"You found 1 iron ore!"}},
-        {"a shovel adds 5", 1, {1, 0, 0}, none, {0, 4}, {10, 30}, 6, {1099, 1, 0, 0}, {"You found 1 iron ore!"}},
-        {"a pickaxe adds 10", 1, {0, 1, 0}, none, {3, 13}, {10, 30}, 14, none, {}},
-        {"a shovel and a drill: the drill's 20 only, lowest power", 1, {1, 0, 1}, none, {0, 19}, {10, 30}, 21,
+        {"a shovel adds 5", 1, {1, 0, 0}, none, {0, 4}, {10, 30}, {1099, 1, 0, 0}, {"You found 1 iron ore!"}},
+        {"a pickaxe adds 10", 1, {0, 1, 0}, none, {3, 13}, {10, 30}, none, {}},
+        {"a shovel and a drill: the drill's 20 only, lowest power", 1, {1, 0, 1}, none, {0, 19}, {10, 30},
          {1099, 1, 0, 0}, {"You found 1 iron ore!"}},
         {"a shovel and a drill: the highest power against the highest roll", 1, {1, 0, 1}, none, {9, 29},
-         {10, 30}, 30, none, {}},
-        {"every tool at once still adds 20", 1, {3, 2, 1}, none, {9, 28}, {10, 30}, 30, {1099, 1, 0, 0},
+         {10, 30}, none, {}},
+        {"every tool at once still adds 20", 1, {3, 2, 1}, none, {9, 28}, {10, 30}, {1099, 1, 0, 0},
          {"You found 1 iron ore!"}},
-        {"level 9 rolls for iron only", 9, {0, 0, 1}, none, {9, 0}, {10, 30}, 30, {1091, 1, 0, 0},
+        {"level 9 rolls for iron only", 9, {0, 0, 1}, none, {9, 0}, {10, 30}, {1091, 1, 0, 0},
          {"You found 1 iron ore!"}},
-        {"level 10 rolls for coal too", 10, {0, 0, 1}, none, {9, 29, 28}, {10, 30, 35}, 30, {1190, 0, 1, 0},
+        {"level 10 rolls for coal too", 10, {0, 0, 1}, none, {9, 29, 28}, {10, 30, 35}, {1190, 0, 1, 0},
          {"You found 1 coal!"}},
-        {"level 19 finds iron and coal, no gem roll", 19, {0, 0, 1}, none, {9, 0, 0}, {10, 30, 35}, 30,
+        {"level 19 finds iron and coal, no gem roll", 19, {0, 0, 1}, none, {9, 0, 0}, {10, 30, 35},
          {1262, 1, 1, 0}, {"You found 1 iron ore!", "You found 1 coal!"}},
-        {"level 20 finds all three", 20, {0, 0, 1}, {1000, 5, 6, 7}, {9, 0, 0, 0}, {10, 30, 35, 45}, 30,
+        {"level 20 finds all three", 20, {0, 0, 1}, {1000, 5, 6, 7}, {9, 0, 0, 0}, {10, 30, 35, 45},
          {1540, 6, 7, 8}, {"You found 1 iron ore!", "You found 1 coal!", "You found 1 gempowder!"}},
         {"level 20 finds nothing, yet rolls four times", 20, {0, 0, 1}, none, {9, 29, 34, 44}, {10, 30, 35, 45},
-         30, none, {}},
-        {"level 20, gem powder only", 20, {0, 0, 1}, none, {9, 29, 34, 28}, {10, 30, 35, 45}, 30,
+         none, {}},
+        {"level 20, gem powder only", 20, {0, 0, 1}, none, {9, 29, 34, 28}, {10, 30, 35, 45},
          {1280, 0, 0, 1}, {"You found 1 gempowder!"}},
         {"level 150: iron ore lowers the experience by 50", 150, {0, 0, 1}, none, {9, 0, 34, 44},
-         {10, 30, 35, 45}, 30, {950, 1, 0, 0}, {"You found 1 iron ore!"}},
-        {"level 350: every find lowers it", 350, {0, 0, 1}, none, {9, 0, 0, 0}, {10, 30, 35, 45}, 30,
+         {10, 30, 35, 45}, {950, 1, 0, 0}, {"You found 1 iron ore!"}},
+        {"level 350: every find lowers it", 350, {0, 0, 1}, none, {9, 0, 0, 0}, {10, 30, 35, 45},
          {550, 1, 1, 1}, {"You found 1 iron ore!", "You found 1 coal!", "You found 1 gempowder!"}},
-        {"experience stops at the top", 1, {0, 0, 1}, {INT32_MAX - 10, 0, 0, 0}, {9, 0}, {10, 30}, 30,
+        {"experience stops at the top", 1, {0, 0, 1}, {INT32_MAX - 10, 0, 0, 0}, {9, 0}, {10, 30},
          {INT32_MAX, 1, 0, 0}, {"You found 1 iron ore!"}},
         {"experience stops at the bottom", INT32_MAX, {0, 0, 1}, {INT32_MIN + 10, 0, 0, 0}, {9, 0, 0, 0},
-         {10, 30, 35, 45}, 30, {INT32_MIN, 1, 1, 1},
+         {10, 30, 35, 45}, {INT32_MIN, 1, 1, 1},
          {"You found 1 iron ore!", "You found 1 coal!", "You found 1 gempowder!"}},
         {"counts stop at the top", 20, {0, 0, 1}, {0, INT32_MAX, INT32_MAX, INT32_MAX - 1}, {9, 0, 0, 0},
-         {10, 30, 35, 45}, 30, {540, INT32_MAX, INT32_MAX, INT32_MAX},
+         {10, 30, 35, 45}, {540, INT32_MAX, INT32_MAX, INT32_MAX},
          {"You found 1 iron ore!", "You found 1 coal!", "You found 1 gempowder!"}},
     };
     for (const auto& c : cases) {
@@ -218,7 +217,6 @@ TEST(Digging, OneTickRollsThePowerThenEachMineralInReach) {
 
         EXPECT_TRUE(g.rng().scriptDone());
         EXPECT_EQ(g.rng().ranges, c.ranges);
-        EXPECT_EQ(s.mine.digPower, c.power);
         EXPECT_EQ(s.mine.exp, c.after.experience);
         EXPECT_EQ(s.mine.ironOre, c.after.iron);
         EXPECT_EQ(s.mine.coal, c.after.coal);

@@ -73,14 +73,13 @@ bool normalAttack(Game& g, Fighter a, Fighter d, bool duel) {
         log(g, duel ? d.name + " evaded the attack!" : std::string("Your enemy evaded the attack!"));
         return false;
     }
-    const int64_t dealt = int64_t{a.damage} + a.weaponDamage;
-    s.fight.damageDealt = w32::clamp(dealt);
+    const i32 dealt = w32::clamp(int64_t{a.damage} + a.weaponDamage);
     playWeapon(g, a.style);
     log(g, a.name + " attacks!");
-    log(g, a.name + " causes " + num(s.fight.damageDealt) + " damage, based on a basic damage of " + num(a.damage) +
+    log(g, a.name + " causes " + num(dealt) + " damage, based on a basic damage of " + num(a.damage) +
                " and a weapondamage of " + num(a.weaponDamage) + "!");
     if (a.hasPet) log(g, a.petName + " causes " + num(a.petDamage) + " damage!");
-    hurt(g, d.hp, d.hpLabel, int64_t{s.fight.damageDealt} + a.petDamage);
+    hurt(g, d.hp, d.hpLabel, int64_t{dealt} + a.petDamage);
     log(g, " ");
     s.fight.mayAct = 0;
     return true;
@@ -89,22 +88,21 @@ bool normalAttack(Game& g, Fighter a, Fighter d, bool duel) {
 // An assault of a on d; returns whether it succeeded.
 bool assault(Game& g, Fighter a, Fighter d, int32_t chance) {
     State& s = g.st;
-    s.fight.roll = chance >= 40 ? 40 : chance;
-    if (s.fight.roll < g.random(100)) {
+    const i32 roll = chance >= 40 ? 40 : chance;
+    if (roll < g.random(100)) {
         log(g, a.name + "s assault failed!");
         return false;
     }
     const int64_t e = a.emp;
     // The product can pass 32 bits long before the game's numbers do: it is
     // formed in 64 bits and kept at the largest damage there is.
-    int64_t product = e * (int64_t{s.fight.roll} + g.random(a.emp));
+    int64_t product = e * (int64_t{roll} + g.random(a.emp));
     if (product > INT32_MAX) product = INT32_MAX;
-    const int64_t dealt = product + a.damage + a.weaponDamage;
-    s.fight.damageDealt = w32::clamp(dealt);
+    const i32 dealt = w32::clamp(product + a.damage + a.weaponDamage);
     g.sound.play("assassin.wav");
-    log(g, a.name + " causes " + num(s.fight.damageDealt) +
+    log(g, a.name + " causes " + num(dealt) +
                " damage with his malicious but successful assault, based on a his Empathy Bonus of " + num(e) + "!");
-    hurt(g, d.hp, d.hpLabel, s.fight.damageDealt);
+    hurt(g, d.hp, d.hpLabel, dealt);
     log(g, " ");
     s.fight.mayAct = 0;
     return true;
@@ -176,7 +174,6 @@ void endOfHeroAction(Game& g) {
 // A duel skill of a on d (own energy pool, attitude bonus).
 // A hero uses the skill of slot k against the other hero of a duel.
 void duelSkill(Game& g, Fighter a, Fighter d, Hero& user, int k, const char* energyLabel) {
-    State& s = g.st;
     const std::string& skill = user.skills.name[k];
     const i32 skillDamage = user.skills.damage[k];
     const i32 cost = user.skills.energyCost[k];
@@ -184,7 +181,7 @@ void duelSkill(Game& g, Fighter a, Fighter d, Hero& user, int k, const char* ene
     i32& energy = user.currentEnergy;
     if (cost > energy) return;
     log(g, a.name + " uses his ability " + skill + " at an energy cost of " + num(cost) + "!");
-    s.fight.roll = 1 + g.random(100);
+    const i32 roll = 1 + g.random(100);
     g.sound.play("skill.wav");
     const int64_t t = d.att, l = d.level;
     int64_t bonus = 0;
@@ -193,19 +190,19 @@ void duelSkill(Game& g, Fighter a, Fighter d, Hero& user, int k, const char* ene
         else if (skillAtt == "light") bonus = -t * l;
         else return;  // a skill of no attitude does nothing against a sided opponent
     }
-    s.fight.skillBonus = w32::clamp(bonus);
-    s.fight.damageDealt = w32::clamp(int64_t{skillDamage} + s.fight.roll + s.fight.skillBonus);
-    log(g, a.name + "s " + skill + " causes " + num(s.fight.damageDealt) + " damage, based on a basic skill damage of " +
-               num(skillDamage) + " and the random factor " + num(s.fight.roll) + "!");
+    const i32 skillBonus = w32::clamp(bonus);
+    const i32 dealt = w32::clamp(int64_t{skillDamage} + roll + skillBonus);
+    log(g, a.name + "s " + skill + " causes " + num(dealt) + " damage, based on a basic skill damage of " +
+               num(skillDamage) + " and the random factor " + num(roll) + "!");
     if (t > 0 && skillAtt == "dark")
-        log(g, "A bonus of " + num(s.fight.skillBonus) + " has been added to the attack, as the dark skill does extra damage!");
+        log(g, "A bonus of " + num(skillBonus) + " has been added to the attack, as the dark skill does extra damage!");
     else if (t > 0)
-        log(g, "The attack got weaker (" + num(s.fight.skillBonus) + ") as the light skill does minor damage!");
+        log(g, "The attack got weaker (" + num(skillBonus) + ") as the light skill does minor damage!");
     else if (t < 0 && skillAtt == "dark")
-        log(g, "The attack got weaker (" + num(s.fight.skillBonus) + ") as the dark skill does minor damage!");
+        log(g, "The attack got weaker (" + num(skillBonus) + ") as the dark skill does minor damage!");
     else if (t < 0)
-        log(g, "A bonus of " + num(s.fight.skillBonus) + " has been added to the attack, as the light skill does extra damage!");
-    hurt(g, d.hp, d.hpLabel, s.fight.damageDealt);
+        log(g, "A bonus of " + num(skillBonus) + " has been added to the attack, as the light skill does extra damage!");
+    hurt(g, d.hp, d.hpLabel, dealt);
     energy = w32::clamp(int64_t{energy} - cost);
     g.ui.setCaption(energyLabel, num(energy));
 }
@@ -265,12 +262,12 @@ void heroUseSkill(Game& g) {
         if (cost < s.hero.maxEnergy) {
             g.sound.play("skill.wav");
             log(g, s.hero.firstName + " uses his ability " + s.hero.skills.name[k] + " at an energy cost of " + num(cost) + "!");
-            s.fight.roll = g.random(100);
-            s.fight.damageDealt = w32::clamp(int64_t{s.hero.skills.damage[k]} + s.fight.roll);
-            log(g, s.hero.firstName + "s " + s.hero.skills.name[k] + " causes " + num(s.fight.damageDealt) +
+            const i32 roll = g.random(100);
+            const i32 dealt = w32::clamp(int64_t{s.hero.skills.damage[k]} + roll);
+            log(g, s.hero.firstName + "s " + s.hero.skills.name[k] + " causes " + num(dealt) +
                        " damage, based on a basic skill damage of " + num(s.hero.skills.damage[k]) + " and the random factor " +
-                       num(s.fight.roll) + "!");
-            hurt(g, s.enemy.hp, combat.opponentHitPoints, s.fight.damageDealt);
+                       num(roll) + "!");
+            hurt(g, s.enemy.hp, combat.opponentHitPoints, dealt);
             s.hero.maxEnergy = w32::clamp(int64_t{s.hero.maxEnergy} - cost);
             g.ui.setCaption(combat.heroEnergy, num(s.hero.maxEnergy));
         }
@@ -343,11 +340,10 @@ void enemyTurn(Game& g) {
             hurt(g, s.hero.currentHp, combat.heroHitPoints, s.dungeon.bossSkillDamage);
             s.enemy.energy = w32::clamp(int64_t{s.enemy.energy} - s.dungeon.bossSkillCost);
         } else {
-            s.fight.damageDealt = s.enemy.damage;
             const std::string& who = s.dungeon.fightingBoss ? s.dungeon.bossName.str() : questEnemyName(s);
-            log(g, who + " causes " + num(s.fight.damageDealt) + " damage, based on a basic damage of " + num(s.enemy.damage));
+            log(g, who + " causes " + num(s.enemy.damage) + " damage, based on a basic damage of " + num(s.enemy.damage));
             g.sound.play("enemy.wav");
-            hurt(g, s.hero.currentHp, combat.heroHitPoints, s.fight.damageDealt);
+            hurt(g, s.hero.currentHp, combat.heroHitPoints, s.enemy.damage);
             log(g, " ");
         }
         if (s.hero.currentHp <= 0) heroLoses(g);

@@ -135,7 +135,6 @@ struct Mine {
     i32 ironOre = 0, coal = 0, gemPowder = 0;
     i32 pickaxes = 0, shovels = 0, drills = 0;                     // tools owned
     i32 pickaxeSeconds = 0, shovelSeconds = 0, drillSeconds = 0;   // seconds left on the tool in use
-    i32 digPower = 0;               // digging power of the latest mining tick
 };
 
 // The forge: the weapon being made and the bars laid into it.
@@ -198,7 +197,6 @@ struct Quests {
     Arr<QuestOffer, 3> offer;
     i32 current = 0;                // the quest being done, 1..3
     bool offerRolled = false;       // the offer stands until a quest ends
-    i32 leadershipRoll = 0;         // working value: the unit class drawn for a leadership reward, 1..4
 };
 
 // The enemy of a quest or dungeon fight.
@@ -212,9 +210,6 @@ struct Fight {
     i32 mayAct = 0;                 // 1 while the side whose turn it is may still act this turn
     i32 secondsLeft = 0;            // seconds left in this turn
     i32 turnSeconds = 0;            // the length of a turn
-    i32 damageDealt = 0;            // working value of one attack
-    i32 roll = 0;                   // working value of one attack: the dodge chance, or a skill's random part
-    i32 skillBonus = 0;             // working value of one attack: what a light or dark skill adds or takes
     bool won = false;               // the last quest or dungeon fight was won
 };
 
@@ -274,7 +269,6 @@ struct Battle {
     Arr<Troop, 4> enemy;
     I32s<4> ownDealt;               // damage each own unit type dealt in this step
     Reals<4> ownFactor;             // damage factor of each own unit class, fixed when the attack is ordered
-    i32 readyQuarter = 0;           // a quarter of the ready army, which sizes the enemy
     i32 step = 0;                   // the battle's step, 1..12
 };
 
@@ -315,7 +309,6 @@ struct Package {
 struct UsedPackages {
     I32s<100> check1, check2;       // a ring of check-number pairs
     i32 next = 0;                   // the next position in the ring, 1..100
-    i32 differing = 0;              // working count of the duplicate check
 };
 
 // Word lists from which names are drawn.

@@ -38,12 +38,12 @@ std::optional<Package> readPackage(Game& g, const char* file) {
 }
 
 // Whether the ring holds a pair of check numbers with the package's sum.
-bool usedBefore(State& s, const Package& p) {
+bool usedBefore(const State& s, const Package& p) {
     const int64_t sum = int64_t{p.check1} + p.check2;
-    s.usedPackages.differing = 0;
+    int differing = 0;
     for (int x = 1; x <= 100; ++x)
-        if (int64_t{s.usedPackages.check1[x]} + s.usedPackages.check2[x] != sum) s.usedPackages.differing += 1;
-    return s.usedPackages.differing < 100;
+        if (int64_t{s.usedPackages.check1[x]} + s.usedPackages.check2[x] != sum) differing += 1;
+    return differing < 100;
 }
 
 // Why the hero cannot take the package's amounts, or nothing.
@@ -238,7 +238,6 @@ std::optional<Package> openPackage(Game& g, const char* file, const char* missin
         g.ui.message(std::string(missing) + "\n(looked for " + g.files.wholePath(file) + ")");
         return std::nullopt;
     }
-    g.st.usedPackages.differing = 0;
     return readPackage(g, file);
 }
 

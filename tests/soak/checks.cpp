@@ -197,7 +197,6 @@ void checkState(const State& s, bool hero, std::vector<Violation>& out) {
     within(out, "training.attribute", s.training.attribute, 0, 8);
     within(out, "fight.turn", s.fight.turn, 0, 2);
     within(out, "fight.mayAct", s.fight.mayAct, 0, 1);
-    within(out, "quests.leadershipRoll", s.quests.leadershipRoll, 0, 4);
     within(out, "dungeon.layer", s.dungeon.layer, 0, 10);
     within(out, "battle.castle", s.battle.castle, 0, 7);
     within(out, "realm.taxRate", s.realm.taxRate, 0, 3);
