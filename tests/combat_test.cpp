@@ -35,7 +35,7 @@ struct QuestFight {
 TEST(QuestFightTest, ReadyStartsTheFirstTurn) {
     QuestFight f;
     EXPECT_EQ(f.s.fight.turn, 1);
-    EXPECT_EQ(f.s.fight.mayAct, 1);
+    EXPECT_TRUE(f.s.fight.mayAct);
     EXPECT_TRUE(f.g.ui().timerEnabled(timers.fightTurn));
     EXPECT_FALSE(f.g.shown(combat.ready));
     EXPECT_FALSE(f.g.shown(combat.endRound));
@@ -64,7 +64,7 @@ TEST(QuestFightTest, AHitLogsItsDamageAndTheEnemyAnswersOnTheNextTick) {
     f.roll({99});  // the hero's evasion of 3 does not stop it
     f.g.advance(milliseconds(700));  // the clock's next regular tick, not a new period
     EXPECT_EQ(f.s.fight.turn, 1);
-    EXPECT_EQ(f.s.fight.mayAct, 1);
+    EXPECT_TRUE(f.s.fight.mayAct);
     EXPECT_EQ(f.s.fight.secondsLeft, 30);
     EXPECT_EQ(f.g.caption(combat.turnTimeLeft), "Time remaining: 30");
     EXPECT_EQ(f.s.hero.currentHp, f.s.hero.maxHp - 120);
@@ -91,7 +91,7 @@ TEST(QuestFightTest, AnAttackIsEvadedWhenTheRollIsAtMostTheEvasion) {
             EXPECT_EQ(f.g.lines(combat.log), std::vector<std::string>{"Your enemy evaded the attack!"});
         }
         EXPECT_EQ(f.s.fight.turn, 2);  // either way the turn is over
-        EXPECT_EQ(f.s.fight.mayAct, 0);
+        EXPECT_FALSE(f.s.fight.mayAct);
     }
 }
 
@@ -175,7 +175,7 @@ TEST(QuestFightTest, ActionsOutOfTurnChangeOnlyTheMessageLine) {
 
 TEST(QuestFightTest, WithNoActionLeftTheRemindersSaySo) {
     QuestFight f;
-    f.s.fight.mayAct = 0;  // as after a healthstone
+    f.s.fight.mayAct = false;  // as after a healthstone
     f.g.click(combat.heroAttack);
     EXPECT_EQ(f.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
     f.g.click(combat.heroAssault);
@@ -189,7 +189,7 @@ TEST(QuestFightTest, AHeroWhoseTimeRunsOutJustStartsANewTurn) {
     EXPECT_EQ(f.g.caption(combat.turnTimeLeft), "Time remaining: 1");
     f.g.advance(seconds(1));
     EXPECT_EQ(f.s.fight.turn, 1);
-    EXPECT_EQ(f.s.fight.mayAct, 1);
+    EXPECT_TRUE(f.s.fight.mayAct);
     EXPECT_EQ(f.s.fight.secondsLeft, 30);
     EXPECT_EQ(f.s.hero.currentHp, f.s.hero.maxHp);
 }
@@ -209,7 +209,7 @@ TEST(QuestFightTest, AWeaponSoundFollowsTheStyleAndAnUnknownStylePlaysNone) {
 
 TEST(QuestFightTest, APetAddsItsDamageAndItsLine) {
     QuestFight f;
-    f.s.hasPet = 1;
+    f.s.hasPet = true;
     f.s.hero.petName = "Rex";
     f.s.hero.petDamage = 33;
     f.roll({50});
@@ -222,7 +222,7 @@ TEST(QuestFightTest, APetAddsItsDamageAndItsLine) {
 // it adds nothing and says nothing.
 TEST(QuestFightTest, ThePetDamageOfAHeroWithoutAPetAddsNothing) {
     QuestFight f;
-    f.s.hasPet = 0;
+    f.s.hasPet = false;
     f.s.hero.petName = "Rex";
     f.s.hero.petDamage = 33;
     f.roll({50});
@@ -335,14 +335,14 @@ TEST(BossFight, WithoutEnoughEnergyItStrikesNormally) {
 TEST(BossFight, WinningAndLosingShowTheDungeonsButtons) {
     BossTurn f;
     f.s.fight.turn = 1;
-    f.s.fight.mayAct = 1;
+    f.s.fight.mayAct = true;
     f.s.enemy.hp = 1;
     f.roll({50});
     f.g.click(combat.heroAttack);
     EXPECT_EQ(f.g.caption(combat.messageLine), "You have cleaned the 3. level!");
     EXPECT_TRUE(f.g.shown(combat.nextDungeonLayer));
     EXPECT_FALSE(f.g.shown(combat.heroAttack));
-    EXPECT_EQ(f.s.fight.mayAct, 0);
+    EXPECT_FALSE(f.s.fight.mayAct);
 
     BossTurn h;
     h.s.hero.currentHp = 10;
@@ -383,11 +383,11 @@ TEST(DuelFight, ReadyShowsEndRoundAndAMissKeepsTheAction) {
     d.g.rng().script({10});
     d.g.click(combat.heroAttack);
     EXPECT_EQ(d.g.lines(combat.log), std::vector<std::string>{"Bo evaded the attack!"});
-    EXPECT_EQ(d.s.fight.mayAct, 1);
+    EXPECT_TRUE(d.s.fight.mayAct);
     d.g.rng().script({11});
     d.g.click(combat.heroAttack);
     EXPECT_EQ(d.s.rival.currentHp, 3000 - 350);
-    EXPECT_EQ(d.s.fight.mayAct, 0);
+    EXPECT_FALSE(d.s.fight.mayAct);
     d.g.click(combat.heroAttack);
     EXPECT_EQ(d.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
     d.g.click(combat.secondHeroAttack);  // not hero 2's turn: nothing
@@ -408,7 +408,7 @@ TEST(DuelFight, AssaultChancesDifferForTheTwoHeroes) {
     d.g.rng().script({32});
     d.g.click(combat.heroAssault);
     EXPECT_EQ(d.s.rival.currentHp, 3000);
-    EXPECT_EQ(d.s.fight.mayAct, 1);   // a failed duel assault keeps the action
+    EXPECT_TRUE(d.s.fight.mayAct);   // a failed duel assault keeps the action
     d.g.rng().script({31, 0});
     d.g.click(combat.heroAssault);
     EXPECT_EQ(d.s.rival.currentHp, 3000 - (50 * 31 + 300 + 50));
@@ -452,7 +452,7 @@ TEST(DuelFight, SkillsGainOrLoseByTheOpponentsAttitude) {
         if (c.second) {
             EXPECT_EQ(log[2], c.second);
         }
-        EXPECT_EQ(d.s.fight.mayAct, 1);  // skills do not use up the action
+        EXPECT_TRUE(d.s.fight.mayAct);  // skills do not use up the action
     }
 }
 
@@ -493,7 +493,7 @@ TEST(DuelFight, TheTurnPassesWhenTheClockRunsOut) {
     Duel d;
     d.g.advance(seconds(30));
     EXPECT_EQ(d.s.fight.turn, 2);
-    EXPECT_EQ(d.s.fight.mayAct, 1);
+    EXPECT_TRUE(d.s.fight.mayAct);
     d.g.advance(seconds(30));
     EXPECT_EQ(d.s.fight.turn, 1);
 }
@@ -656,7 +656,7 @@ TEST(EnemyMaking, FollowsTheHerosLevelTheCityAndTheHerosOwnStrength) {
         s.hero.maxHp = c.hp;
         s.hero.damage = c.damage;
         s.hero.weaponDamage = c.weaponDamage;
-        s.hasPet = c.petDamage > 0 ? 1 : 0;
+        s.hasPet = c.petDamage > 0;
         s.hero.petDamage = c.petDamage;
         s.hero.agility = c.agility;
         s.quests.current = 2;
@@ -688,7 +688,8 @@ struct AssaultReminderCase {
     const char* name;
     bool heroTwo;                // hero 2 ("Try Assault" on the right) attacks
     std::vector<int32_t> draws;  // the roll, then random(empathy) on a success
-    int32_t defenderHp, hpAfter, attackAfter;
+    int32_t defenderHp, hpAfter;
+    bool attackAfter;            // the hero may still act
     const char* message;         // nullptr: the line stays as it was
 };
 
@@ -696,14 +697,14 @@ TEST(DuelFight, AnAssaultLeavesItsReminderOnTheMessageLine) {
     // Ann: empathy 30, chance value 30 div 3 + 15 = 25, 350 damage;
     // Bo: empathy 40, chance value 40 div 2 + 15 = 35, 325 damage.
     const AssaultReminderCase cases[] = {
-        {"Ann succeeds", false, {25, 7}, 3000, 3000 - (30 * (25 + 7) + 350), 0,
+        {"Ann succeeds", false, {25, 7}, 3000, 3000 - (30 * (25 + 7) + 350), false,
          "You can only execute 1 attack each turn."},
-        {"Ann fails", false, {26}, 3000, 3000, 1, nullptr},
-        {"Ann's assault kills", false, {25, 7}, 1310, 0, 0, "Annhas won the duel!"},
-        {"Bo succeeds", true, {35, 11}, 4000, 4000 - (40 * (35 + 11) + 325), 0,
+        {"Ann fails", false, {26}, 3000, 3000, true, nullptr},
+        {"Ann's assault kills", false, {25, 7}, 1310, 0, false, "Annhas won the duel!"},
+        {"Bo succeeds", true, {35, 11}, 4000, 4000 - (40 * (35 + 11) + 325), false,
          "You can only execute 1 action each turn."},
-        {"Bo fails", true, {36}, 4000, 4000, 1, "This ist not Anns turn!"},
-        {"Bo's assault kills", true, {35, 11}, 2165, 0, 0, "Bohas won the duel!"},
+        {"Bo fails", true, {36}, 4000, 4000, true, "This ist not Anns turn!"},
+        {"Bo's assault kills", true, {35, 11}, 2165, 0, false, "Bohas won the duel!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

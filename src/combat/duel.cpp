@@ -117,7 +117,7 @@ void describeFolder(Game& g) {
 // none.
 void stopDuelPotions(Game& g) {
     for (auto* t : {timers.heroPotionEnd, timers.heroPotionClock, timers.secondHeroPotionEnd}) g.ui.timerOff(t);
-    g.st.rival.potionEffect.active = 0;
+    g.st.rival.potionEffect.active = EffectState::None;
 }
 
 // The hero's potion belt and active effect, the values an effect raises,
@@ -208,7 +208,7 @@ void startDuel(Game& g) {
     // Nobody's turn until "Ready?": a turn left by an earlier duel would let
     // a skill or a potion act before it.
     s.fight.turn = 0;
-    s.fight.mayAct = 0;
+    s.fight.mayAct = false;
     // Each file stops the fight when it cannot be read; the preparation
     // screen stays so that the players can put it right and press again.
     if (!loadHero(g)) return;
@@ -256,7 +256,7 @@ void rematchDuel(Game& g) {
     g.duelHero = s;
     s.fight.secondsLeft = s.fight.turnSeconds;
     g.ui.timerOn(timers.fightTurn);
-    s.fight.mayAct = 1;
+    s.fight.mayAct = true;
     s.fight.turn = 2;
     g.ui.setCaption(combat.messageLine, "\"It is time for " + s.rival.firstName + " to choose his path!\"");
     s.hero.maxEnergy = energyOf(s.hero.empathy, s.hero.endurance);

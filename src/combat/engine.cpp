@@ -41,7 +41,7 @@ Fighter fighterOf(Hero& h, bool hasPet, const char* hpLabel) {
 
 // The player's hero owns a pet when he bought one; the rival's file only
 // tells its damage, and a pet of no damage counts as none.
-Fighter hero1(State& s) { return fighterOf(s.hero, s.hasPet == 1, combat.heroHitPoints); }
+Fighter hero1(State& s) { return fighterOf(s.hero, s.hasPet, combat.heroHitPoints); }
 Fighter hero2(State& s) { return fighterOf(s.rival, s.rival.petDamage > 0, combat.opponentHitPoints); }
 
 // The generated enemy as a defender: only its evasion and hit points count.
@@ -81,7 +81,7 @@ bool normalAttack(Game& g, Fighter a, Fighter d, bool duel) {
     if (a.hasPet) log(g, a.petName + " causes " + num(a.petDamage) + " damage!");
     hurt(g, d.hp, d.hpLabel, int64_t{dealt} + a.petDamage);
     log(g, " ");
-    s.fight.mayAct = 0;
+    s.fight.mayAct = false;
     return true;
 }
 
@@ -104,7 +104,7 @@ bool assault(Game& g, Fighter a, Fighter d, int32_t chance) {
                " damage with his malicious but successful assault, based on a his Empathy Bonus of " + num(e) + "!");
     hurt(g, d.hp, d.hpLabel, dealt);
     log(g, " ");
-    s.fight.mayAct = 0;
+    s.fight.mayAct = false;
     return true;
 }
 
@@ -117,7 +117,7 @@ void heroWins(Game& g) {
     if (s.dungeon.fightingBoss) {
         say(g, "You have cleaned the " + num(s.dungeon.layer) + ". level!");
         g.ui.hide(combat.endRound);
-        s.fight.mayAct = 0;
+        s.fight.mayAct = false;
         for (auto* b : {combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.heroPotions}) g.ui.hide(b);
         g.ui.show(combat.nextDungeonLayer);
         return;
@@ -163,7 +163,7 @@ void endOfHeroAction(Game& g) {
         heroWins(g);
         return;
     }
-    s.fight.mayAct = 0;
+    s.fight.mayAct = false;
     s.fight.secondsLeft = s.fight.turnSeconds = 1;
     g.ui.timerOn(timers.fightTurn);
     g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 1");
@@ -218,7 +218,7 @@ void heroAttack(Game& g) {
     g.ui.clear(combat.log);
     if (s.inQuestOrDungeon == 1) {
         if (s.fight.turn != 1) return;
-        if (s.fight.mayAct != 1) {
+        if (!s.fight.mayAct) {
             say(g, "You can only execute 1 action each turn.");
             return;
         }
@@ -230,7 +230,7 @@ void heroAttack(Game& g) {
         say(g, notYourTurn(s.hero.firstName));
         return;
     }
-    if (s.fight.mayAct != 1) {
+    if (!s.fight.mayAct) {
         say(g, "You can only execute 1 action each turn.");
         return;
     }
@@ -241,7 +241,7 @@ void secondHeroAttack(Game& g) {
     State& s = g.st;
     g.ui.clear(combat.log);
     if (s.inQuestOrDungeon == 1 || s.fight.turn != 2) return;
-    if (s.fight.mayAct != 1) {
+    if (!s.fight.mayAct) {
         say(g, "You can only execute 1 action each turn.");
         return;
     }
@@ -297,16 +297,16 @@ void heroAssault(Game& g) {
     g.ui.clear(combat.log);
     if (s.fight.turn != 1) return;
     if (s.inQuestOrDungeon == 1) {
-        if (s.fight.mayAct != 1) {
+        if (!s.fight.mayAct) {
             say(g, "You can only execute 1 attack each turn.");
             return;
         }
         assault(g, hero1(s), enemy(s), s.hero.empathy / 2 + 15);
-        s.fight.mayAct = 0;
+        s.fight.mayAct = false;
         endOfHeroAction(g);
         return;
     }
-    if (s.fight.mayAct != 1) return;
+    if (!s.fight.mayAct) return;
     if (assault(g, hero1(s), hero2(s), s.hero.empathy / 3 + 15) && !duelOver(g, hero1(s), hero2(s)))
         say(g, "You can only execute 1 attack each turn.");
 }
@@ -314,7 +314,7 @@ void heroAssault(Game& g) {
 void secondHeroAssault(Game& g) {
     State& s = g.st;
     g.ui.clear(combat.log);
-    if (s.inQuestOrDungeon == 1 || s.fight.turn != 2 || s.fight.mayAct != 1) return;
+    if (s.inQuestOrDungeon == 1 || s.fight.turn != 2 || !s.fight.mayAct) return;
     if (assault(g, hero2(s), hero1(s), s.rival.empathy / 2 + 15)) {
         if (!duelOver(g, hero2(s), hero1(s))) say(g, "You can only execute 1 action each turn.");
     } else {
@@ -352,7 +352,7 @@ void enemyTurn(Game& g) {
         log(g, s.hero.firstName + " evaded the hostile attack!");
     }
     s.fight.turn = 1;
-    s.fight.mayAct = 1;
+    s.fight.mayAct = true;
     s.fight.secondsLeft = s.fight.turnSeconds = 30;
     g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 30");
     // The enemy has answered: "not your turn" is over. An outcome stays.
@@ -366,13 +366,13 @@ void fightTurnTick(Game& g) {
     if (s.fight.turn == 1 && s.fight.secondsLeft == 0) {
         if (s.inQuestOrDungeon == 1) {
             s.fight.turn = 1;
-            s.fight.mayAct = 1;
+            s.fight.mayAct = true;
             s.fight.secondsLeft = s.fight.turnSeconds = 30;
             g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 30");
         } else {
             s.fight.turn = 2;
             s.fight.secondsLeft = s.fight.turnSeconds;
-            s.fight.mayAct = 1;
+            s.fight.mayAct = true;
         }
     } else if (s.fight.turn == 2 && s.fight.secondsLeft == 0) {
         if (s.inQuestOrDungeon == 1) {
@@ -380,7 +380,7 @@ void fightTurnTick(Game& g) {
         } else {
             s.fight.turn = 1;
             s.fight.secondsLeft = s.fight.turnSeconds;
-            s.fight.mayAct = 1;
+            s.fight.mayAct = true;
         }
     }
 }
@@ -388,7 +388,7 @@ void fightTurnTick(Game& g) {
 void startFightTurns(Game& g) {
     State& s = g.st;
     g.ui.timerOn(timers.fightTurn);
-    s.fight.mayAct = 1;
+    s.fight.mayAct = true;
     s.fight.turn = 1;
     say(g, "\"It is time for " + s.hero.firstName + " to choose his path!\"");
     g.ui.hide(combat.ready);
@@ -407,7 +407,7 @@ void endDuelRound(Game& g) {
     }
     if (!name) return;
     s.fight.secondsLeft = s.fight.turnSeconds;
-    s.fight.mayAct = 1;
+    s.fight.mayAct = true;
     say(g, "\"It is time for " + *name + " to choose his path!\"");
 }
 

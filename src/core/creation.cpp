@@ -286,7 +286,7 @@ void generateCharacter(Game& g) {
     // never take them off.
     g.ui.timerOff(timers.heroPotionEnd);
     g.ui.timerOff(timers.heroPotionClock);
-    s.hero.potionEffect.active = 0;
+    s.hero.potionEffect.active = EffectState::None;
     s.potionSeconds = 0;
     for (i32* b : {&s.hero.potionEffect.bonusHp, &s.hero.potionEffect.bonusDamage, &s.hero.potionEffect.bonusStrength, &s.hero.potionEffect.bonusIntelligence, &s.hero.potionEffect.bonusAgility, &s.hero.potionEffect.bonusEndurance, &s.hero.potionEffect.bonusWisdom,
                    &s.hero.potionEffect.bonusCuriosity, &s.hero.potionEffect.bonusEmpathy})

@@ -53,7 +53,7 @@ std::string clock(int64_t seconds) {
 std::string whatRuns(const Game& g) {
     const State& s = g.st;
     const Window& ui = g.ui;
-    if (ui.timerEnabled(timers.journey) && s.walking == 0 && s.countdown.totalSeconds > 0) {
+    if (ui.timerEnabled(timers.journey) && !s.walking && s.countdown.totalSeconds > 0) {
         const std::string city = s.city >= 1 && s.city <= 20 ? s.cities.name[s.city].str() : std::string("your goal");
         return "You are on your way to " + city + ": " + clock(s.countdown.totalSeconds) + " left.";
     }

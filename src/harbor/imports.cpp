@@ -106,7 +106,7 @@ void grant(Game& g, const WaitingImport& w) {
         s.hero.petName = p.petName;
         s.hero.petDamage = p.petDamage;
         s.petRace = p.petRace;
-        s.hasPet = 1;  // the old pet may have left meanwhile
+        s.hasPet = true;  // the old pet may have left meanwhile
     }
     if (!p.weapon.empty()) {
         s.hero.weapon = p.weapon;
@@ -212,7 +212,7 @@ void startImport(Game& g, const Package& p, Kind kind) {
         g.ui.show(travel.log);
         openBagFullChoice(g, bagChoiceEnded);
     }
-    if (!p.petName.empty() && s.hasPet == 1) {
+    if (!p.petName.empty() && s.hasPet) {
         g.waiting.petAsked = g.waiting.petOpen = true;
         hideHarbor(g);
         g.ui.show(harbor.petQuestion);
