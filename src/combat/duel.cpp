@@ -121,16 +121,29 @@ void stopDuelPotions(Game& g) {
 }
 
 // The hero's potion belt and active effect, the values an effect raises,
-// and his healthstones, from one state into another.
-void copyHeroPotions(const State& f, State& s) {
-    s.hero.belt = f.hero.belt;
-    s.hero.potionEffect = f.hero.potionEffect;
+// and his healthstones, as leaving the duel gives them back.
+DuelHeroPotions heroPotionsOf(const State& s) {
+    DuelHeroPotions f;
+    f.belt = s.hero.belt;
+    f.potionEffect = s.hero.potionEffect;
+    f.potionSeconds = s.potionSeconds;
+    f.potionBonusInHpAndDamage = s.potionBonusInHpAndDamage;
+    f.maxHp = s.hero.maxHp; f.damage = s.hero.damage; f.strength = s.hero.strength;
+    f.agility = s.hero.agility; f.intelligence = s.hero.intelligence; f.wisdom = s.hero.wisdom;
+    f.curiosity = s.hero.curiosity; f.endurance = s.hero.endurance; f.empathy = s.hero.empathy;
+    f.healthstones = s.hero.healthstones;
+    return f;
+}
+
+void giveHeroPotionsBack(const DuelHeroPotions& f, State& s) {
+    s.hero.belt = f.belt;
+    s.hero.potionEffect = f.potionEffect;
     s.potionSeconds = f.potionSeconds;
     s.potionBonusInHpAndDamage = f.potionBonusInHpAndDamage;
-    s.hero.maxHp = f.hero.maxHp; s.hero.damage = f.hero.damage; s.hero.strength = f.hero.strength;
-    s.hero.agility = f.hero.agility; s.hero.intelligence = f.hero.intelligence; s.hero.wisdom = f.hero.wisdom;
-    s.hero.curiosity = f.hero.curiosity; s.hero.endurance = f.hero.endurance; s.hero.empathy = f.hero.empathy;
-    s.hero.healthstones = f.hero.healthstones;
+    s.hero.maxHp = f.maxHp; s.hero.damage = f.damage; s.hero.strength = f.strength;
+    s.hero.agility = f.agility; s.hero.intelligence = f.intelligence; s.hero.wisdom = f.wisdom;
+    s.hero.curiosity = f.curiosity; s.hero.endurance = f.endurance; s.hero.empathy = f.empathy;
+    s.hero.healthstones = f.healthstones;
 }
 
 // Energy from the attributes, formed in 64 bits and kept within 32.
@@ -214,7 +227,7 @@ void startDuel(Game& g) {
     if (!loadHero(g)) return;
     if (!loadSecondHero(g)) return;
     stopDuelPotions(g);
-    g.duelHero = s;
+    g.duelHero = heroPotionsOf(s);
     // The duel changes nothing of the saved hero; what it lends him in the
     // fight is not saved either.
     refuseSaving(g, NoSave::Duel);
@@ -253,7 +266,7 @@ void rematchDuel(Game& g) {
     State& s = g.st;
     copySecondHero(second->state, s);
     stopDuelPotions(g);
-    g.duelHero = s;
+    g.duelHero = heroPotionsOf(s);
     s.fight.secondsLeft = s.fight.turnSeconds;
     g.ui.timerOn(timers.fightTurn);
     s.fight.mayAct = true;
@@ -275,7 +288,7 @@ void rematchDuel(Game& g) {
 
 void endDuelPotions(Game& g) {
     stopDuelPotions(g);
-    copyHeroPotions(g.duelHero, g.st);
+    giveHeroPotionsBack(g.duelHero, g.st);
 }
 
 std::span<const HandlerEntry> duelHandlers() {

@@ -138,7 +138,7 @@ void startNewGame(Game& g) {
         for (auto* t : {timers.levelWatch, timers.income, timers.heroPotionEnd, timers.heroPotionClock, timers.secondHeroPotionEnd})
             g.ui.timerOff(t);
         g.st = g.freshState;
-        g.duelHero = State{};
+        g.duelHero = DuelHeroPotions{};
         g.waiting = WaitingImport{};
         g.bagChoiceEnds = nullptr;
         g.saveRefusals = 0;

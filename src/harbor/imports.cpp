@@ -75,21 +75,21 @@ bool takeBackPacked(Game& g) {
 }
 
 // The bag as it was when the choice opened, its bonuses on the hero again.
-void giveBagBack(State& s, const State& before) {
+void giveBagBack(State& s, const BagAsItWas& before) {
     for (int i = 1; i <= 10; ++i) {
-        if (s.hero.bag.item[i] == before.hero.bag.item[i] && s.hero.bag.bonusKind[i] == before.hero.bag.bonusKind[i] &&
-            s.hero.bag.bonus[i] == before.hero.bag.bonus[i])
+        if (s.hero.bag.item[i] == before.bag.item[i] && s.hero.bag.bonusKind[i] == before.bag.bonusKind[i] &&
+            s.hero.bag.bonus[i] == before.bag.bonus[i])
             continue;
         applyBonus(s, s.hero.bag.bonusKind[i].str(), s.hero.bag.bonus[i], -1);
-        s.hero.bag.item[i] = before.hero.bag.item[i];
-        s.hero.bag.bonusKind[i] = before.hero.bag.bonusKind[i];
-        s.hero.bag.bonus[i] = before.hero.bag.bonus[i];
-        s.hero.bag.inUse[i] = before.hero.bag.inUse[i];
-        s.shop.bagSlotPrice[i] = before.shop.bagSlotPrice[i];
+        s.hero.bag.item[i] = before.bag.item[i];
+        s.hero.bag.bonusKind[i] = before.bag.bonusKind[i];
+        s.hero.bag.bonus[i] = before.bag.bonus[i];
+        s.hero.bag.inUse[i] = before.bag.inUse[i];
+        s.shop.bagSlotPrice[i] = before.slotPrice[i];
         applyBonus(s, s.hero.bag.bonusKind[i].str(), s.hero.bag.bonus[i], +1);
     }
-    s.hero.bag.nextSlot = before.hero.bag.nextSlot;
-    s.chosenBagSlot = before.chosenBagSlot;
+    s.hero.bag.nextSlot = before.bag.nextSlot;
+    s.chosenBagSlot = before.chosenSlot;
 }
 
 // Grants the package to the hero, in the game's order, with the answers
@@ -203,7 +203,7 @@ void startImport(Game& g, const Package& p, Kind kind) {
     g.waiting.usesLeft = p.usesLeft;
     if (!p.item.empty() && !(s.hero.bag.nextSlot >= 1 && s.hero.bag.nextSlot < 9)) {
         g.waiting.itemAsked = g.waiting.itemOpen = true;
-        g.waiting.bagBefore = s;
+        g.waiting.bagBefore = {s.hero.bag, s.shop.bagSlotPrice, s.chosenBagSlot};
         s.foundItem = p.item;
         s.foundItemBonusKind = p.itemBonusKind;
         s.foundItemBonus = p.itemBonus;
