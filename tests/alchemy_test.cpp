@@ -460,7 +460,7 @@ TEST(Bottling, AfterADrinkTheEmptyMixtureBottledBringsTheOldMixtureBack) {
     showHeroPotionBelt(g.game());
     g.select(combat.beltPotions, 0);
     useSelectedPotion(g.game());
-    ASSERT_EQ(s.hero.potionEffect.active, 1);
+    ASSERT_EQ(s.hero.potionEffect.active, EffectState::Active);
     EXPECT_EQ(s.hero.belt.nextSlot, 2);
     EXPECT_EQ(beltNames(s), slots({"Owl Draught"}));
 
@@ -577,7 +577,7 @@ TEST(AlchemistScreen, AbortPotionEffectEndsTheActivePotionFromHere) {
     g.click(alchemist.abortPotionEffect);
     EXPECT_EQ(g.messages(), std::vector<std::string>{"The effect of your active potion has been aborted!"});
     EXPECT_EQ(s.hero.strength, str);
-    EXPECT_EQ(s.hero.potionEffect.active, 0);
+    EXPECT_EQ(s.hero.potionEffect.active, EffectState::None);
 }
 
 }  // namespace

@@ -238,7 +238,7 @@ TEST(BagFullChoice, FromAPackageItReturnsToTheHarbor) {
     TestGame g;
     g.putHero();
     g.state().hero.bag.nextSlot = 9;
-    g.state().walking = 0;
+    g.state().walking = false;
     g.state().foundItem = "Epic Axe of Hate";
     g.state().foundItemBonusKind = "emp";
     g.state().foundItemBonus = 3;

@@ -35,7 +35,7 @@ struct QuestFight {
 TEST(QuestFightTest, ReadyStartsTheFirstTurn) {
     QuestFight f;
     EXPECT_EQ(f.s.fight.turn, 1);
-    EXPECT_EQ(f.s.fight.mayAct, 1);
+    EXPECT_TRUE(f.s.fight.mayAct);
     EXPECT_TRUE(f.g.ui().timerEnabled(timers.fightTurn));
     EXPECT_FALSE(f.g.shown(combat.ready));
     EXPECT_FALSE(f.g.shown(combat.endRound));
@@ -64,7 +64,7 @@ TEST(QuestFightTest, AHitLogsItsDamageAndTheEnemyAnswersOnTheNextTick) {
     f.roll({noDodge()});
     f.g.advance(milliseconds(700));  // the clock's next regular tick, not a new period
     EXPECT_EQ(f.s.fight.turn, 1);
-    EXPECT_EQ(f.s.fight.mayAct, 1);
+    EXPECT_TRUE(f.s.fight.mayAct);
     EXPECT_EQ(f.s.fight.secondsLeft, 30);
     EXPECT_EQ(f.g.caption(combat.turnTimeLeft), "Time remaining: 30");
     EXPECT_EQ(f.s.hero.currentHp, f.s.hero.maxHp - 120);
@@ -91,7 +91,7 @@ TEST(QuestFightTest, AnAttackIsEvadedWhenTheRollIsAtMostTheEvasion) {
             EXPECT_EQ(f.g.lines(combat.log), std::vector<std::string>{"Your enemy evaded the attack!"});
         }
         EXPECT_EQ(f.s.fight.turn, 2);  // either way the turn is over
-        EXPECT_EQ(f.s.fight.mayAct, 0);
+        EXPECT_FALSE(f.s.fight.mayAct);
     }
 }
 
@@ -115,7 +115,6 @@ TEST(QuestFightTest, AssaultSucceedsUpToItsChanceValue) {
         f.roll({assaultRoll(c.roll), assaultBonus(5)});
         f.g.click(combat.heroAssault);
         const int32_t zufall = std::min(c.emp / 2 + 15, 40);
-        EXPECT_EQ(f.s.fight.roll, zufall);
         if (c.succeeds) {
             const int32_t dealt = c.emp * (zufall + 5) + f.s.hero.damage + 50;
             EXPECT_EQ(f.s.enemy.hp, 5000 - dealt);
@@ -176,7 +175,7 @@ TEST(QuestFightTest, ActionsOutOfTurnChangeOnlyTheMessageLine) {
 
 TEST(QuestFightTest, WithNoActionLeftTheRemindersSaySo) {
     QuestFight f;
-    f.s.fight.mayAct = 0;  // as after a healthstone
+    f.s.fight.mayAct = false;  // as after a healthstone
     f.g.click(combat.heroAttack);
     EXPECT_EQ(f.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
     f.g.click(combat.heroAssault);
@@ -190,7 +189,7 @@ TEST(QuestFightTest, AHeroWhoseTimeRunsOutJustStartsANewTurn) {
     EXPECT_EQ(f.g.caption(combat.turnTimeLeft), "Time remaining: 1");
     f.g.advance(seconds(1));
     EXPECT_EQ(f.s.fight.turn, 1);
-    EXPECT_EQ(f.s.fight.mayAct, 1);
+    EXPECT_TRUE(f.s.fight.mayAct);
     EXPECT_EQ(f.s.fight.secondsLeft, 30);
     EXPECT_EQ(f.s.hero.currentHp, f.s.hero.maxHp);
 }
@@ -210,7 +209,7 @@ TEST(QuestFightTest, AWeaponSoundFollowsTheStyleAndAnUnknownStylePlaysNone) {
 
 TEST(QuestFightTest, APetAddsItsDamageAndItsLine) {
     QuestFight f;
-    f.s.hasPet = 1;
+    f.s.hasPet = true;
     f.s.hero.petName = "Rex";
     f.s.hero.petDamage = 33;
     f.roll({theBlowLands()});
@@ -223,7 +222,7 @@ TEST(QuestFightTest, APetAddsItsDamageAndItsLine) {
 // it adds nothing and says nothing.
 TEST(QuestFightTest, ThePetDamageOfAHeroWithoutAPetAddsNothing) {
     QuestFight f;
-    f.s.hasPet = 0;
+    f.s.hasPet = false;
     f.s.hero.petName = "Rex";
     f.s.hero.petDamage = 33;
     f.roll({theBlowLands()});
@@ -338,14 +337,14 @@ TEST(BossFight, WithoutEnoughEnergyItStrikesNormally) {
 TEST(BossFight, WinningAndLosingShowTheDungeonsButtons) {
     BossTurn f;
     f.s.fight.turn = 1;
-    f.s.fight.mayAct = 1;
+    f.s.fight.mayAct = true;
     f.s.enemy.hp = 1;
     f.roll({theBlowLands()});
     f.g.click(combat.heroAttack);
     EXPECT_EQ(f.g.caption(combat.messageLine), "You have cleaned the 3. level!");
     EXPECT_TRUE(f.g.shown(combat.nextDungeonLayer));
     EXPECT_FALSE(f.g.shown(combat.heroAttack));
-    EXPECT_EQ(f.s.fight.mayAct, 0);
+    EXPECT_FALSE(f.s.fight.mayAct);
 
     BossTurn h;
     h.s.hero.currentHp = 10;
@@ -386,11 +385,11 @@ TEST(DuelFight, ReadyShowsEndRoundAndAMissKeepsTheAction) {
     d.g.rng().script(attackRoll(10));  // against Bo's evasion of 10: evaded
     d.g.click(combat.heroAttack);
     EXPECT_EQ(d.g.lines(combat.log), std::vector<std::string>{"Bo evaded the attack!"});
-    EXPECT_EQ(d.s.fight.mayAct, 1);
+    EXPECT_TRUE(d.s.fight.mayAct);
     d.g.rng().script(attackRoll(11));
     d.g.click(combat.heroAttack);
     EXPECT_EQ(d.s.rival.currentHp, 3000 - 350);
-    EXPECT_EQ(d.s.fight.mayAct, 0);
+    EXPECT_FALSE(d.s.fight.mayAct);
     d.g.click(combat.heroAttack);
     EXPECT_EQ(d.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
     d.g.click(combat.secondHeroAttack);  // not hero 2's turn: nothing
@@ -406,15 +405,25 @@ TEST(DuelFight, AssaultChancesDifferForTheTwoHeroes) {
     Duel d;
     d.s.hero.empathy = 50;
     d.s.rival.empathy = 50;
-    d.g.rng().script(theAssaultFails());
+    // The first hero's chance is 50 div 3 + 15 = 31: a roll of 32 fails, 31
+    // succeeds, and the chance is also the base of the assault's damage.
+    d.g.rng().script(assaultRoll(32));
     d.g.click(combat.heroAssault);
-    EXPECT_EQ(d.s.fight.roll, 31);  // 50 div 3 + 15
-    EXPECT_EQ(d.s.fight.mayAct, 1);   // a failed duel assault keeps the action
+    EXPECT_EQ(d.s.rival.currentHp, 3000);
+    EXPECT_TRUE(d.s.fight.mayAct);   // a failed duel assault keeps the action
+    d.g.rng().script(assaultRoll(31) + assaultBonus(0));
+    d.g.click(combat.heroAssault);
+    EXPECT_EQ(d.s.rival.currentHp, 3000 - (50 * 31 + 300 + 50));
     d.g.click(combat.endRound);
-    d.g.rng().script(theAssaultFails());
+    // The second hero's: 50 div 2 + 15, capped at 40.
+    d.g.rng().script(assaultRoll(41));
     d.g.click(combat.secondHeroAssault);
-    EXPECT_EQ(d.s.fight.roll, 40);  // 50 div 2 + 15, capped
+    EXPECT_EQ(d.s.hero.currentHp, 4000);
     EXPECT_EQ(d.g.caption(combat.messageLine), "This ist not Anns turn!");
+    d.g.rng().script(assaultRoll(40) + assaultBonus(0));
+    d.g.click(combat.secondHeroAssault);
+    EXPECT_EQ(d.s.hero.currentHp, 4000 - (50 * 40 + 250 + 75));
+    EXPECT_EQ(d.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
 }
 
 TEST(DuelFight, SkillsGainOrLoseByTheOpponentsAttitude) {
@@ -435,7 +444,6 @@ TEST(DuelFight, SkillsGainOrLoseByTheOpponentsAttitude) {
         d.s.rival.attitude = c.oppAtt;
         d.g.rng().script(duelSkillFactor(1));
         d.g.click(combat.heroSkill);
-        EXPECT_EQ(d.s.fight.skillBonus, c.bonus);
         EXPECT_EQ(d.s.rival.currentHp, 3000 - (500 + 1 + c.bonus));
         EXPECT_EQ(d.s.hero.currentEnergy, 150);
         EXPECT_EQ(d.g.caption(combat.heroEnergy), "150");
@@ -446,7 +454,7 @@ TEST(DuelFight, SkillsGainOrLoseByTheOpponentsAttitude) {
         if (c.second) {
             EXPECT_EQ(log[2], c.second);
         }
-        EXPECT_EQ(d.s.fight.mayAct, 1);  // skills do not use up the action
+        EXPECT_TRUE(d.s.fight.mayAct);  // skills do not use up the action
     }
 }
 
@@ -487,7 +495,7 @@ TEST(DuelFight, TheTurnPassesWhenTheClockRunsOut) {
     Duel d;
     d.g.advance(seconds(30));
     EXPECT_EQ(d.s.fight.turn, 2);
-    EXPECT_EQ(d.s.fight.mayAct, 1);
+    EXPECT_TRUE(d.s.fight.mayAct);
     d.g.advance(seconds(30));
     EXPECT_EQ(d.s.fight.turn, 1);
 }
@@ -517,7 +525,9 @@ TEST(FightArithmetic, HugeFiguresNeverWrapOrHeal) {
     f.s.hero.empathy = 50000;
     f.roll({theAssaultSucceeds(), assaultBonus(49999)});
     f.g.click(combat.heroAssault);
-    EXPECT_EQ(f.s.fight.damageDealt, INT32_MAX);
+    EXPECT_EQ(f.g.lines(combat.log).front(),
+              "Ann causes 2147483647 damage with his malicious but successful assault, based on a his Empathy Bonus of "
+              "50000!");
 }
 
 TEST(QuestFightTest, ASkillNumberNamingNoSlotShowsNoNameAndDoesNothing) {
@@ -574,7 +584,8 @@ TEST(FightArithmetic, TheDuelBonusOfTheLowestAttitude) {
     d.s.rival.level = 1;
     d.g.rng().script(duelSkillFactor(1));
     d.g.click(combat.heroSkill);
-    EXPECT_EQ(d.s.fight.skillBonus, INT32_MAX);
+    EXPECT_EQ(d.g.lines(combat.log).at(2),
+              "A bonus of 2147483647 has been added to the attack, as the light skill does extra damage!");
     EXPECT_EQ(d.s.rival.currentHp, 0);
 }
 
@@ -653,7 +664,7 @@ TEST(EnemyMaking, FollowsTheHerosLevelTheCityAndTheHerosOwnStrength) {
         s.hero.maxHp = c.hp;
         s.hero.damage = c.damage;
         s.hero.weaponDamage = c.weaponDamage;
-        s.hasPet = c.petDamage > 0 ? 1 : 0;
+        s.hasPet = c.petDamage > 0;
         s.hero.petDamage = c.petDamage;
         s.hero.agility = c.agility;
         s.quests.current = 2;
@@ -685,7 +696,8 @@ struct AssaultReminderCase {
     const char* name;
     bool heroTwo;                // hero 2 ("Try Assault" on the right) attacks
     Draws draws;                 // the assault's roll, then its bonus on a success
-    int32_t defenderHp, hpAfter, attackAfter;
+    int32_t defenderHp, hpAfter;
+    bool attackAfter;            // the hero may still act
     const char* message;         // nullptr: the line stays as it was
 };
 
@@ -693,14 +705,14 @@ TEST(DuelFight, AnAssaultLeavesItsReminderOnTheMessageLine) {
     // Ann: empathy 30, chance value 30 div 3 + 15 = 25, 350 damage;
     // Bo: empathy 40, chance value 40 div 2 + 15 = 35, 325 damage.
     const AssaultReminderCase cases[] = {
-        {"Ann succeeds", false, assaultRoll(25) + assaultBonus(7), 3000, 3000 - (30 * (25 + 7) + 350), 0,
+        {"Ann succeeds", false, assaultRoll(25) + assaultBonus(7), 3000, 3000 - (30 * (25 + 7) + 350), false,
          "You can only execute 1 attack each turn."},
-        {"Ann fails", false, assaultRoll(26), 3000, 3000, 1, nullptr},
-        {"Ann's assault kills", false, assaultRoll(25) + assaultBonus(7), 1310, 0, 0, "Annhas won the duel!"},
-        {"Bo succeeds", true, assaultRoll(35) + assaultBonus(11), 4000, 4000 - (40 * (35 + 11) + 325), 0,
+        {"Ann fails", false, assaultRoll(26), 3000, 3000, true, nullptr},
+        {"Ann's assault kills", false, assaultRoll(25) + assaultBonus(7), 1310, 0, false, "Annhas won the duel!"},
+        {"Bo succeeds", true, assaultRoll(35) + assaultBonus(11), 4000, 4000 - (40 * (35 + 11) + 325), false,
          "You can only execute 1 action each turn."},
-        {"Bo fails", true, assaultRoll(36), 4000, 4000, 1, "This ist not Anns turn!"},
-        {"Bo's assault kills", true, assaultRoll(35) + assaultBonus(11), 2165, 0, 0, "Bohas won the duel!"},
+        {"Bo fails", true, assaultRoll(36), 4000, 4000, true, "This ist not Anns turn!"},
+        {"Bo's assault kills", true, assaultRoll(35) + assaultBonus(11), 2165, 0, false, "Bohas won the duel!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

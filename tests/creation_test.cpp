@@ -350,7 +350,7 @@ TEST(Generate, KeepsWhatTheRunningGameHolds) {
     s.gold = 1234;
     s.jewels = 56;
     s.mine.ironOre = 7;
-    s.hasPet = 1;
+    s.hasPet = true;
     s.hero.petName = "Rex";
     s.hero.belt.bonusHp[2] = 9;
     s.city = 4;
@@ -373,7 +373,7 @@ TEST(Generate, KeepsWhatTheRunningGameHolds) {
 TEST(Generate, APotionOfAnEarlierHeroDoesNotPassToTheNewOne) {
     TestGame g;
     State& s = g.state();
-    s.hero.potionEffect.active = 1;
+    s.hero.potionEffect.active = EffectState::Active;
     s.potionSeconds = 40;
     s.hero.potionEffect.bonusHp = 3000;
     s.hero.potionEffect.bonusDamage = 300;
@@ -383,7 +383,7 @@ TEST(Generate, APotionOfAnEarlierHeroDoesNotPassToTheNewOne) {
     g.ui().timerOn(timers.heroPotionClock);
     fillDesign(g);
     g.click(design.generateCharacter);
-    EXPECT_EQ(s.hero.potionEffect.active, 0);
+    EXPECT_EQ(s.hero.potionEffect.active, EffectState::None);
     EXPECT_EQ(s.potionSeconds, 0);
     EXPECT_EQ(s.hero.potionEffect.bonusAgility, 0);
     EXPECT_EQ(s.hero.potionEffect.bonusHp, 0);
@@ -402,7 +402,7 @@ TEST(Generate, APotionOfAnEarlierHeroDoesNotPassToTheNewOne) {
     TestGame h;  // the program started again
     h.files().files[kSaveFile] = g.files().files.at(kSaveFile);
     h.click(menu.loadCharacter);
-    EXPECT_EQ(h.state().hero.potionEffect.active, 0);
+    EXPECT_EQ(h.state().hero.potionEffect.active, EffectState::None);
     EXPECT_FALSE(h.ui().timerEnabled(timers.heroPotionEnd));
     h.advance(std::chrono::hours(2));
     EXPECT_EQ(h.state().hero.agility, fresh.hero.agility);
@@ -412,7 +412,7 @@ TEST(Generate, APotionOfAnEarlierHeroDoesNotPassToTheNewOne) {
 // by the duel must hand none of it to the next new hero.
 void rich(State& s) {
     s.gold = 5000; s.jewels = 70;
-    s.hasPet = 1; s.hero.petName = "Rex"; s.hero.petDamage = 40; s.petRace = "Wolf";
+    s.hasPet = true; s.hero.petName = "Rex"; s.hero.petDamage = 40; s.petRace = "Wolf";
     s.hero.healthstones = {3, 2, 1};
     s.mine.ironOre = 11; s.mine.coal = 12; s.mine.gemPowder = 13; s.mine.drills = 2; s.mine.exp = 77;
     s.hero.iron = 4; s.hero.gems = 5;

@@ -102,7 +102,7 @@ TEST(AttackOrder, DrawsSizeAndNameTheEnemyInOrderAndLeavesOnlyMute) {
         army(s, 7);
         s.hero.army[1].count = 9;
         s.hero.army[4].count = 2;
-        s.hero.army[4].ready = 1;  // ready 7+7+7+1 = 22, battle.readyQuarter 5
+        s.hero.army[4].ready = 1;  // ready 7+7+7+1 = 22: the enemy counts draw below 22 / 4 = 5
         s.leadership.command = c.command;
         s.leadership.ground = 0.5;
         s.leadership.air = 0.25;
@@ -116,7 +116,6 @@ TEST(AttackOrder, DrawsSizeAndNameTheEnemyInOrderAndLeavesOnlyMute) {
         EXPECT_TRUE(g.rng().scriptDone());
         EXPECT_EQ(g.rng().ranges, (std::vector<int32_t>{5, 5, 5, 5, 10, 10, 10, 10, 10, 10, 10, 10, 10, 3, 1, 8, 5, 0,
                                                           11, 5, 1, 10, 8, 1}));
-        EXPECT_EQ(s.battle.readyQuarter, 5);
         EXPECT_EQ((std::array{s.battle.enemy[1].count, s.battle.enemy[2].count, s.battle.enemy[3].count, s.battle.enemy[4].count}),
                   (std::array<int32_t, 4>{7, 2, 5, 2}));
         EXPECT_EQ(s.battle.enemy[1].name, "ga1 gn10");
@@ -482,8 +481,11 @@ TEST(BattleLimits, NoDivisionByZeroNoTrapAndSaturatedSums) {
         s.leadership.command = -1;
         g.rng().script({enemyTroopCounts(0, 0, 0, 0), unitNames({1, 1}, {1, 1}, {1, 1}, {1, 1}),
                         enemyTroopValues(0, 0, 0), enemyTroopHp(0), enemyTroopDamage(715827881)});
+        g.rng().ranges.clear();
         g.click(diplomacy.castle1Attack);
-        EXPECT_EQ(s.battle.readyQuarter, (268435456 + 3 * int64_t{kTop}) / 4);
+        // The enemy counts draw below a quarter of the ready army, summed in 64 bits.
+        ASSERT_GE(g.rng().ranges.size(), 4u);
+        EXPECT_EQ(g.rng().ranges[0], (268435456 + 3 * int64_t{kTop}) / 4);
         EXPECT_EQ(s.hero.army[1].groupHp, kTop);
         EXPECT_EQ(s.hero.army[2].groupHp, kTop);
         EXPECT_EQ(s.battle.enemy[2].damage, kTop);

@@ -538,11 +538,11 @@ TEST(SecondHeroFile, HisWeaponAndPetStrikeInTheDuel) {
         State b = bo();
         b.hero.weapon = "Elvish Longbow";
         b.hero.weaponDamage = c.weapon;
-        b.hasPet = c.pet > 0 ? 1 : 0;
+        b.hasPet = c.pet > 0;
         b.hero.petName = "Fang";
         b.hero.petDamage = c.pet;
         State a = ann();
-        a.hasPet = 1;
+        a.hasPet = true;
         a.hero.petName = "Rex";
         a.hero.petDamage = 33;
         Hotseat h(a, b);
@@ -629,7 +629,7 @@ TEST(DuelTurns, NothingActsBeforeReadyAfterADuelEndedInTheSecondHerosTurn) {
     EXPECT_EQ(h.s.hero.currentHp, 5000);
     EXPECT_EQ(h.s.rival.currentEnergy, 260);
     EXPECT_EQ(h.s.rival.strength, 24);
-    EXPECT_EQ(h.s.rival.potionEffect.active, 0);
+    EXPECT_EQ(h.s.rival.potionEffect.active, EffectState::None);
     EXPECT_EQ(h.s.rival.healthstones.lesser, 2);
     EXPECT_EQ(h.s.rival.currentHp, 4200);
     EXPECT_EQ(h.g.rng().draws, draws);
@@ -648,7 +648,7 @@ TEST(Rematch, TheSecondHeroBeginsWithoutReady) {
     h.g.click(combat.rematch);
     EXPECT_TRUE(h.g.messages().empty());
     EXPECT_EQ(h.s.fight.turn, 2);
-    EXPECT_EQ(h.s.fight.mayAct, 1);
+    EXPECT_TRUE(h.s.fight.mayAct);
     EXPECT_EQ(h.s.fight.secondsLeft, 30);
     EXPECT_TRUE(h.g.ui().timerEnabled(timers.fightTurn));
     EXPECT_EQ(h.g.caption(combat.messageLine), "\"It is time for Bo to choose his path!\"");
@@ -755,7 +755,7 @@ TEST(DuelPotions, TheSecondHerosPotionEndsWithTheDuelHeDrankItIn) {
     h.g.advance(seconds(5));
     h.g.click(combat.rematch);
     EXPECT_EQ(h.s.rival.strength, 24);
-    EXPECT_EQ(h.s.rival.potionEffect.active, 0);
+    EXPECT_EQ(h.s.rival.potionEffect.active, EffectState::None);
     EXPECT_FALSE(h.g.ui().timerEnabled(timers.secondHeroPotionEnd));
     h.g.advance(seconds(20));
     EXPECT_EQ(h.s.rival.strength, 24);  // no effect of the last duel comes off him
@@ -789,7 +789,7 @@ TEST(DuelPotions, TheHerosPotionEndsWhenTheDuelIsLeft) {
     h.g.click(combat.ready);
     h.drink(combat.heroPotions, 0);
     ASSERT_EQ(h.s.hero.strength, 30);
-    ASSERT_EQ(h.s.hero.potionEffect.active, 1);
+    ASSERT_EQ(h.s.hero.potionEffect.active, EffectState::Active);
     ASSERT_TRUE(h.g.ui().timerEnabled(timers.heroPotionEnd));
     h.g.click(combat.heroPotions);
     h.g.click(combat.useHealthstone);
@@ -800,7 +800,7 @@ TEST(DuelPotions, TheHerosPotionEndsWhenTheDuelIsLeft) {
     h.g.click(combat.backToMenu);
     for (auto* t : {timers.heroPotionEnd, timers.heroPotionClock, timers.secondHeroPotionEnd}) EXPECT_FALSE(h.g.ui().timerEnabled(t)) << t;
     // The belt, the effect and the values are as his file gave them.
-    EXPECT_EQ(h.s.hero.potionEffect.active, 0);
+    EXPECT_EQ(h.s.hero.potionEffect.active, EffectState::None);
     EXPECT_EQ(h.s.potionSeconds, 0);
     EXPECT_EQ(h.s.hero.potionEffect.bonusStrength, 0);
     EXPECT_EQ(h.s.hero.belt.nextSlot, 2);
@@ -844,12 +844,12 @@ TEST(DuelPotions, ANewGameAfterTheDuelHasAnEmptyBeltInStepWithItsCounter) {
 
 TEST(DuelPotions, AnEffectTheHerosFileCarriesIsKeptAsTheFileHasIt) {
     State a = ann();
-    a.hero.potionEffect.active = 1;
+    a.hero.potionEffect.active = EffectState::Active;
     a.potionSeconds = 40;
     a.hero.potionEffect.bonusStrength = 6;
     Hotseat h(a, bo());
     h.heroWinsAndLeaves();
-    EXPECT_EQ(h.s.hero.potionEffect.active, 1);
+    EXPECT_EQ(h.s.hero.potionEffect.active, EffectState::Active);
     EXPECT_EQ(h.s.potionSeconds, 40);
     EXPECT_EQ(h.s.hero.potionEffect.bonusStrength, 6);
 }

@@ -334,7 +334,7 @@ TEST(DungeonFlow, AHealthstoneBeforeTheFirstActionLeavesOnlyTheSkillToEndTheTurn
     EXPECT_EQ(f.s.enemy.hp, bossHp);
     f.g.advance(seconds(40));
     EXPECT_EQ(f.s.fight.turn, 1);
-    EXPECT_EQ(f.s.fight.mayAct, 0);
+    EXPECT_FALSE(f.s.fight.mayAct);
     // The skill does not ask for the action: it strikes, ends the turn, and
     // the boss answers on the next tick.
     f.g.rng().script(questSkillFactor(5));
@@ -346,7 +346,7 @@ TEST(DungeonFlow, AHealthstoneBeforeTheFirstActionLeavesOnlyTheSkillToEndTheTurn
     f.g.advance(seconds(1));
     EXPECT_EQ(f.s.hero.currentHp, 4000 - f.s.enemy.damage);
     EXPECT_EQ(f.s.fight.turn, 1);
-    EXPECT_EQ(f.s.fight.mayAct, 1);
+    EXPECT_TRUE(f.s.fight.mayAct);
 }
 
 TEST(DungeonFlow, APotionDrunkInTheDungeonIsNoActionAndOutlastsTheVisit) {
@@ -378,16 +378,16 @@ TEST(DungeonFlow, APotionDrunkInTheDungeonIsNoActionAndOutlastsTheVisit) {
     // The effect goes down to the next layer and out of the dungeon.
     f.winLayer();
     f.next(nothingFound());
-    EXPECT_EQ(f.s.hero.potionEffect.active, 1);
+    EXPECT_EQ(f.s.hero.potionEffect.active, EffectState::Active);
     EXPECT_EQ(f.s.hero.strength, str + 50);
     EXPECT_EQ(f.g.lines(hub.heroSummary)[10], "Strength: " + std::to_string(str + 50));
     f.fall();
     f.g.click(combat.returnFromDungeon);
     f.g.click(city.backFromDungeon);
-    EXPECT_EQ(f.s.hero.potionEffect.active, 1);
+    EXPECT_EQ(f.s.hero.potionEffect.active, EffectState::Active);
     EXPECT_EQ(f.s.hero.strength, str + 50);
     f.g.advance(std::chrono::milliseconds(potionMilliseconds(f.s.hero.level, f.s.herbs.level)));
-    EXPECT_EQ(f.s.hero.potionEffect.active, 0);
+    EXPECT_EQ(f.s.hero.potionEffect.active, EffectState::None);
     EXPECT_EQ(f.s.hero.strength, str);
     EXPECT_EQ(f.g.messages().back(), "The effect of Anns potion ended!");
 }
@@ -524,7 +524,7 @@ TEST(DungeonFlow, AQuestFightAfterAVisitIsAnOrdinaryOne) {
     f.s.inQuestOrDungeon = 1;
     f.g.ui().show(combat.heroAttack);
     f.s.fight.turn = 1;
-    f.s.fight.mayAct = 1;
+    f.s.fight.mayAct = true;
     f.g.rng().script(theBlowLands());
     f.g.click(combat.heroAttack);
     EXPECT_TRUE(f.g.shown(combat.returnFromQuestFight));

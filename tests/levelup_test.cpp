@@ -49,7 +49,7 @@ TEST(LevelWatcher, WhileABoxIsOpenItsCheckWaitsAndTheOthersGoOn) {
         w.s.herbs.exp = 100;
         w.g.advance(seconds(7));
         levelInsideBox = w.s.hero.level;
-        EXPECT_EQ(w.s.levelCheckReady, 0);
+        EXPECT_FALSE(w.s.levelCheckReady);
     };
     w.g.advance(seconds(2));
     EXPECT_EQ(levelInsideBox, 2);  // no second level while the first box is open
@@ -57,7 +57,7 @@ TEST(LevelWatcher, WhileABoxIsOpenItsCheckWaitsAndTheOthersGoOn) {
     EXPECT_EQ(w.s.herbs.level, 2);
     EXPECT_EQ(w.s.mine.expNeeded, 800);
     EXPECT_EQ(w.s.herbs.expNeeded, 400);
-    EXPECT_EQ(w.s.levelCheckReady, 1);
+    EXPECT_TRUE(w.s.levelCheckReady);
     EXPECT_EQ(w.g.messages(), (std::vector<std::string>{"Congratulations, you reached level 2",
                                                           "Congratulations, you reached Mininglevel 2",
                                                           "Congratulations, you reached Herbologylevel 2"}));
@@ -135,7 +135,7 @@ TEST(LevelWatcher, ALevelWhoseThresholdWouldPassThirtyTwoBitsIsNotGranted) {
     EXPECT_EQ(w.s.mine.level, 3784);
     EXPECT_EQ(w.s.herbs.level, 3784);
     EXPECT_TRUE(w.g.messages().empty());
-    EXPECT_EQ(w.s.levelCheckReady, 1);
+    EXPECT_TRUE(w.s.levelCheckReady);
 }
 
 TEST(LevelWatcher, AttributesStopAtTheTop) {

@@ -154,7 +154,6 @@ struct DigCase {
     Stock before;
     Draws draws;
     std::vector<int32_t> ranges;
-    int32_t power;
     Stock after;
     std::vector<std::string> log;  // after "You started digging!"
 };
@@ -163,56 +162,55 @@ struct DigCase {
 TEST(Digging, OneTickRollsThePowerThenEachMineralInReach) {
     const Stock none{1000, 0, 0, 0};
     const DigCase cases[] = {
-        {"bare hands, power equal to the roll", 1, {}, none, digPower(5) + ironOreRoll(5), {10, 30}, 5, none, {}},
+        {"bare hands, power equal to the roll", 1, {}, none, digPower(5) + ironOreRoll(5), {10, 30}, none, {}},
         {"bare hands, power one above the roll", 1, {}, none,
-         digPower(6) + ironOreRoll(5), {10, 30}, 6, {1099, 1, 0, 0},
+         digPower(6) + ironOreRoll(5), {10, 30}, {1099, 1, 0, 0},
          {"You found 1 iron ore!"}},
         {"a shovel adds 5", 1, {1, 0, 0}, none,
-         digPower(1) + ironOreRoll(5), {10, 30}, 6, {1099, 1, 0, 0}, {"You found 1 iron ore!"}},
-        {"a pickaxe adds 10", 1, {0, 1, 0}, none, digPower(4) + ironOreRoll(14), {10, 30}, 14, none, {}},
+         digPower(1) + ironOreRoll(5), {10, 30}, {1099, 1, 0, 0}, {"You found 1 iron ore!"}},
+        {"a pickaxe adds 10", 1, {0, 1, 0}, none, digPower(4) + ironOreRoll(14), {10, 30}, none, {}},
         {"a shovel and a drill: the drill's 20 only, lowest power", 1, {1, 0, 1}, none,
-         digPower(1) + ironOreRoll(20), {10, 30}, 21,
+         digPower(1) + ironOreRoll(20), {10, 30},
          {1099, 1, 0, 0}, {"You found 1 iron ore!"}},
         {"a shovel and a drill: the highest power against the highest roll", 1, {1, 0, 1}, none,
          digPower(10) + ironOreRoll(30),
-         {10, 30}, 30, none, {}},
+         {10, 30}, none, {}},
         {"every tool at once still adds 20", 1, {3, 2, 1}, none,
-         digPower(10) + ironOreRoll(29), {10, 30}, 30, {1099, 1, 0, 0},
+         digPower(10) + ironOreRoll(29), {10, 30}, {1099, 1, 0, 0},
          {"You found 1 iron ore!"}},
         {"level 9 rolls for iron only", 9, {0, 0, 1}, none,
-         digPower(10) + ironOreRoll(1), {10, 30}, 30, {1091, 1, 0, 0},
+         digPower(10) + ironOreRoll(1), {10, 30}, {1091, 1, 0, 0},
          {"You found 1 iron ore!"}},
         {"level 10 rolls for coal too", 10, {0, 0, 1}, none,
-         digPower(10) + ironOreRoll(30) + coalRoll(29), {10, 30, 35}, 30, {1190, 0, 1, 0},
+         digPower(10) + ironOreRoll(30) + coalRoll(29), {10, 30, 35}, {1190, 0, 1, 0},
          {"You found 1 coal!"}},
         {"level 19 finds iron and coal, no gem roll", 19, {0, 0, 1}, none,
-         digPower(10) + ironOreRoll(1) + coalRoll(1), {10, 30, 35}, 30,
+         digPower(10) + ironOreRoll(1) + coalRoll(1), {10, 30, 35},
          {1262, 1, 1, 0}, {"You found 1 iron ore!", "You found 1 coal!"}},
         {"level 20 finds all three", 20, {0, 0, 1}, {1000, 5, 6, 7},
-         digPower(10) + ironOreRoll(1) + coalRoll(1) + gemPowderRoll(1), {10, 30, 35, 45}, 30,
+         digPower(10) + ironOreRoll(1) + coalRoll(1) + gemPowderRoll(1), {10, 30, 35, 45},
          {1540, 6, 7, 8}, {"You found 1 iron ore!", "You found 1 coal!", "You found 1 gempowder!"}},
         {"level 20 finds nothing, yet rolls four times", 20, {0, 0, 1}, none,
-         digPower(10) + ironOreRoll(30) + coalRoll(35) + gemPowderRoll(45), {10, 30, 35, 45},
-         30, none, {}},
+         digPower(10) + ironOreRoll(30) + coalRoll(35) + gemPowderRoll(45), {10, 30, 35, 45}, none, {}},
         {"level 20, gem powder only", 20, {0, 0, 1}, none,
-         digPower(10) + ironOreRoll(30) + coalRoll(35) + gemPowderRoll(29), {10, 30, 35, 45}, 30,
+         digPower(10) + ironOreRoll(30) + coalRoll(35) + gemPowderRoll(29), {10, 30, 35, 45},
          {1280, 0, 0, 1}, {"You found 1 gempowder!"}},
         {"level 150: iron ore lowers the experience by 50", 150, {0, 0, 1}, none,
          digPower(10) + ironOreRoll(1) + coalRoll(35) + gemPowderRoll(45),
-         {10, 30, 35, 45}, 30, {950, 1, 0, 0}, {"You found 1 iron ore!"}},
+         {10, 30, 35, 45}, {950, 1, 0, 0}, {"You found 1 iron ore!"}},
         {"level 350: every find lowers it", 350, {0, 0, 1}, none,
-         digPower(10) + ironOreRoll(1) + coalRoll(1) + gemPowderRoll(1), {10, 30, 35, 45}, 30,
+         digPower(10) + ironOreRoll(1) + coalRoll(1) + gemPowderRoll(1), {10, 30, 35, 45},
          {550, 1, 1, 1}, {"You found 1 iron ore!", "You found 1 coal!", "You found 1 gempowder!"}},
         {"experience stops at the top", 1, {0, 0, 1}, {INT32_MAX - 10, 0, 0, 0},
-         digPower(10) + ironOreRoll(1), {10, 30}, 30,
+         digPower(10) + ironOreRoll(1), {10, 30},
          {INT32_MAX, 1, 0, 0}, {"You found 1 iron ore!"}},
         {"experience stops at the bottom", INT32_MAX, {0, 0, 1}, {INT32_MIN + 10, 0, 0, 0},
          digPower(10) + ironOreRoll(1) + coalRoll(1) + gemPowderRoll(1),
-         {10, 30, 35, 45}, 30, {INT32_MIN, 1, 1, 1},
+         {10, 30, 35, 45}, {INT32_MIN, 1, 1, 1},
          {"You found 1 iron ore!", "You found 1 coal!", "You found 1 gempowder!"}},
         {"counts stop at the top", 20, {0, 0, 1}, {0, INT32_MAX, INT32_MAX, INT32_MAX - 1},
          digPower(10) + ironOreRoll(1) + coalRoll(1) + gemPowderRoll(1),
-         {10, 30, 35, 45}, 30, {540, INT32_MAX, INT32_MAX, INT32_MAX},
+         {10, 30, 35, 45}, {540, INT32_MAX, INT32_MAX, INT32_MAX},
          {"You found 1 iron ore!", "You found 1 coal!", "You found 1 gempowder!"}},
     };
     for (const auto& c : cases) {
@@ -235,7 +233,6 @@ TEST(Digging, OneTickRollsThePowerThenEachMineralInReach) {
 
         EXPECT_TRUE(g.rng().scriptDone());
         EXPECT_EQ(g.rng().ranges, c.ranges);
-        EXPECT_EQ(s.mine.digPower, c.power);
         EXPECT_EQ(s.mine.exp, c.after.experience);
         EXPECT_EQ(s.mine.ironOre, c.after.iron);
         EXPECT_EQ(s.mine.coal, c.after.coal);

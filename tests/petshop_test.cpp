@@ -57,7 +57,7 @@ void enterShop(TestGame& g, int32_t level = 1, int32_t gold = 1000) {
 
 void givePet(TestGame& g, int32_t damage, int32_t exp) {
     State& s = g.state();
-    s.hasPet = 1;
+    s.hasPet = true;
     s.hero.petName = "Rex";
     s.petRace = "Wolf";
     s.hero.petDamage = damage;
@@ -133,7 +133,7 @@ TEST(PetShop, PlusStopsWhereThePriceWouldPass32BitsSoBuyingNeverPaysTheHero) {
     EXPECT_EQ(s.petShop.offerPrice, 2147483600);
     EXPECT_EQ(g.caption(petShop.petPrice), "2147483600 Gold");
     g.click(petShop.buyPet);
-    EXPECT_EQ(s.hasPet, 1);
+    EXPECT_TRUE(s.hasPet);
     EXPECT_EQ(s.petExpBonus, 1073741800);
     EXPECT_EQ(s.gold, INT32_MAX - 2147483600);
     EXPECT_EQ(g.caption(petShop.gold), "47");
@@ -170,7 +170,7 @@ TEST(PetShop, BuyingNeedsTheLevelForTheDamageAndTheGoldForThePrice) {
         g.click(petShop.buyPet);
         const State& s = g.state();
         if (c.bought) {
-            EXPECT_EQ(s.hasPet, 1);
+            EXPECT_TRUE(s.hasPet);
             EXPECT_EQ(s.hero.petName, "Fang");
             EXPECT_EQ(s.petRace, "Lynx");
             EXPECT_EQ(s.hero.petDamage, 50 * c.damageClicks);
@@ -179,7 +179,7 @@ TEST(PetShop, BuyingNeedsTheLevelForTheDamageAndTheGoldForThePrice) {
             EXPECT_EQ(g.caption(petShop.gold), std::to_string(c.gold - price));
             EXPECT_EQ(g.lines(petShop.petInfo), petInfo(s));
         } else {
-            EXPECT_EQ(s.hasPet, 0);
+            EXPECT_FALSE(s.hasPet);
             EXPECT_EQ(s.gold, c.gold);
             EXPECT_EQ(g.lines(petShop.petInfo), c.info);
         }

@@ -140,7 +140,7 @@ struct PotionFight {
     void duel() {
         s.inQuestOrDungeon = 0;
         s.fight.turn = 2;
-        s.fight.mayAct = 1;
+        s.fight.mayAct = true;
         s.rival.firstName = "Bo";
         s.rival.lastName = "Rin";
         s.rival.race = "Dwarf";
@@ -199,8 +199,8 @@ TEST(Drinking, AddsTheNineBonusesAndTheirEndTakesThemOffExactly) {
         if (c.prepare) c.prepare(f);
         const Values before = heroValues(f.s);
         const std::vector<std::string> enemyBox = f.g.lines(combat.opponentDetails);
-        const int32_t attack = f.s.fight.mayAct;
-        const bool activeBefore = f.s.hero.potionEffect.active == 1;
+        const bool attack = f.s.fight.mayAct;
+        const bool activeBefore = f.s.hero.potionEffect.active == EffectState::Active;
 
         f.drink(c.row);
         EXPECT_EQ(heroValues(f.s), c.drunk ? withPotion(before, *c.drunk) : before);
@@ -209,11 +209,11 @@ TEST(Drinking, AddsTheNineBonusesAndTheirEndTakesThemOffExactly) {
         EXPECT_FALSE(f.g.shown(combat.potionBelt));
         EXPECT_EQ(f.s.fight.mayAct, attack);  // drinking is not the turn's action
         // The second hero is never touched, nor the enemy's description.
-        EXPECT_EQ(f.s.rival.potionEffect.active, 0);
+        EXPECT_EQ(f.s.rival.potionEffect.active, EffectState::None);
         EXPECT_FALSE(f.g.ui().timerEnabled(timers.secondHeroPotionEnd));
         EXPECT_EQ(f.g.lines(combat.opponentDetails), enemyBox);
         if (c.drunk) {
-            EXPECT_EQ(f.s.hero.potionEffect.active, 1);
+            EXPECT_EQ(f.s.hero.potionEffect.active, EffectState::Active);
             EXPECT_EQ(f.s.hero.belt.nextSlot, 3);
             EXPECT_EQ(f.s.hero.potionEffect.bonusStrength, c.drunk->str);
             EXPECT_EQ(f.s.hero.potionEffect.bonusHp, c.drunk->hp);
@@ -229,7 +229,7 @@ TEST(Drinking, AddsTheNineBonusesAndTheirEndTakesThemOffExactly) {
         // as they were before it was drunk.
         f.g.advance(seconds(90));
         EXPECT_EQ(heroValues(f.s), activeBefore ? original : before);
-        EXPECT_EQ(f.s.hero.potionEffect.active, 0);
+        EXPECT_EQ(f.s.hero.potionEffect.active, EffectState::None);
         EXPECT_EQ(names(f.s.hero.belt.potion), c.beltAfter);
         const bool ended = c.drunk || activeBefore;
         EXPECT_EQ(f.g.messages(), ended ? std::vector<std::string>{kEnded} : std::vector<std::string>{});
@@ -295,13 +295,13 @@ TEST(PotionDuration, GrowsWithLevelAndHerbologyAndStopsAtTheTop) {
         f.s.herbs.level = c.herbology;
         f.drink(0);
         EXPECT_EQ(f.g.ui().interval(timers.heroPotionEnd), c.interval);
-        ASSERT_EQ(f.s.hero.potionEffect.active, 1);
+        ASSERT_EQ(f.s.hero.potionEffect.active, EffectState::Active);
         if (!c.runToEnd) continue;
         if (c.interval > 0) f.g.advance(milliseconds(c.interval - 1));
-        EXPECT_EQ(f.s.hero.potionEffect.active, 1);
+        EXPECT_EQ(f.s.hero.potionEffect.active, EffectState::Active);
         EXPECT_TRUE(f.g.messages().empty());
         f.g.advance(milliseconds(1));
-        EXPECT_EQ(f.s.hero.potionEffect.active, 0);
+        EXPECT_EQ(f.s.hero.potionEffect.active, EffectState::None);
         EXPECT_EQ(f.g.messages(), std::vector<std::string>{kEnded});
         EXPECT_EQ(heroValues(f.s), original);
     }
@@ -359,7 +359,7 @@ TEST(PotionEnd, TheSecondsCountedResumeAfterSavingAndLoading) {
     EXPECT_EQ(h.messages(), std::vector<std::string>{"You have 1 active potion! It will last for 45 seconds!"});
     EXPECT_EQ(h.state().hero.strength, str + 6);
     h.advance(milliseconds(44999));
-    EXPECT_EQ(h.state().hero.potionEffect.active, 1);
+    EXPECT_EQ(h.state().hero.potionEffect.active, EffectState::Active);
     EXPECT_EQ(h.state().potionSeconds, 89);  // counted on from the 45 saved
     h.advance(milliseconds(1));
     EXPECT_EQ(h.messages().back(), kEnded);
@@ -400,7 +400,7 @@ void winAndLeave(PotionFight& f) {
 }
 
 void runOut(PotionFight& f) {
-    ASSERT_TRUE(f.g.runUntil(seconds(400), [&] { return f.s.hero.potionEffect.active == 0; }, seconds(1)));
+    ASSERT_TRUE(f.g.runUntil(seconds(400), [&] { return f.s.hero.potionEffect.active == EffectState::None; }, seconds(1)));
 }
 
 struct EndCase {
@@ -439,11 +439,11 @@ TEST(PotionEnd, GivesBackExactlyTheValuesOfTheHeroWithoutThePotion) {
         bottle(f.s, 1, *c.potion);
         const Lasting base = lasting(f.s);
         f.drink(0);
-        ASSERT_EQ(f.s.hero.potionEffect.active, 1);
+        ASSERT_EQ(f.s.hero.potionEffect.active, EffectState::Active);
         if (c.between) c.between(f);
-        ASSERT_EQ(f.s.hero.potionEffect.active, 1);
+        ASSERT_EQ(f.s.hero.potionEffect.active, EffectState::Active);
         c.end(f);
-        ASSERT_EQ(f.s.hero.potionEffect.active, 0);
+        ASSERT_EQ(f.s.hero.potionEffect.active, EffectState::None);
         EXPECT_EQ(lasting(f.s), base);
         if (c.inFight) {
             EXPECT_EQ(f.s.hero.currentHp, base.maxHp);
@@ -472,7 +472,7 @@ TEST(PotionEnd, AgilityTrainedWhileAPotionActsLeavesEvasionAsTheHerosOwnAgilityG
         f.g.click(hub.training);
         f.g.click(training.trainAgility);
         ASSERT_TRUE(f.g.runUntil(seconds(300), [&] { return f.s.hero.agility == own + 2; }, seconds(1)));
-        ASSERT_EQ(f.s.hero.potionEffect.active, 1);
+        ASSERT_EQ(f.s.hero.potionEffect.active, EffectState::Active);
         runOut(f);
         EXPECT_EQ(f.s.hero.agility, own + 1);
         EXPECT_EQ(f.s.hero.dodgeChance, std::min((own + 1) / 4, 40));
@@ -517,7 +517,7 @@ TEST(PotionEnd, LevelsGainedWhileAPotionActsRaiseOnlyWhatIsTheHerosOwn) {
         f.g.ui().timerOn(timers.levelWatch);
         f.s.hero.exp = c.exp;
         ASSERT_TRUE(f.g.runUntil(seconds(10), [&] { return f.s.hero.level == 1 + c.levels; }));
-        ASSERT_EQ(f.s.hero.potionEffect.active, 1);
+        ASSERT_EQ(f.s.hero.potionEffect.active, EffectState::Active);
         Attrs expected = own;
         for (int k = 0; k < c.levels; ++k) expected = level(expected);
         Attrs lent = expected;
@@ -567,8 +567,8 @@ TEST(PotionEnd, AfterSavingAtTheHubAndLoadingGivesBackTheValuesWithoutIt) {
     TestGame h;
     h.files().files[kSaveFile] = f.g.files().files.at(kSaveFile);
     h.click(menu.loadCharacter);
-    ASSERT_EQ(h.state().hero.potionEffect.active, 1);
-    ASSERT_TRUE(h.runUntil(seconds(120), [&] { return h.state().hero.potionEffect.active == 0; }, seconds(1)));
+    ASSERT_EQ(h.state().hero.potionEffect.active, EffectState::Active);
+    ASSERT_TRUE(h.runUntil(seconds(120), [&] { return h.state().hero.potionEffect.active == EffectState::None; }, seconds(1)));
     EXPECT_EQ(lasting(h.state()), base);
 }
 
@@ -585,8 +585,8 @@ TEST(PotionEnd, DuringTheDuelTheHerosAndTheSecondHerosValuesComeBack) {
     f.g.click(combat.secondHeroPotions);
     f.g.select(combat.beltPotions, 0);
     f.g.click(combat.drinkSelectedPotion);
-    ASSERT_EQ(f.s.rival.potionEffect.active, 1);
-    ASSERT_TRUE(f.g.runUntil(seconds(120), [&] { return f.s.hero.potionEffect.active == 0 && f.s.rival.potionEffect.active == 0; },
+    ASSERT_EQ(f.s.rival.potionEffect.active, EffectState::Active);
+    ASSERT_TRUE(f.g.runUntil(seconds(120), [&] { return f.s.hero.potionEffect.active == EffectState::None && f.s.rival.potionEffect.active == EffectState::None; },
                              seconds(1)));
     EXPECT_EQ(lasting(f.s), base);
     EXPECT_EQ(secondValues(f.s), second);
@@ -633,7 +633,7 @@ TEST(AbortPotion, EndsTheActiveEffectAtOnce) {
     f.g.click(alchemist.abortPotionEffect);
     EXPECT_EQ(f.g.messages(), std::vector<std::string>{"The effect of your active potion has been aborted!"});
     EXPECT_EQ(heroValues(f.s), original);
-    EXPECT_EQ(f.s.hero.potionEffect.active, 0);
+    EXPECT_EQ(f.s.hero.potionEffect.active, EffectState::None);
     EXPECT_EQ(f.s.potionSeconds, 0);
     EXPECT_FALSE(f.g.ui().timerEnabled(timers.heroPotionEnd));
     EXPECT_FALSE(f.g.ui().timerEnabled(timers.heroPotionClock));
@@ -707,7 +707,7 @@ TEST(SecondHero, DrinksFromHisOwnBeltAndHisEffectEndsAfterTenSeconds) {
     EXPECT_EQ(names(f.s.rival.belt.potion), belt({"Owl Draught"}));
     EXPECT_EQ(names(f.s.hero.belt.potion), belt({"Bear Tonic", "Owl Draught", "Fox Brew"}));
     EXPECT_EQ(f.s.rival.belt.nextSlot, 2);
-    EXPECT_EQ(f.s.rival.potionEffect.active, 1);
+    EXPECT_EQ(f.s.rival.potionEffect.active, EffectState::Active);
     EXPECT_EQ(f.g.ui().interval(timers.secondHeroPotionEnd), 10000);
     EXPECT_TRUE(f.g.ui().timerEnabled(timers.secondHeroPotionEnd));
     EXPECT_FALSE(f.g.ui().timerEnabled(timers.heroPotionEnd));
@@ -721,10 +721,10 @@ TEST(SecondHero, DrinksFromHisOwnBeltAndHisEffectEndsAfterTenSeconds) {
     EXPECT_EQ(box[19], "Grit: 0");
 
     f.g.advance(milliseconds(9999));
-    EXPECT_EQ(f.s.rival.potionEffect.active, 1);
+    EXPECT_EQ(f.s.rival.potionEffect.active, EffectState::Active);
     f.g.advance(milliseconds(1));
     EXPECT_EQ(secondValues(f.s), second);
-    EXPECT_EQ(f.s.rival.potionEffect.active, 0);
+    EXPECT_EQ(f.s.rival.potionEffect.active, EffectState::None);
     EXPECT_FALSE(f.g.ui().timerEnabled(timers.secondHeroPotionEnd));
     EXPECT_EQ(f.g.lines(combat.log).back(), "The effect of Bos potion ended!");
     EXPECT_EQ(f.g.lines(combat.opponentDetails)[7], "Max. Hitpoints: 3000");
@@ -766,7 +766,7 @@ TEST(Healthstones, HealAShareOfTheMaximumAndSpendTheTurn) {
         EXPECT_TRUE(std::equal(after, after + 3, c.stonesAfter));
         if (c.healed < 0) {
             EXPECT_EQ(f.s.hero.currentHp, c.curhp);
-            EXPECT_EQ(f.s.fight.mayAct, 1);
+            EXPECT_TRUE(f.s.fight.mayAct);
             EXPECT_TRUE(f.g.shown(combat.healthstones));
             continue;
         }
@@ -781,7 +781,7 @@ TEST(Healthstones, HealAShareOfTheMaximumAndSpendTheTurn) {
         EXPECT_FALSE(f.g.shown(combat.healthstones));
         EXPECT_TRUE(f.g.ui().visibleFlag(combat.closePotionBelt));
         // The stone was the turn's one action.
-        EXPECT_EQ(f.s.fight.mayAct, 0);
+        EXPECT_FALSE(f.s.fight.mayAct);
         f.g.click(combat.heroAttack);
         EXPECT_EQ(f.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
     }

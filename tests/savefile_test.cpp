@@ -165,11 +165,40 @@ TEST(SaveFile, SavingWhatWasLoadedGivesTheSameBytes) {
     for (int k : {67, 122, 144, 269}) r.text(k) = "11";
     r.text(248) = "10";
     r.text(270) = "20";
+    r.text(272) = "1";  // the pet: 1 or 0
     r.text(535) = "100";
     const std::string bytes = r.bytes();
     State s;
     ASSERT_EQ(decodeSave(bytes, s), "");
     EXPECT_EQ(encodeSave(s), bytes);
+}
+
+TEST(SaveFile, APetIsOwnedOnlyByA1AndAPotionEffectKeepsAnyNumber) {
+    // The pet's record: only 1 means a pet, as the game has always read it;
+    // a number it never writes reads as none and is saved as 0. The potion
+    // effect's record keeps whatever number it holds (see EffectState).
+    struct Case { const char* pet; bool hasPet; const char* petSaved; const char* effect; EffectState active; };
+    const Case cases[] = {
+        {"1", true, "1", "1", EffectState::Active},
+        {"0", false, "0", "0", EffectState::None},
+        {"2", false, "0", "2", EffectState{2}},
+        {"-1", false, "0", "-1", EffectState{-1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("pet ") + c.pet + ", effect " + c.effect);
+        TestGame g;
+        newHero(g);
+        auto r = SaveRecords::parse(g.files().files.at(kSaveFile));
+        r.text(272) = c.pet;
+        r.text(546) = c.effect;
+        State s;
+        ASSERT_EQ(decodeSave(r.bytes(), s), "");
+        EXPECT_EQ(s.hasPet, c.hasPet);
+        EXPECT_EQ(s.hero.potionEffect.active, c.active);
+        auto saved = SaveRecords::parse(encodeSave(s));
+        EXPECT_EQ(saved.text(272), c.petSaved);
+        EXPECT_EQ(saved.text(546), c.effect);
+    }
 }
 
 TEST(SaveFile, LongTextsAreCutToTheirFieldAtWholeCharactersCountedInBytes) {

@@ -9,9 +9,9 @@ using std::chrono::milliseconds;
 TEST(StartUp, OpensOnTheMainMenuWithItsStartValues) {
     TestGame g;
     const State& s = g.state();
-    EXPECT_EQ(s.levelCheckReady, 1);
-    EXPECT_EQ(s.miningCheckReady, 1);
-    EXPECT_EQ(s.herbCheckReady, 1);
+    EXPECT_TRUE(s.levelCheckReady);
+    EXPECT_TRUE(s.miningCheckReady);
+    EXPECT_TRUE(s.herbCheckReady);
     EXPECT_EQ(s.herbs.nextSlot, 1);
     EXPECT_EQ(s.hero.belt.nextSlot, 1);
     EXPECT_EQ(s.pointsLeft, 100);
@@ -48,7 +48,7 @@ TEST(StartUp, HasTheTwentyCitiesFillsTheHerbCatalogueAndEmptiesTheHerbBag) {
         EXPECT_EQ(s.herbs.bag[i], kEmptySlot);
         EXPECT_EQ(s.hero.belt.bonusEmpathy[i], 0);
     }
-    EXPECT_EQ(s.hero.potionEffect.active, 0);
+    EXPECT_EQ(s.hero.potionEffect.active, EffectState::None);
     EXPECT_EQ(g.lines(alchemist.herbBag).size(), 10u);
     EXPECT_EQ(g.lines(alchemist.potionBelt).size(), 10u);
 }
@@ -128,11 +128,11 @@ TEST(ScreenSwitching, BackToMenuLeavesAFinishedDuelForTheMainMenu) {
                           combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName, combat.turnTimeLeft};
     for (auto* n : duel) g.ui().show(n);
     g.ui().timerOn(timers.fightTurn);
-    g.state().fight.mayAct = 1;
+    g.state().fight.mayAct = true;
     returnToMainMenu(g.game());
     for (auto* n : duel) EXPECT_FALSE(g.shown(n)) << n;
     EXPECT_FALSE(g.ui().timerEnabled(timers.fightTurn));
-    EXPECT_EQ(g.state().fight.mayAct, 0);
+    EXPECT_FALSE(g.state().fight.mayAct);
     for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat}) EXPECT_TRUE(g.shown(n)) << n;
 }
 

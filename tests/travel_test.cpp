@@ -136,14 +136,14 @@ TEST(Walk, GivesAMinutesWorthOfExperienceAndReturnsToTheTravelScreen) {
     g.click(travel.startWalk);
     EXPECT_EQ(g.rng().ranges.front(), 400);
     EXPECT_EQ(g.ui().interval(timers.walkFinds), 400000);
-    EXPECT_EQ(g.state().walking, 1);
+    EXPECT_TRUE(g.state().walking);
     EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: 3:00");
     EXPECT_TRUE(g.shown(travel.back));
     EXPECT_TRUE(g.shown(travel.log));
     EXPECT_FALSE(g.shown(travel.startWalk));
     g.advance(seconds(181));
     EXPECT_EQ(g.state().hero.exp, 180);
-    EXPECT_EQ(g.state().walking, 0);
+    EXPECT_FALSE(g.state().walking);
     EXPECT_TRUE(g.shown(travel.startWalk));
     EXPECT_FALSE(g.shown(travel.log));
     EXPECT_FALSE(g.ui().timerEnabled(timers.walkFinds));
@@ -218,7 +218,7 @@ TEST(Walk, ItsLengthMustBeAWholeNumberOfMinutesThatCanEnd) {
         g.click(travel.startWalk);
         EXPECT_EQ(g.ui().timerEnabled(timers.journey), c.starts);
         EXPECT_EQ(g.ui().timerEnabled(timers.walkFinds), c.starts);
-        EXPECT_EQ(g.state().walking, c.starts ? 1 : 0);
+        EXPECT_EQ(g.state().walking, c.starts);
         EXPECT_EQ(g.messages().size(), c.starts ? 0u : 1u);
         EXPECT_EQ(g.shown(travel.startWalk), !c.starts);
     }

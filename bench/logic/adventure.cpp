@@ -53,7 +53,7 @@ void toTheCity(TestGame& g) {
     heroInCity(g, 4, [](State& s) { s.hero.level = 10; });
     State& s = g.state();
     s.hero.maxHp = 100000;
-    s.hasPet = 1;
+    s.hasPet = true;
     s.hero.petName = "Ember";
     s.hero.petDamage = 15000;
     g.ui().click(hub.city);
@@ -71,7 +71,7 @@ void BM_DungeonVisit(benchmark::State& st) {
         while (!g.ui().shown(combat.returnFromDungeon) && ticks < 100000) {
             if (g.ui().shown(combat.nextDungeonLayer)) {
                 g.ui().click(combat.nextDungeonLayer);
-            } else if (g.state().fight.turn == 1 && g.state().fight.mayAct == 1) {
+            } else if (g.state().fight.turn == 1 && g.state().fight.mayAct) {
                 g.ui().click(combat.heroAttack);
             } else {
                 g.advance(std::chrono::seconds(1));

@@ -13,7 +13,7 @@ void BM_FightQuest(benchmark::State& st) {
             const auto start = g.clock().now();
             startFightQuest(g);
             while (!g.ui().shown(combat.returnFromQuestFight) && (g.clock().now() - start) < std::chrono::hours(2)) {
-                if (g.state().fight.turn == 1 && g.state().fight.mayAct == 1) g.ui().click(combat.heroAttack);
+                if (g.state().fight.turn == 1 && g.state().fight.mayAct) g.ui().click(combat.heroAttack);
                 g.advance(std::chrono::seconds(1));
             }
             g.ui().click(combat.returnFromQuestFight);
@@ -58,7 +58,7 @@ void fightToTheEnd(TestGame& g) {
     State& s = g.state();
     for (int turn = 0; turn < 10000 && !g.ui().shown(combat.rematch); ++turn) {
         const char* attack = s.fight.turn == 1 ? combat.heroAttack : combat.secondHeroAttack;
-        for (int tries = 0; tries < 1000 && s.fight.mayAct == 1 && !g.ui().shown(combat.rematch); ++tries) g.ui().click(attack);
+        for (int tries = 0; tries < 1000 && s.fight.mayAct && !g.ui().shown(combat.rematch); ++tries) g.ui().click(attack);
         if (g.ui().shown(combat.rematch)) break;
         g.advance(std::chrono::seconds(1));
         g.ui().click(combat.endRound);
@@ -86,7 +86,7 @@ void BM_HotseatDuel(benchmark::State& st) {
             }
             g.advance(std::chrono::seconds(30));
         }
-        if (g.state().fight.turn != 1 || g.state().rival.potionEffect.active != 0) st.SkipWithError("the turns did not pass as they should");
+        if (g.state().fight.turn != 1 || g.state().rival.potionEffect.active != EffectState::None) st.SkipWithError("the turns did not pass as they should");
         fightToTheEnd(g);
         if (!g.ui().shown(combat.rematch)) st.SkipWithError("the duel did not end");
         g.ui().click(combat.rematch);

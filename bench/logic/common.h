@@ -87,9 +87,9 @@ inline void drinkFirstPotion(benchmark::State& st, TestGame& g) {
     g.ui().click(combat.heroPotions);
     g.ui().userSelect(combat.beltPotions, 0);
     g.ui().click(combat.drinkSelectedPotion);
-    if (s.hero.potionEffect.active != 1) st.SkipWithError("a potion was not drunk");
+    if (s.hero.potionEffect.active != EffectState::Active) st.SkipWithError("a potion was not drunk");
     g.advance(std::chrono::milliseconds(potionMilliseconds(s.hero.level, s.herbs.level)));
-    if (s.hero.potionEffect.active != 0) st.SkipWithError("a potion's effect did not end");
+    if (s.hero.potionEffect.active != EffectState::None) st.SkipWithError("a potion's effect did not end");
 }
 
 }  // namespace mv::test

@@ -145,7 +145,7 @@ void generateDungeonBoss(Game& g) {
         g.ui.show(n);
     // A new fight: the last one's outcome is not this one's news.
     g.ui.setCaption(combat.messageLine, "");
-    s.fight.mayAct = 1;
+    s.fight.mayAct = true;
     s.fight.turn = 1;
 }
 

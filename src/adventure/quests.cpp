@@ -102,8 +102,7 @@ void rollQuestRewards(Game& g) {
         const int64_t b = g.random(100) + 1;
         if (a > b) {
             q.lead = true;
-            s.quests.leadershipRoll = 1 + g.random(4);
-            q.leadReward[s.quests.leadershipRoll] = 0.1;
+            q.leadReward[1 + g.random(4)] = 0.1;
         }
     }
 }

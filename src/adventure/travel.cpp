@@ -98,7 +98,7 @@ void startWalk(Game& g) {
     s.countdown.minutes = *minutes;
     s.countdown.totalSeconds = *minutes * 60;
     s.countdown.seconds = 0;
-    s.walking = 1;
+    s.walking = true;
     g.ui.show(travel.timeRemaining);
     g.ui.show(travel.log);
     showTime(g);
@@ -132,8 +132,8 @@ void journeyTick(Game& g) {
         g.ui.hide(travel.timeRemaining);
         g.ui.hide(travel.dropSelectedItem);
         g.ui.hide(travel.leaveFoundItem);
-        const bool journey = s.walking == 0;
-        s.walking = 0;
+        const bool journey = !s.walking;
+        s.walking = false;
         showTravel(g);
         if (journey && g.map.at(s.city))
             g.ui.add(travel.journeyMessages, "You arrived in " + g.map.name(s.city));

@@ -15,7 +15,7 @@ void endChoice(Game& g) {
     // The choice goes back to whoever opened it.
     if (const Handler done = std::exchange(g.bagChoiceEnds, nullptr)) {
         done(g);
-    } else if (g.st.walking == 1) {
+    } else if (g.st.walking) {
         listItemBag(g);
         g.ui.timerOn(timers.walkFinds);
         for (auto* n : {combat.heroHitPointsCaption, combat.heroEnergyCaption, combat.opponentHitPointsCaption, combat.heroHitPoints, combat.heroEnergy, combat.opponentHitPoints, combat.messageLine, combat.heroAttack,

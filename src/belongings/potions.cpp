@@ -131,7 +131,7 @@ int drink(Game& g, Side h) {
         g.ui.add(combat.log, "This Slot is empty!");
         return 0;
     }
-    if (h.hero.potionEffect.active != 0) {
+    if (h.hero.potionEffect.active != EffectState::None) {
         g.ui.add(combat.log, "1 Potion is already active.");
         return 0;
     }
@@ -153,7 +153,7 @@ int drink(Game& g, Side h) {
         h.value(k) = w32::add(h.value(k), h.activeBonus(k));
     }
     h.hero.currentHp = w32::add(h.hero.currentHp, h.activeBonus(0));
-    h.hero.potionEffect.active = 1;
+    h.hero.potionEffect.active = EffectState::Active;
     return slot;
 }
 
@@ -212,7 +212,7 @@ void useStone(Game& g, int size) {
     g.ui.setCaption(h.hpLabel, num(h.hero.currentHp));
     g.ui.clear(combat.log);
     g.ui.add(combat.log, h.hero.firstName + " uses a healthstone, healing " + num(int64_t{h.hero.currentHp} - before));
-    s.fight.mayAct = 0;
+    s.fight.mayAct = false;
     closeHealthstonePanel(g);
     g.ui.hide(combat.potionBelt);
 }
@@ -294,7 +294,7 @@ void endHeroEffect(Game& g) {
     g.ui.timerOff(timers.heroPotionEnd);
     g.ui.timerOff(timers.heroPotionClock);
     s.potionSeconds = 0;
-    s.hero.potionEffect.active = 0;
+    s.hero.potionEffect.active = EffectState::None;
     takeOffHero(s);
 }
 
@@ -302,7 +302,7 @@ void endHeroEffect(Game& g) {
 
 void heroPotionEndTick(Game& g) {
     State& s = g.st;
-    if (s.hero.potionEffect.active == 0) return;
+    if (s.hero.potionEffect.active == EffectState::None) return;
     endHeroEffect(g);
     const std::string text = "The effect of " + s.hero.firstName + "s potion ended!";
     g.ui.setCaption(combat.heroHitPoints, num(s.hero.currentHp));
@@ -314,7 +314,7 @@ void heroPotionEndTick(Game& g) {
 void heroPotionClockTick(Game& g) {
     State& s = g.st;
     // The count belongs to an active effect; without one it stops.
-    if (s.hero.potionEffect.active == 0) {
+    if (s.hero.potionEffect.active == EffectState::None) {
         g.ui.timerOff(timers.heroPotionClock);
         return;
     }
@@ -323,9 +323,9 @@ void heroPotionClockTick(Game& g) {
 
 void secondHeroPotionEndTick(Game& g) {
     State& s = g.st;
-    if (s.rival.potionEffect.active == 0) return;
+    if (s.rival.potionEffect.active == EffectState::None) return;
     g.ui.timerOff(timers.secondHeroPotionEnd);
-    s.rival.potionEffect.active = 0;
+    s.rival.potionEffect.active = EffectState::None;
     takeOff(secondHero(s));
     g.ui.add(combat.log, "The effect of " + s.rival.firstName + "s potion ended!");
     // The second hero is described only in a duel; against an enemy that
@@ -337,7 +337,7 @@ void secondHeroPotionEndTick(Game& g) {
 }
 
 void abortPotionEffect(Game& g) {
-    if (g.st.hero.potionEffect.active != 1) return;
+    if (g.st.hero.potionEffect.active != EffectState::Active) return;
     endHeroEffect(g);
     g.ui.setCaption(combat.heroHitPoints, num(g.st.hero.currentHp));
     g.ui.message("The effect of your active potion has been aborted!");

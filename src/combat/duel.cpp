@@ -117,20 +117,33 @@ void describeFolder(Game& g) {
 // none.
 void stopDuelPotions(Game& g) {
     for (auto* t : {timers.heroPotionEnd, timers.heroPotionClock, timers.secondHeroPotionEnd}) g.ui.timerOff(t);
-    g.st.rival.potionEffect.active = 0;
+    g.st.rival.potionEffect.active = EffectState::None;
 }
 
 // The hero's potion belt and active effect, the values an effect raises,
-// and his healthstones, from one state into another.
-void copyHeroPotions(const State& f, State& s) {
-    s.hero.belt = f.hero.belt;
-    s.hero.potionEffect = f.hero.potionEffect;
+// and his healthstones, as leaving the duel gives them back.
+DuelHeroPotions heroPotionsOf(const State& s) {
+    DuelHeroPotions f;
+    f.belt = s.hero.belt;
+    f.potionEffect = s.hero.potionEffect;
+    f.potionSeconds = s.potionSeconds;
+    f.potionBonusInHpAndDamage = s.potionBonusInHpAndDamage;
+    f.maxHp = s.hero.maxHp; f.damage = s.hero.damage; f.strength = s.hero.strength;
+    f.agility = s.hero.agility; f.intelligence = s.hero.intelligence; f.wisdom = s.hero.wisdom;
+    f.curiosity = s.hero.curiosity; f.endurance = s.hero.endurance; f.empathy = s.hero.empathy;
+    f.healthstones = s.hero.healthstones;
+    return f;
+}
+
+void giveHeroPotionsBack(const DuelHeroPotions& f, State& s) {
+    s.hero.belt = f.belt;
+    s.hero.potionEffect = f.potionEffect;
     s.potionSeconds = f.potionSeconds;
     s.potionBonusInHpAndDamage = f.potionBonusInHpAndDamage;
-    s.hero.maxHp = f.hero.maxHp; s.hero.damage = f.hero.damage; s.hero.strength = f.hero.strength;
-    s.hero.agility = f.hero.agility; s.hero.intelligence = f.hero.intelligence; s.hero.wisdom = f.hero.wisdom;
-    s.hero.curiosity = f.hero.curiosity; s.hero.endurance = f.hero.endurance; s.hero.empathy = f.hero.empathy;
-    s.hero.healthstones = f.hero.healthstones;
+    s.hero.maxHp = f.maxHp; s.hero.damage = f.damage; s.hero.strength = f.strength;
+    s.hero.agility = f.agility; s.hero.intelligence = f.intelligence; s.hero.wisdom = f.wisdom;
+    s.hero.curiosity = f.curiosity; s.hero.endurance = f.endurance; s.hero.empathy = f.empathy;
+    s.hero.healthstones = f.healthstones;
 }
 
 // Energy from the attributes, formed in 64 bits and kept within 32.
@@ -208,13 +221,13 @@ void startDuel(Game& g) {
     // Nobody's turn until "Ready?": a turn left by an earlier duel would let
     // a skill or a potion act before it.
     s.fight.turn = 0;
-    s.fight.mayAct = 0;
+    s.fight.mayAct = false;
     // Each file stops the fight when it cannot be read; the preparation
     // screen stays so that the players can put it right and press again.
     if (!loadHero(g)) return;
     if (!loadSecondHero(g)) return;
     stopDuelPotions(g);
-    g.duelHero = s;
+    g.duelHero = heroPotionsOf(s);
     // The duel changes nothing of the saved hero; what it lends him in the
     // fight is not saved either.
     refuseSaving(g, NoSave::Duel);
@@ -253,10 +266,10 @@ void rematchDuel(Game& g) {
     State& s = g.st;
     copySecondHero(second->state, s);
     stopDuelPotions(g);
-    g.duelHero = s;
+    g.duelHero = heroPotionsOf(s);
     s.fight.secondsLeft = s.fight.turnSeconds;
     g.ui.timerOn(timers.fightTurn);
-    s.fight.mayAct = 1;
+    s.fight.mayAct = true;
     s.fight.turn = 2;
     g.ui.setCaption(combat.messageLine, "\"It is time for " + s.rival.firstName + " to choose his path!\"");
     s.hero.maxEnergy = energyOf(s.hero.empathy, s.hero.endurance);
@@ -275,7 +288,7 @@ void rematchDuel(Game& g) {
 
 void endDuelPotions(Game& g) {
     stopDuelPotions(g);
-    copyHeroPotions(g.duelHero, g.st);
+    giveHeroPotionsBack(g.duelHero, g.st);
 }
 
 std::span<const HandlerEntry> duelHandlers() {

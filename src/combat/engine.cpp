@@ -41,7 +41,7 @@ Fighter fighterOf(Hero& h, bool hasPet, const char* hpLabel) {
 
 // The player's hero owns a pet when he bought one; the rival's file only
 // tells its damage, and a pet of no damage counts as none.
-Fighter hero1(State& s) { return fighterOf(s.hero, s.hasPet == 1, combat.heroHitPoints); }
+Fighter hero1(State& s) { return fighterOf(s.hero, s.hasPet, combat.heroHitPoints); }
 Fighter hero2(State& s) { return fighterOf(s.rival, s.rival.petDamage > 0, combat.opponentHitPoints); }
 
 // The generated enemy as a defender: only its evasion and hit points count.
@@ -73,40 +73,38 @@ bool normalAttack(Game& g, Fighter a, Fighter d, bool duel) {
         log(g, duel ? d.name + " evaded the attack!" : std::string("Your enemy evaded the attack!"));
         return false;
     }
-    const int64_t dealt = int64_t{a.damage} + a.weaponDamage;
-    s.fight.damageDealt = w32::clamp(dealt);
+    const i32 dealt = w32::clamp(int64_t{a.damage} + a.weaponDamage);
     playWeapon(g, a.style);
     log(g, a.name + " attacks!");
-    log(g, a.name + " causes " + num(s.fight.damageDealt) + " damage, based on a basic damage of " + num(a.damage) +
+    log(g, a.name + " causes " + num(dealt) + " damage, based on a basic damage of " + num(a.damage) +
                " and a weapondamage of " + num(a.weaponDamage) + "!");
     if (a.hasPet) log(g, a.petName + " causes " + num(a.petDamage) + " damage!");
-    hurt(g, d.hp, d.hpLabel, int64_t{s.fight.damageDealt} + a.petDamage);
+    hurt(g, d.hp, d.hpLabel, int64_t{dealt} + a.petDamage);
     log(g, " ");
-    s.fight.mayAct = 0;
+    s.fight.mayAct = false;
     return true;
 }
 
 // An assault of a on d; returns whether it succeeded.
 bool assault(Game& g, Fighter a, Fighter d, int32_t chance) {
     State& s = g.st;
-    s.fight.roll = chance >= 40 ? 40 : chance;
-    if (s.fight.roll < g.random(100)) {
+    const i32 roll = chance >= 40 ? 40 : chance;
+    if (roll < g.random(100)) {
         log(g, a.name + "s assault failed!");
         return false;
     }
     const int64_t e = a.emp;
     // The product can pass 32 bits long before the game's numbers do: it is
     // formed in 64 bits and kept at the largest damage there is.
-    int64_t product = e * (int64_t{s.fight.roll} + g.random(a.emp));
+    int64_t product = e * (int64_t{roll} + g.random(a.emp));
     if (product > INT32_MAX) product = INT32_MAX;
-    const int64_t dealt = product + a.damage + a.weaponDamage;
-    s.fight.damageDealt = w32::clamp(dealt);
+    const i32 dealt = w32::clamp(product + a.damage + a.weaponDamage);
     g.sound.play("assassin.wav");
-    log(g, a.name + " causes " + num(s.fight.damageDealt) +
+    log(g, a.name + " causes " + num(dealt) +
                " damage with his malicious but successful assault, based on a his Empathy Bonus of " + num(e) + "!");
-    hurt(g, d.hp, d.hpLabel, s.fight.damageDealt);
+    hurt(g, d.hp, d.hpLabel, dealt);
     log(g, " ");
-    s.fight.mayAct = 0;
+    s.fight.mayAct = false;
     return true;
 }
 
@@ -119,7 +117,7 @@ void heroWins(Game& g) {
     if (s.dungeon.fightingBoss) {
         say(g, "You have cleaned the " + num(s.dungeon.layer) + ". level!");
         g.ui.hide(combat.endRound);
-        s.fight.mayAct = 0;
+        s.fight.mayAct = false;
         for (auto* b : {combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.heroPotions}) g.ui.hide(b);
         g.ui.show(combat.nextDungeonLayer);
         return;
@@ -165,7 +163,7 @@ void endOfHeroAction(Game& g) {
         heroWins(g);
         return;
     }
-    s.fight.mayAct = 0;
+    s.fight.mayAct = false;
     s.fight.secondsLeft = s.fight.turnSeconds = 1;
     g.ui.timerOn(timers.fightTurn);
     g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 1");
@@ -176,7 +174,6 @@ void endOfHeroAction(Game& g) {
 // A duel skill of a on d (own energy pool, attitude bonus).
 // A hero uses the skill of slot k against the other hero of a duel.
 void duelSkill(Game& g, Fighter a, Fighter d, Hero& user, int k, const char* energyLabel) {
-    State& s = g.st;
     const std::string& skill = user.skills.name[k];
     const i32 skillDamage = user.skills.damage[k];
     const i32 cost = user.skills.energyCost[k];
@@ -184,7 +181,7 @@ void duelSkill(Game& g, Fighter a, Fighter d, Hero& user, int k, const char* ene
     i32& energy = user.currentEnergy;
     if (cost > energy) return;
     log(g, a.name + " uses his ability " + skill + " at an energy cost of " + num(cost) + "!");
-    s.fight.roll = 1 + g.random(100);
+    const i32 roll = 1 + g.random(100);
     g.sound.play("skill.wav");
     const int64_t t = d.att, l = d.level;
     int64_t bonus = 0;
@@ -193,19 +190,19 @@ void duelSkill(Game& g, Fighter a, Fighter d, Hero& user, int k, const char* ene
         else if (skillAtt == "light") bonus = -t * l;
         else return;  // a skill of no attitude does nothing against a sided opponent
     }
-    s.fight.skillBonus = w32::clamp(bonus);
-    s.fight.damageDealt = w32::clamp(int64_t{skillDamage} + s.fight.roll + s.fight.skillBonus);
-    log(g, a.name + "s " + skill + " causes " + num(s.fight.damageDealt) + " damage, based on a basic skill damage of " +
-               num(skillDamage) + " and the random factor " + num(s.fight.roll) + "!");
+    const i32 skillBonus = w32::clamp(bonus);
+    const i32 dealt = w32::clamp(int64_t{skillDamage} + roll + skillBonus);
+    log(g, a.name + "s " + skill + " causes " + num(dealt) + " damage, based on a basic skill damage of " +
+               num(skillDamage) + " and the random factor " + num(roll) + "!");
     if (t > 0 && skillAtt == "dark")
-        log(g, "A bonus of " + num(s.fight.skillBonus) + " has been added to the attack, as the dark skill does extra damage!");
+        log(g, "A bonus of " + num(skillBonus) + " has been added to the attack, as the dark skill does extra damage!");
     else if (t > 0)
-        log(g, "The attack got weaker (" + num(s.fight.skillBonus) + ") as the light skill does minor damage!");
+        log(g, "The attack got weaker (" + num(skillBonus) + ") as the light skill does minor damage!");
     else if (t < 0 && skillAtt == "dark")
-        log(g, "The attack got weaker (" + num(s.fight.skillBonus) + ") as the dark skill does minor damage!");
+        log(g, "The attack got weaker (" + num(skillBonus) + ") as the dark skill does minor damage!");
     else if (t < 0)
-        log(g, "A bonus of " + num(s.fight.skillBonus) + " has been added to the attack, as the light skill does extra damage!");
-    hurt(g, d.hp, d.hpLabel, s.fight.damageDealt);
+        log(g, "A bonus of " + num(skillBonus) + " has been added to the attack, as the light skill does extra damage!");
+    hurt(g, d.hp, d.hpLabel, dealt);
     energy = w32::clamp(int64_t{energy} - cost);
     g.ui.setCaption(energyLabel, num(energy));
 }
@@ -221,7 +218,7 @@ void heroAttack(Game& g) {
     g.ui.clear(combat.log);
     if (s.inQuestOrDungeon == 1) {
         if (s.fight.turn != 1) return;
-        if (s.fight.mayAct != 1) {
+        if (!s.fight.mayAct) {
             say(g, "You can only execute 1 action each turn.");
             return;
         }
@@ -233,7 +230,7 @@ void heroAttack(Game& g) {
         say(g, notYourTurn(s.hero.firstName));
         return;
     }
-    if (s.fight.mayAct != 1) {
+    if (!s.fight.mayAct) {
         say(g, "You can only execute 1 action each turn.");
         return;
     }
@@ -244,7 +241,7 @@ void secondHeroAttack(Game& g) {
     State& s = g.st;
     g.ui.clear(combat.log);
     if (s.inQuestOrDungeon == 1 || s.fight.turn != 2) return;
-    if (s.fight.mayAct != 1) {
+    if (!s.fight.mayAct) {
         say(g, "You can only execute 1 action each turn.");
         return;
     }
@@ -265,12 +262,12 @@ void heroUseSkill(Game& g) {
         if (cost < s.hero.maxEnergy) {
             g.sound.play("skill.wav");
             log(g, s.hero.firstName + " uses his ability " + s.hero.skills.name[k] + " at an energy cost of " + num(cost) + "!");
-            s.fight.roll = g.random(100);
-            s.fight.damageDealt = w32::clamp(int64_t{s.hero.skills.damage[k]} + s.fight.roll);
-            log(g, s.hero.firstName + "s " + s.hero.skills.name[k] + " causes " + num(s.fight.damageDealt) +
+            const i32 roll = g.random(100);
+            const i32 dealt = w32::clamp(int64_t{s.hero.skills.damage[k]} + roll);
+            log(g, s.hero.firstName + "s " + s.hero.skills.name[k] + " causes " + num(dealt) +
                        " damage, based on a basic skill damage of " + num(s.hero.skills.damage[k]) + " and the random factor " +
-                       num(s.fight.roll) + "!");
-            hurt(g, s.enemy.hp, combat.opponentHitPoints, s.fight.damageDealt);
+                       num(roll) + "!");
+            hurt(g, s.enemy.hp, combat.opponentHitPoints, dealt);
             s.hero.maxEnergy = w32::clamp(int64_t{s.hero.maxEnergy} - cost);
             g.ui.setCaption(combat.heroEnergy, num(s.hero.maxEnergy));
         }
@@ -300,16 +297,16 @@ void heroAssault(Game& g) {
     g.ui.clear(combat.log);
     if (s.fight.turn != 1) return;
     if (s.inQuestOrDungeon == 1) {
-        if (s.fight.mayAct != 1) {
+        if (!s.fight.mayAct) {
             say(g, "You can only execute 1 attack each turn.");
             return;
         }
         assault(g, hero1(s), enemy(s), s.hero.empathy / 2 + 15);
-        s.fight.mayAct = 0;
+        s.fight.mayAct = false;
         endOfHeroAction(g);
         return;
     }
-    if (s.fight.mayAct != 1) return;
+    if (!s.fight.mayAct) return;
     if (assault(g, hero1(s), hero2(s), s.hero.empathy / 3 + 15) && !duelOver(g, hero1(s), hero2(s)))
         say(g, "You can only execute 1 attack each turn.");
 }
@@ -317,7 +314,7 @@ void heroAssault(Game& g) {
 void secondHeroAssault(Game& g) {
     State& s = g.st;
     g.ui.clear(combat.log);
-    if (s.inQuestOrDungeon == 1 || s.fight.turn != 2 || s.fight.mayAct != 1) return;
+    if (s.inQuestOrDungeon == 1 || s.fight.turn != 2 || !s.fight.mayAct) return;
     if (assault(g, hero2(s), hero1(s), s.rival.empathy / 2 + 15)) {
         if (!duelOver(g, hero2(s), hero1(s))) say(g, "You can only execute 1 action each turn.");
     } else {
@@ -343,11 +340,10 @@ void enemyTurn(Game& g) {
             hurt(g, s.hero.currentHp, combat.heroHitPoints, s.dungeon.bossSkillDamage);
             s.enemy.energy = w32::clamp(int64_t{s.enemy.energy} - s.dungeon.bossSkillCost);
         } else {
-            s.fight.damageDealt = s.enemy.damage;
             const std::string& who = s.dungeon.fightingBoss ? s.dungeon.bossName.str() : questEnemyName(s);
-            log(g, who + " causes " + num(s.fight.damageDealt) + " damage, based on a basic damage of " + num(s.enemy.damage));
+            log(g, who + " causes " + num(s.enemy.damage) + " damage, based on a basic damage of " + num(s.enemy.damage));
             g.sound.play("enemy.wav");
-            hurt(g, s.hero.currentHp, combat.heroHitPoints, s.fight.damageDealt);
+            hurt(g, s.hero.currentHp, combat.heroHitPoints, s.enemy.damage);
             log(g, " ");
         }
         if (s.hero.currentHp <= 0) heroLoses(g);
@@ -356,7 +352,7 @@ void enemyTurn(Game& g) {
         log(g, s.hero.firstName + " evaded the hostile attack!");
     }
     s.fight.turn = 1;
-    s.fight.mayAct = 1;
+    s.fight.mayAct = true;
     s.fight.secondsLeft = s.fight.turnSeconds = 30;
     g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 30");
     // The enemy has answered: "not your turn" is over. An outcome stays.
@@ -370,13 +366,13 @@ void fightTurnTick(Game& g) {
     if (s.fight.turn == 1 && s.fight.secondsLeft == 0) {
         if (s.inQuestOrDungeon == 1) {
             s.fight.turn = 1;
-            s.fight.mayAct = 1;
+            s.fight.mayAct = true;
             s.fight.secondsLeft = s.fight.turnSeconds = 30;
             g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 30");
         } else {
             s.fight.turn = 2;
             s.fight.secondsLeft = s.fight.turnSeconds;
-            s.fight.mayAct = 1;
+            s.fight.mayAct = true;
         }
     } else if (s.fight.turn == 2 && s.fight.secondsLeft == 0) {
         if (s.inQuestOrDungeon == 1) {
@@ -384,7 +380,7 @@ void fightTurnTick(Game& g) {
         } else {
             s.fight.turn = 1;
             s.fight.secondsLeft = s.fight.turnSeconds;
-            s.fight.mayAct = 1;
+            s.fight.mayAct = true;
         }
     }
 }
@@ -392,7 +388,7 @@ void fightTurnTick(Game& g) {
 void startFightTurns(Game& g) {
     State& s = g.st;
     g.ui.timerOn(timers.fightTurn);
-    s.fight.mayAct = 1;
+    s.fight.mayAct = true;
     s.fight.turn = 1;
     say(g, "\"It is time for " + s.hero.firstName + " to choose his path!\"");
     g.ui.hide(combat.ready);
@@ -411,7 +407,7 @@ void endDuelRound(Game& g) {
     }
     if (!name) return;
     s.fight.secondsLeft = s.fight.turnSeconds;
-    s.fight.mayAct = 1;
+    s.fight.mayAct = true;
     say(g, "\"It is time for " + *name + " to choose his path!\"");
 }
 

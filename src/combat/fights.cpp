@@ -38,14 +38,14 @@ void heroLevel(Game& g) {
     State& s = g.st;
     i32 need = 0;
     if (!nextNeed(s.hero.expNeeded, s.hero.level, 100, true, need)) return;
-    s.levelCheckReady = 0;
+    s.levelCheckReady = false;
     s.hero.expNeeded = need;
     s.hero.level += 1;
     for (int i = 1; i <= 10; ++i) s.hero.skills.damage[i] = w32::clamp(int64_t{s.hero.skills.damage[i]} * 110 / 100);
     // A potion at work lends the hero its bonus; the level raises what is
     // his own, and the bonus stays the potion's, to come off at its end.
     const PotionEffect& p = s.hero.potionEffect;
-    const bool potion = p.active != 0;
+    const bool potion = p.active != EffectState::None;
     for (const auto& growth : kGrowth)
         if (s.hero.fightingStyle == growth.style) {
             struct Attr {
@@ -63,18 +63,18 @@ void heroLevel(Game& g) {
             }
         }
     g.ui.message("Congratulations, you reached level " + num(s.hero.level));
-    s.levelCheckReady = 1;
+    s.levelCheckReady = true;
 }
 
 // A craft's level: mining or herbology.
-void craftLevel(Game& g, i32& block, i32& need, i32& level, const char* what) {
+void craftLevel(Game& g, bool& ready, i32& need, i32& level, const char* what) {
     i32 next = 0;
     if (!nextNeed(need, level, 300, false, next)) return;
-    block = 0;
+    ready = false;
     need = next;
     level += 1;
     g.ui.message(std::string("Congratulations, you reached ") + what + num(level));
-    block = 1;
+    ready = true;
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ void questFightStart(Game& g) {
     refuseSaving(g, NoSave::Fight);
     g.ui.clear(combat.heroItems);
     s.fight.turn = 0;
-    s.fight.mayAct = 0;
+    s.fight.mayAct = false;
     g.ui.clear(hub.heroSummary);
     g.ui.clear(combat.opponentDetails);
     generateQuestEnemy(g);
@@ -199,10 +199,10 @@ void levelWatchTick(Game& g) {
     // Each check drops its guard before anything changes and raises it
     // again once its box is closed; ticks that come while a box is open run
     // the other checks only.
-    if (s.hero.exp >= s.hero.expNeeded && s.levelCheckReady == 1) heroLevel(g);
-    if (s.mine.exp >= s.mine.expNeeded && s.miningCheckReady == 1)
+    if (s.hero.exp >= s.hero.expNeeded && s.levelCheckReady) heroLevel(g);
+    if (s.mine.exp >= s.mine.expNeeded && s.miningCheckReady)
         craftLevel(g, s.miningCheckReady, s.mine.expNeeded, s.mine.level, "Mininglevel ");
-    if (s.herbs.exp >= s.herbs.expNeeded && s.herbCheckReady == 1)
+    if (s.herbs.exp >= s.herbs.expNeeded && s.herbCheckReady)
         craftLevel(g, s.herbCheckReady, s.herbs.expNeeded, s.herbs.level, "Herbologylevel ");
 }
 

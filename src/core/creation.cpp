@@ -138,7 +138,7 @@ void startNewGame(Game& g) {
         for (auto* t : {timers.levelWatch, timers.income, timers.heroPotionEnd, timers.heroPotionClock, timers.secondHeroPotionEnd})
             g.ui.timerOff(t);
         g.st = g.freshState;
-        g.duelHero = State{};
+        g.duelHero = DuelHeroPotions{};
         g.waiting = WaitingImport{};
         g.bagChoiceEnds = nullptr;
         g.saveRefusals = 0;
@@ -286,7 +286,7 @@ void generateCharacter(Game& g) {
     // never take them off.
     g.ui.timerOff(timers.heroPotionEnd);
     g.ui.timerOff(timers.heroPotionClock);
-    s.hero.potionEffect.active = 0;
+    s.hero.potionEffect.active = EffectState::None;
     s.potionSeconds = 0;
     for (i32* b : {&s.hero.potionEffect.bonusHp, &s.hero.potionEffect.bonusDamage, &s.hero.potionEffect.bonusStrength, &s.hero.potionEffect.bonusIntelligence, &s.hero.potionEffect.bonusAgility, &s.hero.potionEffect.bonusEndurance, &s.hero.potionEffect.bonusWisdom,
                    &s.hero.potionEffect.bonusCuriosity, &s.hero.potionEffect.bonusEmpathy})

@@ -59,7 +59,7 @@ std::string clock(int64_t seconds) {
 std::string whatRuns(const Game& g) {
     const State& s = g.st;
     const Window& ui = g.ui;
-    if (ui.timerEnabled(timers.journey) && s.walking == 0 && s.countdown.totalSeconds > 0) {
+    if (ui.timerEnabled(timers.journey) && !s.walking && s.countdown.totalSeconds > 0) {
         return "You are on your way to " + g.map.name(s.city, "your goal") + ": " + clock(s.countdown.totalSeconds) + " left.";
     }
     if (ui.timerEnabled(timers.quest) && s.countdown.totalSeconds > 0)

@@ -266,7 +266,7 @@ void loadCharacter(Game& g) {
     showHub(g);
     listItemBag(g);
     State& s = g.st;
-    if (s.hero.potionEffect.active == 1) {
+    if (s.hero.potionEffect.active == EffectState::Active) {
         // The full potion time less the seconds already gone, in 64 bits: a
         // time that has run out ends the effect at the next tick.
         const int64_t ms = int64_t{s.hero.level} * 60000 + int64_t{s.herbs.level} * 30000 - int64_t{s.potionSeconds} * 1000;

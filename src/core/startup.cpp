@@ -17,7 +17,7 @@ void showMute(Game& g) {
 
 void startUpGame(Game& g) {
     State& s = g.st;
-    s.levelCheckReady = s.miningCheckReady = s.herbCheckReady = 1;
+    s.levelCheckReady = s.miningCheckReady = s.herbCheckReady = true;
     g.rng.seedFromClock();
     g.ui.loadPicture(menu.background, "main.bmp");
     g.ui.sendToBack(menu.background);

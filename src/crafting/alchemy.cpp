@@ -76,7 +76,7 @@ void listPotionBelt(Game& g) {
 
 void resetAlchemy(State& s) {
     s.herbs.bag.fill(kEmptySlot);
-    s.hero.potionEffect.active = 0;
+    s.hero.potionEffect.active = EffectState::None;
     for (auto* a : {&s.hero.belt.bonusHp, &s.hero.belt.bonusDamage, &s.hero.belt.bonusStrength, &s.hero.belt.bonusAgility,
                     &s.hero.belt.bonusIntelligence, &s.hero.belt.bonusWisdom, &s.hero.belt.bonusCuriosity, &s.hero.belt.bonusEndurance,
                     &s.hero.belt.bonusEmpathy})

@@ -161,17 +161,17 @@ void buyDrill(Game& g) { buy(g, kDrill); }
 
 void digTick(Game& g) {
     State& s = g.st;
-    s.mine.digPower = g.random(10) + 1;
+    int32_t digPower = g.random(10) + 1;
     // The best tool owned adds its power; several do not add up.
-    if (s.mine.drills > 0) s.mine.digPower += 20;
-    else if (s.mine.pickaxes > 0) s.mine.digPower += 10;
-    else if (s.mine.shovels > 0) s.mine.digPower += 5;
+    if (s.mine.drills > 0) digPower += 20;
+    else if (s.mine.pickaxes > 0) digPower += 10;
+    else if (s.mine.shovels > 0) digPower += 5;
 
     bool found = false;
     for (const auto& m : kMinerals) {
         if (s.mine.level < m.level) continue;  // a mineral not yet in reach is not even rolled for
         const int32_t r = g.random(m.roll) + 1;
-        if (s.mine.digPower <= r) continue;
+        if (digPower <= r) continue;
         // Above levels 100, 200 and 300 a find lowers the experience; the
         // sum stops at the ends of 32 bits and so does the count.
         s.mine.exp = w32::addCapped(s.mine.exp, int64_t{m.experience} - s.mine.level);

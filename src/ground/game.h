@@ -35,6 +35,27 @@ struct Wiring {
     Handler hideHub = nullptr;
 };
 
+// The bag as an import's bag-full choice found it: what giving the bag back
+// restores, slot by slot.
+struct BagAsItWas {
+    Bag bag;
+    I32s<10> slotPrice;              // what the shop pays for each slot's item (Shop::bagSlotPrice)
+    int32_t chosenSlot = 0;          // the bag slot chosen for the found item (State::chosenBagSlot)
+};
+
+// The hero as the duel last read him from his file, as far as leaving the
+// duel gives him back: his potion belt and effect, the values an effect
+// raises, and his healthstones. Its fields are named as in Hero and State.
+struct DuelHeroPotions {
+    Belt belt;
+    PotionEffect potionEffect;
+    int32_t potionSeconds = 0;
+    bool potionBonusInHpAndDamage = false;
+    int32_t maxHp = 0, damage = 0, strength = 0, agility = 0, intelligence = 0, wisdom = 0, curiosity = 0,
+            endurance = 0, empathy = 0;
+    Healthstones healthstones;
+};
+
 // A package import that waits for the player's answers, the bag-full choice
 // and the pet question, before the harbor saves it and removes its file.
 struct WaitingImport {
@@ -43,7 +64,7 @@ struct WaitingImport {
     bool itemAsked = false, petAsked = false;  // the item or the pet was offered
     bool itemOpen = false, petOpen = false;    // and the answer is still to come
     bool takePet = false;            // the answer: the package's pet replaces the hero's
-    State bagBefore;                 // the hero as the choice opened, to give the bag back
+    BagAsItWas bagBefore;            // the bag as the choice opened, to give it back
 };
 
 struct Game {
@@ -55,7 +76,7 @@ struct Game {
     Wiring wiring;
     // The hero as the duel last read him from his file: leaving the duel
     // gives his potion belt and effect back as they were there.
-    State duelHero{};
+    DuelHeroPotions duelHero{};
     // Runs when the bag-full choice ends with "Drop Selected Item" or
     // "Leave", set by whoever opened it; none for a walk's find.
     Handler bagChoiceEnds = nullptr;

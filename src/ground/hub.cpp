@@ -140,7 +140,7 @@ void returnToMainMenu(Game& g) {
                     combat.duelFriend, combat.chooseFriend, combat.turnTimeLeft})
         g.ui.hide(n);
     g.ui.timerOff(timers.fightTurn);
-    g.st.fight.mayAct = 0;
+    g.st.fight.mayAct = false;
     allowSaving(g, NoSave::Duel);
     g.ui.show(menu.newGame);
     g.ui.show(menu.loadCharacter);

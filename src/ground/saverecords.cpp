@@ -49,7 +49,7 @@ void visitRecords(S& s, V& v) {
     v.integer(s.hero.petDamage); v.integer(s.petExpBonus); v.text(s.hero.petName); v.integer(s.hero.skills.activeSlot);  // 245-248
     for (int i = 1; i <= 10; ++i) v.integer(s.hero.skills.energyCost[i]);            // 249-258
     for (int i = 1; i <= 10; ++i) v.text(s.hero.skills.attitude[i]);                 // 259-268
-    v.integer(s.hero.skills.nextSlot); v.integer(s.city); v.integer(s.gold); v.integer(s.hasPet);  // 269-272
+    v.integer(s.hero.skills.nextSlot); v.integer(s.city); v.integer(s.gold); v.oneOrNot(s.hasPet);  // 269-272
     v.integer(s.hero.healthstones.lesser); v.integer(s.hero.healthstones.medium); v.integer(s.hero.healthstones.greater);     // 273-275
     v.integer(s.hero.army[1].damage); v.integer(s.hero.army[2].damage); v.integer(s.hero.army[3].damage); v.integer(s.hero.army[4].damage);
     v.integer(s.hero.army[1].hp); v.integer(s.hero.army[2].hp); v.integer(s.hero.army[3].hp); v.integer(s.hero.army[4].hp);
@@ -77,7 +77,7 @@ void visitRecords(S& s, V& v) {
     v.integer(s.hero.potionEffect.bonusHp); v.integer(s.hero.potionEffect.bonusDamage); v.integer(s.hero.potionEffect.bonusStrength); v.integer(s.hero.potionEffect.bonusIntelligence);
     v.integer(s.hero.potionEffect.bonusAgility); v.integer(s.hero.potionEffect.bonusEndurance); v.integer(s.hero.potionEffect.bonusWisdom); v.integer(s.hero.potionEffect.bonusCuriosity);
     v.integer(s.hero.potionEffect.bonusEmpathy);                                                // 537-545
-    v.integer(s.hero.potionEffect.active); v.integer(s.potionSeconds);               // 546-547
+    v.effect(s.hero.potionEffect.active); v.integer(s.potionSeconds);               // 546-547
 }
 
 // Calls the visitor once per record after the 547th, in record order.
@@ -95,6 +95,8 @@ struct Writer {
     template <std::size_t N> void text(const Text<N>& t) { w.next(t.str()); }
     void integer(int32_t v) { w.next(v); }
     void flag(bool f) { w.next(std::string_view(f ? "-1" : "0")); }
+    void oneOrNot(bool f) { w.next(int32_t{f ? 1 : 0}); }
+    void effect(EffectState e) { w.next(static_cast<int32_t>(e)); }
     void number(double v) { w.next(recordNumberText(v)); }
     void reserved() { w.next(std::string_view("0")); }
     void blank() { w.blank(); }
@@ -105,6 +107,8 @@ struct Collector {
     template <std::size_t N> void text(const Text<N>& t) { texts.emplace_back(t.str()); }
     void integer(int32_t v) { texts.push_back(std::to_string(v)); }
     void flag(bool f) { texts.emplace_back(f ? "-1" : "0"); }
+    void oneOrNot(bool f) { texts.emplace_back(f ? "1" : "0"); }
+    void effect(EffectState e) { integer(static_cast<int32_t>(e)); }
     void reserved() { texts.emplace_back("0"); }
     void blank() { texts.emplace_back(); }
 };
@@ -125,6 +129,19 @@ struct Reader {
         if (t == "-1") f = true;
         else if (t == "0") f = false;
         else if (error.empty()) error = "record " + std::to_string(n) + " is neither true nor false";
+    }
+    // A flag kept as a number: 1 is true, and every other number false, as
+    // the game has always read it.
+    void oneOrNot(bool& f) {
+        int32_t v = 0;
+        integer(v);
+        f = v == 1;
+    }
+    // Any number, kept as it is (see EffectState).
+    void effect(EffectState& e) {
+        int32_t v = 0;
+        integer(v);
+        e = static_cast<EffectState>(v);
     }
     void number(double& v) {
         if (!parseRecordNumber(next(), v) && error.empty())

@@ -36,10 +36,18 @@ struct Belt {
     i32 nextSlot = 0;               // the next free slot, 1..11 (11: the belt is full); alchemy mixes into this slot
 };
 
+// Whether a drunk potion acts. The save file keeps it as a number: the game
+// writes 0 and 1, and any other number a file holds is kept as it was read
+// and written back as such. Such a number counts as an effect where the
+// game asks whether none acts (no potion may be drunk, the potion's ticks
+// go on), but as none where it asks for Active (a load starts no clock, the
+// alchemist cannot abort it).
+enum class EffectState : i32 { None = 0, Active = 1 };
+
 // The potion now in effect. Its bonuses are kept so that they can be taken
 // off again when the effect ends.
 struct PotionEffect {
-    i32 active = 0;                 // 1 while a drunk potion acts, else 0
+    EffectState active = EffectState::None;
     i32 bonusHp = 0, bonusDamage = 0, bonusStrength = 0, bonusAgility = 0, bonusIntelligence = 0, bonusWisdom = 0,
         bonusCuriosity = 0, bonusEndurance = 0, bonusEmpathy = 0;
 };
@@ -135,7 +143,6 @@ struct Mine {
     i32 ironOre = 0, coal = 0, gemPowder = 0;
     i32 pickaxes = 0, shovels = 0, drills = 0;                     // tools owned
     i32 pickaxeSeconds = 0, shovelSeconds = 0, drillSeconds = 0;   // seconds left on the tool in use
-    i32 digPower = 0;               // digging power of the latest mining tick
 };
 
 // The forge: the weapon being made and the bars laid into it.
@@ -198,7 +205,6 @@ struct Quests {
     Arr<QuestOffer, 3> offer;
     i32 current = 0;                // the quest being done, 1..3
     bool offerRolled = false;       // the offer stands until a quest ends
-    i32 leadershipRoll = 0;         // working value: the unit class drawn for a leadership reward, 1..4
 };
 
 // The enemy of a quest or dungeon fight.
@@ -209,12 +215,9 @@ struct Enemy {
 // A fight, against an enemy or in a duel.
 struct Fight {
     i32 turn = 0;                   // whose turn it is: 1 the hero, 2 the opponent, 0 nobody's yet
-    i32 mayAct = 0;                 // 1 while the side whose turn it is may still act this turn
+    bool mayAct = false;            // the side whose turn it is may still act this turn
     i32 secondsLeft = 0;            // seconds left in this turn
     i32 turnSeconds = 0;            // the length of a turn
-    i32 damageDealt = 0;            // working value of one attack
-    i32 roll = 0;                   // working value of one attack: the dodge chance, or a skill's random part
-    i32 skillBonus = 0;             // working value of one attack: what a light or dark skill adds or takes
     bool won = false;               // the last quest or dungeon fight was won
 };
 
@@ -274,7 +277,6 @@ struct Battle {
     Arr<Troop, 4> enemy;
     I32s<4> ownDealt;               // damage each own unit type dealt in this step
     Reals<4> ownFactor;             // damage factor of each own unit class, fixed when the attack is ordered
-    i32 readyQuarter = 0;           // a quarter of the ready army, which sizes the enemy
     i32 step = 0;                   // the battle's step, 1..12
 };
 
@@ -307,7 +309,6 @@ struct Package {
 struct UsedPackages {
     I32s<100> check1, check2;       // a ring of check-number pairs
     i32 next = 0;                   // the next position in the ring, 1..100
-    i32 differing = 0;              // working count of the duplicate check
 };
 
 // Word lists from which names are drawn.
@@ -341,10 +342,10 @@ struct State {
     i32 gold = 0;
     i32 jewels = 0;                 // the currency of the base and the army
 
-    // The level watcher's guards: 1 while the check of the hero's level,
-    // the mining level and the herbology level may run; 0 while its
+    // The level watcher's guards: true while the check of the hero's level,
+    // the mining level and the herbology level may run; false while its
     // congratulation is open.
-    i32 levelCheckReady = 0, miningCheckReady = 0, herbCheckReady = 0;
+    bool levelCheckReady = false, miningCheckReady = false, herbCheckReady = false;
 
     // The item just found or unpacked that did not fit into the bag and may
     // replace a bag item, and the bag slot chosen for it.
@@ -361,7 +362,7 @@ struct State {
     bool potionBonusInHpAndDamage = false;
 
     // The pet, beyond its name and damage
-    i32 hasPet = 0;                 // 1 when the hero owns a pet, else 0
+    bool hasPet = false;            // the hero owns a pet (saved as 1 or 0; a file's other numbers read as none)
     T255 petRace;
     i32 petExpBonus = 0;            // experience the pet adds to rewards
 
@@ -374,7 +375,7 @@ struct State {
     // Where the hero is and what runs
     i32 city = 0;                   // the city the hero is in, 1..20; 0 before the first is chosen
     Countdown countdown;
-    i32 walking = 0;                // 1 while the hero walks around outside the city
+    bool walking = false;           // the hero walks around outside the city
     Training training;
     i32 inQuestOrDungeon = 0;       // 1 from the start of a quest or a dungeon visit to its end (0 in a duel)
 

@@ -121,8 +121,8 @@ void returnPackedGoods(Game& g) {
     }
     giveBack(s.gold, s.package.gold);
     giveBack(s.jewels, s.package.jewels);
-    if (!s.package.petName.empty() && s.hasPet != 1) {
-        s.hasPet = 1;
+    if (!s.package.petName.empty() && !s.hasPet) {
+        s.hasPet = true;
         s.hero.petName = s.package.petName;
         s.hero.petDamage = s.package.petDamage;
         s.petRace = s.package.petRace;
@@ -147,11 +147,11 @@ void packTenJewels(Game& g) { pack10(g, g.st.jewels, g.st.package.jewels); }
 void packPet(Game& g) {
     State& s = g.st;
     // A nameless pet is no pet any import would take.
-    if (importWaits(g) || s.hasPet != 1 || s.hero.petName.empty()) return;
+    if (importWaits(g) || !s.hasPet || s.hero.petName.empty()) return;
     s.package.petName = s.hero.petName;
     s.package.petDamage = s.hero.petDamage;
     s.package.petRace = s.petRace;
-    s.hasPet = 0;
+    s.hasPet = false;
     s.hero.petName = "";
     s.hero.petDamage = 0;
     listPackage(g);

@@ -38,12 +38,12 @@ std::optional<Package> readPackage(Game& g, const char* file) {
 }
 
 // Whether the ring holds a pair of check numbers with the package's sum.
-bool usedBefore(State& s, const Package& p) {
+bool usedBefore(const State& s, const Package& p) {
     const int64_t sum = int64_t{p.check1} + p.check2;
-    s.usedPackages.differing = 0;
+    int differing = 0;
     for (int x = 1; x <= 100; ++x)
-        if (int64_t{s.usedPackages.check1[x]} + s.usedPackages.check2[x] != sum) s.usedPackages.differing += 1;
-    return s.usedPackages.differing < 100;
+        if (int64_t{s.usedPackages.check1[x]} + s.usedPackages.check2[x] != sum) differing += 1;
+    return differing < 100;
 }
 
 // Why the hero cannot take the package's amounts, or nothing.
@@ -75,21 +75,21 @@ bool takeBackPacked(Game& g) {
 }
 
 // The bag as it was when the choice opened, its bonuses on the hero again.
-void giveBagBack(State& s, const State& before) {
+void giveBagBack(State& s, const BagAsItWas& before) {
     for (int i = 1; i <= 10; ++i) {
-        if (s.hero.bag.item[i] == before.hero.bag.item[i] && s.hero.bag.bonusKind[i] == before.hero.bag.bonusKind[i] &&
-            s.hero.bag.bonus[i] == before.hero.bag.bonus[i])
+        if (s.hero.bag.item[i] == before.bag.item[i] && s.hero.bag.bonusKind[i] == before.bag.bonusKind[i] &&
+            s.hero.bag.bonus[i] == before.bag.bonus[i])
             continue;
         applyBonus(s, s.hero.bag.bonusKind[i].str(), s.hero.bag.bonus[i], -1);
-        s.hero.bag.item[i] = before.hero.bag.item[i];
-        s.hero.bag.bonusKind[i] = before.hero.bag.bonusKind[i];
-        s.hero.bag.bonus[i] = before.hero.bag.bonus[i];
-        s.hero.bag.inUse[i] = before.hero.bag.inUse[i];
-        s.shop.bagSlotPrice[i] = before.shop.bagSlotPrice[i];
+        s.hero.bag.item[i] = before.bag.item[i];
+        s.hero.bag.bonusKind[i] = before.bag.bonusKind[i];
+        s.hero.bag.bonus[i] = before.bag.bonus[i];
+        s.hero.bag.inUse[i] = before.bag.inUse[i];
+        s.shop.bagSlotPrice[i] = before.slotPrice[i];
         applyBonus(s, s.hero.bag.bonusKind[i].str(), s.hero.bag.bonus[i], +1);
     }
-    s.hero.bag.nextSlot = before.hero.bag.nextSlot;
-    s.chosenBagSlot = before.chosenBagSlot;
+    s.hero.bag.nextSlot = before.bag.nextSlot;
+    s.chosenBagSlot = before.chosenSlot;
 }
 
 // Grants the package to the hero, in the game's order, with the answers
@@ -106,7 +106,7 @@ void grant(Game& g, const WaitingImport& w) {
         s.hero.petName = p.petName;
         s.hero.petDamage = p.petDamage;
         s.petRace = p.petRace;
-        s.hasPet = 1;  // the old pet may have left meanwhile
+        s.hasPet = true;  // the old pet may have left meanwhile
     }
     if (!p.weapon.empty()) {
         s.hero.weapon = p.weapon;
@@ -203,7 +203,7 @@ void startImport(Game& g, const Package& p, Kind kind) {
     g.waiting.usesLeft = p.usesLeft;
     if (!p.item.empty() && !(s.hero.bag.nextSlot >= 1 && s.hero.bag.nextSlot < 9)) {
         g.waiting.itemAsked = g.waiting.itemOpen = true;
-        g.waiting.bagBefore = s;
+        g.waiting.bagBefore = {s.hero.bag, s.shop.bagSlotPrice, s.chosenBagSlot};
         s.foundItem = p.item;
         s.foundItemBonusKind = p.itemBonusKind;
         s.foundItemBonus = p.itemBonus;
@@ -212,7 +212,7 @@ void startImport(Game& g, const Package& p, Kind kind) {
         g.ui.show(travel.log);
         openBagFullChoice(g, bagChoiceEnded);
     }
-    if (!p.petName.empty() && s.hasPet == 1) {
+    if (!p.petName.empty() && s.hasPet) {
         g.waiting.petAsked = g.waiting.petOpen = true;
         hideHarbor(g);
         g.ui.show(harbor.petQuestion);
@@ -238,7 +238,6 @@ std::optional<Package> openPackage(Game& g, const char* file, const char* missin
         g.ui.message(std::string(missing) + "\n(looked for " + g.files.wholePath(file) + ")");
         return std::nullopt;
     }
-    g.st.usedPackages.differing = 0;
     return readPackage(g, file);
 }
 

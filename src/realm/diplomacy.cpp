@@ -172,9 +172,9 @@ void attack(Game& g, int k) {
     s.battle.ownFactor[4] = 1 + s.leadership.air;
     s.battle.castle = k;                                                             // 3
     refuseSaving(g, NoSave::Battle);
-    s.battle.readyQuarter = clamp((int64_t{s.hero.army[1].ready} + s.hero.army[2].ready + s.hero.army[3].ready + s.hero.army[4].ready) / 4);  // 4
+    const int32_t readyQuarter = clamp((int64_t{s.hero.army[1].ready} + s.hero.army[2].ready + s.hero.army[3].ready + s.hero.army[4].ready) / 4);  // 4
     for (int u = 0; u < 4; ++u)                                                     // 5
-        s.battle.enemy[u + 1].count = clamp(int64_t{s.hero.army[kUnitTypes[u].unit].count / 3} + g.random(s.battle.readyQuarter));
+        s.battle.enemy[u + 1].count = clamp(int64_t{s.hero.army[kUnitTypes[u].unit].count / 3} + g.random(readyQuarter));
     auto word = [&g](const Arr<std::string, 10>& list) { return list[g.random(10) + 1]; };  // 6
     const std::string g1 = word(s.words.groundUnitAdjectives);
     s.battle.enemy[1].name = g1 + " " + word(s.words.groundUnitNouns);

@@ -131,7 +131,7 @@ void feedPetSelectedFood(Game& g) {
     const int row = g.ui.selected(kFood);
     if (row < 0 || row >= 15) return;
     const int x = row + 1;
-    if (s.hasPet != 1) {
+    if (!s.hasPet) {
         infoAnd(g, "You have no pet!");
         return;
     }
@@ -202,7 +202,7 @@ void buyPet(Game& g) {
         infoAnd(g, "Not enough gold!");
         return;
     }
-    s.hasPet = 1;
+    s.hasPet = true;
     s.hero.petName = g.ui.text(petShop.petName);
     s.petRace = g.ui.text(petShop.petRace);
     s.hero.petDamage = s.petShop.offerDamage;

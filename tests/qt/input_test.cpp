@@ -141,7 +141,7 @@ TEST(RealInput, TheFoodAndTheHerbChosenWithTheMouseAreTheOnesUsed) {
         Still s;
         s.stage->hero();
         State& st = s.stage->game().st;
-        st.hasPet = 1;
+        st.hasPet = true;
         st.hero.petName = "Rex";
         st.petRace = "Wolf";
         s.stage->press(hub.petShop);

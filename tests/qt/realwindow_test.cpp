@@ -141,7 +141,7 @@ TEST_F(RealWindow, TheLevelWatchersOwnTicksRunItsOtherChecksWhileItsBoxIsOpen) {
             return;
         }
         if (text == "Congratulations, you reached Mininglevel 2")
-            miningRoseInsideHeroBox = s.hero.level == 2 && s.levelCheckReady == 0;
+            miningRoseInsideHeroBox = s.hero.level == 2 && !s.levelCheckReady;
         box->accept();
         ++closed;
     });

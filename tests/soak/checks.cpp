@@ -193,16 +193,12 @@ void checkState(const State& s, bool hero, std::vector<Violation>& out) {
     within(out, "countdown.seconds", s.countdown.seconds, 0, 59);
     within(out, "inQuestOrDungeon", s.inQuestOrDungeon, 0, 1);
     within(out, "quests.current", s.quests.current, 0, 3);
-    within(out, "walking", s.walking, 0, 1);
     within(out, "training.attribute", s.training.attribute, 0, 8);
     within(out, "fight.turn", s.fight.turn, 0, 2);
-    within(out, "fight.mayAct", s.fight.mayAct, 0, 1);
-    within(out, "quests.leadershipRoll", s.quests.leadershipRoll, 0, 4);
     within(out, "dungeon.layer", s.dungeon.layer, 0, 10);
     within(out, "battle.castle", s.battle.castle, 0, 7);
     within(out, "realm.taxRate", s.realm.taxRate, 0, 3);
-    within(out, "hero.potionEffect.active", s.hero.potionEffect.active, 0, 1);
-    within(out, "hasPet", s.hasPet, 0, 1);
+    within(out, "hero.potionEffect.active", static_cast<int32_t>(s.hero.potionEffect.active), 0, 1);
     if (s.magic.lightChosen && s.magic.darkChosen) out.push_back({"both kinds of magic chosen", "magic.lightChosen and magic.darkChosen are both true"});
     // Five digits of 1 to 9 once drawn (a load keeps the running game's).
     if (s.gameId != 0) {
@@ -215,7 +211,7 @@ void checkState(const State& s, bool hero, std::vector<Violation>& out) {
     if (s.inQuestOrDungeon == 1) within(out, "fight.secondsLeft", s.fight.secondsLeft, 0, 30);
     // Message boxes close at once here, so no level check stays blocked.
     for (auto [name, b] : {std::pair{"levelCheckReady", s.levelCheckReady}, {"miningCheckReady", s.miningCheckReady}, {"herbCheckReady", s.herbCheckReady}})
-        if (b != 1) out.push_back({"a level check left blocked", std::string(name) + " is " + std::to_string(b)});
+        if (!b) out.push_back({"a level check left blocked", std::string(name) + " is false"});
 
     // Money and stocks: every rule that spends them checks first. (Jewels are
     // not among them: a folk below 0 pays a negative tax.)
@@ -278,8 +274,8 @@ void checkClocks(const Window& ui, const State& s, std::vector<Violation>& out) 
         }
     if (running.find(" and ") != std::string::npos)
         out.push_back({"two countdowns run together", running + " run at once"});
-    if (ui.timerEnabled(timers.walkFinds) && s.walking != 1)
-        out.push_back({"items found off a walk", std::string(timers.walkFinds) + " runs with walking " + std::to_string(s.walking)});
+    if (ui.timerEnabled(timers.walkFinds) && !s.walking)
+        out.push_back({"items found off a walk", std::string(timers.walkFinds) + " runs while the hero does not walk"});
 }
 
 void checkWindow(const Window& ui, bool texts, std::vector<Violation>& out) {

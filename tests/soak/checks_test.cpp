@@ -45,7 +45,7 @@ bool has(const std::vector<Violation>& v, std::string_view kind) {
 // A hero as Generate leaves him, for checks that need one.
 State generated() {
     State s;
-    s.levelCheckReady = s.miningCheckReady = s.herbCheckReady = 1;
+    s.levelCheckReady = s.miningCheckReady = s.herbCheckReady = true;
     s.hero.bag.nextSlot = s.herbs.nextSlot = s.hero.belt.nextSlot = s.hero.skills.activeSlot = s.usedPackages.next = 1;
     s.hero.skills.nextSlot = 2;
     s.hero.level = s.mine.level = s.herbs.level = s.realm.baseLevel = 1;
@@ -86,7 +86,7 @@ TEST(SoakChecks, SeesABrokenRule) {
         {"gold below 0", [](State& s) { s.gold = -1; }, "gold below 0"},
         {"a bag counter past what the bag takes", [](State& s) { s.hero.bag.nextSlot = 10; }, "hero.bag.nextSlot outside 1..9"},
         {"an emptied slot left in front", [](State& s) { s.hero.bag.nextSlot = 2; }, "the bag: slots out of step with the counter"},
-        {"a level box left blocking", [](State& s) { s.miningCheckReady = 0; }, "a level check left blocked"},
+        {"a level box left blocking", [](State& s) { s.miningCheckReady = false; }, "a level check left blocked"},
         {"a turn clock run below 0",
          [](State& s) {
              s.inQuestOrDungeon = 1;
@@ -125,7 +125,8 @@ TEST(SoakChecks, SeesABrokenRule) {
 
 TEST(SoakChecks, TheStartOfTheProgramAsksNothingOfAHero) {
     State s;
-    s.levelCheckReady = s.miningCheckReady = s.herbCheckReady = s.herbs.nextSlot = s.hero.belt.nextSlot = 1;
+    s.levelCheckReady = s.miningCheckReady = s.herbCheckReady = true;
+    s.herbs.nextSlot = s.hero.belt.nextSlot = 1;
     s.herbs.bag.fill(kEmptySlot);
     std::vector<Violation> out;
     checkState(s, false, out);

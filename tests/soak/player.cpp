@@ -381,7 +381,7 @@ private:
             return true;
         }
         const char* belt = second ? combat.secondHeroPotions : combat.heroPotions;
-        if (canUse(belt) && (second ? s.rival.potionEffect.active : s.hero.potionEffect.active) == 0) {
+        if (canUse(belt) && (second ? s.rival.potionEffect.active : s.hero.potionEffect.active) == EffectState::None) {
             onPurpose(belt);
             return true;
         }
@@ -714,16 +714,16 @@ private:
             }
             s.hero.bag.nextSlot = 9;
         }
-        if (chance(500) && s.hasPet != 1) {
-            s.hasPet = 1;
+        if (chance(500) && !s.hasPet) {
+            s.hasPet = true;
             s.hero.petName = "Rex";
             s.petRace = "Wolf";
             s.hero.petDamage = static_cast<int32_t>(below(100));
         }
-        if (chance(250) && s.hero.potionEffect.active == 0) {
+        if (chance(250) && s.hero.potionEffect.active == EffectState::None) {
             // A potion of no strength: the bonuses an ended effect left
             // behind are not on his values, and must not come off them.
-            s.hero.potionEffect.active = 1;
+            s.hero.potionEffect.active = EffectState::Active;
             s.potionSeconds = static_cast<int32_t>(below(120));
             s.hero.potionEffect.bonusHp = s.hero.potionEffect.bonusDamage = s.hero.potionEffect.bonusStrength = s.hero.potionEffect.bonusIntelligence = s.hero.potionEffect.bonusAgility = s.hero.potionEffect.bonusEndurance = s.hero.potionEffect.bonusWisdom = s.hero.potionEffect.bonusCuriosity =
                 s.hero.potionEffect.bonusEmpathy = 0;
