@@ -12,16 +12,31 @@ namespace {
 using w32::i128;
 
 
-// The style bonus of a level-up, per attribute in the order hero.strength, hero.intelligence, hero.agility,
-// hero.endurance, hero.empathy, hero.curiosity, hero.customAttribute, hero.wisdom.
+// What a level-up adds to each attribute by the hero's fighting style,
+// besides a tenth of the attribute.
 struct StyleGrowth {
     const char* style;
-    int k[8];
+    int strength, intelligence, agility, endurance, empathy, curiosity, customAttribute, wisdom;
 };
 constexpr StyleGrowth kGrowth[] = {
-    {"Sword", {2, 1, 1, 1, 1, 1, 2, 1}},        {"Bow", {2, 1, 1, 2, 1, 1, 1, 1}},
-    {"Spear", {1, 1, 1, 1, 2, 1, 2, 1}},        {"Martial Arts", {1, 2, 1, 1, 1, 1, 1, 2}},
-    {"Fairy Magic", {1, 2, 1, 1, 1, 1, 1, 2}}, {"Arcane Magic", {1, 1, 1, 1, 1, 2, 2, 1}},
+    {.style = "Sword",
+     .strength = 2, .intelligence = 1, .agility = 1, .endurance = 1,
+     .empathy = 1, .curiosity = 1, .customAttribute = 2, .wisdom = 1},
+    {.style = "Bow",
+     .strength = 2, .intelligence = 1, .agility = 1, .endurance = 2,
+     .empathy = 1, .curiosity = 1, .customAttribute = 1, .wisdom = 1},
+    {.style = "Spear",
+     .strength = 1, .intelligence = 1, .agility = 1, .endurance = 1,
+     .empathy = 2, .curiosity = 1, .customAttribute = 2, .wisdom = 1},
+    {.style = "Martial Arts",
+     .strength = 1, .intelligence = 2, .agility = 1, .endurance = 1,
+     .empathy = 1, .curiosity = 1, .customAttribute = 1, .wisdom = 2},
+    {.style = "Fairy Magic",
+     .strength = 1, .intelligence = 2, .agility = 1, .endurance = 1,
+     .empathy = 1, .curiosity = 1, .customAttribute = 1, .wisdom = 2},
+    {.style = "Arcane Magic",
+     .strength = 1, .intelligence = 1, .agility = 1, .endurance = 1,
+     .empathy = 1, .curiosity = 2, .customAttribute = 2, .wisdom = 1},
 };
 
 // The next threshold, or nothing when it would not fit 32 bits: a level that
@@ -50,16 +65,23 @@ void heroLevel(Game& g) {
         if (s.hero.fightingStyle == growth.style) {
             struct Attr {
                 i32* value;
-                i32 lent;
+                i32 lent;  // what an acting potion adds to it
+                int growth;
             };
-            const Attr attrs[8] = {{&s.hero.strength, p.bonusStrength}, {&s.hero.intelligence, p.bonusIntelligence},
-                                   {&s.hero.agility, p.bonusAgility},   {&s.hero.endurance, p.bonusEndurance},
-                                   {&s.hero.empathy, p.bonusEmpathy},   {&s.hero.curiosity, p.bonusCuriosity},
-                                   {&s.hero.customAttribute, 0},        {&s.hero.wisdom, p.bonusWisdom}};
-            for (int i = 0; i < 8; ++i) {
-                const int64_t lent = potion ? attrs[i].lent : 0;
-                const int64_t own = int64_t{*attrs[i].value} - lent;
-                *attrs[i].value = w32::clamp(own + own / 10 + growth.k[i] + lent);
+            const Attr attrs[] = {
+                {&s.hero.strength, p.bonusStrength, growth.strength},
+                {&s.hero.intelligence, p.bonusIntelligence, growth.intelligence},
+                {&s.hero.agility, p.bonusAgility, growth.agility},
+                {&s.hero.endurance, p.bonusEndurance, growth.endurance},
+                {&s.hero.empathy, p.bonusEmpathy, growth.empathy},
+                {&s.hero.curiosity, p.bonusCuriosity, growth.curiosity},
+                {&s.hero.customAttribute, 0, growth.customAttribute},
+                {&s.hero.wisdom, p.bonusWisdom, growth.wisdom},
+            };
+            for (const Attr& a : attrs) {
+                const int64_t lent = potion ? a.lent : 0;
+                const int64_t own = int64_t{*a.value} - lent;
+                *a.value = w32::clamp(own + own / 10 + a.growth + lent);
             }
         }
     g.ui.message("Congratulations, you reached level " + num(s.hero.level));

@@ -26,18 +26,30 @@ struct Tool {
     const char* tip;  // what the pointer resting on its "Purchase" tells
 };
 
-constexpr Tool kShovel{&Mine::shovels, &Mine::shovelSeconds, 50, "shovels",
-                       "You purchased a shovel, whill will last for 1 hour.", "Your efficiency increased slightly.",
-                       "Not enough gold, 1 shovel costs 50.",
-                       "Shovel: 50 gold, lasts 1 hour; digs a little faster"};
-constexpr Tool kPickaxe{&Mine::pickaxes, &Mine::pickaxeSeconds, 300, "pickaxes",
-                        "You purchased a pickaxe, whill will last for 1 hour.",
-                        "Your efficiency increased noticablely.", "Not enough gold, 1 axe costs 300.",
-                        "Pickaxe: 300 gold, lasts 1 hour; digs noticeably faster"};
-constexpr Tool kDrill{&Mine::drills, &Mine::drillSeconds, 1000, "drills",
-                      "You purchased a drill, whill will last for 1 hour.", "Your efficiency increased a lot.",
-                      "Not enough gold, 1 drill costs 1000.",
-                      "Drill: 1000 gold, lasts 1 hour; digs a lot faster"};
+constexpr Tool kShovel{.count = &Mine::shovels,
+                       .clock = &Mine::shovelSeconds,
+                       .price = 50,
+                       .plural = "shovels",
+                       .bought = "You purchased a shovel, whill will last for 1 hour.",
+                       .second = "Your efficiency increased slightly.",
+                       .refusal = "Not enough gold, 1 shovel costs 50.",
+                       .tip = "Shovel: 50 gold, lasts 1 hour; digs a little faster"};
+constexpr Tool kPickaxe{.count = &Mine::pickaxes,
+                        .clock = &Mine::pickaxeSeconds,
+                        .price = 300,
+                        .plural = "pickaxes",
+                        .bought = "You purchased a pickaxe, whill will last for 1 hour.",
+                        .second = "Your efficiency increased noticablely.",
+                        .refusal = "Not enough gold, 1 axe costs 300.",
+                        .tip = "Pickaxe: 300 gold, lasts 1 hour; digs noticeably faster"};
+constexpr Tool kDrill{.count = &Mine::drills,
+                      .clock = &Mine::drillSeconds,
+                      .price = 1000,
+                      .plural = "drills",
+                      .bought = "You purchased a drill, whill will last for 1 hour.",
+                      .second = "Your efficiency increased a lot.",
+                      .refusal = "Not enough gold, 1 drill costs 1000.",
+                      .tip = "Drill: 1000 gold, lasts 1 hour; digs a lot faster"};
 
 // One mineral: the mining level it needs (iron ore none), the roll it must beat, the experience it
 // brings before the level is taken off, and its message.
@@ -50,9 +62,9 @@ struct Mineral {
 };
 
 constexpr Mineral kMinerals[] = {
-    {&Mine::ironOre, INT32_MIN, 30, 100, "You found 1 iron ore!"},
-    {&Mine::coal, 10, 35, 200, "You found 1 coal!"},
-    {&Mine::gemPowder, 20, 45, 300, "You found 1 gempowder!"},
+    {.count = &Mine::ironOre, .level = INT32_MIN, .roll = 30, .experience = 100, .message = "You found 1 iron ore!"},
+    {.count = &Mine::coal, .level = 10, .roll = 35, .experience = 200, .message = "You found 1 coal!"},
+    {.count = &Mine::gemPowder, .level = 20, .roll = 45, .experience = 300, .message = "You found 1 gempowder!"},
 };
 
 

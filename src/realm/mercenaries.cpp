@@ -20,8 +20,6 @@ constexpr int32_t kMost = INT32_MAX;
 
 
 // The controls only this screen shows.
-constexpr const char* kMercenaryControls[] = {mercenaries.unitDesigner, mercenaries.hireGroundTroops, mercenaries.hireRangeUnits, mercenaries.hireCavalry, mercenaries.hireFlyingUnits,
-                                              mercenaries.groundTroopsAmount,   mercenaries.rangeUnitsAmount,    mercenaries.cavalryAmount,    mercenaries.flyingUnitsAmount,    mercenaries.back};
 // The Base screen's controls this screen covers.
 constexpr const char* kCoveredBaseControls[] = {base.leadershipHeading, base.leadership, base.openMercenaries, base.openDiplomacy, base.taxes, base.back};
 
@@ -134,7 +132,7 @@ void openMercenaries(Game& g) {
     for (const UnitType& t : kUnitTypes) s.hero.army[t.unit].cost = unitCost(s.hero.army[t.unit].damage, s.hero.army[t.unit].defence, s.hero.army[t.unit].hp);
     setType(g, 1);
     for (auto* n : kCoveredBaseControls) g.ui.hide(n);
-    for (auto* n : kMercenaryControls) g.ui.show(n);
+    showScreen(g, mercenariesScreen());
     fillArmyList(g, true);
     writePrice(g);
 }
@@ -165,7 +163,7 @@ void buyUnitDesign(Game& g) {
 }
 
 void backFromMercenaries(Game& g) {
-    for (auto* n : kMercenaryControls) g.ui.hide(n);
+    hideScreen(g, mercenariesScreen());
     returnToBase(g);
 }
 
