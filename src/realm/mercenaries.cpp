@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "ground/hub.h"
 #include "ground/numbers.h"
 #include "realm/realm.h"
 
