@@ -2,6 +2,7 @@
 // bought with gold that wear out after an hour each, on every screen.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "crafting/crafting.h"
 #include "ground/hub.h"
@@ -68,6 +69,78 @@ constexpr Mineral kMinerals[] = {
 };
 
 
+// ---- The mine's rules: they change only the state and say what happened.
+
+// What a rule of the mine did, for the screen to show.
+struct MineNews {
+    std::vector<std::string> log;  // lines for the mining log, in order
+    bool minerals = false;         // the counts of minerals changed
+    bool tools = false;            // the counts of tools changed
+};
+
+MineNews buyTool(State& s, const Tool& t) {
+    MineNews news;
+    // Kept on purpose: more gold than the price is needed, so with the price
+    // exactly the purchase is refused and the purse never goes below 1.
+    if (s.gold <= t.price) {
+        news.log.emplace_back(t.refusal);
+        return news;
+    }
+    if (s.mine.*t.count >= kMostOfAThing) {
+        news.log.push_back("You cannot own more than " + num(kMostOfAThing) + " " + t.plural + ".");
+        return news;
+    }
+    s.gold -= t.price;
+    s.mine.*t.count += 1;
+    s.mine.*t.clock = kToolSeconds;  // also a tool already in use lasts a full hour again
+    news.log.emplace_back(t.bought);
+    news.log.emplace_back(t.second);
+    news.tools = true;
+    return news;
+}
+
+// One second of one kind of tool. A clock below 0 only comes from a save
+// and never reaches 0 by counting down: it counts as run out.
+bool wearOneSecond(State& s, const Tool& t) {
+    int32_t& clock = s.mine.*t.clock;
+    int32_t& count = s.mine.*t.count;
+    if (clock > 0) {
+        clock -= 1;
+        return false;
+    }
+    if (count <= 0) return false;
+    count -= 1;
+    clock = count > 0 ? kToolSeconds : 0;
+    return true;
+}
+
+// One digging tick: the digging power against a roll for each mineral in
+// reach.
+MineNews dig(State& s, Random& rng) {
+    MineNews news;
+    int32_t digPower = rng.random(10) + 1;
+    // The best tool owned adds its power; several do not add up.
+    if (s.mine.drills > 0) digPower += 20;
+    else if (s.mine.pickaxes > 0) digPower += 10;
+    else if (s.mine.shovels > 0) digPower += 5;
+
+    for (const auto& m : kMinerals) {
+        if (s.mine.level < m.level) continue;  // a mineral not yet in reach is not even rolled for
+        const int32_t r = rng.random(m.roll) + 1;
+        if (digPower <= r) continue;
+        // Above levels 100, 200 and 300 a find lowers the experience; the
+        // sum stops at the ends of 32 bits and so does the count.
+        s.mine.exp = w32::addCapped(s.mine.exp, int64_t{m.experience} - s.mine.level);
+        int32_t& count = s.mine.*m.count;
+        if (count < kMostOfAThing) count += 1;
+        news.minerals = true;
+        news.log.emplace_back(m.message);
+    }
+    return news;
+}
+
+// ---- The mine's screen: it shows the state and what the rules said.
+
 void writeMinerals(Game& g) {
     const State& s = g.st;
     g.ui.setCaption(mine.minerals, "Iron Ore: " + num(s.mine.ironOre) + "     Coal: " + num(s.mine.coal) +
@@ -82,40 +155,24 @@ void writeTools(Game& g) {
     g.ui.add(mine.tools, "Drills: " + num(s.mine.drills));
 }
 
-void buy(Game& g, const Tool& t) {
-    State& s = g.st;
-    // More gold than the price is needed: with the price exactly the
-    // purchase is refused, so the purse never goes below 1.
-    if (s.gold <= t.price) {
-        g.ui.add(mine.log, t.refusal);
-        return;
-    }
-    if (s.mine.*t.count >= kMostOfAThing) {
-        g.ui.add(mine.log, "You cannot own more than " + num(kMostOfAThing) + " " + t.plural + ".");
-        return;
-    }
-    s.gold -= t.price;
-    s.mine.*t.count += 1;
-    s.mine.*t.clock = kToolSeconds;  // also a tool already in use lasts a full hour again
-    g.ui.add(mine.log, t.bought);
-    g.ui.add(mine.log, t.second);
-    writeTools(g);
+void tell(Game& g, const MineNews& news) {
+    for (const std::string& line : news.log) g.ui.add(mine.log, line);
+    if (news.minerals) writeMinerals(g);
+    if (news.tools) writeTools(g);
 }
 
-// One second of one kind of tool. A clock below 0 only comes from a save
-// and never reaches 0 by counting down: it counts as run out.
-void wear(Game& g, const Tool& t) {
-    State& s = g.st;
-    int32_t& clock = s.mine.*t.clock;
-    int32_t& count = s.mine.*t.count;
-    if (clock > 0) {
-        clock -= 1;
-        return;
+// The digging buttons: "Start digging" and "Back" while the mine rests,
+// "Stop digging" while the hero digs.
+void showDigging(Game& g, bool digging) {
+    if (digging) {
+        g.ui.show(mine.stopDigging);
+        g.ui.hide(mine.back);
+        g.ui.hide(mine.startDigging);
+    } else {
+        g.ui.hide(mine.stopDigging);
+        g.ui.show(mine.back);
+        g.ui.show(mine.startDigging);
     }
-    if (count <= 0) return;
-    count -= 1;
-    writeTools(g);
-    clock = count > 0 ? kToolSeconds : 0;
 }
 
 }  // namespace
@@ -127,8 +184,8 @@ int32_t diggingInterval(int32_t miningLevel) {
 void showMine(Game& g) {
     hideHub(g);
     g.ui.clear(mine.log);
-    for (auto* n : {mine.startDigging, mine.minerals, mine.buyShovel, mine.buyPickaxe, mine.buyDrill, mine.back, mine.log, mine.tools})
-        g.ui.show(n);
+    showScreen(g, mineScreen());
+    showDigging(g, false);
     writeMinerals(g);
     writeTools(g);
     g.ui.setTip(mine.buyShovel, kShovel.tip);
@@ -148,55 +205,30 @@ void startDigging(Game& g) {
     g.ui.add(mine.log, "You started digging!");
     g.ui.setInterval(timers.digging, diggingInterval(g.st.mine.level));
     g.ui.timerOn(timers.digging);
-    g.ui.show(mine.stopDigging);
-    g.ui.hide(mine.back);
-    g.ui.hide(mine.startDigging);
+    showDigging(g, true);
 }
 
 void stopDigging(Game& g) {
     g.ui.add(mine.log, "You stopped digging!");
     g.ui.timerOff(timers.digging);
-    g.ui.hide(mine.stopDigging);
-    g.ui.show(mine.back);
-    g.ui.show(mine.startDigging);
+    showDigging(g, false);
 }
 
 void backFromMine(Game& g) {
-    g.ui.hide(mine.back);
     hideMine(g);
     g.wiring.showHub(g);
 }
 
-void buyShovel(Game& g) { buy(g, kShovel); }
-void buyPickaxe(Game& g) { buy(g, kPickaxe); }
-void buyDrill(Game& g) { buy(g, kDrill); }
+void buyShovel(Game& g) { tell(g, buyTool(g.st, kShovel)); }
+void buyPickaxe(Game& g) { tell(g, buyTool(g.st, kPickaxe)); }
+void buyDrill(Game& g) { tell(g, buyTool(g.st, kDrill)); }
 
-void digTick(Game& g) {
-    State& s = g.st;
-    int32_t digPower = g.random(10) + 1;
-    // The best tool owned adds its power; several do not add up.
-    if (s.mine.drills > 0) digPower += 20;
-    else if (s.mine.pickaxes > 0) digPower += 10;
-    else if (s.mine.shovels > 0) digPower += 5;
+void digTick(Game& g) { tell(g, dig(g.st, g.rng)); }
 
-    bool found = false;
-    for (const auto& m : kMinerals) {
-        if (s.mine.level < m.level) continue;  // a mineral not yet in reach is not even rolled for
-        const int32_t r = g.random(m.roll) + 1;
-        if (digPower <= r) continue;
-        // Above levels 100, 200 and 300 a find lowers the experience; the
-        // sum stops at the ends of 32 bits and so does the count.
-        s.mine.exp = w32::addCapped(s.mine.exp, int64_t{m.experience} - s.mine.level);
-        int32_t& count = s.mine.*m.count;
-        if (count < kMostOfAThing) count += 1;
-        found = true;
-        g.ui.add(mine.log, m.message);
-    }
-    if (found) writeMinerals(g);
-}
-
+// The tools wear on every screen; the list is written when one runs out.
 void toolWearTick(Game& g) {
-    for (const Tool* t : {&kShovel, &kPickaxe, &kDrill}) wear(g, *t);
+    for (const Tool* t : {&kShovel, &kPickaxe, &kDrill})
+        if (wearOneSecond(g.st, *t)) writeTools(g);
 }
 
 std::span<const HandlerEntry> miningHandlers() {
