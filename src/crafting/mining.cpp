@@ -26,6 +26,8 @@ struct Tool {
     const char* tip;  // what the pointer resting on its "Purchase" tells
 };
 
+// Kept on purpose: the tool messages are the game's own words, "whill will"
+// and "noticablely" included, and the pickaxe's refusal calls it an axe.
 constexpr Tool kShovel{.count = &Mine::shovels,
                        .clock = &Mine::shovelSeconds,
                        .price = 50,
@@ -84,8 +86,8 @@ void writeTools(Game& g) {
 
 void buy(Game& g, const Tool& t) {
     State& s = g.st;
-    // More gold than the price is needed: with the price exactly the
-    // purchase is refused, so the purse never goes below 1.
+    // Kept on purpose: more gold than the price is needed; with the price
+    // exactly the purchase is refused, so the purse never goes below 1.
     if (s.gold <= t.price) {
         g.ui.add(mine.log, t.refusal);
         return;
@@ -96,7 +98,9 @@ void buy(Game& g, const Tool& t) {
     }
     s.gold -= t.price;
     s.mine.*t.count += 1;
-    s.mine.*t.clock = kToolSeconds;  // also a tool already in use lasts a full hour again
+    // Kept on purpose: a new tool restarts the clock, so the tool already in
+    // use lasts a full hour again from this purchase.
+    s.mine.*t.clock = kToolSeconds;
     g.ui.add(mine.log, t.bought);
     g.ui.add(mine.log, t.second);
     writeTools(g);
@@ -104,6 +108,8 @@ void buy(Game& g, const Tool& t) {
 
 // One second of one kind of tool. A clock below 0 only comes from a save
 // and never reaches 0 by counting down: it counts as run out.
+// Kept on purpose: the second at 0 is spent too, so a tool lasts 3601
+// seconds, and wear runs on every screen, digging or not.
 void wear(Game& g, const Tool& t) {
     State& s = g.st;
     int32_t& clock = s.mine.*t.clock;
@@ -174,7 +180,8 @@ void buyDrill(Game& g) { buy(g, kDrill); }
 void digTick(Game& g) {
     State& s = g.st;
     int32_t digPower = g.random(10) + 1;
-    // The best tool owned adds its power; several do not add up.
+    // Kept on purpose: only the best tool owned adds its power; a shovel and
+    // a drill together dig like the drill alone.
     if (s.mine.drills > 0) digPower += 20;
     else if (s.mine.pickaxes > 0) digPower += 10;
     else if (s.mine.shovels > 0) digPower += 5;
@@ -184,8 +191,9 @@ void digTick(Game& g) {
         if (s.mine.level < m.level) continue;  // a mineral not yet in reach is not even rolled for
         const int32_t r = g.random(m.roll) + 1;
         if (digPower <= r) continue;
-        // Above levels 100, 200 and 300 a find lowers the experience; the
-        // sum stops at the ends of 32 bits and so does the count.
+        // Kept on purpose: a find brings less experience as the mining level
+        // grows and lowers it above levels 100, 200 and 300. The sum stops at
+        // the ends of 32 bits and so does the count.
         s.mine.exp = w32::addCapped(s.mine.exp, int64_t{m.experience} - s.mine.level);
         int32_t& count = s.mine.*m.count;
         if (count < kMostOfAThing) count += 1;
