@@ -21,6 +21,8 @@ struct Drill {
     const char* quote;
 };
 
+// Kept on purpose: the quotes are the game's own, "unlesse", "youself
+// througout your hole life" and the empathy quote about curiosity included.
 constexpr Drill kDrills[8] = {
     {training.trainStrength, &Hero::strength, "Strength Training", 19, 29, "Strength",
      "With great strength comes great responsibility!"},
@@ -58,6 +60,8 @@ void drillClick(Game& g) { startTraining(g, I); }
 
 }  // namespace
 
+// Kept on purpose: attribute times level below 6 trains in 0 minutes; the
+// point then comes one second after the click, with no experience.
 int32_t trainingMinutes(int32_t attribute, int32_t level) {
     return static_cast<int32_t>(std::clamp<int64_t>(int64_t{attribute} * level / 6, 0, kLongestTraining));
 }
@@ -101,8 +105,10 @@ void trainingTick(Game& g) {
     State& s = g.st;
     if (s.countdown.totalSeconds > 0) {
         s.countdown.totalSeconds -= 1;
-        // Experience stops at the top like every payment; the threshold
-        // stops at the bottom.
+        // Kept on purpose: a second of training raises the experience and
+        // lowers the threshold, two points nearer the next level, where a
+        // journey's second only raises the experience. Experience stops at
+        // the top like every payment; the threshold stops at the bottom.
         s.hero.exp = w32::addCapped(s.hero.exp, 1);
         s.hero.expNeeded = w32::addCapped(s.hero.expNeeded, -1);
         if (s.countdown.seconds == 0) {

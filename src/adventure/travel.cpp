@@ -57,6 +57,7 @@ void showTravel(Game& g) {
 void hideTravel(Game& g) {
     for (auto* n : {travel.walkLengthCaption, travel.minutesUnit, travel.minutes, travel.journeyMessages, travel.startWalk, travel.back}) g.ui.hide(n);
     for (int c = 1; c <= 20; ++c) g.ui.hide(cityButton(c));
+    // Kept on purpose: closing the travel screen also hides the hub's "Mine".
     g.ui.hide(hub.mine);
 }
 
@@ -66,6 +67,9 @@ void journeyTo(Game& g, int n) {
     State& s = g.st;
     const int32_t minLevel = g.map.at(n)->minLevel;
     if (s.hero.level >= minLevel) {
+        // Kept on purpose: the hero is in the new city as the journey starts,
+        // so a save on the way holds the destination; going to the city he is
+        // in takes the full time again.
         s.city = n;
         g.ui.timerOn(timers.journey);
         s.countdown.minutes = n;
@@ -90,6 +94,8 @@ void startWalk(Game& g) {
         g.ui.message("A walk lasts from 0 to " + std::to_string(kLongestWalk) + " minutes.");
         return;
     }
+    // Kept on purpose: the time between finds is drawn once per walk, not
+    // once per find.
     const int64_t span = std::min<int64_t>(int64_t{400} - s.hero.curiosity, INT32_MAX);
     const int64_t ms = span <= 0 ? 1000 : (int64_t{g.random(static_cast<int32_t>(span))} + 1) * 1000;
     g.ui.setInterval(timers.walkFinds, static_cast<int>(std::min<int64_t>(ms, INT32_MAX)));
@@ -107,6 +113,8 @@ void startWalk(Game& g) {
 }
 
 void backFromTravel(Game& g) {
+    // Kept on purpose: "Back" hides the message lists of the fight, the quest
+    // board and the shop along with the walk's own controls.
     for (auto* n : {travel.log, combat.heroItems, combat.secondHeroItems, quests.quest2Details, shop.bag, travel.dropSelectedItem, travel.leaveFoundItem, travel.timeRemaining})
         g.ui.hide(n);
     hideTravel(g);
@@ -120,7 +128,9 @@ void journeyTick(Game& g) {
     State& s = g.st;
     if (s.countdown.totalSeconds > 0) {
         s.countdown.totalSeconds -= 1;
-        if (s.hero.exp < INT32_MAX) s.hero.exp += 1;  // experience stops at the top, never wraps
+        // Kept on purpose: each second gives one experience but, unlike a
+        // training, leaves the threshold alone. It stops at the top.
+        if (s.hero.exp < INT32_MAX) s.hero.exp += 1;
         if (s.countdown.seconds == 0) {
             s.countdown.seconds = 59;
             s.countdown.minutes = w32::sub(s.countdown.minutes, 1);
@@ -129,6 +139,8 @@ void journeyTick(Game& g) {
         }
         showTime(g);
     } else if (s.countdown.totalSeconds == 0) {
+        // Kept on purpose: the end comes on the tick after 0:0 is shown, and a
+        // negative count (never reached now) would do nothing.
         g.ui.hide(travel.timeRemaining);
         g.ui.hide(travel.dropSelectedItem);
         g.ui.hide(travel.leaveFoundItem);

@@ -35,10 +35,14 @@ void listItemBag(Game& g) {
 
 bool addItem(Game& g, const RandomItem& item) {
     State& s = g.st;
+    // Kept on purpose: the bag counts as full at 9, not 11; adding fills
+    // slots 1 to 8, and slots 9 and 10 take an item only in the drop choice.
     if (s.hero.bag.nextSlot < 1 || s.hero.bag.nextSlot >= 9) return false;
     s.hero.bag.item[s.hero.bag.nextSlot] = item.name;
     s.hero.bag.bonusKind[s.hero.bag.nextSlot] = item.bonusType;
     s.hero.bag.bonus[s.hero.bag.nextSlot] = item.bonus;
+    // Kept on purpose: the use flag is written whenever a slot is filled and
+    // read by no rule; it lives on in the save file.
     s.hero.bag.inUse[s.hero.bag.nextSlot] = false;
     applyBonus(s, s.hero.bag.bonusKind[s.hero.bag.nextSlot].str(), item.bonus, +1);
     s.hero.bag.nextSlot += 1;
@@ -113,13 +117,15 @@ void dropItemForFind(Game& g) {
     }
     g.ui.add(travel.log, "You dropped an Item!");
     const int slot = k + 1;
-    s.chosenBagSlot = slot;
+    s.chosenBagSlot = slot;  // Kept on purpose: remembered, though no rule reads it
     applyBonus(s, s.hero.bag.bonusKind[slot].str(), s.hero.bag.bonus[slot], -1);
     g.ui.removeLine(hub.bag, k);
     s.hero.bag.item[slot] = s.foundItem;
     s.hero.bag.bonusKind[slot] = s.foundItemBonusKind.str();
     s.hero.bag.bonus[slot] = s.foundItemBonus;
     applyBonus(s, s.hero.bag.bonusKind[slot].str(), s.hero.bag.bonus[slot], +1);
+    // Kept on purpose: the counter becomes the lines left in the list (9), so
+    // after a drop the bag still counts as full and the next find asks again.
     s.hero.bag.nextSlot = static_cast<int32_t>(g.ui.lines(hub.bag).size());
     endChoice(g);
 }

@@ -12,6 +12,8 @@ int32_t range(int64_t n) { return static_cast<int32_t>(std::clamp<int64_t>(n, 0,
 }  // namespace
 
 void fillItemTables(State& s) {
+    // Kept on purpose: the adjectives come in runs of three, "Pathetic" and
+    // "Metal" twice each and "Longer" once at the end, spelling and all.
     static constexpr const char* kAdjectives[] = {
         "Rusty",   "Common",      "Used",   "Blinky",         "Small",   "Impressing", "Damaging",
         "Funny",   "Stronger",    "Devalued", "Bigger",       "Agressive", "Cutting",  "Improved",
@@ -23,6 +25,8 @@ void fillItemTables(State& s) {
     for (const char* a : kAdjectives)
         for (int k = 0; k < 3; ++k) s.words.itemAdjectives[i++] = a;
     s.words.itemAdjectives[100] = "Longer";
+    // Kept on purpose: nouns 16 and 17 are empty, so 2 names in 22 have no
+    // noun and two blanks in a row; "of Love" is a suffix twice.
     static constexpr const char* kNouns[22] = {
         "Blade", "Cutter", "Fork", "Spike", "Trident", "Dagger", "Sword", "Longbow", "Axe", "Warhammer", "Nunchukku",
         "Flame", "Staff",  "Wand", "Shield", "",       "",       "Mantle", "Hat",   "Boots", "Gloves", "Amulet",
@@ -33,6 +37,7 @@ void fillItemTables(State& s) {
         "of Death",   "of Love", "of Trust", "of Hate",        "of Believe",    "of Attraction",
     };
     for (int k = 1; k <= 13; ++k) s.words.itemEpithets[k] = kSuffixes[k - 1];
+    // Kept on purpose: "attack" stands three times, 3 chances in 10.
     static constexpr const char* kTypes[10] = {"attack", "hitpoints", "str", "agi", "int",
                                                "endu",   "emp",       "cur", "attack", "attack"};
     for (int k = 1; k <= 10; ++k) s.words.itemBonusKinds[k] = kTypes[k - 1];
@@ -66,6 +71,9 @@ RandomItem makeRandomItem(Game& g) {
     return item;
 }
 
+// Kept on purpose: "attack" and "hitpoints" change damage and maximum hit
+// points, which the hub derives anew, so those bonuses vanish at the next
+// visit to the hub while taking the item off still subtracts them.
 void applyBonus(State& s, std::string_view kind, int32_t amount, int sign) {
     int32_t* field = kind == "attack"      ? &s.hero.damage
                      : kind == "hitpoints" ? &s.hero.maxHp
@@ -80,6 +88,7 @@ void applyBonus(State& s, std::string_view kind, int32_t amount, int sign) {
     *field = sign > 0 ? w32::add(*field, amount) : w32::sub(*field, amount);
 }
 
+// Kept on purpose: the texts keep their two blanks after "bonus".
 std::string bonusText(std::string_view kind) {
     if (kind == "attack") return " bonus  to your overall damage!";
     if (kind == "hitpoints") return " bonus  to your overall hitpoints!";

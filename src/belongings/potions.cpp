@@ -84,8 +84,9 @@ bool bearable(const Side& h, int slot) {
 }
 
 // Takes the active bonuses off again. The drink checked that every sum fit,
-// so what was added comes off exactly; values changed since then wrap as
-// the game's numbers always have.
+// so what was added comes off exactly.
+// Kept on purpose: values changed since then wrap as the game's numbers
+// always have.
 void takeOff(Side h) {
     for (size_t k = 0; k < 9; ++k) h.value(k) = w32::sub(h.value(k), h.activeBonus(k));
     h.hero.currentHp = w32::sub(h.hero.currentHp, h.activeBonus(0));
@@ -136,6 +137,8 @@ int drink(Game& g, Side h) {
         return 0;
     }
     if (h.hero.belt.nextSlot <= 1) {
+        // Kept on purpose: this note goes to the travel screen's message list,
+        // not the fight's, in the game's own wording.
         g.ui.add(travel.log, "You Bag is empty.");
         return 0;
     }
@@ -193,6 +196,8 @@ struct Stone {
 constexpr Stone kStones[3] = {
     {combat.lesserStones, [](i32 hp) -> int64_t { return hp / 4; }},
     {combat.mediumStones, [](i32 hp) -> int64_t { return hp / 2; }},
+    // Kept on purpose: the greater stone's two parts are rounded down each, so
+    // 4803 hit points heal 2401 + 1200, not three quarters of the whole.
     {combat.greaterStones, [](i32 hp) -> int64_t { return int64_t{hp / 2} + hp / 4; }},
 };
 
@@ -205,8 +210,8 @@ void useStone(Game& g, int size) {
     if (count < 1) return;
     count -= 1;
     g.ui.setCaption(kStones[size].label, num(count));
-    // No cap at the maximum: current hit points may pass it, but they stop
-    // at the top of 32 bits.
+    // Kept on purpose: no cap at the maximum, current hit points may pass it;
+    // they stop only at the top of 32 bits.
     const i32 before = h.hero.currentHp;
     h.hero.currentHp = w32::addCapped(before, kStones[size].share(h.value(0)));
     g.ui.setCaption(h.hpLabel, num(h.hero.currentHp));
@@ -243,6 +248,8 @@ void drinkSecondHeroPotion(Game& g) {
     Side h = secondHero(s);
     const int slot = drink(g, h);
     if (slot == 0) return;
+    // Kept on purpose: the second hero's potion lasts a fixed 10 seconds and
+    // has no clock of seconds, unlike the hero's.
     g.ui.setInterval(timers.secondHeroPotionEnd, 10000);
     g.ui.timerOn(timers.secondHeroPotionEnd);
     g.ui.setCaption(h.hpLabel, num(h.hero.currentHp));
@@ -304,6 +311,7 @@ void heroPotionEndTick(Game& g) {
     State& s = g.st;
     if (s.hero.potionEffect.active == EffectState::None) return;
     endHeroEffect(g);
+    // Kept on purpose: the name is followed by "s potion", with no apostrophe.
     const std::string text = "The effect of " + s.hero.firstName + "s potion ended!";
     g.ui.setCaption(combat.heroHitPoints, num(s.hero.currentHp));
     g.ui.add(combat.log, text);
@@ -327,6 +335,7 @@ void secondHeroPotionEndTick(Game& g) {
     g.ui.timerOff(timers.secondHeroPotionEnd);
     s.rival.potionEffect.active = EffectState::None;
     takeOff(secondHero(s));
+    // Kept on purpose: the second hero's end is only logged, with no message box.
     g.ui.add(combat.log, "The effect of " + s.rival.firstName + "s potion ended!");
     // The second hero is described only in a duel; against an enemy that
     // list is the enemy's.

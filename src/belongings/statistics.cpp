@@ -31,6 +31,7 @@ void oreLines(Game& g) {
     g.ui.add(box, "Exp. for next Lvl: " + num(s.mine.expNeeded));
 }
 
+// Kept on purpose: the pet lines are shown also when the hero owns no pet.
 void petLines(Game& g) {
     const State& s = g.st;
     g.ui.add(stats.pet, "Name: " + s.hero.petName);
@@ -50,6 +51,7 @@ void armyLines(Game& g) {
         {"Ground Units:", s.hero.army[1].count, s.hero.army[1].name.str(), s.hero.army[1].hp, s.hero.army[1].damage, s.hero.army[1].defence},
         {"Range Units:", s.hero.army[2].count, s.hero.army[2].name.str(), s.hero.army[2].hp, s.hero.army[2].damage, s.hero.army[2].defence},
         {"Cavalry:", s.hero.army[3].count, s.hero.army[3].name.str(), s.hero.army[3].hp, s.hero.army[3].damage, s.hero.army[3].defence},
+        // Kept on purpose: the air heading has no colon.
         {"Air Units", s.hero.army[4].count, s.hero.army[4].name.str(), s.hero.army[4].hp, s.hero.army[4].damage, s.hero.army[4].defence},
     };
     for (const auto& u : units) {
@@ -63,8 +65,8 @@ void armyLines(Game& g) {
 
 void showStatistics(Game& g) {
     const State& s = g.st;
-    // Leaving the hub: its portrait, its lists, the shop's offers, the
-    // facility buttons and the city panel.
+    // Leaving the hub: its portrait, its lists, the facility buttons and the
+    // city panel. Kept on purpose: the shop's offer boxes are emptied too.
     for (auto* n : kShopOffers) g.ui.clear(n);
     hideHub(g);
     g.ui.hide(city.overview);

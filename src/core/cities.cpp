@@ -3,6 +3,8 @@
 namespace mv {
 
 void openCity(Game& g) {
+    // Kept on purpose: the city screen also empties the fight's opponent list
+    // and the quest board's second offer.
     g.ui.clear(combat.opponentDetails);
     g.ui.clear(quests.quest2Details);
     hideHub(g);
@@ -12,6 +14,7 @@ void openCity(Game& g) {
     const City* c = g.map.at(g.st.city);
     g.ui.setCaption(city.description, c ? c->description : "");
     g.ui.clear(city.finds);
+    // Kept on purpose: always this one line, in the game's own spelling.
     g.ui.add(city.finds, "You find nothing to extraordinary.");
 }
 

@@ -41,6 +41,9 @@ void expectBackgrounds(Game& g) {
 
 void showHub(Game& g) {
     State& s = g.st;
+    // Kept on purpose: damage and hit points are worked out anew from the
+    // attributes, so item and potion bonuses laid straight onto them are
+    // dropped whenever the hub is shown.
     recomputeDerivedValues(s);
     fillUnitWords(s);
 

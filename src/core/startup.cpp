@@ -50,6 +50,8 @@ void startUpGame(Game& g) {
 
 void windowSizeGuardTick(Game& g) {
     // The window can be made smaller but never larger than it was built.
+    // Kept on purpose: the width is tested against 600, not 800, so a smaller
+    // size lasts only at 600 wide or less; a lower, full-width window snaps back.
     if (g.ui.height() > 600) g.ui.setSize(800, 600);
     if (g.ui.width() > 600) g.ui.setSize(800, 600);
 }

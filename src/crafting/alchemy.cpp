@@ -75,6 +75,7 @@ void listPotionBelt(Game& g) {
 }
 
 void resetAlchemy(State& s) {
+    // Kept on purpose: setting up the potions also empties the herb bag's slots.
     s.herbs.bag.fill(kEmptySlot);
     s.hero.potionEffect.active = EffectState::None;
     for (auto* a : {&s.hero.belt.bonusHp, &s.hero.belt.bonusDamage, &s.hero.belt.bonusStrength, &s.hero.belt.bonusAgility,
@@ -115,6 +116,8 @@ void addHerbToMixture(Game& g) {
         return;
     }
     if (s.herbs.nextSlot <= 1) {
+        // Kept on purpose: this one note goes to the travel screen's message
+        // list, not to the alchemist's log, in the game's own wording.
         g.ui.add(travel.log, "You Bag is empty.");
         return;
     }

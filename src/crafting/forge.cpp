@@ -90,6 +90,8 @@ constexpr Sale kGemSale{&Hero::gems, 150, "1 gem sold for 150 gold!", "gem"};
 
 void sell(Game& g, const Sale& sale) {
     State& s = g.st;
+    // Kept on purpose: selling a mineral the hero does not own does nothing
+    // and says nothing.
     if (s.hero.*sale.stock < 1) return;
     const int64_t gold = int64_t{s.gold} + sale.gold;
     if (gold > kMost) {
@@ -120,6 +122,8 @@ constexpr Mantle kGemMantle{&Hero::gems, 100, 350, "New gem mantle created"};
 void addMantle(Game& g, const Mantle& m) {
     State& s = g.st;
     const int64_t damage = int64_t{s.hero.weaponDamage} + m.damage;
+    // Kept on purpose: the level is tested before the mineral, so a hero who
+    // lacks both sees only the level message.
     if (damage > int64_t{s.hero.level} * m.perLevel || damage > kMost) {
         log(g, "You need a higher level");
         log(g, "in order to further increase");
@@ -127,6 +131,7 @@ void addMantle(Game& g, const Mantle& m) {
         return;
     }
     if (s.hero.*m.stock < 1) {
+        // Kept on purpose: unlike refining's, this refusal has no exclamation mark.
         log(g, "Not enough resources");
         return;
     }
@@ -209,6 +214,8 @@ int64_t newWeaponDamage(const State& s) {
     return int64_t{s.forge.ironAdded} * 50 + int64_t{s.forge.steelAdded} * 150 + int64_t{s.forge.gemsAdded} * 300;
 }
 
+// Kept on purpose: a new weapon may reach the level times 60, a limit of its
+// own beside the mantles' 50, 75 and 100 per level.
 int64_t levelLimit(const State& s) { return int64_t{s.hero.level} * 60; }
 
 void takeNewWeapon(Game& g, int64_t damage) {
@@ -276,10 +283,11 @@ void createNewWeapon(Game& g) {
         log(g, "The damage of this weapon");
         log(g, "is to high! Remove some");
         log(g, "ingredients!");
-        return;
+        return;  // Kept on purpose: the refused minerals stay laid aside.
     }
-    // The weapon in hand is lost to the new one: a weaker one is made only
-    // when the player says so.
+    // Kept on purpose: the weapon in hand is lost to the new one, whose damage
+    // is only what the ingredients give; a weaker one is made only when the
+    // player says so.
     if (damage < s.hero.weaponDamage &&
         g.ui.ask("The new weapon \"" + g.ui.text(forge.newWeaponName) + "\" (damage " + num(damage) + ") is weaker than your \"" +
                      s.hero.weapon.str() + "\" (damage " + num(s.hero.weaponDamage) + "), which would be lost. Create it anyway?",

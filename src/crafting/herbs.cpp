@@ -33,6 +33,8 @@ void fillHerbCatalogue(State& s) {
         {"Rare Conductor", "cur"},     {"Green Salad", "endu"},      {"Mysterious Grass", "wis"},
         {"Shimmering Weed", "hp"},
     };
+    // Kept on purpose: "Golden Branch" and "Shimmering Weed" both give hit
+    // points, so the ten herbs carry nine types.
     for (int k = 1; k <= 10; ++k) {
         s.herbs.catalogue[k] = kHerbs[k - 1][0];
         s.herbs.catalogueBonus[k] = kHerbs[k - 1][1];
@@ -81,7 +83,7 @@ void dropHerb(Game& g) {
         return;
     }
     if (s.herbs.nextSlot <= 1) {
-        g.ui.add(kLog, "You Bag is empty.");
+        g.ui.add(kLog, "You Bag is empty.");  // Kept on purpose: the game's own wording
         return;
     }
     // A slot past the bag's counter holds no herb of the bag, whatever a
@@ -127,7 +129,9 @@ void herbCollectingTick(Game& g) {
     // The range is formed in 64 bits and kept within 32 bits.
     s.herbs.gatherPower = g.random(w32::clamp(int64_t{s.herbs.level} + 20)) + 1;
     const int herb = g.random(10) + 1;
-    // Every tick pays its whole seconds, found or not; the interval never
+    // Kept on purpose: the power and the herb are drawn and the whole seconds
+    // paid before the bag is looked at, so a tick pays found or not, and even
+    // when the bag is full and both draws are thrown away. The interval never
     // falls below its floor, so the pay is never negative.
     s.herbs.exp = w32::addCapped(s.herbs.exp, g.ui.interval(timers.herbCollecting) / 1000);
     if (bagFull(s)) {

@@ -27,6 +27,8 @@ struct Tool {
     const char* tip;  // what the pointer resting on its "Purchase" tells
 };
 
+// Kept on purpose: the tool messages are the game's own words, "whill will"
+// and "noticablely" included, and the pickaxe's refusal calls it an axe.
 constexpr Tool kShovel{.count = &Mine::shovels,
                        .clock = &Mine::shovelSeconds,
                        .price = 50,
@@ -92,7 +94,9 @@ MineNews buyTool(State& s, const Tool& t) {
     }
     s.gold -= t.price;
     s.mine.*t.count += 1;
-    s.mine.*t.clock = kToolSeconds;  // also a tool already in use lasts a full hour again
+    // Kept on purpose: a new tool restarts the clock, so the tool already in
+    // use lasts a full hour again from this purchase.
+    s.mine.*t.clock = kToolSeconds;
     news.log.emplace_back(t.bought);
     news.log.emplace_back(t.second);
     news.tools = true;
@@ -101,6 +105,8 @@ MineNews buyTool(State& s, const Tool& t) {
 
 // One second of one kind of tool. A clock below 0 only comes from a save
 // and never reaches 0 by counting down: it counts as run out.
+// Kept on purpose: the second at 0 is spent too, so a tool lasts 3601
+// seconds, and wear runs on every screen, digging or not.
 bool wearOneSecond(State& s, const Tool& t) {
     int32_t& clock = s.mine.*t.clock;
     int32_t& count = s.mine.*t.count;
@@ -119,7 +125,8 @@ bool wearOneSecond(State& s, const Tool& t) {
 MineNews dig(State& s, Random& rng) {
     MineNews news;
     int32_t digPower = rng.random(10) + 1;
-    // The best tool owned adds its power; several do not add up.
+    // Kept on purpose: only the best tool owned adds its power; a shovel and
+    // a drill together dig like the drill alone.
     if (s.mine.drills > 0) digPower += 20;
     else if (s.mine.pickaxes > 0) digPower += 10;
     else if (s.mine.shovels > 0) digPower += 5;
@@ -128,8 +135,9 @@ MineNews dig(State& s, Random& rng) {
         if (s.mine.level < m.level) continue;  // a mineral not yet in reach is not even rolled for
         const int32_t r = rng.random(m.roll) + 1;
         if (digPower <= r) continue;
-        // Above levels 100, 200 and 300 a find lowers the experience; the
-        // sum stops at the ends of 32 bits and so does the count.
+        // Kept on purpose: a find brings less experience as the mining level
+        // grows and lowers it above levels 100, 200 and 300. The sum stops at
+        // the ends of 32 bits and so does the count.
         s.mine.exp = w32::addCapped(s.mine.exp, int64_t{m.experience} - s.mine.level);
         int32_t& count = s.mine.*m.count;
         if (count < kMostOfAThing) count += 1;

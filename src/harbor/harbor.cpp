@@ -74,6 +74,7 @@ std::vector<std::string> packagesOnTheirWay(Files& files) {
 }
 
 // Seven digits, each 1 to 9, drawn from the first.
+// Kept on purpose: a check number never holds the digit 0.
 int32_t checkNumber(Game& g) {
     int32_t n = 0;
     for (int d = 0; d < 7; ++d) n = n * 10 + g.random(9) + 1;
@@ -82,6 +83,8 @@ int32_t checkNumber(Game& g) {
 
 }  // namespace
 
+// Kept on purpose: armour, weapon, clothing and leadership, which only a
+// reward package holds, are not listed.
 void listPackage(Game& g) {
     const State& s = g.st;
     const char* box = harbor.exportPackage;
@@ -151,6 +154,7 @@ void packPet(Game& g) {
     s.package.petName = s.hero.petName;
     s.package.petDamage = s.hero.petDamage;
     s.package.petRace = s.petRace;
+    // Kept on purpose: the race stays with the hero; name and damage go.
     s.hasPet = false;
     s.hero.petName = "";
     s.hero.petDamage = 0;
@@ -160,6 +164,7 @@ void packPet(Game& g) {
 void packSelectedItem(Game& g) {
     State& s = g.st;
     const int row = g.ui.selected(harbor.bag);
+    // Kept on purpose: one item per harbor visit, and so per package.
     if (importWaits(g) || s.itemPacked || row < 0 || row >= 10 || s.hero.bag.nextSlot <= 1) return;
     const int slot = row + 1;
     if (emptySlot(s.hero.bag.item[slot])) return;
@@ -220,6 +225,7 @@ void exportPackage(Game& g) {
         return;
     }
     s.itemPacked = false;
+    // Kept on purpose: "exportet" is the game's own spelling.
     g.ui.message("Package exportet into your Moravelle directory! (You may now share the \"CustomPackage.imp\" "
                  "with your friends)\n" + g.files.wholePath(kCustomPackage));
     listHarborBag(g);

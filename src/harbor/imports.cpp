@@ -38,6 +38,8 @@ std::optional<Package> readPackage(Game& g, const char* file) {
 }
 
 // Whether the ring holds a pair of check numbers with the package's sum.
+// Kept on purpose: the sums are compared, not the two numbers, so two
+// packages whose numbers add up alike count as the same package.
 bool usedBefore(const State& s, const Package& p) {
     const int64_t sum = int64_t{p.check1} + p.check2;
     int differing = 0;
@@ -124,6 +126,8 @@ void grant(Game& g, const WaitingImport& w) {
     if (s.usedPackages.next < 1 || s.usedPackages.next > 100) s.usedPackages.next = 1;
     s.usedPackages.check1[s.usedPackages.next] = p.check1;
     s.usedPackages.check2[s.usedPackages.next] = p.check2;
+    // Kept on purpose: the ring holds the last 100 imports; the oldest pair is
+    // overwritten and a copy of that package is accepted again.
     s.usedPackages.next = s.usedPackages.next % 100 + 1;
 }
 
@@ -159,6 +163,8 @@ void finishImport(Game& g) {
         s.package.usedByGame1 = s.gameId;
         s.package.usesLeft = 1;
     } else {
+        // Kept on purpose: a custom package takes this game's mark, though
+        // its file is removed and nothing reads the mark.
         s.package.usedByGame1 = s.gameId;
     }
     const std::string error = g.wiring.saveHero(g);
@@ -271,6 +277,7 @@ void importRewardPackage(Game& g) {
         g.files.remove(kRewardPackage);
         return;
     }
+    // Kept on purpose: any other count of uses does nothing and says nothing.
     if (p->usesLeft != 1 && p->usesLeft != 2) return;
     if (refused(g, *p)) return;
     startImport(g, *p, kReward);

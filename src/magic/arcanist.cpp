@@ -105,10 +105,15 @@ NewSkill newSkill(const State& s, Stones st) {
         n.damage = l / 2 + d;
         n.energyCost = (l / 2 + d) / 2;
     } else {
+        // Kept on purpose: a neutral hero's skill costs l + d div 2, not half
+        // its damage as the noble and evil ones do.
         n.damage = l + d;
         n.energyCost = l + d / 2;
     }
+    // Kept on purpose: the preview's energy figure is a rough one and differs
+    // from the cost the skill receives.
     n.previewEnergy = d + l - int64_t{10} * s.hero.level;
+    // Kept on purpose: on a tie only a noble hero's skill is light.
     n.light = l > d || (l == d && s.hero.attitude > 0);
     return n;
 }
@@ -139,6 +144,8 @@ void showSkillPreview(Game& g, Stones st) {
 void storeNewSkill(Game& g, Stones st) {
     State& s = g.st;
     const NewSkill n = newSkill(s, st);
+    // Kept on purpose: the soulstones are not spent; they only bound what
+    // may be put in.
     const int k = s.hero.skills.nextSlot;
     s.hero.skills.name[k] = g.ui.text(arcanist.spellName);
     s.hero.skills.kind[k] = s.magic.newSkillKind.str();
@@ -157,6 +164,7 @@ void showSkillSlot(Game& g, Stones st) {
     g.ui.add(kPreview, "Damage: " + num(s.hero.skills.damage[j]));
     g.ui.add(kPreview, "Type: " + s.hero.skills.kind[j]);
     g.ui.add(kPreview, "Energycost: " + num(s.hero.skills.energyCost[j]));
+    // Kept on purpose: every attitude but "light" shows as the dark side.
     g.ui.add(kPreview, s.hero.skills.attitude[j] == "light" ? "Side: Light" : "Side: Dark");
 }
 
@@ -175,6 +183,8 @@ std::optional<std::string> forgetSkillSlot(Game& g) {
     State& s = g.st;
     const int j = selectedSlot(g);
     if (j == 0) return std::nullopt;
+    // Kept on purpose: forgetting writes "slot" in small letters, where
+    // showing and enabling write "Slot".
     if (freeSlot(s, j)) return "This slot is empty!";
     if (s.hero.skills.nextSlot <= 2) return "You have to keep 1 skill!";
     const int last = s.hero.skills.nextSlot - 1;

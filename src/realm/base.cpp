@@ -149,6 +149,8 @@ void fillArmyStatus(Game& g) {
     }
 }
 
+// Kept on purpose: the caption has two wordings, "Upgrade base to level: "
+// on opening and "Upgrade to base to level: " everywhere else.
 void writeUpgradeCaption(Game& g, bool opening) {
     const int32_t level = g.st.realm.baseLevel;
     g.ui.setCaption(base.upgrade, std::string(opening ? "Upgrade base to level: " : "Upgrade to base to level: ") +
@@ -163,6 +165,8 @@ void showBase(Game& g, bool opening) {
     writeUpgradeCaption(g, opening);
     fillArmyStatus(g);
     for (auto* n : kBaseControls) g.ui.show(n);
+    // Kept on purpose: back from the mercenaries or diplomacy the status panel
+    // is not refilled, and the background picture stays theirs.
     if (opening) writeBaseStatus(g);
     fillArmyList(g, false);
     writeTax(g);
@@ -200,7 +204,7 @@ void raiseTax(Game& g) {
 void upgradeBase(Game& g) {
     State& s = g.st;
     const i128 cost = upgradeCost(s.realm.baseLevel);
-    if (cost > s.jewels) return;
+    if (cost > s.jewels) return;  // Kept on purpose: refused without a word
     // The price fits 32 bits here, and a level whose price does is far from
     // the top, so the level cannot pass it.
     s.jewels = clamp(int64_t{s.jewels} - static_cast<int64_t>(cost));
@@ -220,13 +224,18 @@ void incomeTick(Game& g) {
         s.realm.taxMinutes -= 1;
         s.realm.taxSeconds = 59;
     } else {
+        // Kept on purpose: the countdown starts again at 15:01, so a cycle
+        // lasts 886 seconds, not 900.
         s.realm.taxMinutes = 15;
         s.realm.taxSeconds = 1;
-        // The folk pays before it shrinks; a folk below 0 pays a negative tax.
+        // Kept on purpose: the folk pays before it shrinks, may fall below 0,
+        // and a folk below 0 pays a negative tax.
         s.jewels = clamp(int64_t{s.jewels} + int64_t{s.realm.taxRate} * s.realm.folk);
         s.realm.folk = clamp(int64_t{s.realm.folk} - s.realm.taxRate);
         for (Castle& c : s.realm.castle) {
             int32_t& host = c.hostility;
+            // Kept on purpose: a hostility below 100 may pass it in one income;
+            // an income that finds it at 100 or more sets it to exactly 100.
             if (host >= 100) host = 100;
             else host = clamp(int64_t{host} + int64_t{s.realm.taxRate} * (c.inhabitants) / 100);
         }
@@ -241,6 +250,8 @@ void castleGrowthTick(Game& g) {
     State& s = g.st;
     for (Castle& c : s.realm.castle) {
         int32_t& inhabitants = c.inhabitants;
+        // Kept on purpose: growth stops at 1000, but the last step may carry a
+        // castle past it by up to half its hostility.
         if (inhabitants >= 1000) continue;
         const int32_t grown = g.random(c.hostility / 2);
         inhabitants = clamp(int64_t{inhabitants} + grown + 1);
@@ -252,7 +263,9 @@ void healersTick(Game& g) {
     for (const UnitType& t : kUnitTypes) {
         const int64_t progress = int64_t{s.hero.army[t.unit].healing} + 10 * int64_t{s.realm.baseLevel};
         if (progress >= s.hero.army[t.unit].hp) {
-            // A type of 0 hitpoints gets one ready unit every second.
+            // Kept on purpose: progress is collected and thrown away also while
+            // every unit is ready, and a type of 0 hitpoints gets one ready
+            // unit every second.
             s.hero.army[t.unit].healing = 0;
             if (s.hero.army[t.unit].ready < s.hero.army[t.unit].count) s.hero.army[t.unit].ready += 1;
         } else {
@@ -266,6 +279,8 @@ void hostilityCoolingTick(Game& g) {
     State& s = g.st;
     for (Castle& c : s.realm.castle) {
         int32_t& host = c.hostility;
+        // Kept on purpose: a hostility just above 20 may fall below it for one
+        // period at a high base level, and is set to 20 the period after.
         if (host > 20) host = clamp(int64_t{host} - s.realm.baseLevel);
         else host = 20;
     }

@@ -98,10 +98,13 @@ void hire(Game& g, int u, const char* edit) {
     if (!amount || *amount <= 0) return;
     const int64_t price = int64_t{*amount} * (s.hero.army[t.unit].cost);
     if (price > s.jewels) {
+        // Kept on purpose: the note replaces the army heading, and nothing
+        // sets "Your Army:" back.
         g.ui.setCaption(base.armyHeading, "Not enough jewels!");
         return;
     }
-    // Ground troops are ready at once; the other types through the healers.
+    // Kept on purpose: hired ground troops are ready at once; the other types
+    // are owned at once but made ready one by one by the healers.
     const bool readyAtOnce = u == 1;
     if (int64_t{s.hero.army[t.unit].count} + *amount > kMost || (readyAtOnce && int64_t{s.hero.army[t.unit].ready} + *amount > kMost)) {
         g.ui.message("You cannot command more than " + num(kMost) + " " + s.hero.army[t.unit].name + ": hire fewer of them.");
@@ -146,12 +149,15 @@ void hireFlyingUnits(Game& g) { hireClick<4>(g); }
 void buyUnitDesign(Game& g) {
     State& s = g.st;
     if (s.jewels < s.realm.designPrice) {
+        // Kept on purpose: the note stays until the program ends.
         g.ui.setCaption(mercenaries.designerNote, "Not enough jewels!");
         return;
     }
     s.jewels -= s.realm.designPrice;
     writeBaseStatus(g);
     const std::string& word = g.ui.caption(mercenaries.unitType);
+    // Kept on purpose: the design replaces the values of every unit of the
+    // type already owned; counts stay, and each purchase costs the full price.
     for (const UnitType& t : kUnitTypes) {
         if (word != t.designWord) continue;
         s.hero.army[t.unit].name = g.ui.text(mercenaries.newUnitName);

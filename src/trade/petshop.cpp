@@ -75,6 +75,8 @@ std::string foodName(Game& g) {
     return s.words.foodFirstWords[first] + " " + s.words.foodSecondWords[second];
 }
 
+// Kept on purpose: the game has no reaction texts, so the reaction line of a
+// feeding shows as an empty line.
 void addReaction(Game& g) { g.ui.add(kInfo, g.st.words.petReactions[g.random(5) + 1].str()); }
 
 // The pet info, an empty line and one more line.
@@ -140,7 +142,9 @@ void feedPetSelectedFood(Game& g) {
         return;
     }
     const int32_t r = g.random(100) + 1;
-    if (r < 10) {  // the pet will not eat: nothing is paid
+    // Kept on purpose: a draw below 10 is 9 chances in 100; the pet will not
+    // eat, nothing is paid and the whole list is made anew.
+    if (r < 10) {
         showPetInfo(g);
         g.ui.add(kInfo, " ");
         addReaction(g);
@@ -164,6 +168,8 @@ void feedPetSelectedFood(Game& g) {
             g.ui.add(kInfo, "Your pet`s damage has");
             g.ui.add(kInfo, "increased by " + num(bonus));
         } else {
+            // Kept on purpose: the food is paid all the same. The pet messages
+            // keep their grave accent and the blank after "can".
             g.ui.clear(kInfo);
             g.ui.add(kInfo, "Your pet`s damage can ");
             g.ui.add(kInfo, "not be raised anymore");
@@ -176,6 +182,8 @@ void feedPetSelectedFood(Game& g) {
             addReaction(g);
             g.ui.add(kInfo, "Your pet`s experience bonus");
             g.ui.add(kInfo, "has increased by " + num(bonus));
+            // Kept on purpose: only a raised experience bonus makes the whole
+            // food list anew; a raised damage replaces the eaten food alone.
             makeFoodList(g);
             newList = true;
         } else {
@@ -191,6 +199,8 @@ void openPetShop(Game& g) { showPetShop(g); }
 
 void buyPet(Game& g) {
     State& s = g.st;
+    // Kept on purpose: only the damage bonus is bound to the level; any
+    // experience bonus can be bought if paid.
     if (int64_t{s.petShop.offerDamage} > int64_t{s.hero.level} * 50) {
         g.ui.clear(kInfo);
         g.ui.add(kInfo, "Your level is not high");
@@ -202,6 +212,8 @@ void buyPet(Game& g) {
         infoAnd(g, "Not enough gold!");
         return;
     }
+    // Kept on purpose: the old pet is replaced without refund, and the design
+    // stays, so the same pet can be bought again.
     s.hasPet = true;
     s.hero.petName = g.ui.text(petShop.petName);
     s.petRace = g.ui.text(petShop.petRace);

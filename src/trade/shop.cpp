@@ -108,6 +108,8 @@ int32_t offerPrice(Game& g, int k) {
     const State& s = g.st;
     const std::string& type = s.shop.offerBonusKind[k];
     const int64_t level = s.hero.level, bonus = s.shop.offerBonus[k];
+    // Kept on purpose: damage and hitpoint offers cost the level plus a draw
+    // below the bonus; the six attributes cost bonus times level plus 10 to 59.
     if (type == "attack" || type == "hitpoints") return keptInPurse(level + g.random(s.shop.offerBonus[k]));
     return keptInPurse(bonus * level + 10 + g.random(50));
 }
@@ -117,6 +119,9 @@ int32_t slotValue(Game& g) { return keptInPurse(int64_t{g.random(10)} * g.st.her
 void makeShopOffers(Game& g) {
     State& s = g.st;
     fillItemTables(s);
+    // Kept on purpose: the six offers are made phase by phase (names, flags,
+    // types, bonuses), not one offer at a time, which fixes the order of draws.
+    // The in-use flags are written and never read.
     for (int k = 1; k <= 6; ++k) s.shop.offer[k] = randomItemName(g);
     for (int k = 1; k <= 6; ++k) s.shop.offerInUse[k] = false;
     for (int k = 1; k <= 6; ++k) s.shop.offerBonusKind[k] = randomBonusType(g);
@@ -125,6 +130,8 @@ void makeShopOffers(Game& g) {
 
 void priceBagAndOffers(Game& g) {
     State& s = g.st;
+    // Kept on purpose: a sale value belongs to the bag slot, empty or not, for
+    // the whole run: an item later put into the slot sells for that value.
     for (int slot = 1; slot <= 10; ++slot) s.shop.bagSlotPrice[slot] = slotValue(g);
     for (int k = 1; k <= 6; ++k) s.shop.offerPrice[k] = offerPrice(g, k);
 }
@@ -163,12 +170,14 @@ void buyOffer(Game& g, int k) {
     // second click of a double click, not a wish for the new offer.
     if (g.boughtOffer == k && g.ui.now() - g.boughtAt < g.ui.doubleClickInterval()) return;
     const int32_t price = s.shop.offerPrice[k];
+    // Kept on purpose: unlike the mine's tools, the price exactly is enough
+    // here, and gold is tested before the bag, so both lacks show only this.
     if (s.gold < price) {
         refuse(g, "Not enough gold!");
         return;
     }
-    // Purchases fill slots 1 to 8 only; slots 9 and 10 take an item only in
-    // the bag-full choice.
+    // Kept on purpose: purchases fill slots 1 to 8 only; slots 9 and 10 take
+    // an item only in the bag-full choice.
     if (s.hero.bag.nextSlot >= 9 || s.hero.bag.nextSlot < 1) {
         refuse(g, "Your bag is full, you have to get rid of some weight first!");
         return;
@@ -201,7 +210,7 @@ void sellBagItem(Game& g) {
         return;
     }
     if (s.hero.bag.nextSlot <= 1) {
-        g.ui.add(travel.log, "You Bag is empty.");
+        g.ui.add(travel.log, "You Bag is empty.");  // Kept on purpose: the game's own wording
         return;
     }
     const int64_t gold = int64_t{s.gold} + s.shop.bagSlotPrice[slot];  // slot values are never negative
@@ -219,6 +228,8 @@ void sellBagItem(Game& g) {
 
 void openShop(Game& g) {
     State& s = g.st;
+    // Kept on purpose: the offers and slot values are made once per run, on
+    // the first visit; travelling, loading or a new hero never renews them.
     if (!s.shop.stocked) {
         makeShopOffers(g);
         priceBagAndOffers(g);
