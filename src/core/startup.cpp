@@ -65,11 +65,7 @@ void muteSound(Game& g) {
     writeSetting(g.files, "mute", g.sound.muted ? "1" : "0");
 }
 
-void hideStory(Game& g) {
-    g.ui.hide(story.backToDesign);
-    g.ui.hide(story.enterWorld);
-    for (auto* n : kStoryLines) g.ui.hide(n);
-}
+void hideStory(Game& g) { hideScreen(g, storyScreen()); }
 
 namespace {
 void nothing(Game&) {}
