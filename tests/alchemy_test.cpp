@@ -24,8 +24,8 @@ enum Herb {
 void fillBag(State& s, const std::vector<Herb>& herbs) {
     int i = 1;
     for (Herb h : herbs) {
-        s.herbs.bag[i] = s.herbs.catalogue[h];
-        s.herbs.bagBonus[i] = s.herbs.catalogueBonus[h];
+        s.herbs.bag[i] = herbOf(h).name;
+        s.herbs.bagBonus[i] = herbOf(h).bonus;
         ++i;
     }
     s.herbs.nextSlot = i;

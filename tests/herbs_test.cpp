@@ -15,8 +15,8 @@ constexpr int kPlaneValley = 2;  // herbs and a pet shop
 // as a loaded game might bring it.
 void fillBag(State& s, int herbs) {
     for (int i = 1; i <= 10; ++i) {
-        s.herbs.bag[i] = i <= herbs ? s.herbs.catalogue[i] : kEmptySlot;
-        s.herbs.bagBonus[i] = i <= herbs ? s.herbs.catalogueBonus[i] : "";
+        s.herbs.bag[i] = i <= herbs ? herbOf(i).name : kEmptySlot;
+        s.herbs.bagBonus[i] = i <= herbs ? herbOf(i).bonus : "";
     }
     s.herbs.nextSlot = herbs + 1;
 }

@@ -1,4 +1,5 @@
 #include "ground/folders.h"
+#include "crafting/crafting.h"
 #include "harness.h"
 
 namespace mv::test {
@@ -42,8 +43,8 @@ TEST(StartUp, HasTheTwentyCitiesFillsTheHerbCatalogueAndEmptiesTheHerbBag) {
     EXPECT_EQ(g.game().map.name(20), "Dimensonia");
     EXPECT_EQ(g.game().map.name(21, "none"), "none");
     EXPECT_EQ(g.game().map.name(0, "On the road"), "On the road");
-    EXPECT_EQ(s.herbs.catalogue[1], "Colorish Leaves");
-    EXPECT_EQ(s.herbs.catalogueBonus[10], "hp");
+    EXPECT_EQ(herbOf(1).name, std::string("Colorish Leaves"));
+    EXPECT_EQ(herbOf(10).bonus, std::string("hp"));
     for (int i = 1; i <= 10; ++i) {
         EXPECT_EQ(s.herbs.bag[i], kEmptySlot);
         EXPECT_EQ(s.hero.belt.bonusEmpathy[i], 0);

@@ -42,8 +42,8 @@ void BM_BrewAndDrinkTenPotions(benchmark::State& st) {
         for (int potion = 1; potion <= 10; ++potion) {
             if (potion % 5 == 1) {  // a bag full of herbs, as collected
                 for (int k = 1; k <= 10; ++k) {
-                    s.herbs.bag[k] = s.herbs.catalogue[k];
-                    s.herbs.bagBonus[k] = s.herbs.catalogueBonus[k];
+                    s.herbs.bag[k] = herbOf(k).name;
+                    s.herbs.bagBonus[k] = herbOf(k).bonus;
                 }
                 s.herbs.nextSlot = 11;
                 listHerbBag(g.game());

@@ -27,7 +27,6 @@ void startUpGame(Game& g) {
     expectBackgrounds(g);
     g.ui.hide(battle.log);
     g.ui.hide(battle.returnHome);
-    fillHerbCatalogue(s);
     listHerbBag(g);
     listPotionBelt(g);
     s.herbs.nextSlot = 1;

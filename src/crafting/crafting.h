@@ -43,7 +43,6 @@ int32_t collectingInterval(int32_t herbology);
 void removeHerbSlot(State& s, int slot);
 void showHerbCollecting(Game& g);      // shows the herb screen
 void hideHerbCollecting(Game& g);     // hides it
-void dropHerb(Game& g);        // drops the herb selected in alchemist.herbBag
 void openHerbCollecting(Game& g);  // "Collect Herbs" on the hub
 void startCollectingHerbs(Game& g);  // "Collect Herbs": starts collecting
 void stopCollectingHerbs(Game& g);  // "Stop Collecting"
@@ -52,7 +51,13 @@ void backFromHerbCollecting(Game& g);  // "Back"
 void herbCollectingTick(Game& g);    // one collecting tick
 std::span<const HandlerEntry> herbHandlers();
 
-void fillHerbCatalogue(State& s);    // fills the herb catalogue
+// The ten herbs that can be found, numbered 1 to 10, and the bonus type
+// each brings to a potion.
+struct Herb {
+    const char* name;
+    const char* bonus;
+};
+const Herb& herbOf(int k);
 void listHerbBag(Game& g);    // the herb bag list alchemist.herbBag
 
 // Alchemy. The mixture being prepared is the belt slot hero.belt.nextSlot itself: herbs

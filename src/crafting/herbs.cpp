@@ -2,6 +2,7 @@
 // bag of ten slots, herbology experience for every tick, and dropping herbs.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "crafting/crafting.h"
 #include "ground/hub.h"
@@ -14,32 +15,100 @@ constexpr const char* kLog = herbs.log;
 constexpr const char* kBag = alchemist.herbBag;
 constexpr int kBagSlots = 10;
 
+// Kept on purpose: "Golden Branch" and "Shimmering Weed" both give hit
+// points, so the ten herbs carry nine types.
+constexpr Herb kCatalogue[kBagSlots] = {
+    {.name = "Colorish Leaves", .bonus = "damage"}, {.name = "Golden Branch", .bonus = "hp"},
+    {.name = "Stinky Liquid", .bonus = "str"},      {.name = "Strange Egg", .bonus = "emp"},
+    {.name = "Fresh Garlic", .bonus = "int"},       {.name = "Rotten Essence", .bonus = "agi"},
+    {.name = "Rare Conductor", .bonus = "cur"},     {.name = "Green Salad", .bonus = "endu"},
+    {.name = "Mysterious Grass", .bonus = "wis"},   {.name = "Shimmering Weed", .bonus = "hp"},
+};
+
+// ---- The rules of herb collecting: they change only the state and say what
+// happened.
+
 bool bagFull(const State& s) { return s.herbs.nextSlot > kBagSlots; }
+
+// What a rule of herb collecting did, for the screen to show.
+struct HerbNews {
+    std::vector<std::string> log;  // lines for the herb log, in order
+    bool bag = false;              // the herb bag changed
+    bool stop = false;             // collecting stops
+};
+
+// One collecting tick of `seconds` whole seconds.
+HerbNews collect(State& s, Random& rng, int32_t seconds) {
+    HerbNews news;
+    // The range is formed in 64 bits and kept within 32 bits.
+    s.herbs.gatherPower = rng.random(w32::clamp(int64_t{s.herbs.level} + 20)) + 1;
+    const int herb = rng.random(10) + 1;
+    // Kept on purpose: the power and the herb are drawn and the whole seconds
+    // paid before the bag is looked at, so a tick pays found or not, and even
+    // when the bag is full and both draws are thrown away. The interval never
+    // falls below its floor, so the pay is never negative.
+    s.herbs.exp = w32::addCapped(s.herbs.exp, seconds);
+    if (bagFull(s)) {
+        news.log.emplace_back("Your Bag is full!");
+        news.stop = true;
+        return news;
+    }
+    const int32_t r = rng.random(20) + 1;
+    if (s.herbs.gatherPower <= r) return news;
+    const Herb& found = herbOf(herb);
+    s.herbs.bag[s.herbs.nextSlot] = found.name;
+    s.herbs.bagBonus[s.herbs.nextSlot] = found.bonus;
+    news.log.push_back(std::string("You found: ") + found.name);
+    news.bag = true;
+    s.herbs.nextSlot += 1;
+    return news;
+}
+
+// Drops the herb in bag row `row` (0 the first, -1 none chosen): the log's
+// line, none when nothing was chosen.
+std::vector<std::string> drop(State& s, int row) {
+    if (row < 0 || row >= kBagSlots) return {};
+    const int slot = row + 1;
+    if (s.herbs.bag[slot] == kEmptySlot) return {"This Slot is empty!"};
+    if (s.herbs.nextSlot <= 1) return {"You Bag is empty."};  // Kept on purpose: the game's own wording
+    // A slot past the bag's counter holds no herb of the bag, whatever a
+    // file wrote into it: removing it would drop the last real herb.
+    if (slot >= s.herbs.nextSlot) return {"This Slot is empty!"};
+    removeHerbSlot(s, slot);
+    return {"Item dropped!"};
+}
+
+// ---- The herb screen: it shows the state and what the rules said.
+
+// The collecting buttons: "Collect Herbs" and "Back" while the hero rests,
+// "Stop Collecting" while he collects.
+void showCollecting(Game& g, bool collecting) {
+    if (collecting) {
+        g.ui.show(herbs.stopCollecting);
+        g.ui.hide(herbs.startCollecting);
+        g.ui.hide(herbs.back);
+    } else {
+        g.ui.hide(herbs.stopCollecting);
+        g.ui.show(herbs.startCollecting);
+        g.ui.show(herbs.back);
+    }
+}
 
 // Collecting stops: the start button and "Back" come back.
 void stopCollecting(Game& g) {
     g.ui.timerOff(timers.herbCollecting);
-    g.ui.hide(herbs.stopCollecting);
-    g.ui.show(herbs.startCollecting);
-    g.ui.show(herbs.back);
+    showCollecting(g, false);
+}
+
+void tell(Game& g, const HerbNews& news) {
+    for (const std::string& line : news.log) g.ui.add(kLog, line);
+    if (news.bag) listHerbBag(g);
+    if (news.stop) stopCollecting(g);
 }
 
 }  // namespace
 
-void fillHerbCatalogue(State& s) {
-    static constexpr const char* kHerbs[10][2] = {
-        {"Colorish Leaves", "damage"}, {"Golden Branch", "hp"},      {"Stinky Liquid", "str"},
-        {"Strange Egg", "emp"},        {"Fresh Garlic", "int"},      {"Rotten Essence", "agi"},
-        {"Rare Conductor", "cur"},     {"Green Salad", "endu"},      {"Mysterious Grass", "wis"},
-        {"Shimmering Weed", "hp"},
-    };
-    // Kept on purpose: "Golden Branch" and "Shimmering Weed" both give hit
-    // points, so the ten herbs carry nine types.
-    for (int k = 1; k <= 10; ++k) {
-        s.herbs.catalogue[k] = kHerbs[k - 1][0];
-        s.herbs.catalogueBonus[k] = kHerbs[k - 1][1];
-    }
-}
+const Herb& herbOf(int k) { return kCatalogue[std::clamp(k, 1, kBagSlots) - 1]; }
 
 void listHerbBag(Game& g) {
     g.ui.clear(kBag);
@@ -63,37 +132,15 @@ void removeHerbSlot(State& s, int slot) {
 void showHerbCollecting(Game& g) {
     hideHub(g);
     g.ui.clear(kLog);
-    for (auto* n : {kLog, kBag, herbs.bagHeading, herbs.startCollecting, herbs.dropSelected, herbs.back}) g.ui.show(n);
+    showScreen(g, herbsScreen());
+    showCollecting(g, false);
+    g.ui.show(kBag);  // the alchemist's herb bag, which this screen shows too
     listHerbBag(g);
 }
 
 void hideHerbCollecting(Game& g) {
     hideScreen(g, herbsScreen());
-    g.ui.hide(kBag);  // the alchemist's herb bag, which this screen shows too
-}
-
-void dropHerb(Game& g) {
-    State& s = g.st;
-    g.ui.clear(kLog);
-    const int row = g.ui.selected(kBag);
-    if (row < 0 || row >= kBagSlots) return;
-    const int slot = row + 1;
-    if (s.herbs.bag[slot] == kEmptySlot) {
-        g.ui.add(kLog, "This Slot is empty!");
-        return;
-    }
-    if (s.herbs.nextSlot <= 1) {
-        g.ui.add(kLog, "You Bag is empty.");  // Kept on purpose: the game's own wording
-        return;
-    }
-    // A slot past the bag's counter holds no herb of the bag, whatever a
-    // file wrote into it: removing it would drop the last real herb.
-    if (slot >= s.herbs.nextSlot) {
-        g.ui.add(kLog, "This Slot is empty!");
-        return;
-    }
-    removeHerbSlot(s, slot);
-    g.ui.add(kLog, "Item dropped!");
+    g.ui.hide(kBag);
 }
 
 void openHerbCollecting(Game& g) { showHerbCollecting(g); }
@@ -106,15 +153,14 @@ void startCollectingHerbs(Game& g) {
     g.ui.setInterval(timers.herbCollecting, collectingInterval(g.st.herbs.level));
     g.ui.timerOn(timers.herbCollecting);
     g.ui.add(kLog, "You started collecting!");
-    g.ui.show(herbs.stopCollecting);
-    g.ui.hide(herbs.startCollecting);
-    g.ui.hide(herbs.back);
+    showCollecting(g, true);
 }
 
 void stopCollectingHerbs(Game& g) { stopCollecting(g); }
 
 void dropSelectedHerb(Game& g) {
-    dropHerb(g);
+    g.ui.clear(kLog);
+    for (const std::string& line : drop(g.st, g.ui.selected(kBag))) g.ui.add(kLog, line);
     listHerbBag(g);
 }
 
@@ -124,29 +170,7 @@ void backFromHerbCollecting(Game& g) {
     g.wiring.showHub(g);
 }
 
-void herbCollectingTick(Game& g) {
-    State& s = g.st;
-    // The range is formed in 64 bits and kept within 32 bits.
-    s.herbs.gatherPower = g.random(w32::clamp(int64_t{s.herbs.level} + 20)) + 1;
-    const int herb = g.random(10) + 1;
-    // Kept on purpose: the power and the herb are drawn and the whole seconds
-    // paid before the bag is looked at, so a tick pays found or not, and even
-    // when the bag is full and both draws are thrown away. The interval never
-    // falls below its floor, so the pay is never negative.
-    s.herbs.exp = w32::addCapped(s.herbs.exp, g.ui.interval(timers.herbCollecting) / 1000);
-    if (bagFull(s)) {
-        g.ui.add(kLog, "Your Bag is full!");
-        stopCollecting(g);
-        return;
-    }
-    const int32_t r = g.random(20) + 1;
-    if (s.herbs.gatherPower <= r) return;
-    s.herbs.bag[s.herbs.nextSlot] = s.herbs.catalogue[herb];
-    s.herbs.bagBonus[s.herbs.nextSlot] = s.herbs.catalogueBonus[herb];
-    g.ui.add(kLog, "You found: " + s.herbs.catalogue[herb]);
-    listHerbBag(g);
-    s.herbs.nextSlot += 1;
-}
+void herbCollectingTick(Game& g) { tell(g, collect(g.st, g.rng, g.ui.interval(timers.herbCollecting) / 1000)); }
 
 std::span<const HandlerEntry> herbHandlers() {
     static constexpr HandlerEntry kTable[] = {

@@ -155,7 +155,6 @@ struct Forge {
 // Herbology: the craft's level, the herbs that can be found and the herb bag.
 struct Herbs {
     i32 level = 0, exp = 0, expNeeded = 0;
-    Arr<Text<40>, 10> catalogue, catalogueBonus;  // the ten herbs that can be found, and the bonus kind of each
     Arr<Text<40>, 10> bag, bagBonus;              // herb name per bag slot (empty: kEmptySlot), and its bonus kind
     i32 nextSlot = 0;               // the next free herb-bag slot, 1..11
     i32 gatherPower = 0;            // collecting power of the latest herb-collecting tick

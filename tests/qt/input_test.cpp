@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 
+#include "crafting/crafting.h"
 #include "ground/utf8.h"
 #include "walk.h"
 
@@ -171,8 +172,8 @@ TEST(RealInput, TheFoodAndTheHerbChosenWithTheMouseAreTheOnesUsed) {
             st.herbs.bagBonus[i] = "";
         }
         // The catalogue's second herb, "Golden Branch", adds hit points.
-        st.herbs.bag[1] = st.herbs.catalogue[2];
-        st.herbs.bagBonus[1] = st.herbs.catalogueBonus[2];
+        st.herbs.bag[1] = herbOf(2).name;
+        st.herbs.bagBonus[1] = herbOf(2).bonus;
         st.herbs.nextSlot = 2;
         s.stage->press(hub.alchemist);
         ASSERT_EQ(s.ui.lines(alchemist.herbBag).front(), "Golden Branch");

@@ -117,7 +117,7 @@ void stateTexts(const State& s, std::vector<Violation>& out) {
 #define T(f) v(#f, s.f);
     // Identity, equipment, the bag, potions, herbs, skills and the pet.
     T(hero.firstName) T(hero.lastName) T(hero.race) T(hero.background) T(hero.temper) T(hero.fightingStyle) T(hero.customAttributeName) T(hero.weapon) T(hero.clothing) T(hero.armour)
-    T(hero.bag.item) T(hero.bag.bonusKind) T(foundItem) T(foundItemBonusKind) T(hero.belt.potion) T(herbs.catalogue) T(herbs.catalogueBonus) T(herbs.bag)
+    T(hero.bag.item) T(hero.bag.bonusKind) T(foundItem) T(foundItemBonusKind) T(hero.belt.potion) T(herbs.bag)
     T(herbs.bagBonus) T(forge.weaponName) T(hero.skills.name) T(hero.skills.kind) T(hero.skills.attitude) T(magic.newSkillKind) T(magic.words) T(hero.petName)
     T(petRace) T(petShop.food) T(words.foodFirstWords) T(words.foodSecondWords) T(words.petReactions)
     // Quests, fights and the dungeon.
