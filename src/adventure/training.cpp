@@ -24,22 +24,63 @@ struct Drill {
 // Kept on purpose: the quotes are the game's own, "unlesse", "youself
 // througout your hole life" and the empathy quote about curiosity included.
 constexpr Drill kDrills[8] = {
-    {training.trainStrength, &Hero::strength, "Strength Training", 19, 29, "Strength",
-     "With great strength comes great responsibility!"},
-    {training.trainIntelligence, &Hero::intelligence, "Intelligence Training", 15, 25, "Intelligence", "I know that I know nothing."},
-    {training.trainAgility, &Hero::agility, "Agility Training", 20, 30, "Agility",
-     "\"On good days, I like to greet the light when I surpass it\" -Horios the Lightening"},
-    {training.trainWisdom, &Hero::wisdom, "Wisdom Training", 21, 31, "Wisdom",
-     "\"Nobody is truthfully wise unlesse he has seen the dark\" -Worndart the Old"},
-    {training.trainEndurance, &Hero::endurance, "Endurance Training", 18, 27, "Endurance",
-     "Endurance is the ability to exert oneself for a long period of time."},
-    {training.trainCuriosity, &Hero::curiosity, "Curiosity Training", 18, 28, "Curiosity",
-     "Only if you experience your environment with your feet, ears, and nose, only then you are worthy taking a "
-     "short look."},
-    {training.trainEmpathy, &Hero::empathy, "Empathy Training", 20, 30, "Empathy",
-     "And the gods gave curiosity to the humans to make them see."},
-    {training.trainOwnAttribute, &Hero::customAttribute, nullptr, 20, 23, nullptr,
-     "The very base of your existence is defining youself througout your hole life."},
+    {.button = training.trainStrength,
+     .attribute = &Hero::strength,
+     .title = "Strength Training",
+     .blanksBeforeCurrent = 19,
+     .blanksBeforeIncrease = 29,
+     .name = "Strength",
+     .quote = "With great strength comes great responsibility!"},
+    {.button = training.trainIntelligence,
+     .attribute = &Hero::intelligence,
+     .title = "Intelligence Training",
+     .blanksBeforeCurrent = 15,
+     .blanksBeforeIncrease = 25,
+     .name = "Intelligence",
+     .quote = "I know that I know nothing."},
+    {.button = training.trainAgility,
+     .attribute = &Hero::agility,
+     .title = "Agility Training",
+     .blanksBeforeCurrent = 20,
+     .blanksBeforeIncrease = 30,
+     .name = "Agility",
+     .quote = "\"On good days, I like to greet the light when I surpass it\" -Horios the Lightening"},
+    {.button = training.trainWisdom,
+     .attribute = &Hero::wisdom,
+     .title = "Wisdom Training",
+     .blanksBeforeCurrent = 21,
+     .blanksBeforeIncrease = 31,
+     .name = "Wisdom",
+     .quote = "\"Nobody is truthfully wise unlesse he has seen the dark\" -Worndart the Old"},
+    {.button = training.trainEndurance,
+     .attribute = &Hero::endurance,
+     .title = "Endurance Training",
+     .blanksBeforeCurrent = 18,
+     .blanksBeforeIncrease = 27,
+     .name = "Endurance",
+     .quote = "Endurance is the ability to exert oneself for a long period of time."},
+    {.button = training.trainCuriosity,
+     .attribute = &Hero::curiosity,
+     .title = "Curiosity Training",
+     .blanksBeforeCurrent = 18,
+     .blanksBeforeIncrease = 28,
+     .name = "Curiosity",
+     .quote = "Only if you experience your environment with your feet, ears, and nose, only then you are worthy taking a "
+               "short look."},
+    {.button = training.trainEmpathy,
+     .attribute = &Hero::empathy,
+     .title = "Empathy Training",
+     .blanksBeforeCurrent = 20,
+     .blanksBeforeIncrease = 30,
+     .name = "Empathy",
+     .quote = "And the gods gave curiosity to the humans to make them see."},
+    {.button = training.trainOwnAttribute,
+     .attribute = &Hero::customAttribute,
+     .title = nullptr,
+     .blanksBeforeCurrent = 20,
+     .blanksBeforeIncrease = 23,
+     .name = nullptr,
+     .quote = "The very base of your existence is defining youself througout your hole life."},
 };
 
 void showTime(Game& g) {
@@ -70,8 +111,7 @@ void showTraining(Game& g) {
     State& s = g.st;
     hideHub(g);
     for (int i = 1; i <= 8; ++i) s.training.minutes[i] = trainingMinutes(s.hero.*kDrills[i - 1].attribute, s.hero.level);
-    for (const auto& d : kDrills) g.ui.show(d.button);
-    g.ui.show(training.back);
+    showScreen(g, trainingScreen());
     for (int i = 1; i <= 8; ++i) g.ui.setCaption(kDrills[i - 1].button, caption(s, i));
 }
 
