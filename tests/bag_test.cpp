@@ -17,7 +17,6 @@ void scriptItem(TestGame& g, ItemDraws d) { g.rng().script({d.adjective, d.noun,
 TEST(RandomItem, NamesItFromTheTablesInItsOrderOfDraws) {
     TestGame g;
     g.putHero();
-    fillItemTables(g.state());
     g.rng().ranges.clear();
     scriptItem(g, {10, 6, 2, 2, 7});  // "Blinky", "Sword", "of War", "str", 7
     const RandomItem item = makeRandomItem(g.game());
@@ -55,8 +54,7 @@ TEST(RandomItem, BonusRangesFollowTheLevelAndNeverReadPastTheTable) {
         TestGame g;
         g.putHero();
         g.state().hero.level = c.level;
-        fillItemTables(g.state());
-        g.rng().ranges.clear();
+            g.rng().ranges.clear();
         g.rng().script({0, 0, 0, c.kindDraw});
         (void)makeRandomItem(g.game());
         ASSERT_EQ(g.rng().ranges.size(), 5u);
@@ -69,9 +67,6 @@ TEST(RandomItem, PastTheHundredthAdjectiveTheLastOneIsDrawn) {
     TestGame g;
     g.putHero();
     g.state().hero.level = 200;
-    fillItemTables(g.state());
-    EXPECT_EQ(g.state().words.itemAdjectives[99], "Depressing");
-    EXPECT_EQ(g.state().words.itemAdjectives[100], "Longer");
     g.rng().script({209, 0, 0, 0, 0});
     EXPECT_EQ(makeRandomItem(g.game()).name, "Longer Blade of Poverty");
     g.rng().script({99, 0, 0, 0, 0});

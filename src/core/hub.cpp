@@ -58,7 +58,6 @@ void expectBackgrounds(Game& g) {
 void showHub(Game& g) {
     State& s = g.st;
     recomputeDerivedValues(s);
-    fillUnitWords(s);
 
     const bool inCity = s.city >= 1 && s.city <= 20;
     g.ui.loadPicture(menu.background, "pic" + std::to_string(g.random(6) + 1) + ".bmp",

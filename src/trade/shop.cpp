@@ -116,7 +116,6 @@ int32_t slotValue(Game& g) { return keptInPurse(int64_t{g.random(10)} * g.st.her
 
 void makeShopOffers(Game& g) {
     State& s = g.st;
-    fillItemTables(s);
     for (int k = 1; k <= 6; ++k) s.shop.offer[k] = randomItemName(g);
     for (int k = 1; k <= 6; ++k) s.shop.offerInUse[k] = false;
     for (int k = 1; k <= 6; ++k) s.shop.offerBonusKind[k] = randomBonusType(g);
@@ -181,7 +180,6 @@ void buyOffer(Game& g, int k) {
     addItem(g, RandomItem{s.shop.offer[k].str(), s.shop.offerBonusKind[k].str(), s.shop.offerBonus[k], false});
     listShopBag(g);
 
-    fillItemTables(s);
     const RandomItem offer = makeRandomItem(g);
     s.shop.offer[k] = offer.name;
     s.shop.offerInUse[k] = offer.inUse;
