@@ -20,7 +20,6 @@ void scriptItem(TestGame& g, ItemDraws d) {
 TEST(RandomItem, NamesItFromTheTablesInItsOrderOfDraws) {
     TestGame g;
     g.putHero();
-    fillItemTables(g.state());
     g.rng().ranges.clear();
     scriptItem(g, {10, 6, 2, 2, 7});  // "Blinky", "Sword", "of War", "str", 7
     const RandomItem item = makeRandomItem(g.game());
@@ -58,7 +57,6 @@ TEST(RandomItem, BonusRangesFollowTheLevelAndNeverReadPastTheTable) {
         TestGame g;
         g.putHero();
         g.state().hero.level = c.level;
-        fillItemTables(g.state());
         g.rng().ranges.clear();
         g.rng().script({itemName(0, 0, 0), bonusKindAt(c.kindDraw)});  // the bonus is the seed's
         (void)makeRandomItem(g.game());
@@ -72,9 +70,6 @@ TEST(RandomItem, PastTheHundredthAdjectiveTheLastOneIsDrawn) {
     TestGame g;
     g.putHero();
     g.state().hero.level = 200;
-    fillItemTables(g.state());
-    EXPECT_EQ(g.state().words.itemAdjectives[99], "Depressing");
-    EXPECT_EQ(g.state().words.itemAdjectives[100], "Longer");
     g.rng().script(randomItem(itemName(209, 0, 0), bonusKind("attack"), 0));
     EXPECT_EQ(makeRandomItem(g.game()).name, "Longer Blade of Poverty");
     g.rng().script(randomItem(itemName(99, 0, 0), bonusKind("attack"), 0));

@@ -20,7 +20,7 @@ const char* const kMap[] = {diplomacy.castle1Details, diplomacy.castle2Details, 
 const char* const kBaseControls[] = {base.armyStatus, base.upgrade, base.armyHeading,   base.status,   base.leadershipHeading,  base.army,
                                      base.leadership, base.openMercenaries, base.openDiplomacy, base.back, base.taxes};
 
-// A new hero of the first city with named unit types and word lists, on the
+// A new hero of the first city with named unit types, on the
 // Diplomacy screen. The clock has not moved yet.
 void toDiplomacy(TestGame& g) {
     g.enterWorld(1, [](State& s) {
@@ -29,19 +29,8 @@ void toDiplomacy(TestGame& g) {
         s.realm.castle[1].inhabitants = 600;
         s.realm.castle[1].hostility = 4;
     });
-    State& s = g.state();
     g.click(hub.base);
     g.click(base.openDiplomacy);
-    for (int i = 1; i <= 10; ++i) {
-        const std::string n = std::to_string(i);
-        s.words.groundUnitAdjectives[i] = "ga" + n;
-        s.words.groundUnitNouns[i] = "gn" + n;
-        s.words.rangeUnitAdjectives[i] = "ra" + n;
-        s.words.rangeUnitNouns[i] = "rn" + n;
-        s.words.cavalryUnitNouns[i] = "mn" + n;
-        s.words.airUnitAdjectives[i] = "fa" + n;
-        s.words.airUnitNouns[i] = "fn" + n;
-    }
 }
 
 // An army of one group per type with the game's starting values.
@@ -118,10 +107,12 @@ TEST(AttackOrder, DrawsSizeAndNameTheEnemyInOrderAndLeavesOnlyMute) {
                                                           11, 5, 1, 10, 8, 1}));
         EXPECT_EQ((std::array{s.battle.enemy[1].count, s.battle.enemy[2].count, s.battle.enemy[3].count, s.battle.enemy[4].count}),
                   (std::array<int32_t, 4>{7, 2, 5, 2}));
-        EXPECT_EQ(s.battle.enemy[1].name, "ga1 gn10");
-        EXPECT_EQ(s.battle.enemy[2].name, "ra2 rn3");
-        EXPECT_EQ(s.battle.enemy[3].name, "ga4 mn5");
-        EXPECT_EQ(s.battle.enemy[4].name, "fa6 fn7");
+        // Ground adjective 1 and noun 10, range 2 and 3, ground adjective 4
+        // and cavalry noun 5, air 6 and 7.
+        EXPECT_EQ(s.battle.enemy[1].name, "Furious Avengers");
+        EXPECT_EQ(s.battle.enemy[2].name, "Piercing Mages");
+        EXPECT_EQ(s.battle.enemy[3].name, "Shield Chariots");
+        EXPECT_EQ(s.battle.enemy[4].name, "Fallen Dragons");
         EXPECT_EQ((std::array{s.battle.enemy[1].hp, s.battle.enemy[2].hp, s.battle.enemy[3].hp, s.battle.enemy[4].hp}), c.hp);
         EXPECT_EQ((std::array{s.battle.enemy[1].damage, s.battle.enemy[2].damage, s.battle.enemy[3].damage, s.battle.enemy[4].damage}), c.dmg);
         EXPECT_EQ((std::array{s.battle.enemy[1].defence, s.battle.enemy[2].defence, s.battle.enemy[3].defence, s.battle.enemy[4].defence}), c.def);

@@ -176,14 +176,5 @@ TEST(Hub, ShowsPortraitAndOneOfTheSixBackgrounds) {
     EXPECT_TRUE(g.shown(hub.portrait));
 }
 
-TEST(Hub, FillsTheUnitWordLists) {
-    TestGame g;
-    g.putHero();
-    showHub(g.game());
-    EXPECT_EQ(g.state().words.groundUnitAdjectives[1], "Furious");
-    EXPECT_EQ(g.state().words.rangeUnitAdjectives[7], "Níderián");
-    EXPECT_EQ(g.state().words.airUnitNouns[10], "Griffons");
-}
-
 }  // namespace
 }  // namespace mv::test

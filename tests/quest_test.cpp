@@ -144,17 +144,25 @@ TEST(Quest, PaysThePetsExperienceBonusToo) {
     EXPECT_EQ(g.state().hero.exp, 67);
 }
 
-// The words the tests' quest draws name (tests/draws.h) are the board's own.
+// The words the tests' quest draws name (tests/draws.h) are the board's own:
+// every word, drawn by its place in the tests' lists, is the word the board
+// writes.
 TEST(QuestBoard, TheTestsDrawTheBoardsOwnWords) {
-    TestGame g;
-    heroInCity(g);
-    g.click(hub.quests);
-    const auto& w = g.state().words;
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(w.questOpenings[i + 1], draws_detail::kQuestOpenings[i]) << i;
-    for (int i = 0; i < 15; ++i) EXPECT_EQ(w.questAdjectives[i + 1], draws_detail::kQuestAdjectives[i]) << i;
-    for (int i = 0; i < 15; ++i) EXPECT_EQ(w.questNouns[i + 1], draws_detail::kQuestNouns[i]) << i;
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(w.enemyAdjectives[i + 1], draws_detail::kEnemyAdjectives[i]) << i;
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(w.enemyNouns[i + 1], draws_detail::kEnemyNouns[i]) << i;
+    using namespace draws_detail;
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        TestGame g;
+        heroInCity(g);
+        const std::string opening = kQuestOpenings[i % 10], adjective = kQuestAdjectives[i % 15],
+                          noun = kQuestNouns[i % 15], enemyAdjective = kEnemyAdjectives[i], enemyNoun = kEnemyNouns[i];
+        const QuestOffer journey = journeyQuest(questTitle("The", "golden", "Globe"));
+        g.rng().script(questBoard(fightQuest(questTitle(opening, adjective, noun), enemyAdjective, enemyNoun), journey,
+                                  journey));
+        generateQuests(g.game());
+        ASSERT_TRUE(g.rng().scriptDone());
+        EXPECT_EQ(g.state().quests.offer[1].title.str(), opening + " " + adjective + " " + noun);
+        EXPECT_EQ(g.state().quests.offer[1].enemy.str(), enemyAdjective + "  " + enemyNoun);
+    }
 }
 
 TEST(Quest, AFightQuestOpensTheCombatScreenAgainstItsEnemy) {

@@ -29,7 +29,6 @@ void newHero(TestGame& g) {
 // A hero set up by hand on the hub of a city.
 void onHub(TestGame& g, int32_t city = 1) {
     g.putHero();
-    fillUnitWords(g.state());
     g.state().city = city;
     showHub(g.game());
 }

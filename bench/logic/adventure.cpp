@@ -90,7 +90,7 @@ void BM_DungeonVisit(benchmark::State& st) {
 }
 BENCHMARK(BM_DungeonVisit)->Unit(benchmark::kMillisecond);
 
-// One boss generated, with its word lists and its description.
+// One boss generated: its name drawn from the word tables, and its description.
 void BM_GenerateDungeon(benchmark::State& st) {
     TestGame g(29);
     toTheCity(g);

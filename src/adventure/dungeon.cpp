@@ -83,37 +83,41 @@ void enterDungeon(Game& g) {
     showLayer(g);
 }
 
+// The words a dungeon boss's name and special ability are drawn from.
+constexpr WordList<2> kBossArticles{"The", " "};
+constexpr WordList<30> kBossNouns{
+    "Runner",   "Polyp",      "Syren",      "Maggot",        "Dragon",     "Blademaster",
+    "Deceiver", "Revenant",   "Leader",     "Master",        "Slave",      "Beast",
+    "Dragoner", "Father",     "Ghoul",      "Ancient",       "Kelvane",    "Curraculist",
+    "Arcanist", "Follower",   "Darklord",   "Forelord",      "Nightspawn", "Broodling",
+    "Adept",    "Highpriest", "Contractor", "Indoctrinator", "Phantom",    "Tim eshifter"};
+constexpr WordList<30> kBossEpithets{
+    "of Betrayal",  "of Conspiration", "of Forgivening",  "of Light",          "of Power",
+    "of Revenge",   "of Blood",        "of Bloodlust",    "of Absolution",     "of Obedience",
+    "of Hate",      "of Oblivion",     "of Merci",        "of the last Stand", "of the Outpost",
+    "of Hope",      "of the Nether",   "of the Hellborn", "of Disbelieve",     "of Despair",
+    "of Fire",      "of Lightening",   "of Thunder",      "of Honour",         "of the Scarriders",
+    "of Deathmore", "of Skypain",      "of Heritage",     "of Height",         "of Leadership"};
+constexpr WordList<20> kBossSkillFirstWords{
+    "Hard",     "Deadly",   "Soft",       "Wing",    "Blood",    "Fist",   "Thunder",
+    "Whipping", "Crushing", "Dismissive", "Roaring", "Crushing", "Biting", "Arrow",
+    "Sword",    "Dagger",   "Magic",      "Hammer",  "Flickering", "Shield"};
+// The seventh ability word is empty.
+constexpr WordList<20> kBossSkillLastWords{
+    "Blow",    "Strike", "Throw", "Beat", "Tremor", "Blast",       "",           "Attack", "Combination",
+    "Revenge", "Swing",  "Storm", "Bolt", "Blow",   "Destruction", "Ammunition", "Run",
+    "Surprise", "Fire",  "Stream"};
+
 void generateDungeonBoss(Game& g) {
     State& s = g.st;
-    s.words.bossArticles.fillFrom({"The", " "});
-    s.words.bossNouns.fillFrom({"Runner",     "Polyp",      "Syren",      "Maggot",        "Dragon",     "Blademaster",
-                          "Deceiver",   "Revenant",   "Leader",     "Master",        "Slave",      "Beast",
-                          "Dragoner",   "Father",     "Ghoul",      "Ancient",       "Kelvane",    "Curraculist",
-                          "Arcanist",   "Follower",   "Darklord",   "Forelord",      "Nightspawn", "Broodling",
-                          "Adept",      "Highpriest", "Contractor", "Indoctrinator", "Phantom",    "Tim eshifter"});
-    s.words.bossEpithets.fillFrom({"of Betrayal",     "of Conspiration", "of Forgivening",    "of Light",      "of Power",
-                          "of Revenge",      "of Blood",        "of Bloodlust",      "of Absolution", "of Obedience",
-                          "of Hate",         "of Oblivion",     "of Merci",          "of the last Stand", "of the Outpost",
-                          "of Hope",         "of the Nether",   "of the Hellborn",   "of Disbelieve", "of Despair",
-                          "of Fire",         "of Lightening",   "of Thunder",        "of Honour",     "of the Scarriders",
-                          "of Deathmore",    "of Skypain",      "of Heritage",       "of Height",     "of Leadership"});
-    s.words.bossSkillFirstWords.fillFrom({"Hard",     "Deadly",     "Soft",    "Wing",   "Blood",  "Fist",   "Thunder",
-                           "Whipping", "Crushing",   "Dismissive", "Roaring", "Crushing", "Biting", "Arrow",
-                           "Sword",    "Dagger",     "Magic",   "Hammer", "Flickering", "Shield"});
-    // The seventh ability word is never filled: it stays empty.
-    s.words.bossSkillLastWords.fillFrom({"Blow", "Strike", "Throw", "Beat", "Tremor", "Blast", "", "Attack", "Combination",
-                           "Revenge", "Swing", "Storm", "Bolt", "Blow", "Destruction", "Ammunition", "Run",
-                           "Surprise", "Fire", "Stream"});
-    fillEnemyBack(s);
-
     // Every draw into its own value, in the game's order.
     const int32_t n1 = g.random(2);
     const int32_t n2 = g.random(30);
     const int32_t n3 = g.random(30);
-    s.dungeon.bossName = s.words.bossArticles[1 + n1] + " " + s.words.bossNouns[1 + n2] + " " + s.words.bossEpithets[1 + n3];
+    s.dungeon.bossName = kBossArticles[1 + n1] + " " + kBossNouns[1 + n2] + " " + kBossEpithets[1 + n3];
     const int32_t k1 = g.random(20);
     const int32_t k2 = g.random(20);
-    s.dungeon.bossSkill = s.words.bossSkillFirstWords[1 + k1] + " " + s.words.bossSkillLastWords[1 + k2];
+    s.dungeon.bossSkill = kBossSkillFirstWords[1 + k1] + " " + kBossSkillLastWords[1 + k2];
 
     // The terms are formed in 128 bits and kept within 32.
     const i128 L = s.hero.level, C = s.city, D = s.dungeon.layer;

@@ -50,32 +50,35 @@ void newOffer(Game& g) {
 
 }  // namespace
 
+// The words a quest's title, kind and enemy are drawn from.
+constexpr WordList<10> kQuestOpenings{"The", "A", "One", "For", "Rise of the", "War of", "In", "Believe in",
+                                      "In Combat for", "Adventure of the"};
+constexpr WordList<15> kQuestAdjectives{"golden", "sacred", "forbidden", "unknown", "forgotten", "downwater",
+                                        "secret of the", "wrathful", "buried", "sky", "hidden", "dangerous",
+                                        "unholy", "dark", "fantastic"};
+constexpr WordList<15> kQuestNouns{"Globe", "Shrine", "Chamber", "Lands", "Blades", "Tides", "Evermore", "Beast",
+                                   "Throne", "Trap", "Path", "Fate", "Destiny", "Tunnel of Ilusion", "Phantasia"};
+constexpr WordList<2> kQuestKinds{"Journey", "Fight"};
+constexpr WordList<20> kEnemyAdjectives{"Giant", "Lesser", "Feared", "Greenwood", "Rock", "Dark", "Black",
+                                        "Evil", "Shivering", "Monstrous", "Intimidating", "Slow", "Air", "Water",
+                                        "Light", "Red", "Secret", "Giant", "Weak", "Raging"};
+constexpr WordList<20> kEnemyNouns{"Rat", "Golem", "Assasine", "Bandit", "Ghoul", "Ghost", "Tortured Soul",
+                                   "Zombie", "Rat", "Wanderer", "Vrell", "Tiger", "Boar", "Guardian", "Captian",
+                                   "Brigand", "Mage", "Fairy", "Elven Officer", "Bowman"};
+
 void generateQuests(Game& g) {
     State& s = g.st;
-    s.words.questOpenings.fillFrom({"The", "A", "One", "For", "Rise of the", "War of", "In", "Believe in", "In Combat for",
-                           "Adventure of the"});
-    s.words.questAdjectives.fillFrom({"golden", "sacred", "forbidden", "unknown", "forgotten", "downwater", "secret of the",
-                           "wrathful", "buried", "sky", "hidden", "dangerous", "unholy", "dark", "fantastic"});
-    s.words.questNouns.fillFrom({"Globe", "Shrine", "Chamber", "Lands", "Blades", "Tides", "Evermore", "Beast", "Throne",
-                           "Trap", "Path", "Fate", "Destiny", "Tunnel of Ilusion", "Phantasia"});
-    s.words.questKinds.fillFrom({"Journey", "Fight"});
-    s.words.enemyAdjectives.fillFrom({"Giant", "Lesser", "Feared", "Greenwood", "Rock", "Dark", "Black", "Evil", "Shivering",
-                           "Monstrous", "Intimidating", "Slow", "Air", "Water", "Light", "Red", "Secret", "Giant", "Weak",
-                           "Raging"});
-    s.words.enemyNouns.fillFrom({"Rat", "Golem", "Assasine", "Bandit", "Ghoul", "Ghost", "Tortured Soul", "Zombie", "Rat",
-                           "Wanderer", "Vrell", "Tiger", "Boar", "Guardian", "Captian", "Brigand", "Mage", "Fairy",
-                           "Elven Officer", "Bowman"});
     for (int n = 1; n <= 3; ++n) {
-        std::string title = s.words.questOpenings[1 + g.random(10)];
-        title += " " + s.words.questAdjectives[1 + g.random(15)];
-        title += " " + s.words.questNouns[1 + g.random(15)];
+        std::string title = kQuestOpenings[1 + g.random(10)];
+        title += " " + kQuestAdjectives[1 + g.random(15)];
+        title += " " + kQuestNouns[1 + g.random(15)];
         quest(s, n).name = title;
     }
-    for (int n = 1; n <= 3; ++n) quest(s, n).type = s.words.questKinds[1 + g.random(2)].str();
+    for (int n = 1; n <= 3; ++n) quest(s, n).type = kQuestKinds[1 + g.random(2)];
     for (int n = 1; n <= 3; ++n)
         if (quest(s, n).type == "Fight") {
-            std::string enemy = s.words.enemyAdjectives[1 + g.random(20)];
-            enemy += "  " + s.words.enemyNouns[1 + g.random(20)];
+            std::string enemy = kEnemyAdjectives[1 + g.random(20)];
+            enemy += "  " + kEnemyNouns[1 + g.random(20)];
             quest(s, n).enemy = enemy;
         }
     for (int n = 1; n <= 3; ++n) quest(s, n).duration = (g.random(s.hero.level) + 1) / 2 + 2;

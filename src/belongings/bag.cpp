@@ -75,7 +75,6 @@ void openBagFullChoice(Game& g, Handler whenDone) {
 
 void makeFoundItem(Game& g) {
     State& s = g.st;
-    fillItemTables(s);
     const RandomItem item = makeRandomItem(g);
     if (s.hero.bag.nextSlot >= 1 && s.hero.bag.nextSlot < 9) {
         s.hero.bag.item[s.hero.bag.nextSlot] = item.name;

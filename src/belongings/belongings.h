@@ -17,8 +17,6 @@ struct RandomItem {
     bool inUse = false;
 };
 
-// Fills words.itemAdjectives, words.itemNouns, words.itemEpithets and words.itemBonusKinds.
-void fillItemTables(State& s);
 // Makes a random item for the hero's level, in the game's order of draws:
 // its name (adjective, noun, suffix), its bonus type, its bonus.
 RandomItem makeRandomItem(Game& g);

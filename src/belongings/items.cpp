@@ -9,39 +9,38 @@ namespace {
 // A draw range formed in 64 bits and kept within what a draw can take.
 int32_t range(int64_t n) { return static_cast<int32_t>(std::clamp<int64_t>(n, 0, INT32_MAX)); }
 
-}  // namespace
+// An item's name: an adjective, a noun and an epithet. Each of the first 33
+// adjectives stands three times in a row, and "Longer" is the hundredth.
+// Kept on purpose: "Pathetic" and "Metal" stand twice each in the list and
+// "Longer" once at the end, spelling and all.
+constexpr WordList<33> kItemAdjectives{
+    "Rusty",   "Common",      "Used",   "Blinky",         "Small",   "Impressing", "Damaging",
+    "Funny",   "Stronger",    "Devalued", "Bigger",       "Agressive", "Cutting",  "Improved",
+    "Super",   "Indistructible", "Feared", "Psyonic",     "Energetic", "Metal",    "Magic",
+    "Devastating", "Pathetic", "Infamous", "Pathetic",    "Golden",  "Metal",      "Obsidian",
+    "Ultimate", "Epic",       "Unworthy", "Valuable",     "Depressing",
+};
+// Kept on purpose: nouns 16 and 17 are empty, so 2 names in 22 have no noun
+// and two blanks in a row; "of Love" is an epithet twice.
+constexpr WordList<22> kItemNouns{
+    "Blade", "Cutter", "Fork", "Spike", "Trident", "Dagger", "Sword", "Longbow", "Axe", "Warhammer", "Nunchukku",
+    "Flame", "Staff",  "Wand", "Shield", "",       "",       "Mantle", "Hat",   "Boots", "Gloves", "Amulet",
+};
+constexpr WordList<13> kItemEpithets{
+    "of Poverty", "of Love", "of War",   "of Destruction", "of Irrigation", "of Appeareance", "of Revelation",
+    "of Death",   "of Love", "of Trust", "of Hate",        "of Believe",    "of Attraction",
+};
+// Kept on purpose: "attack" stands three times, 3 chances in 10.
+constexpr WordList<10> kItemBonusKinds{"attack", "hitpoints", "str", "agi", "int",
+                                   "endu",   "emp",       "cur", "attack", "attack"};
 
-void fillItemTables(State& s) {
-    // Kept on purpose: the adjectives come in runs of three, "Pathetic" and
-    // "Metal" twice each and "Longer" once at the end, spelling and all.
-    static constexpr const char* kAdjectives[] = {
-        "Rusty",   "Common",      "Used",   "Blinky",         "Small",   "Impressing", "Damaging",
-        "Funny",   "Stronger",    "Devalued", "Bigger",       "Agressive", "Cutting",  "Improved",
-        "Super",   "Indistructible", "Feared", "Psyonic",     "Energetic", "Metal",    "Magic",
-        "Devastating", "Pathetic", "Infamous", "Pathetic",    "Golden",  "Metal",      "Obsidian",
-        "Ultimate", "Epic",       "Unworthy", "Valuable",     "Depressing",
-    };
-    int i = 1;
-    for (const char* a : kAdjectives)
-        for (int k = 0; k < 3; ++k) s.words.itemAdjectives[i++] = a;
-    s.words.itemAdjectives[100] = "Longer";
-    // Kept on purpose: nouns 16 and 17 are empty, so 2 names in 22 have no
-    // noun and two blanks in a row; "of Love" is a suffix twice.
-    static constexpr const char* kNouns[22] = {
-        "Blade", "Cutter", "Fork", "Spike", "Trident", "Dagger", "Sword", "Longbow", "Axe", "Warhammer", "Nunchukku",
-        "Flame", "Staff",  "Wand", "Shield", "",       "",       "Mantle", "Hat",   "Boots", "Gloves", "Amulet",
-    };
-    for (int k = 1; k <= 22; ++k) s.words.itemNouns[k] = kNouns[k - 1];
-    static constexpr const char* kSuffixes[13] = {
-        "of Poverty", "of Love", "of War",   "of Destruction", "of Irrigation", "of Appeareance", "of Revelation",
-        "of Death",   "of Love", "of Trust", "of Hate",        "of Believe",    "of Attraction",
-    };
-    for (int k = 1; k <= 13; ++k) s.words.itemEpithets[k] = kSuffixes[k - 1];
-    // Kept on purpose: "attack" stands three times, 3 chances in 10.
-    static constexpr const char* kTypes[10] = {"attack", "hitpoints", "str", "agi", "int",
-                                               "endu",   "emp",       "cur", "attack", "attack"};
-    for (int k = 1; k <= 10; ++k) s.words.itemBonusKinds[k] = kTypes[k - 1];
+// The adjective a of 1..100.
+std::string adjective(int a) {
+    if (a < 1 || a > 100) indexOutside(a, 100);
+    return a == 100 ? std::string("Longer") : kItemAdjectives[(a - 1) / 3 + 1];
 }
+
+}  // namespace
 
 std::string randomItemName(Game& g) {
     const State& s = g.st;
@@ -50,10 +49,10 @@ std::string randomItemName(Game& g) {
     const int a = std::min(g.random(range(int64_t{s.hero.level} + 10)) + 1, 100);
     const int n = g.random(22) + 1;
     const int f = g.random(13) + 1;
-    return s.words.itemAdjectives[a] + " " + s.words.itemNouns[n] + " " + s.words.itemEpithets[f];
+    return adjective(a) + " " + kItemNouns[n] + " " + kItemEpithets[f];
 }
 
-std::string randomBonusType(Game& g) { return g.st.words.itemBonusKinds[g.random(10) + 1]; }
+std::string randomBonusType(Game& g) { return kItemBonusKinds[g.random(10) + 1]; }
 
 int32_t randomBonus(Game& g, std::string_view type) {
     const int64_t level = g.st.hero.level;

@@ -35,8 +35,6 @@ void questFightStart(Game& g);
 // The enemy of the running quest.
 const std::string& questEnemyName(const State& s);
 void generateQuestEnemy(Game& g);
-// The ten lines that tell what an enemy or a dungeon boss is like.
-void fillEnemyBack(State& s);
 // The enemy's description under its heading, one of the ten lines drawn,
 // and its hit points.
 void enemyLines(Game& g, const std::string& heading);

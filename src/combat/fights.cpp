@@ -131,24 +131,19 @@ void questFightStart(Game& g) {
     g.ui.hide(travel.timeRemaining);
 }
 
-void fillEnemyBack(State& s) {
-    static constexpr const char* kBack[10] = {
-        "This creature is observing you.",   "The enemy shows an evil grin",       "The creature dares to provoke you.",
-        "This enemy is not the smartest.",   "This enemy is a threat",             "There is no way you can hide now.",
-        "You should ignore the bad smell!",  "You have met this opponent before.", "It likes crushing bones...",
-        "It has its origins in the dark...",
-    };
-    // Filled before every fight: a line in place already is only compared.
-    for (int i = 1; i <= 10; ++i)
-        if (!(s.words.enemyLore[i] == kBack[i - 1])) s.words.enemyLore[i] = kBack[i - 1];
-}
+// The lines that tell what an enemy or a dungeon boss is like.
+constexpr WordList<10> kEnemyLore{"This creature is observing you.",   "The enemy shows an evil grin",
+                                  "The creature dares to provoke you.", "This enemy is not the smartest.",
+                                  "This enemy is a threat",             "There is no way you can hide now.",
+                                  "You should ignore the bad smell!",   "You have met this opponent before.",
+                                  "It likes crushing bones...",         "It has its origins in the dark..."};
 
 void enemyLines(Game& g, const std::string& heading) {
     const State& s = g.st;
     g.ui.add(combat.opponentDetails, heading);
     g.ui.add(combat.opponentDetails, "Level: " + num(s.enemy.level));
     g.ui.add(combat.opponentDetails, " ");
-    g.ui.add(combat.opponentDetails, s.words.enemyLore[1 + g.random(10)].str());
+    g.ui.add(combat.opponentDetails, kEnemyLore[1 + g.random(10)]);
     g.ui.add(combat.opponentDetails, " ");
     g.ui.add(combat.opponentDetails, "Max. Hitpoints: " + num(s.enemy.hp));
     g.ui.add(combat.opponentDetails, " ");
@@ -179,7 +174,6 @@ void generateQuestEnemy(Game& g) {
         s.enemy.hp = w32::clamp128(a * 10 + s.hero.maxHp / 2 + W * (b + 1) + 600 * L + c * 1000);
     }
     s.enemy.dodgeChance = s.enemy.agility / 3;
-    fillEnemyBack(s);
     enemyLines(g, "Enemy: " + questEnemyName(s));
 }
 

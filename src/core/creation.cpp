@@ -99,18 +99,13 @@ void chooseMagicalSkill(Game& g) { skillType(g, design.magicalSkill, "Magical");
 
 void nothing(Game&) {}
 
-void fillCastleSyllables(State& s) {
-    const char* a[] = {"Bo", "Ká", "Ló", "", "", "No", "Te", "Wi", "Qz", "Ga", "Ás", "Cun", "Ton", "Yll", "Mrur"};
-    const char* b[] = {"than", "sád", "tur", "lan", "súl", "eran", "iwan", "zuter", "iosun", "lo", "rezu", "xakor",
-                       "win", "dmér", "tan"};
-    const char* c[] = {"mura", " Castle", " Rock", " Fortress", "otan", "iwéth", "ym", "ganien", "vun", "zyt", "as",
-                       " Guard", " Watch", "fín", "xen"};
-    for (int i = 1; i <= 15; ++i) {
-        s.words.castleFirstSyllables[i] = a[i - 1];
-        s.words.castleMiddleSyllables[i] = b[i - 1];
-        s.words.castleLastSyllables[i] = c[i - 1];
-    }
-}
+// A castle's name: a first, a middle and a last syllable.
+constexpr WordList<15> kCastleFirstSyllables{"Bo", "Ká", "Ló", "", "", "No", "Te", "Wi", "Qz", "Ga", "Ás", "Cun", "Ton",
+                                             "Yll", "Mrur"};
+constexpr WordList<15> kCastleMiddleSyllables{"than", "sád", "tur", "lan", "súl", "eran", "iwan", "zuter", "iosun", "lo",
+                                              "rezu", "xakor", "win", "dmér", "tan"};
+constexpr WordList<15> kCastleLastSyllables{"mura", " Castle", " Rock", " Fortress", "otan", "iwéth", "ym", "ganien",
+                                            "vun", "zyt", "as", " Guard", " Watch", "fín", "xen"};
 
 struct StyleStart {
     const char* style;
@@ -215,16 +210,15 @@ void generateCharacter(Game& g) {
         *t = "";
     s.usedPackages.check1.fill(1);
     s.usedPackages.check2.fill(1);
-    fillUnitWords(s);                                                        // 4
-    {                                                                        // 5
-        const auto& g1 = s.words.groundUnitAdjectives[r(10)];
-        s.hero.army[1].name = g1 + " " + s.words.groundUnitNouns[r(10)];
-        const auto& r1 = s.words.rangeUnitAdjectives[r(10)];
-        s.hero.army[2].name = r1 + " " + s.words.rangeUnitNouns[r(10)];
-        const auto& g2 = s.words.groundUnitAdjectives[r(10)];
-        s.hero.army[3].name = g2 + " " + s.words.cavalryUnitNouns[r(10)];
-        const auto& f1 = s.words.airUnitAdjectives[r(10)];
-        s.hero.army[4].name = f1 + " " + s.words.airUnitNouns[r(10)];
+    {                                                                        // 4, 5
+        const std::string g1 = kGroundUnitAdjectives[r(10)];
+        s.hero.army[1].name = g1 + " " + kGroundUnitNouns[r(10)];
+        const std::string r1 = kRangeUnitAdjectives[r(10)];
+        s.hero.army[2].name = r1 + " " + kRangeUnitNouns[r(10)];
+        const std::string g2 = kGroundUnitAdjectives[r(10)];
+        s.hero.army[3].name = g2 + " " + kCavalryUnitNouns[r(10)];
+        const std::string f1 = kAirUnitAdjectives[r(10)];
+        s.hero.army[4].name = f1 + " " + kAirUnitNouns[r(10)];
     }
     s.hero.army[1].count = s.hero.army[2].count = s.hero.army[3].count = s.hero.army[4].count = 0;           // 6
     s.hero.army[1].damage = 10; s.hero.army[2].damage = 15; s.hero.army[3].damage = 15; s.hero.army[4].damage = 25;      // 7
@@ -235,11 +229,10 @@ void generateCharacter(Game& g) {
     s.hero.army[2].cost = cost(s.hero.army[2].damage, s.hero.army[2].defence, s.hero.army[2].hp);
     s.hero.army[3].cost = cost(s.hero.army[3].damage, s.hero.army[3].defence, s.hero.army[3].hp);
     s.hero.army[4].cost = cost(s.hero.army[4].damage, s.hero.army[4].defence, s.hero.army[4].hp);
-    fillCastleSyllables(s);                                                  // 9
     for (T255* c : {&s.realm.castle[1].name, &s.realm.castle[2].name, &s.realm.castle[3].name, &s.realm.castle[4].name, &s.realm.castle[5].name, &s.realm.castle[6].name, &s.realm.castle[7].name}) {
-        std::string name = s.words.castleFirstSyllables[r(15)];
-        name += s.words.castleMiddleSyllables[r(15)];
-        name += s.words.castleLastSyllables[r(15)];
+        std::string name = kCastleFirstSyllables[r(15)];                     // 9
+        name += kCastleMiddleSyllables[r(15)];
+        name += kCastleLastSyllables[r(15)];
         *c = name;
     }
     for (i32* h : {&s.realm.castle[1].inhabitants, &s.realm.castle[2].inhabitants, &s.realm.castle[3].inhabitants, &s.realm.castle[4].inhabitants, &s.realm.castle[5].inhabitants, &s.realm.castle[6].inhabitants, &s.realm.castle[7].inhabitants})  // 10

@@ -45,7 +45,6 @@ void showHub(Game& g) {
     // attributes, so item and potion bonuses laid straight onto them are
     // dropped whenever the hub is shown.
     recomputeDerivedValues(s);
-    fillUnitWords(s);
 
     g.ui.loadPicture(menu.background, "pic" + std::to_string(g.random(6) + 1) + ".bmp",
                      g.map.at(s.city) ? "The city of " + g.map.name(s.city) : std::string());

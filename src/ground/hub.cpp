@@ -48,23 +48,6 @@ void recomputeDerivedValues(State& s) {
     s.hero.dodgeChance = d.evasion;
 }
 
-void fillUnitWords(State& s) {
-    s.words.groundUnitAdjectives.fillFrom({"Furious", "Armed", "Longsword", "Shield", "Shivering", "Massive", "Trained",
-                            "Novice", "Adept", "Master"});
-    s.words.groundUnitNouns.fillFrom({"Axemen", "Battlemages", "Heretics", "Spearmen", "Bladewielder", "Berserks",
-                            "Recruits", "Mercenaries", "Inquisitor", "Avengers"});
-    s.words.rangeUnitAdjectives.fillFrom({"Blasting", "Piercing", "Massive", "Blasting", "Adept", "Elvish", "Níderián",
-                           "Cunning", "Master", "Trained"});
-    s.words.rangeUnitNouns.fillFrom({"Bowmen", "Alaithé", "Mages", "Mortars", "Dryads", "Longbows", "Spear-Throwers",
-                           "Bowmen", "Arcanists", "Eagle-Eyes"});
-    s.words.cavalryUnitNouns.fillFrom({"Horsemen", "Officers", "Paleriders", "Lizardmen", "Chariots", "Linecrusher",
-                           "Crystalbearers", "Knights", "Dragoons", "Horsemen"});
-    s.words.airUnitAdjectives.fillFrom({"Dangerous", "Roaring", "Fire", "Claw", "Shadow", "Fallen", "Glorious", "Mounted",
-                         "Mounted", "Tamed"});
-    s.words.airUnitNouns.fillFrom({"Dragons", "Lizards", "Pegasus", "Griffons", "Beast", "Hydras", "Dragons",
-                         "Deathbringer", "Skylords", "Griffons"});
-}
-
 void hideHub(Game& g) { g.wiring.hideHub(g); }
 
 namespace {

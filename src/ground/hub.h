@@ -17,8 +17,22 @@ Derived derivedValues(const State& s);
 // showHub's first step: the derived values by fighting style. It drops whatever
 // was added straight onto hero.maxHp and hero.damage, an active potion's bonus included.
 void recomputeDerivedValues(State& s);
-// The words army units are named from.
-void fillUnitWords(State& s);
+// The words army units are named from: an adjective and a noun of the
+// unit's class (cavalry take a ground adjective).
+inline constexpr WordList<10> kGroundUnitAdjectives{"Furious", "Armed", "Longsword", "Shield", "Shivering", "Massive",
+                                                    "Trained", "Novice", "Adept", "Master"};
+inline constexpr WordList<10> kGroundUnitNouns{"Axemen", "Battlemages", "Heretics", "Spearmen", "Bladewielder",
+                                               "Berserks", "Recruits", "Mercenaries", "Inquisitor", "Avengers"};
+inline constexpr WordList<10> kRangeUnitAdjectives{"Blasting", "Piercing", "Massive", "Blasting", "Adept",
+                                                   "Elvish", "Níderián", "Cunning", "Master", "Trained"};
+inline constexpr WordList<10> kRangeUnitNouns{"Bowmen", "Alaithé", "Mages", "Mortars", "Dryads",
+                                              "Longbows", "Spear-Throwers", "Bowmen", "Arcanists", "Eagle-Eyes"};
+inline constexpr WordList<10> kCavalryUnitNouns{"Horsemen", "Officers", "Paleriders", "Lizardmen", "Chariots",
+                                                "Linecrusher", "Crystalbearers", "Knights", "Dragoons", "Horsemen"};
+inline constexpr WordList<10> kAirUnitAdjectives{"Dangerous", "Roaring", "Fire", "Claw", "Shadow",
+                                                 "Fallen", "Glorious", "Mounted", "Mounted", "Tamed"};
+inline constexpr WordList<10> kAirUnitNouns{"Dragons", "Lizards", "Pegasus", "Griffons", "Beast",
+                                            "Hydras", "Dragons", "Deathbringer", "Skylords", "Griffons"};
 // The hub's line of where the hero is and what he owns.
 inline constexpr const char* kHubStatus = hub.status;
 // Entering a facility hides the hub's portrait, lists and facility buttons.

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "ground/types.h"
 
@@ -310,29 +309,6 @@ struct UsedPackages {
     i32 next = 0;                   // the next position in the ring, 1..100
 };
 
-// Word lists from which names are drawn.
-struct Words {
-    Arr<T255, 100> itemAdjectives;
-    Arr<Text<50>, 22> itemNouns;
-    Arr<Text<60>, 13> itemEpithets;            // "of Love" ...
-    Arr<Text<30>, 10> itemBonusKinds;
-    Arr<Text<30>, 10> questOpenings;           // "The", "Rise of the" ...
-    Arr<Text<30>, 15> questAdjectives, questNouns;
-    Arr<Text<30>, 2> questKinds;               // "Journey", "Fight"
-    Arr<Text<30>, 20> enemyAdjectives, enemyNouns;
-    Arr<T255, 10> enemyLore;                   // lines about an enemy, one shown at random
-    Arr<std::string, 2> bossArticles;          // "The" or nothing
-    Arr<std::string, 30> bossNouns, bossEpithets;
-    Arr<std::string, 20> bossSkillFirstWords, bossSkillLastWords;
-    Arr<std::string, 15> castleFirstSyllables, castleMiddleSyllables, castleLastSyllables;
-    // Unit names: an adjective and a noun of the class (cavalry take a
-    // ground adjective).
-    Arr<std::string, 10> groundUnitAdjectives, groundUnitNouns, rangeUnitAdjectives, rangeUnitNouns,
-        cavalryUnitNouns, airUnitAdjectives, airUnitNouns;
-    Arr<Text<50>, 15> foodFirstWords, foodSecondWords;
-    Arr<Text<50>, 5> petReactions;             // the pet's replies to food; the game defines none
-};
-
 struct State {
     Hero hero;                      // the player's hero
     Hero rival;                     // the duel's second hero, read from another player's file; never saved
@@ -392,8 +368,6 @@ struct State {
     Package package;
     UsedPackages usedPackages;
     bool itemPacked = false;        // an item has been put into the package being packed
-
-    Words words;
 
     // The character design screen
     i32 pointsLeft = 0;             // attribute points still to hand out

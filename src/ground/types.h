@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <initializer_list>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -71,16 +70,6 @@ public:
     const T& operator[](int i) const { return a_[check(i)]; }
     static constexpr int size() { return N; }
     void fill(const T& v) { a_.fill(v); }
-    // Slots 1, 2, ... take the words in order; the slots after them keep
-    // what they hold. The game fills its fixed words anew before each use,
-    // so a slot that holds its word already is only compared.
-    void fillFrom(std::initializer_list<const char*> words) {
-        int i = 1;
-        for (const char* w : words) {
-            T& slot = (*this)[i++];
-            if (!(slot == w)) slot = w;
-        }
-    }
     auto begin() { return a_.begin(); }
     auto end() { return a_.end(); }
     auto begin() const { return a_.begin(); }
@@ -94,6 +83,26 @@ private:
         return static_cast<std::size_t>(i - 1);
     }
     std::array<T, N> a_{};
+};
+
+// A fixed list of N words the game draws names from, numbered 1..N as the
+// draws count; it names every word, so that none is left out by mistake.
+// Any other index is a programming error and throws, as for Arr.
+template <int N>
+class WordList {
+public:
+    static_assert(N > 0);
+    template <class... W>
+        requires(sizeof...(W) == N)
+    constexpr WordList(W... words) : w_{words...} {}
+    std::string operator[](int i) const {
+        if (i < 1 || i > N) [[unlikely]] indexOutside(i, N);
+        return w_[static_cast<std::size_t>(i - 1)];
+    }
+    static constexpr int size() { return N; }
+
+private:
+    std::array<const char*, N> w_;
 };
 
 // 32-bit two's-complement arithmetic. Conversions from unsigned to signed

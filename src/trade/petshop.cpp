@@ -20,12 +20,15 @@ namespace {
 
 constexpr int64_t kMost = INT32_MAX;
 
-constexpr const char* kFirstWords[15] = {"Old",   "Interesting", "Fresh", "Pearly",    "Salty",
-                                         "Sweet", "Sour",        "Yummy", "Attractive", "New",
-                                         "Instant", "Delicious", "Watery", "Honey",     "Tasty"};
-constexpr const char* kSecondWords[15] = {"Fish",   "Crabs",   "Meat",  "Melons",  "Orange",
-                                          "Water",  "Sausage", "Turkey", "Noodles", "Cheese",
-                                          "Bread",  "Yoghurt", "Nuts",  "Crackers", "Chips"};
+// A food's name: a first and a second word.
+constexpr WordList<15> kFoodFirstWords{"Old",     "Interesting", "Fresh",  "Pearly", "Salty",
+                                       "Sweet",   "Sour",        "Yummy",  "Attractive", "New",
+                                       "Instant", "Delicious",   "Watery", "Honey",  "Tasty"};
+constexpr WordList<15> kFoodSecondWords{"Fish",  "Crabs",   "Meat",   "Melons",  "Orange",
+                                        "Water", "Sausage", "Turkey", "Noodles", "Cheese",
+                                        "Bread", "Yoghurt", "Nuts",   "Crackers", "Chips"};
+// The pet's replies to food: the game gives it none, so each is empty.
+constexpr WordList<5> kPetReactions{"", "", "", "", ""};
 
 constexpr const char* kInfo = petShop.petInfo;
 constexpr const char* kFood = petShop.foods;
@@ -69,15 +72,14 @@ void writeFoodList(Game& g) {
 }
 
 std::string foodName(Game& g) {
-    const State& s = g.st;
     const int first = g.random(15) + 1;
     const int second = g.random(15) + 1;
-    return s.words.foodFirstWords[first] + " " + s.words.foodSecondWords[second];
+    return kFoodFirstWords[first] + " " + kFoodSecondWords[second];
 }
 
 // Kept on purpose: the game has no reaction texts, so the reaction line of a
 // feeding shows as an empty line.
-void addReaction(Game& g) { g.ui.add(kInfo, g.st.words.petReactions[g.random(5) + 1].str()); }
+void addReaction(Game& g) { g.ui.add(kInfo, kPetReactions[g.random(5) + 1]); }
 
 // The pet info, an empty line and one more line.
 void infoAnd(Game& g, const char* line) {
@@ -87,13 +89,6 @@ void infoAnd(Game& g, const char* line) {
 }
 
 }  // namespace
-
-void fillFoodWords(State& s) {
-    for (int i = 1; i <= 15; ++i) {
-        s.words.foodFirstWords[i] = kFirstWords[i - 1];
-        s.words.foodSecondWords[i] = kSecondWords[i - 1];
-    }
-}
 
 void makeFoodList(Game& g) {
     State& s = g.st;
@@ -120,7 +115,6 @@ void showPetShop(Game& g) {
     showPetInfo(g);
     writeGold(g);
     writeDesign(g);
-    fillFoodWords(g.st);
     makeFoodList(g);
 }
 

@@ -118,7 +118,6 @@ int32_t slotValue(Game& g) { return keptInPurse(int64_t{g.random(10)} * g.st.her
 
 void makeShopOffers(Game& g) {
     State& s = g.st;
-    fillItemTables(s);
     // Kept on purpose: the six offers are made phase by phase (names, flags,
     // types, bonuses), not one offer at a time, which fixes the order of draws.
     // The in-use flags are written and never read.
@@ -188,7 +187,6 @@ void buyOffer(Game& g, int k) {
     addItem(g, RandomItem{s.shop.offer[k].str(), s.shop.offerBonusKind[k].str(), s.shop.offerBonus[k], false});
     listShopBag(g);
 
-    fillItemTables(s);
     const RandomItem offer = makeRandomItem(g);
     s.shop.offer[k] = offer.name;
     s.shop.offerInUse[k] = offer.inUse;

@@ -45,7 +45,6 @@ std::span<const HandlerEntry> tradeHandlers();
 // fifteen made anew on every visit.
 void showPetShop(Game& g);    // shows the pet shop
 void hidePetShop(Game& g);  // hides it
-void fillFoodWords(State& s);   // the two word tables of the food
 void makeFoodList(Game& g);     // makes the fifteen foods and lists them
 void showPetInfo(Game& g);      // the pet's five lines in petShop.petInfo
 void feedPetSelectedFood(Game& g);     // feeds the pet with the selected food

@@ -95,13 +95,9 @@ public:
     explicit Texts(std::vector<Violation>& out) : out_(out) {}
     template <std::size_t N>
     void operator()(const char* name, const Text<N>& t) { one(name, 0, t.str()); }
-    void operator()(const char* name, const std::string& t) { one(name, 0, t); }
     template <typename T, int N>
     void operator()(const char* name, const Arr<T, N>& a) {
-        for (int i = 1; i <= N; ++i) {
-            if constexpr (std::is_same_v<T, std::string>) one(name, i, a[i]);
-            else one(name, i, a[i].str());
-        }
+        for (int i = 1; i <= N; ++i) one(name, i, a[i].str());
     }
 
 private:
@@ -119,21 +115,17 @@ void stateTexts(const State& s, std::vector<Violation>& out) {
     T(hero.firstName) T(hero.lastName) T(hero.race) T(hero.background) T(hero.temper) T(hero.fightingStyle) T(hero.customAttributeName) T(hero.weapon) T(hero.clothing) T(hero.armour)
     T(hero.bag.item) T(hero.bag.bonusKind) T(foundItem) T(foundItemBonusKind) T(hero.belt.potion) T(herbs.bag)
     T(herbs.bagBonus) T(forge.weaponName) T(hero.skills.name) T(hero.skills.kind) T(hero.skills.attitude) T(magic.newSkillKind) T(magic.words) T(hero.petName)
-    T(petRace) T(petShop.food) T(words.foodFirstWords) T(words.foodSecondWords) T(words.petReactions)
+    T(petRace) T(petShop.food)
     // Quests, fights and the dungeon.
     T(quests.offer[1].title) T(quests.offer[2].title) T(quests.offer[3].title) T(quests.offer[1].kind) T(quests.offer[2].kind) T(quests.offer[3].kind) T(quests.offer[1].enemy) T(quests.offer[2].enemy) T(quests.offer[3].enemy)
-    T(words.questOpenings) T(words.questAdjectives) T(words.questNouns) T(words.questKinds) T(words.enemyAdjectives) T(words.enemyNouns) T(words.enemyLore)
-    T(dungeon.bossName) T(dungeon.bossSkill) T(words.bossArticles) T(words.bossNouns) T(words.bossEpithets) T(words.bossSkillFirstWords) T(words.bossSkillLastWords)
+    T(dungeon.bossName) T(dungeon.bossSkill)
     // The realm, the army and the cities.
     T(realm.castle[1].name) T(realm.castle[2].name) T(realm.castle[3].name) T(realm.castle[4].name) T(realm.castle[5].name) T(realm.castle[6].name) T(realm.castle[7].name)
-    T(words.castleFirstSyllables) T(words.castleMiddleSyllables) T(words.castleLastSyllables)
     T(hero.army[1].name) T(hero.army[2].name) T(hero.army[3].name) T(hero.army[4].name)
-    T(words.groundUnitAdjectives) T(words.groundUnitNouns) T(words.rangeUnitAdjectives) T(words.rangeUnitNouns) T(words.cavalryUnitNouns) T(words.airUnitAdjectives) T(words.airUnitNouns)
     T(battle.enemy[1].name) T(battle.enemy[2].name) T(battle.enemy[3].name) T(battle.enemy[4].name)
-    // The shop, packages and the item words.
+    // The shop and packages.
     T(shop.offer) T(shop.offerBonusKind)
     T(package.armour) T(package.weapon) T(package.clothing) T(package.item) T(package.itemBonusKind) T(package.petName) T(package.petRace)
-    T(words.itemAdjectives) T(words.itemNouns) T(words.itemEpithets) T(words.itemBonusKinds)
     // The second hero.
     T(rival.firstName) T(rival.lastName) T(rival.race) T(rival.background) T(rival.fightingStyle) T(rival.temper) T(rival.customAttributeName) T(rival.weapon) T(rival.clothing) T(rival.armour)
     T(rival.bag.item) T(rival.bag.bonusKind) T(rival.belt.potion) T(rival.skills.name) T(rival.skills.kind) T(rival.skills.attitude) T(rival.petName)

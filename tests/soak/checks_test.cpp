@@ -109,9 +109,6 @@ TEST(SoakChecks, SeesABrokenRule) {
          "the potion belt: slots out of step with the counter"},
         {"an emptied slot 9 that keeps its bonus", [](State& s) { s.hero.bag.bonus[9] = 5; },
          "an empty bag slot keeps a bonus"},
-        // Bounded texts repair what is no UTF-8 as they are stored; the
-        // game's own word lists are plain strings.
-        {"a word that is no text", [](State& s) { s.words.groundUnitAdjectives[1] = "A\x80"; }, "a text that is not UTF-8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
