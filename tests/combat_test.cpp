@@ -540,13 +540,19 @@ TEST(DuelFight, TheWinnerIsNamedAndTheClockRunsOnUnseen) {
     EXPECT_FALSE(d.g.ui().timerEnabled(timers.fightTurn));
 }
 
+// The clock passes the turn without a word: the message line still names
+// the hero "Ready?" named ("End Round?" names the next one).
 TEST(DuelFight, TheTurnPassesWhenTheClockRunsOut) {
     Duel d;
+    const std::string ready = "\"It is time for Ann to choose his path!\"";
+    ASSERT_EQ(d.g.caption(combat.messageLine), ready);
     d.g.advance(seconds(30));
     EXPECT_EQ(d.s.fight.turn, 2);
     EXPECT_TRUE(d.s.fight.mayAct);
+    EXPECT_EQ(d.g.caption(combat.messageLine), ready);
     d.g.advance(seconds(30));
     EXPECT_EQ(d.s.fight.turn, 1);
+    EXPECT_EQ(d.g.caption(combat.messageLine), ready);
 }
 
 // Figures past 32 bits: nothing wraps, no damage heals.

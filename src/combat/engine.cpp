@@ -185,12 +185,38 @@ bool assaultOn(Game& g, Fighter a, Fighter d, int32_t chance) {
     return true;
 }
 
+// A fighter with no hit points left: the potion panels close and his hit
+// points stand at 0.
+void knockOut(Game& g, i32& hp, const char* hpLabel) {
+    closePotionPanels(g);
+    hp = 0;
+    g.ui.setCaption(hpLabel, "0");
+}
+
+// The hero's turn against an enemy begins: one action in 30 seconds.
+void beginHerosTurn(Game& g) {
+    State& s = g.st;
+    s.fight.turn = 1;
+    s.fight.mayAct = true;
+    s.fight.secondsLeft = s.fight.turnSeconds = 30;
+    g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 30");
+}
+
+// The turn of a duel passes to this hero, with one action and the duel's
+// time for a turn.
+void passDuelTurn(State& s, const Side& to) {
+    s.fight.turn = to.turn;
+    s.fight.secondsLeft = s.fight.turnSeconds;
+    s.fight.mayAct = true;
+}
+
+// A fight against an enemy ends when one of the two has no hit points left,
+// and its turn clock stops. Kept on purpose: a duel's clock runs on unseen
+// when the duel ends.
 void heroWins(Game& g) {
     State& s = g.st;
     g.ui.timerOff(timers.fightTurn);
-    closePotionPanels(g);
-    s.enemy.hp = 0;
-    g.ui.setCaption(combat.opponentHitPoints, "0");
+    knockOut(g, s.enemy.hp, combat.opponentHitPoints);
     if (s.dungeon.fightingBoss) {
         say(g, "You have cleaned the " + num(s.dungeon.layer) + ". level!");
         g.ui.hide(combat.endRound);
@@ -208,9 +234,7 @@ void heroWins(Game& g) {
 
 void heroLoses(Game& g) {
     State& s = g.st;
-    closePotionPanels(g);
-    s.hero.currentHp = 0;
-    g.ui.setCaption(combat.heroHitPoints, "0");
+    knockOut(g, s.hero.currentHp, combat.heroHitPoints);
     showFightEnded(g);
     g.ui.timerOff(timers.fightTurn);
     say(g, s.hero.firstName + (s.dungeon.fightingBoss ? " failed to clean the dungeon." : " failed to achieve victory."));
@@ -222,9 +246,7 @@ void heroLoses(Game& g) {
 // A duel ends when the defender has no hit points left.
 bool duelOver(Game& g, Fighter winner, Fighter loser) {
     if (loser.hp > 0) return false;
-    closePotionPanels(g);
-    loser.hp = 0;
-    g.ui.setCaption(loser.hpLabel, "0");
+    knockOut(g, loser.hp, loser.hpLabel);
     showFightEnded(g);
     say(g, winner.name + "has won the duel!");
     g.ui.hide(combat.endRound);
@@ -431,10 +453,7 @@ void enemyTurn(Game& g) {
         g.ui.clear(combat.log);
         log(g, s.hero.firstName + " evaded the hostile attack!");
     }
-    s.fight.turn = 1;
-    s.fight.mayAct = true;
-    s.fight.secondsLeft = s.fight.turnSeconds = 30;
-    g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 30");
+    beginHerosTurn(g);
     // The enemy has answered: "not your turn" is over. An outcome stays.
     if (s.hero.currentHp > 0) say(g, "");
 }
@@ -443,25 +462,15 @@ void fightTurnTick(Game& g) {
     State& s = g.st;
     s.fight.secondsLeft = w32::sub(s.fight.secondsLeft, 1);
     g.ui.setCaption(combat.turnTimeLeft, "Time remaining: " + num(s.fight.secondsLeft));
+    // Kept on purpose: against an enemy a hero whose time runs out begins
+    // his turn anew and the enemy does not strike; in a duel the turn passes
+    // to the other hero, and without a word, where "End Round?" names him.
     if (s.fight.turn == 1 && s.fight.secondsLeft == 0) {
-        if (s.inQuestOrDungeon == 1) {
-            s.fight.turn = 1;
-            s.fight.mayAct = true;
-            s.fight.secondsLeft = s.fight.turnSeconds = 30;
-            g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 30");
-        } else {
-            s.fight.turn = 2;
-            s.fight.secondsLeft = s.fight.turnSeconds;
-            s.fight.mayAct = true;
-        }
+        if (s.inQuestOrDungeon == 1) beginHerosTurn(g);
+        else passDuelTurn(s, kSecond);
     } else if (s.fight.turn == 2 && s.fight.secondsLeft == 0) {
-        if (s.inQuestOrDungeon == 1) {
-            enemyTurn(g);
-        } else {
-            s.fight.turn = 1;
-            s.fight.secondsLeft = s.fight.turnSeconds;
-            s.fight.mayAct = true;
-        }
+        if (s.inQuestOrDungeon == 1) enemyTurn(g);
+        else passDuelTurn(s, kFirst);
     }
 }
 
@@ -477,18 +486,10 @@ void startFightTurns(Game& g) {
 
 void endDuelRound(Game& g) {
     State& s = g.st;
-    const std::string* name = nullptr;
-    if (s.fight.turn == 1) {
-        s.fight.turn = 2;
-        name = &s.rival.firstName.str();
-    } else if (s.fight.turn == 2) {
-        s.fight.turn = 1;
-        name = &s.hero.firstName.str();
-    }
-    if (!name) return;
-    s.fight.secondsLeft = s.fight.turnSeconds;
-    s.fight.mayAct = true;
-    say(g, "\"It is time for " + *name + " to choose his path!\"");
+    if (s.fight.turn != kFirst.turn && s.fight.turn != kSecond.turn) return;
+    const Side& next = s.fight.turn == kFirst.turn ? kSecond : kFirst;
+    passDuelTurn(s, next);
+    say(g, "\"It is time for " + (s.*next.hero).firstName + " to choose his path!\"");
 }
 
 void leaveDuelForMenu(Game& g) {
