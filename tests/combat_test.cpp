@@ -475,6 +475,28 @@ TEST(DuelFight, AssaultChancesDifferForTheTwoHeroes) {
     EXPECT_EQ(d.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
 }
 
+// In a duel an assault after the turn's action does nothing and, unlike one
+// against a quest's enemy, reminds of nothing.
+TEST(DuelFight, AnAssaultWithNoActionLeftDoesNothingAndSaysNothing) {
+    struct Case { const char* name; bool second; };
+    for (auto c : {Case{"the first hero", false}, Case{"the second hero", true}}) {
+        SCOPED_TRACE(c.name);
+        Duel d;
+        if (c.second) d.g.click(combat.endRound);
+        d.g.rng().script(theBlowLands());
+        d.g.click(c.second ? combat.secondHeroAttack : combat.heroAttack);
+        ASSERT_FALSE(d.s.fight.mayAct);
+        const int32_t heroHp = d.s.hero.currentHp, rivalHp = d.s.rival.currentHp;
+        const int draws = d.g.rng().draws;
+        d.g.ui().setCaption(combat.messageLine, "before");
+        d.g.click(c.second ? combat.secondHeroAssault : combat.heroAssault);
+        EXPECT_EQ(d.g.caption(combat.messageLine), "before");
+        EXPECT_EQ(d.g.rng().draws, draws);
+        EXPECT_EQ(d.s.hero.currentHp, heroHp);
+        EXPECT_EQ(d.s.rival.currentHp, rivalHp);
+    }
+}
+
 TEST(DuelFight, SkillsGainOrLoseByTheOpponentsAttitude) {
     struct Case { const char* name; const char* skillAtt; int32_t oppAtt; int32_t bonus; const char* second; };
     const Case cases[] = {
