@@ -148,6 +148,20 @@ TEST(QuestFightTest, ASkillSpendsTheHerosEnergyAndNeverMisses) {
     EXPECT_EQ(f.s.fight.turn, 2);
 }
 
+// Against an enemy a skill is paid from the maximum energy; the current
+// energy, which pays in a duel, neither stops nor pays it.
+TEST(QuestFightTest, ASkillIsPaidFromTheMaximumEnergyWhateverTheCurrentEnergy) {
+    QuestFight f;
+    f.s.hero.maxEnergy = 60;
+    f.s.hero.currentEnergy = 10;
+    f.roll({questSkillFactor(0)});
+    f.g.click(combat.heroSkill);
+    EXPECT_EQ(f.s.enemy.hp, 5000 - 400);
+    EXPECT_EQ(f.s.hero.maxEnergy, 10);
+    EXPECT_EQ(f.s.hero.currentEnergy, 10);
+    EXPECT_EQ(f.g.caption(combat.heroEnergy), "10");
+}
+
 TEST(QuestFightTest, ASkillCostingExactlyTheEnergyLeftFailsAndEndsTheTurn) {
     QuestFight f;
     f.s.hero.skills.energyCost[1] = f.s.hero.maxEnergy;
@@ -171,6 +185,40 @@ TEST(QuestFightTest, ActionsOutOfTurnChangeOnlyTheMessageLine) {
     f.g.click(combat.heroSkill);
     EXPECT_EQ(f.g.caption(combat.messageLine), "This ist not Anns turn!");
     EXPECT_EQ(f.s.enemy.hp, hp);
+}
+
+// Only the player's hero fights a quest's enemy: the second hero's buttons,
+// were they shown, do nothing there, not even in the turn a duel would give
+// him.
+TEST(QuestFightTest, TheSecondHerosButtonsDoNothingAgainstAnEnemy) {
+    for (const char* button : {combat.secondHeroAttack, combat.secondHeroSkill, combat.secondHeroAssault}) {
+        SCOPED_TRACE(button);
+        QuestFight f;
+        f.s.rival.firstName = "Bo";
+        f.s.rival.maxEnergy = f.s.rival.currentEnergy = 500;
+        f.s.rival.empathy = 50;
+        f.s.rival.skills.name[1] = "Dawn";
+        f.s.rival.skills.damage[1] = 500;
+        f.s.rival.skills.energyCost[1] = 50;
+        f.s.rival.skills.activeSlot = 1;
+        f.roll({theBlowLands()});
+        f.g.click(combat.heroAttack);  // the enemy's turn, the second of the fight
+        ASSERT_EQ(f.s.fight.turn, 2);
+        f.s.fight.mayAct = true;
+        const int32_t hp = f.s.enemy.hp;
+        f.g.ui().setCaption(combat.messageLine, "before");
+        f.g.sound().played.clear();
+        f.g.ui().show(button);
+        f.g.rng().script({theBlowLands(), assaultRoll(0), assaultBonus(0), duelSkillFactor(1)});
+        f.g.click(button);
+        EXPECT_EQ(f.s.enemy.hp, hp);
+        EXPECT_EQ(f.s.rival.maxEnergy, 500);
+        EXPECT_EQ(f.s.rival.currentEnergy, 500);
+        EXPECT_EQ(f.g.caption(combat.messageLine), "before");
+        EXPECT_TRUE(f.g.sound().played.empty());
+        EXPECT_EQ(f.s.fight.turn, 2);
+        EXPECT_TRUE(f.s.fight.mayAct);
+    }
 }
 
 TEST(QuestFightTest, WithNoActionLeftTheRemindersSaySo) {
@@ -392,8 +440,9 @@ TEST(DuelFight, ReadyShowsEndRoundAndAMissKeepsTheAction) {
     EXPECT_FALSE(d.s.fight.mayAct);
     d.g.click(combat.heroAttack);
     EXPECT_EQ(d.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
-    d.g.click(combat.secondHeroAttack);  // not hero 2's turn: nothing
+    d.g.click(combat.secondHeroAttack);  // not the second hero's turn: nothing, and nothing said
     EXPECT_EQ(d.s.hero.currentHp, 4000);
+    EXPECT_EQ(d.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
     d.g.click(combat.endRound);
     EXPECT_EQ(d.s.fight.turn, 2);
     EXPECT_EQ(d.g.caption(combat.messageLine), "\"It is time for Bo to choose his path!\"");
@@ -424,6 +473,28 @@ TEST(DuelFight, AssaultChancesDifferForTheTwoHeroes) {
     d.g.click(combat.secondHeroAssault);
     EXPECT_EQ(d.s.hero.currentHp, 4000 - (50 * 40 + 250 + 75));
     EXPECT_EQ(d.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
+}
+
+// In a duel an assault after the turn's action does nothing and, unlike one
+// against a quest's enemy, reminds of nothing.
+TEST(DuelFight, AnAssaultWithNoActionLeftDoesNothingAndSaysNothing) {
+    struct Case { const char* name; bool second; };
+    for (auto c : {Case{"the first hero", false}, Case{"the second hero", true}}) {
+        SCOPED_TRACE(c.name);
+        Duel d;
+        if (c.second) d.g.click(combat.endRound);
+        d.g.rng().script(theBlowLands());
+        d.g.click(c.second ? combat.secondHeroAttack : combat.heroAttack);
+        ASSERT_FALSE(d.s.fight.mayAct);
+        const int32_t heroHp = d.s.hero.currentHp, rivalHp = d.s.rival.currentHp;
+        const int draws = d.g.rng().draws;
+        d.g.ui().setCaption(combat.messageLine, "before");
+        d.g.click(c.second ? combat.secondHeroAssault : combat.heroAssault);
+        EXPECT_EQ(d.g.caption(combat.messageLine), "before");
+        EXPECT_EQ(d.g.rng().draws, draws);
+        EXPECT_EQ(d.s.hero.currentHp, heroHp);
+        EXPECT_EQ(d.s.rival.currentHp, rivalHp);
+    }
 }
 
 TEST(DuelFight, SkillsGainOrLoseByTheOpponentsAttitude) {
@@ -491,13 +562,19 @@ TEST(DuelFight, TheWinnerIsNamedAndTheClockRunsOnUnseen) {
     EXPECT_FALSE(d.g.ui().timerEnabled(timers.fightTurn));
 }
 
+// The clock passes the turn without a word: the message line still names
+// the hero "Ready?" named ("End Round?" names the next one).
 TEST(DuelFight, TheTurnPassesWhenTheClockRunsOut) {
     Duel d;
+    const std::string ready = "\"It is time for Ann to choose his path!\"";
+    ASSERT_EQ(d.g.caption(combat.messageLine), ready);
     d.g.advance(seconds(30));
     EXPECT_EQ(d.s.fight.turn, 2);
     EXPECT_TRUE(d.s.fight.mayAct);
+    EXPECT_EQ(d.g.caption(combat.messageLine), ready);
     d.g.advance(seconds(30));
     EXPECT_EQ(d.s.fight.turn, 1);
+    EXPECT_EQ(d.g.caption(combat.messageLine), ready);
 }
 
 // Figures past 32 bits: nothing wraps, no damage heals.

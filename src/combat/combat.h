@@ -14,12 +14,12 @@ namespace mv {
 void startFightTurns(Game& g);  // "Ready?"
 void endDuelRound(Game& g);  // "End Round?"
 void leaveDuelForMenu(Game& g);  // "Menue"
-void heroAttack(Game& g);  // hero 1: normal attack
-void heroUseSkill(Game& g);  // hero 1: skill
-void heroAssault(Game& g);  // hero 1: assault
-void secondHeroAttack(Game& g);  // hero 2: normal attack
-void secondHeroUseSkill(Game& g);  // hero 2: skill
-void secondHeroAssault(Game& g);  // hero 2: assault
+void heroAttack(Game& g);  // the first hero: normal attack
+void heroUseSkill(Game& g);  // the first hero: skill
+void heroAssault(Game& g);  // the first hero: assault
+void secondHeroAttack(Game& g);  // the second hero: normal attack
+void secondHeroUseSkill(Game& g);  // the second hero: skill
+void secondHeroAssault(Game& g);  // the second hero: assault
 void fightTurnTick(Game& g);
 void showFightEnded(Game& g);
 void enemyTurn(Game& g);

@@ -33,21 +33,96 @@ struct Fighter {
     const char* hpLabel;  // the label that shows them
 };
 
-// A hero as a fighter; a pet he does not have adds no damage.
-Fighter fighterOf(Hero& h, bool hasPet, const char* hpLabel) {
-    return {h.firstName, h.damage,          h.weaponDamage, hasPet,  h.petName, hasPet ? h.petDamage : 0, h.fightingStyle,
-            h.empathy,   h.dodgeChance,     h.attitude,     h.level, h.currentHp, hpLabel};
-}
+// The two heroes of a duel: what sets one apart from the other when he acts.
+// The player's hero is the first, State::rival the second.
+struct Side {
+    Hero State::*hero;
+    i32 turn;  // the fight's turn that is his
+    const char* hpLabel;
+    const char* energyLabel;
+    // Kept on purpose: the first hero has a pet when he bought one; the
+    // second hero's file only tells its damage, and a pet of no damage counts
+    // as none.
+    bool (*ownsPet)(const State&);
+    // Kept on purpose: only the first hero fights a quest's enemy or a
+    // dungeon's boss; the second hero's buttons do nothing there.
+    bool fightsEnemies;
+    // Kept on purpose: the first hero's attack out of his turn says it is not
+    // his turn; the second hero's does so silently.
+    bool attackOutOfTurnSays;
+    // Kept on purpose: the second hero's assault chance divides empathy by 2,
+    // the first's by 3.
+    i32 assaultEmpathyDivisor;
+    // Kept on purpose: after a landed assault that does not end the duel the
+    // first hero is reminded of his "attack", the second of his "action".
+    const char* afterAssault;
+    // Kept on purpose: the second hero's failed assault says it is not the
+    // first hero's turn; the first hero's failed assault says nothing.
+    bool failedAssaultNamesOpponent;
+};
 
-// The player's hero owns a pet when he bought one; the rival's file only
-// tells its damage, and a pet of no damage counts as none.
-Fighter hero1(State& s) { return fighterOf(s.hero, s.hasPet, combat.heroHitPoints); }
-Fighter hero2(State& s) { return fighterOf(s.rival, s.rival.petDamage > 0, combat.opponentHitPoints); }
+constexpr Side kFirst{
+    .hero = &State::hero,
+    .turn = 1,
+    .hpLabel = combat.heroHitPoints,
+    .energyLabel = combat.heroEnergy,
+    .ownsPet = [](const State& s) { return s.hasPet; },
+    .fightsEnemies = true,
+    .attackOutOfTurnSays = true,
+    .assaultEmpathyDivisor = 3,
+    .afterAssault = "You can only execute 1 attack each turn.",
+    .failedAssaultNamesOpponent = false,
+};
+constexpr Side kSecond{
+    .hero = &State::rival,
+    .turn = 2,
+    .hpLabel = combat.opponentHitPoints,
+    .energyLabel = combat.opponentEnergy,
+    .ownsPet = [](const State& s) { return s.rival.petDamage > 0; },
+    .fightsEnemies = false,
+    .attackOutOfTurnSays = false,
+    .assaultEmpathyDivisor = 2,
+    .afterAssault = "You can only execute 1 action each turn.",
+    .failedAssaultNamesOpponent = true,
+};
+
+const Side& opponentOf(const Side& side) { return &side == &kFirst ? kSecond : kFirst; }
+
+// A duel's hero as a fighter; a pet he does not have adds no damage.
+Fighter fighter(State& s, const Side& side) {
+    Hero& h = s.*side.hero;
+    const bool hasPet = side.ownsPet(s);
+    return {.name = h.firstName,
+            .damage = h.damage,
+            .weaponDamage = h.weaponDamage,
+            .hasPet = hasPet,
+            .petName = h.petName,
+            .petDamage = hasPet ? h.petDamage : 0,
+            .style = h.fightingStyle,
+            .emp = h.empathy,
+            .evasion = h.dodgeChance,
+            .att = h.attitude,
+            .level = h.level,
+            .hp = h.currentHp,
+            .hpLabel = side.hpLabel};
+}
 
 // The generated enemy as a defender: only its evasion and hit points count.
 Fighter enemy(State& s) {
     static const std::string none;
-    return {questEnemyName(s), s.enemy.damage, 0, false, none, 0, none, 0, s.enemy.dodgeChance, 0, 0, s.enemy.hp, combat.opponentHitPoints};
+    return {.name = questEnemyName(s),
+            .damage = s.enemy.damage,
+            .weaponDamage = 0,
+            .hasPet = false,
+            .petName = none,
+            .petDamage = 0,
+            .style = none,
+            .emp = 0,
+            .evasion = s.enemy.dodgeChance,
+            .att = 0,
+            .level = 0,
+            .hp = s.enemy.hp,
+            .hpLabel = combat.opponentHitPoints};
 }
 
 // Damage dealt: a figure below 0 deals none; the hit points stop at the ends
@@ -70,6 +145,8 @@ bool normalAttack(Game& g, Fighter a, Fighter d, bool duel) {
     State& s = g.st;
     if (g.random(100) <= d.evasion) {
         g.ui.clear(combat.log);
+        // Kept on purpose: a duel's hero who evades is named, a quest's enemy
+        // or a dungeon's boss is "Your enemy".
         log(g, duel ? d.name + " evaded the attack!" : std::string("Your enemy evaded the attack!"));
         return false;
     }
@@ -86,7 +163,7 @@ bool normalAttack(Game& g, Fighter a, Fighter d, bool duel) {
 }
 
 // An assault of a on d; returns whether it succeeded.
-bool assault(Game& g, Fighter a, Fighter d, int32_t chance) {
+bool assaultOn(Game& g, Fighter a, Fighter d, int32_t chance) {
     State& s = g.st;
     const i32 roll = chance >= 40 ? 40 : chance;
     if (roll < g.random(100)) {
@@ -108,12 +185,38 @@ bool assault(Game& g, Fighter a, Fighter d, int32_t chance) {
     return true;
 }
 
+// A fighter with no hit points left: the potion panels close and his hit
+// points stand at 0.
+void knockOut(Game& g, i32& hp, const char* hpLabel) {
+    closePotionPanels(g);
+    hp = 0;
+    g.ui.setCaption(hpLabel, "0");
+}
+
+// The hero's turn against an enemy begins: one action in 30 seconds.
+void beginHerosTurn(Game& g) {
+    State& s = g.st;
+    s.fight.turn = 1;
+    s.fight.mayAct = true;
+    s.fight.secondsLeft = s.fight.turnSeconds = 30;
+    g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 30");
+}
+
+// The turn of a duel passes to this hero, with one action and the duel's
+// time for a turn.
+void passDuelTurn(State& s, const Side& to) {
+    s.fight.turn = to.turn;
+    s.fight.secondsLeft = s.fight.turnSeconds;
+    s.fight.mayAct = true;
+}
+
+// A fight against an enemy ends when one of the two has no hit points left,
+// and its turn clock stops. Kept on purpose: a duel's clock runs on unseen
+// when the duel ends.
 void heroWins(Game& g) {
     State& s = g.st;
     g.ui.timerOff(timers.fightTurn);
-    closePotionPanels(g);
-    s.enemy.hp = 0;
-    g.ui.setCaption(combat.opponentHitPoints, "0");
+    knockOut(g, s.enemy.hp, combat.opponentHitPoints);
     if (s.dungeon.fightingBoss) {
         say(g, "You have cleaned the " + num(s.dungeon.layer) + ". level!");
         g.ui.hide(combat.endRound);
@@ -131,9 +234,7 @@ void heroWins(Game& g) {
 
 void heroLoses(Game& g) {
     State& s = g.st;
-    closePotionPanels(g);
-    s.hero.currentHp = 0;
-    g.ui.setCaption(combat.heroHitPoints, "0");
+    knockOut(g, s.hero.currentHp, combat.heroHitPoints);
     showFightEnded(g);
     g.ui.timerOff(timers.fightTurn);
     say(g, s.hero.firstName + (s.dungeon.fightingBoss ? " failed to clean the dungeon." : " failed to achieve victory."));
@@ -145,9 +246,7 @@ void heroLoses(Game& g) {
 // A duel ends when the defender has no hit points left.
 bool duelOver(Game& g, Fighter winner, Fighter loser) {
     if (loser.hp > 0) return false;
-    closePotionPanels(g);
-    loser.hp = 0;
-    g.ui.setCaption(loser.hpLabel, "0");
+    knockOut(g, loser.hp, loser.hpLabel);
     showFightEnded(g);
     say(g, winner.name + "has won the duel!");
     g.ui.hide(combat.endRound);
@@ -171,9 +270,12 @@ void endOfHeroAction(Game& g) {
     say(g, notYourTurn(s.hero.firstName));
 }
 
-// A duel skill of a on d (own energy pool, attitude bonus).
-// A hero uses the skill of slot k against the other hero of a duel.
-void duelSkill(Game& g, Fighter a, Fighter d, Hero& user, int k, const char* energyLabel) {
+// A hero uses the skill of slot k against the other hero of a duel. It costs
+// his current energy and gains or loses by the opponent's attitude.
+void duelSkill(Game& g, const Side& side, int k) {
+    State& s = g.st;
+    Hero& user = s.*side.hero;
+    const Fighter a = fighter(s, side), d = fighter(s, opponentOf(side));
     const std::string& skill = user.skills.name[k];
     const i32 skillDamage = user.skills.damage[k];
     const i32 cost = user.skills.energyCost[k];
@@ -204,123 +306,123 @@ void duelSkill(Game& g, Fighter a, Fighter d, Hero& user, int k, const char* ene
         log(g, "A bonus of " + num(skillBonus) + " has been added to the attack, as the light skill does extra damage!");
     hurt(g, d.hp, d.hpLabel, dealt);
     energy = w32::clamp(int64_t{energy} - cost);
-    g.ui.setCaption(energyLabel, num(energy));
+    g.ui.setCaption(side.energyLabel, num(energy));
+}
+
+// The hero uses the skill of slot k against a quest's enemy or a dungeon's
+// boss. Kept on purpose: against an enemy the skill is paid from the hero's
+// maximum energy (in a duel from his current energy), only while it costs
+// less than that (in a duel up to all of it), its random factor runs from 0
+// (in a duel from 1), its sound comes before its first line (in a duel
+// after), and no attitude counts.
+void questSkill(Game& g, Hero& user, int k, const char* energyLabel) {
+    State& s = g.st;
+    const i32 cost = user.skills.energyCost[k];
+    if (cost < user.maxEnergy) {
+        g.sound.play("skill.wav");
+        log(g, user.firstName + " uses his ability " + user.skills.name[k] + " at an energy cost of " + num(cost) + "!");
+        const i32 roll = g.random(100);
+        const i32 dealt = w32::clamp(int64_t{user.skills.damage[k]} + roll);
+        log(g, user.firstName + "s " + user.skills.name[k] + " causes " + num(dealt) +
+                   " damage, based on a basic skill damage of " + num(user.skills.damage[k]) + " and the random factor " +
+                   num(roll) + "!");
+        hurt(g, s.enemy.hp, combat.opponentHitPoints, dealt);
+        user.maxEnergy = w32::clamp(int64_t{user.maxEnergy} - cost);
+        g.ui.setCaption(energyLabel, num(user.maxEnergy));
+    }
 }
 
 // The active skill's slot, or 0 when the number names no slot: such a skill
 // does nothing.
 int skillSlot(i32 index) { return index >= 1 && index <= 10 ? index : 0; }
 
-}  // namespace
-
-void heroAttack(Game& g) {
+// A hero's normal attack: on a quest's enemy or a dungeon's boss, or on the
+// other hero of a duel.
+void attack(Game& g, const Side& side) {
     State& s = g.st;
     g.ui.clear(combat.log);
     if (s.inQuestOrDungeon == 1) {
-        if (s.fight.turn != 1) return;
+        if (!side.fightsEnemies || s.fight.turn != side.turn) return;
         if (!s.fight.mayAct) {
             say(g, "You can only execute 1 action each turn.");
             return;
         }
-        normalAttack(g, hero1(s), enemy(s), false);
+        normalAttack(g, fighter(s, side), enemy(s), false);
         endOfHeroAction(g);
         return;
     }
-    if (s.fight.turn != 1) {
-        say(g, notYourTurn(s.hero.firstName));
+    if (s.fight.turn != side.turn) {
+        if (side.attackOutOfTurnSays) say(g, notYourTurn((s.*side.hero).firstName));
         return;
     }
     if (!s.fight.mayAct) {
         say(g, "You can only execute 1 action each turn.");
         return;
     }
-    if (normalAttack(g, hero1(s), hero2(s), true)) duelOver(g, hero1(s), hero2(s));
+    const Side& other = opponentOf(side);
+    if (normalAttack(g, fighter(s, side), fighter(s, other), true)) duelOver(g, fighter(s, side), fighter(s, other));
 }
 
-void secondHeroAttack(Game& g) {
+// A hero's skill, the one his active skill number names.
+void useSkill(Game& g, const Side& side) {
     State& s = g.st;
-    g.ui.clear(combat.log);
-    if (s.inQuestOrDungeon == 1 || s.fight.turn != 2) return;
-    if (!s.fight.mayAct) {
-        say(g, "You can only execute 1 action each turn.");
+    if (s.inQuestOrDungeon == 1 && !side.fightsEnemies) return;
+    Hero& h = s.*side.hero;
+    if (s.fight.turn != side.turn) {
+        say(g, notYourTurn(h.firstName));
         return;
     }
-    if (normalAttack(g, hero2(s), hero1(s), true)) duelOver(g, hero2(s), hero1(s));
-}
-
-void heroUseSkill(Game& g) {
-    State& s = g.st;
-    if (s.fight.turn != 1) {
-        say(g, notYourTurn(s.hero.firstName));
-        return;
-    }
-    const int k = skillSlot(s.hero.skills.activeSlot);
+    const int k = skillSlot(h.skills.activeSlot);
     if (k == 0) return;
     g.ui.clear(combat.log);
     if (s.inQuestOrDungeon == 1) {
-        const i32 cost = s.hero.skills.energyCost[k];
-        if (cost < s.hero.maxEnergy) {
-            g.sound.play("skill.wav");
-            log(g, s.hero.firstName + " uses his ability " + s.hero.skills.name[k] + " at an energy cost of " + num(cost) + "!");
-            const i32 roll = g.random(100);
-            const i32 dealt = w32::clamp(int64_t{s.hero.skills.damage[k]} + roll);
-            log(g, s.hero.firstName + "s " + s.hero.skills.name[k] + " causes " + num(dealt) +
-                       " damage, based on a basic skill damage of " + num(s.hero.skills.damage[k]) + " and the random factor " +
-                       num(roll) + "!");
-            hurt(g, s.enemy.hp, combat.opponentHitPoints, dealt);
-            s.hero.maxEnergy = w32::clamp(int64_t{s.hero.maxEnergy} - cost);
-            g.ui.setCaption(combat.heroEnergy, num(s.hero.maxEnergy));
-        }
+        questSkill(g, h, k, side.energyLabel);
         endOfHeroAction(g);
         return;
     }
-    duelSkill(g, hero1(s), hero2(s), s.hero, k, combat.heroEnergy);
-    duelOver(g, hero1(s), hero2(s));
+    duelSkill(g, side, k);
+    duelOver(g, fighter(s, side), fighter(s, opponentOf(side)));
 }
 
-void secondHeroUseSkill(Game& g) {
-    State& s = g.st;
-    if (s.inQuestOrDungeon == 1) return;
-    if (s.fight.turn != 2) {
-        say(g, notYourTurn(s.rival.firstName));
-        return;
-    }
-    const int k = skillSlot(s.rival.skills.activeSlot);
-    if (k == 0) return;
-    g.ui.clear(combat.log);
-    duelSkill(g, hero2(s), hero1(s), s.rival, k, combat.opponentEnergy);
-    duelOver(g, hero2(s), hero1(s));
-}
-
-void heroAssault(Game& g) {
+// A hero's assault: a chance by his empathy of a blow by it.
+void assault(Game& g, const Side& side) {
     State& s = g.st;
     g.ui.clear(combat.log);
-    if (s.fight.turn != 1) return;
+    if (s.inQuestOrDungeon == 1 && !side.fightsEnemies) return;
+    if (s.fight.turn != side.turn) return;
+    const Hero& h = s.*side.hero;
     if (s.inQuestOrDungeon == 1) {
+        // Kept on purpose: against an enemy a hero with no action left is
+        // reminded and a failed assault ends his action; in a duel he is not
+        // reminded, and a failed assault leaves him his action.
         if (!s.fight.mayAct) {
             say(g, "You can only execute 1 attack each turn.");
             return;
         }
-        assault(g, hero1(s), enemy(s), s.hero.empathy / 2 + 15);
+        // Kept on purpose: against an enemy the assault chance divides
+        // empathy by 2, whichever the divisor in a duel.
+        assaultOn(g, fighter(s, side), enemy(s), h.empathy / 2 + 15);
         s.fight.mayAct = false;
         endOfHeroAction(g);
         return;
     }
     if (!s.fight.mayAct) return;
-    if (assault(g, hero1(s), hero2(s), s.hero.empathy / 3 + 15) && !duelOver(g, hero1(s), hero2(s)))
-        say(g, "You can only execute 1 attack each turn.");
-}
-
-void secondHeroAssault(Game& g) {
-    State& s = g.st;
-    g.ui.clear(combat.log);
-    if (s.inQuestOrDungeon == 1 || s.fight.turn != 2 || !s.fight.mayAct) return;
-    if (assault(g, hero2(s), hero1(s), s.rival.empathy / 2 + 15)) {
-        if (!duelOver(g, hero2(s), hero1(s))) say(g, "You can only execute 1 action each turn.");
-    } else {
-        say(g, notYourTurn(s.hero.firstName));
+    const Side& other = opponentOf(side);
+    if (assaultOn(g, fighter(s, side), fighter(s, other), h.empathy / side.assaultEmpathyDivisor + 15)) {
+        if (!duelOver(g, fighter(s, side), fighter(s, other))) say(g, side.afterAssault);
+    } else if (side.failedAssaultNamesOpponent) {
+        say(g, notYourTurn((s.*other.hero).firstName));
     }
 }
+
+}  // namespace
+
+void heroAttack(Game& g) { attack(g, kFirst); }
+void secondHeroAttack(Game& g) { attack(g, kSecond); }
+void heroUseSkill(Game& g) { useSkill(g, kFirst); }
+void secondHeroUseSkill(Game& g) { useSkill(g, kSecond); }
+void heroAssault(Game& g) { assault(g, kFirst); }
+void secondHeroAssault(Game& g) { assault(g, kSecond); }
 
 void enemyTurn(Game& g) {
     State& s = g.st;
@@ -351,10 +453,7 @@ void enemyTurn(Game& g) {
         g.ui.clear(combat.log);
         log(g, s.hero.firstName + " evaded the hostile attack!");
     }
-    s.fight.turn = 1;
-    s.fight.mayAct = true;
-    s.fight.secondsLeft = s.fight.turnSeconds = 30;
-    g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 30");
+    beginHerosTurn(g);
     // The enemy has answered: "not your turn" is over. An outcome stays.
     if (s.hero.currentHp > 0) say(g, "");
 }
@@ -363,25 +462,15 @@ void fightTurnTick(Game& g) {
     State& s = g.st;
     s.fight.secondsLeft = w32::sub(s.fight.secondsLeft, 1);
     g.ui.setCaption(combat.turnTimeLeft, "Time remaining: " + num(s.fight.secondsLeft));
+    // Kept on purpose: against an enemy a hero whose time runs out begins
+    // his turn anew and the enemy does not strike; in a duel the turn passes
+    // to the other hero, and without a word, where "End Round?" names him.
     if (s.fight.turn == 1 && s.fight.secondsLeft == 0) {
-        if (s.inQuestOrDungeon == 1) {
-            s.fight.turn = 1;
-            s.fight.mayAct = true;
-            s.fight.secondsLeft = s.fight.turnSeconds = 30;
-            g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 30");
-        } else {
-            s.fight.turn = 2;
-            s.fight.secondsLeft = s.fight.turnSeconds;
-            s.fight.mayAct = true;
-        }
+        if (s.inQuestOrDungeon == 1) beginHerosTurn(g);
+        else passDuelTurn(s, kSecond);
     } else if (s.fight.turn == 2 && s.fight.secondsLeft == 0) {
-        if (s.inQuestOrDungeon == 1) {
-            enemyTurn(g);
-        } else {
-            s.fight.turn = 1;
-            s.fight.secondsLeft = s.fight.turnSeconds;
-            s.fight.mayAct = true;
-        }
+        if (s.inQuestOrDungeon == 1) enemyTurn(g);
+        else passDuelTurn(s, kFirst);
     }
 }
 
@@ -397,18 +486,10 @@ void startFightTurns(Game& g) {
 
 void endDuelRound(Game& g) {
     State& s = g.st;
-    const std::string* name = nullptr;
-    if (s.fight.turn == 1) {
-        s.fight.turn = 2;
-        name = &s.rival.firstName.str();
-    } else if (s.fight.turn == 2) {
-        s.fight.turn = 1;
-        name = &s.hero.firstName.str();
-    }
-    if (!name) return;
-    s.fight.secondsLeft = s.fight.turnSeconds;
-    s.fight.mayAct = true;
-    say(g, "\"It is time for " + *name + " to choose his path!\"");
+    if (s.fight.turn != kFirst.turn && s.fight.turn != kSecond.turn) return;
+    const Side& next = s.fight.turn == kFirst.turn ? kSecond : kFirst;
+    passDuelTurn(s, next);
+    say(g, "\"It is time for " + (s.*next.hero).firstName + " to choose his path!\"");
 }
 
 void leaveDuelForMenu(Game& g) {
