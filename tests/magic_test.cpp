@@ -62,7 +62,6 @@ TEST(GuildScreen, ReplacesTheHubOverTheMagicPictureAndBackOffersTheChoiceAgain) 
     EXPECT_EQ(g.caption(guild.magicWords), "............................................");
     EXPECT_EQ(g.caption(guild.reply), std::string(20, ' '));
     EXPECT_EQ(g.ui().text(guild.typedWords), "Enter the arcane words here");
-    for (int i = 1; i <= 20; ++i) EXPECT_EQ(g.state().magic.words[i], kWords[i]) << i;
 
     g.rng().script({0, 1, 2});
     g.click(guild.collectDark);
@@ -109,6 +108,18 @@ TEST(GuildWords, ChoosingDrawsThreeWordsLeftToRightAndOffersToSpeakThem) {
         EXPECT_FALSE(g.shown(guild.collectLight));
         EXPECT_FALSE(g.shown(guild.collectDark));
         EXPECT_TRUE(g.shown(guild.speakWords));
+    }
+}
+
+TEST(GuildWords, EachOfTheTwentyWordsCanBeDrawn) {
+    for (int32_t i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        TestGame g;
+        toGuild(g, -4);
+        const int32_t draws[3] = {i, (i + 7) % 20, (i + 13) % 20};
+        g.rng().script({draws[0], draws[1], draws[2]});
+        g.click(guild.collectDark);
+        EXPECT_EQ(g.caption(guild.magicWords), words(draws[0], draws[1], draws[2]));
     }
 }
 
