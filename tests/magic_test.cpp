@@ -20,6 +20,11 @@ const char* const kWords[21] = {"",      "Arcanum", "Vivande", "Darkatio",   "Ra
 
 std::string num(int64_t v) { return std::to_string(v); }
 
+// The words three draws of random(20) name, joined as the guild shows them.
+std::string words(int32_t a, int32_t b, int32_t c) {
+    return std::string(kWords[a + 1]) + " " + kWords[b + 1] + " " + kWords[c + 1];
+}
+
 // A hero of this attitude on the hub of a city with a guild and an arcanist.
 void toHub(TestGame& g, int32_t att) {
     g.putHero();
@@ -57,9 +62,6 @@ TEST(GuildScreen, ReplacesTheHubOverTheMagicPictureAndBackOffersTheChoiceAgain) 
     EXPECT_EQ(g.caption(guild.magicWords), "............................................");
     EXPECT_EQ(g.caption(guild.reply), std::string(20, ' '));
     EXPECT_EQ(g.ui().text(guild.typedWords), "Enter the arcane words here");
-    for (int i = 1; i <= 20; ++i) EXPECT_EQ(g.state().magic.words[i], kWords[i]) << i;
-    // The words the tests' draws name (tests/draws.h) are the guild's.
-    for (int i = 1; i <= 20; ++i) EXPECT_EQ(g.state().magic.words[i], draws_detail::kMagicWords[i - 1]) << i;
 
     g.rng().script(magicWords("Arcanum Vivande Darkatio"));
     g.click(guild.collectDark);
@@ -106,6 +108,21 @@ TEST(GuildWords, ChoosingDrawsThreeWordsLeftToRightAndOffersToSpeakThem) {
         EXPECT_FALSE(g.shown(guild.collectLight));
         EXPECT_FALSE(g.shown(guild.collectDark));
         EXPECT_TRUE(g.shown(guild.speakWords));
+    }
+}
+
+TEST(GuildWords, EachOfTheTwentyWordsCanBeDrawn) {
+    for (int32_t i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        TestGame g;
+        toGuild(g, -4);
+        const int32_t draws[3] = {i, (i + 7) % 20, (i + 13) % 20};
+        // The words as the tests' draws name them (tests/draws.h), which
+        // must be the guild's own.
+        using draws_detail::kMagicWords;
+        g.rng().script(magicWords(kMagicWords[draws[0]], kMagicWords[draws[1]], kMagicWords[draws[2]]));
+        g.click(guild.collectDark);
+        EXPECT_EQ(g.caption(guild.magicWords), words(draws[0], draws[1], draws[2]));
     }
 }
 

@@ -162,7 +162,6 @@ struct Herbs {
 // The Guild of Magic and the arcanist.
 struct Magic {
     T255 newSkillKind;              // kind of the skill being created at the arcanist
-    Arr<T255, 30> words;            // the guild's magic words (1..20 used)
     i32 lightSoulstones = 0, darkSoulstones = 0;
     bool lightChosen = false, darkChosen = false;  // the kind of magic chosen on this guild visit (at most one)
 };

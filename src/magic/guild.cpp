@@ -14,7 +14,8 @@ namespace mv {
 
 namespace {
 
-constexpr const char* kWords[20] = {
+// The guild's magic words, of which three are drawn to be spoken.
+constexpr WordList<20> kMagicWords{
     "Arcanum", "Vivande", "Darkatio", "Ratio",     "Carpe", "Noctum",     "Diem", "Ablatium", "Inter",     "Magicum",
     "Romanum", "Love",    "Peace",    "Recaption", "Trust", "Friendship", "Dawn", "Clarity",  "Clearness", "Sanctum",
 };
@@ -38,7 +39,7 @@ void newWords(Game& g) {
     std::string words;
     for (int i = 0; i < 3; ++i) {
         if (i > 0) words += ' ';
-        words += g.st.magic.words[1 + g.random(20)].str();
+        words += kMagicWords[1 + g.random(20)];
     }
     g.ui.setCaption(kWordsLabel, words);
 }
@@ -52,10 +53,6 @@ void choose(Game& g, bool light) {
 }
 
 }  // namespace
-
-void fillMagicWords(Game& g) {
-    for (int i = 1; i <= 20; ++i) g.st.magic.words[i] = kWords[i - 1];
-}
 
 void showGuild(Game& g) {
     hideHub(g);
@@ -81,7 +78,6 @@ void addSoulstones(State& s, int32_t m) {
 
 void openMagicGuild(Game& g) {
     showGuild(g);
-    fillMagicWords(g);
     g.ui.hide(hub.magicGuild);
 }
 

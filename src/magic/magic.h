@@ -16,7 +16,6 @@ namespace mv {
 // --- The Guild of Magic ---
 
 void showGuild(Game& g);      // shows the guild screen
-void fillMagicWords(Game& g);  // the twenty magic words
 // The soulstones one correct answer brings a hero of attitude a for the
 // multiplier m (1 to 3), light or dark, stopping at the ends of 32 bits.
 void addSoulstones(State& s, int32_t m);

@@ -114,7 +114,7 @@ void stateTexts(const State& s, std::vector<Violation>& out) {
     // Identity, equipment, the bag, potions, herbs, skills and the pet.
     T(hero.firstName) T(hero.lastName) T(hero.race) T(hero.background) T(hero.temper) T(hero.fightingStyle) T(hero.customAttributeName) T(hero.weapon) T(hero.clothing) T(hero.armour)
     T(hero.bag.item) T(hero.bag.bonusKind) T(foundItem) T(foundItemBonusKind) T(hero.belt.potion) T(herbs.bag)
-    T(herbs.bagBonus) T(forge.weaponName) T(hero.skills.name) T(hero.skills.kind) T(hero.skills.attitude) T(magic.newSkillKind) T(magic.words) T(hero.petName)
+    T(herbs.bagBonus) T(forge.weaponName) T(hero.skills.name) T(hero.skills.kind) T(hero.skills.attitude) T(magic.newSkillKind) T(hero.petName)
     T(petRace) T(petShop.food)
     // Quests, fights and the dungeon.
     T(quests.offer[1].title) T(quests.offer[2].title) T(quests.offer[3].title) T(quests.offer[1].kind) T(quests.offer[2].kind) T(quests.offer[3].kind) T(quests.offer[1].enemy) T(quests.offer[2].enemy) T(quests.offer[3].enemy)
