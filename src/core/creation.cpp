@@ -182,158 +182,248 @@ std::vector<std::string> missingChoices(Game& g) {
     return missing;
 }
 
-void generateCharacter(Game& g) {
-    using namespace w32;
-    State& s = g.st;
-    auto r = [&g](int32_t n) { return g.random(n) + 1; };
-    // A hero made with choices left open is made only when the player says
-    // so; going back to the screen is the safe answer.
+namespace {
+
+// The steps of making a hero, in the order "Generate Character" takes them:
+// the order of the random draws and of the clocks started is the game's.
+
+// A die of n sides: 1 to n.
+int32_t roll(Game& g, int32_t n) { return g.random(n) + 1; }
+
+// The player agrees to a hero with choices left open, and to replacing the
+// hero saved in the folder; going back to the screen is the safe answer.
+bool playerAgrees(Game& g) {
     if (const auto missing = missingChoices(g); !missing.empty()) {
         std::string what;
         for (size_t i = 0; i < missing.size(); ++i)
             what += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i];
-        if (g.ui.ask("You have " + what + ". Generate anyway?", {"Generate anyway", "Go back"}, 1) != 0) return;
+        if (g.ui.ask("You have " + what + ". Generate anyway?", {"Generate anyway", "Go back"}, 1) != 0) return false;
     }
-    // A new hero takes the one place in the folder: the one saved there is
-    // replaced only when the player says so.
-    if (g.files.exists(kSaveFile) && g.ui.ask("Replace the hero saved in your folder?", {"Yes", "No"}, 1) != 0) return;
+    // A new hero takes the one place in the folder.
+    return !(g.files.exists(kSaveFile) && g.ui.ask("Replace the hero saved in your folder?", {"Yes", "No"}, 1) != 0);
+}
 
-    s.usedPackages.next = 1;                                                       // 1
-    s.gameId = 0;                                                            // 2
-    for (int d = 0; d < 5; ++d) s.gameId = s.gameId * 10 + r(9);
-    s.package.usesLeft = 1;                                                         // 3
-    s.package.usedByGame1 = s.package.usedByGame2 = s.package.jewels = s.package.gold = s.package.armourDefence = s.package.weaponDamage = 0;
-    s.package.itemBonus = s.package.petDamage = s.package.check1 = s.package.check2 = 0;
-    s.package.leadership.command = s.package.leadership.ground = s.package.leadership.range = s.package.leadership.cavalry = s.package.leadership.air = 0.0;
-    for (auto* t : {&s.package.armour, &s.package.weapon, &s.package.clothing, &s.package.item, &s.package.itemBonusKind, &s.package.petName,
-                    &s.package.petRace})
+// The game's number of five digits 1 to 9, which marks its packages, and an
+// empty package with no package used yet.
+void newGameNumberAndPackages(Game& g) {
+    State& s = g.st;
+    s.usedPackages.next = 1;
+    s.gameId = 0;
+    for (int d = 0; d < 5; ++d) s.gameId = s.gameId * 10 + roll(g, 9);
+    s.package.usesLeft = 1;
+    s.package.usedByGame1 = s.package.usedByGame2 = s.package.jewels = s.package.gold = s.package.armourDefence = 0;
+    s.package.weaponDamage = s.package.itemBonus = s.package.petDamage = s.package.check1 = s.package.check2 = 0;
+    s.package.leadership.command = s.package.leadership.ground = s.package.leadership.range = 0.0;
+    s.package.leadership.cavalry = s.package.leadership.air = 0.0;
+    for (auto* t : {&s.package.armour, &s.package.weapon, &s.package.clothing, &s.package.item, &s.package.itemBonusKind,
+                    &s.package.petName, &s.package.petRace})
         *t = "";
     s.usedPackages.check1.fill(1);
     s.usedPackages.check2.fill(1);
-    {                                                                        // 4, 5
-        const std::string g1 = kGroundUnitAdjectives[r(10)];
-        s.hero.army[1].name = g1 + " " + kGroundUnitNouns[r(10)];
-        const std::string r1 = kRangeUnitAdjectives[r(10)];
-        s.hero.army[2].name = r1 + " " + kRangeUnitNouns[r(10)];
-        const std::string g2 = kGroundUnitAdjectives[r(10)];
-        s.hero.army[3].name = g2 + " " + kCavalryUnitNouns[r(10)];
-        const std::string f1 = kAirUnitAdjectives[r(10)];
-        s.hero.army[4].name = f1 + " " + kAirUnitNouns[r(10)];
-    }
-    s.hero.army[1].count = s.hero.army[2].count = s.hero.army[3].count = s.hero.army[4].count = 0;           // 6
-    s.hero.army[1].damage = 10; s.hero.army[2].damage = 15; s.hero.army[3].damage = 15; s.hero.army[4].damage = 25;      // 7
-    s.hero.army[1].defence = 4; s.hero.army[2].defence = 2; s.hero.army[3].defence = 4; s.hero.army[4].defence = 3;
-    s.hero.army[1].hp = 100; s.hero.army[2].hp = 80; s.hero.army[3].hp = 110; s.hero.army[4].hp = 100;
-    auto cost = [](int32_t d, int32_t f, int32_t h) { return (d * 10 + f * 10 + h * 2) / 18; };  // 8
-    s.hero.army[1].cost = cost(s.hero.army[1].damage, s.hero.army[1].defence, s.hero.army[1].hp);
-    s.hero.army[2].cost = cost(s.hero.army[2].damage, s.hero.army[2].defence, s.hero.army[2].hp);
-    s.hero.army[3].cost = cost(s.hero.army[3].damage, s.hero.army[3].defence, s.hero.army[3].hp);
-    s.hero.army[4].cost = cost(s.hero.army[4].damage, s.hero.army[4].defence, s.hero.army[4].hp);
-    for (T255* c : {&s.realm.castle[1].name, &s.realm.castle[2].name, &s.realm.castle[3].name, &s.realm.castle[4].name, &s.realm.castle[5].name, &s.realm.castle[6].name, &s.realm.castle[7].name}) {
-        std::string name = kCastleFirstSyllables[r(15)];                     // 9
-        name += kCastleMiddleSyllables[r(15)];
-        name += kCastleLastSyllables[r(15)];
-        *c = name;
-    }
-    for (i32* h : {&s.realm.castle[1].inhabitants, &s.realm.castle[2].inhabitants, &s.realm.castle[3].inhabitants, &s.realm.castle[4].inhabitants, &s.realm.castle[5].inhabitants, &s.realm.castle[6].inhabitants, &s.realm.castle[7].inhabitants})  // 10
-        *h = g.random(300) + 201;
-    for (i32* h : {&s.realm.castle[1].hostility, &s.realm.castle[2].hostility, &s.realm.castle[3].hostility, &s.realm.castle[4].hostility, &s.realm.castle[5].hostility, &s.realm.castle[6].hostility, &s.realm.castle[7].hostility})  // 11
-        *h = g.random(20) + 40;
-    s.hero.army[1].ready = s.hero.army[2].ready = s.hero.army[3].ready = s.hero.army[4].ready = 0;  // 12
+}
 
-    s.hero.strength = rowValue(g, 0);                                                  // 13
-    s.hero.intelligence = rowValue(g, 1);
-    s.hero.agility = rowValue(g, 2);
-    s.hero.wisdom = rowValue(g, 3);
-    s.hero.curiosity = rowValue(g, 4);
-    s.hero.empathy = rowValue(g, 4);
-    s.hero.customAttribute = rowValue(g, 6);
-    s.hero.endurance = rowValue(g, 5);
-    s.hero.customAttributeName = g.ui.text(design.customAttributeName);
-    if (s.hero.temper == "Friendly") s.hero.attitude = add(s.hero.attitude, 15);                        // 14
-    else if (s.hero.temper == "Brutal") s.hero.attitude = sub(s.hero.attitude, 25);
-    else if (s.hero.temper == "Stubborn") s.hero.endurance = add(s.hero.endurance, 15);
-    else if (s.hero.temper == "Caring") {
-        s.hero.empathy = add(s.hero.empathy, 15);
-        s.hero.curiosity = add(s.hero.curiosity, 15);
+// The four unit types' names: an adjective and a noun each. The cavalry
+// takes the ground troops' adjectives.
+void nameTheArmy(Game& g) {
+    Hero& h = g.st.hero;
+    const std::string ground = kGroundUnitAdjectives[roll(g, 10)];
+    h.army[1].name = ground + " " + kGroundUnitNouns[roll(g, 10)];
+    const std::string range = kRangeUnitAdjectives[roll(g, 10)];
+    h.army[2].name = range + " " + kRangeUnitNouns[roll(g, 10)];
+    const std::string cavalry = kGroundUnitAdjectives[roll(g, 10)];
+    h.army[3].name = cavalry + " " + kCavalryUnitNouns[roll(g, 10)];
+    const std::string air = kAirUnitAdjectives[roll(g, 10)];
+    h.army[4].name = air + " " + kAirUnitNouns[roll(g, 10)];
+}
+
+// The army's starting values: no units, each type's damage, defence, hit
+// points and the cost they make.
+void raiseTheArmy(Hero& h) {
+    struct Start {
+        int32_t damage, defence, hp;
+    };
+    static constexpr Start kStart[5] = {{},
+                                        {.damage = 10, .defence = 4, .hp = 100},
+                                        {.damage = 15, .defence = 2, .hp = 80},
+                                        {.damage = 15, .defence = 4, .hp = 110},
+                                        {.damage = 25, .defence = 3, .hp = 100}};
+    for (int u = 1; u <= 4; ++u) h.army[u].count = 0;
+    for (int u = 1; u <= 4; ++u) {
+        h.army[u].damage = kStart[u].damage;
+        h.army[u].defence = kStart[u].defence;
+        h.army[u].hp = kStart[u].hp;
     }
-    s.hero.skills.nextSlot = 2;                                                            // 15
-    s.hero.skills.attitude[1] = s.hero.attitude > 0 ? "light" : s.hero.attitude < 0 ? "dark" : "none";
-    for (int i = 2; i <= 10; ++i) s.hero.skills.attitude[i] = "none";
-    for (int i = 1; i <= 9; ++i) {                                           // 16
-        s.hero.bag.item[i] = kEmptySlot;
-        s.hero.bag.inUse[i] = false;
+    for (int u = 1; u <= 4; ++u) h.army[u].cost = (h.army[u].damage * 10 + h.army[u].defence * 10 + h.army[u].hp * 2) / 18;
+}
+
+// The seven castles: every name first, then every castle's inhabitants (201
+// to 500), then its hostility (40 to 59).
+void foundTheCastles(Game& g) {
+    State& s = g.st;
+    for (int c = 1; c <= 7; ++c) {
+        std::string name = kCastleFirstSyllables[roll(g, 15)];
+        name += kCastleMiddleSyllables[roll(g, 15)];
+        name += kCastleLastSyllables[roll(g, 15)];
+        s.realm.castle[c].name = name;
     }
-    s.hero.bag.item[10] = " ";
-    s.hero.bag.inUse[10] = false;
+    for (int c = 1; c <= 7; ++c) s.realm.castle[c].inhabitants = g.random(300) + 201;
+    for (int c = 1; c <= 7; ++c) s.realm.castle[c].hostility = g.random(20) + 40;
+}
+
+// The attributes as the design screen's rows stand, the temper's own bonus
+// on top.
+void takeTheAttributes(Game& g) {
+    using namespace w32;
+    Hero& h = g.st.hero;
+    h.strength = rowValue(g, 0);
+    h.intelligence = rowValue(g, 1);
+    h.agility = rowValue(g, 2);
+    h.wisdom = rowValue(g, 3);
+    // Kept on purpose: curiosity and empathy share the design screen's fifth
+    // row.
+    h.curiosity = rowValue(g, 4);
+    h.empathy = rowValue(g, 4);
+    h.customAttribute = rowValue(g, 6);
+    h.endurance = rowValue(g, 5);
+    h.customAttributeName = g.ui.text(design.customAttributeName);
+    if (h.temper == "Friendly") h.attitude = add(h.attitude, 15);
+    else if (h.temper == "Brutal") h.attitude = sub(h.attitude, 25);
+    else if (h.temper == "Stubborn") h.endurance = add(h.endurance, 15);
+    else if (h.temper == "Caring") {
+        h.empathy = add(h.empathy, 15);
+        h.curiosity = add(h.curiosity, 15);
+    }
+}
+
+// The first skill takes the hero's side; the other nine slots stand open.
+void openTheSkillSlots(Hero& h) {
+    h.skills.nextSlot = 2;
+    h.skills.attitude[1] = h.attitude > 0 ? "light" : h.attitude < 0 ? "dark" : "none";
+    for (int i = 2; i <= 10; ++i) h.skills.attitude[i] = "none";
+}
+
+// An empty bag: nine empty slots and a tenth of one blank.
+void emptyTheBag(Hero& h) {
+    for (int i = 1; i <= 9; ++i) {
+        h.bag.item[i] = kEmptySlot;
+        h.bag.inUse[i] = false;
+    }
+    h.bag.item[10] = " ";
+    h.bag.inUse[10] = false;
     // An earlier hero of this run leaves no bonus behind in the new bag:
     // dropping a slot's marker later would take a stale bonus off.
     for (int i = 1; i <= 10; ++i) {
-        s.hero.bag.bonus[i] = 0;
-        s.hero.bag.bonusKind[i] = "";
+        h.bag.bonus[i] = 0;
+        h.bag.bonusKind[i] = "";
     }
-    s.hero.bag.nextSlot = 1;
-    // A potion at work on an earlier hero of this run (drunk before the
-    // duel's "Menue", or read with a duel's first hero) does not pass to the
-    // new one: its bonuses are not on his fresh values, and its end must
-    // never take them off.
+    h.bag.nextSlot = 1;
+}
+
+// A potion at work on an earlier hero of this run (drunk before the duel's
+// "Menue", or read with a duel's first hero) does not pass to the new one:
+// its bonuses are not on his fresh values, and its end must never take them
+// off.
+void endAnEarlierPotion(Game& g) {
+    State& s = g.st;
     g.ui.timerOff(timers.heroPotionEnd);
     g.ui.timerOff(timers.heroPotionClock);
     s.hero.potionEffect.active = EffectState::None;
     s.potionSeconds = 0;
-    for (i32* b : {&s.hero.potionEffect.bonusHp, &s.hero.potionEffect.bonusDamage, &s.hero.potionEffect.bonusStrength, &s.hero.potionEffect.bonusIntelligence, &s.hero.potionEffect.bonusAgility, &s.hero.potionEffect.bonusEndurance, &s.hero.potionEffect.bonusWisdom,
-                   &s.hero.potionEffect.bonusCuriosity, &s.hero.potionEffect.bonusEmpathy})
+    PotionEffect& p = s.hero.potionEffect;
+    for (i32* b : {&p.bonusHp, &p.bonusDamage, &p.bonusStrength, &p.bonusIntelligence, &p.bonusAgility, &p.bonusEndurance,
+                   &p.bonusWisdom, &p.bonusCuriosity, &p.bonusEmpathy})
         *b = 0;
     s.potionBonusInHpAndDamage = false;
-    s.hero.exp = 0;                                                               // 17
+}
+
+// Level 1 of the hero, the mine and herbology; the first skill costs 50.
+void startAtLevelOne(State& s) {
+    s.hero.exp = 0;
     s.hero.level = 1;
     s.hero.expNeeded = s.hero.level * 1000 - s.hero.level * 100;
-    s.mine.expNeeded = 500;                                                   // 18
+    s.mine.expNeeded = 500;
     s.mine.level = 1;
     s.herbs.level = 1;
     s.herbs.expNeeded = 100;
     s.herbs.exp = 0;
-    s.hero.skills.energyCost[1] = 50;                                                    // 19
+    s.hero.skills.energyCost[1] = 50;
     s.hero.skills.activeSlot = 1;
-    g.ui.timerOn(timers.levelWatch);                                                  // 21
-    for (const auto& st : kStyles)                                           // 22
-        if (s.hero.fightingStyle == st.style) {
-            s.hero.weapon = st.weapon;
-            s.hero.weaponDamage = st.weaponDamage;
-            s.hero.clothing = st.clothing;
+}
+
+// The fighting style's weapon, clothing, damage and hit points.
+void armForTheStyle(Hero& h) {
+    using namespace w32;
+    for (const auto& st : kStyles)
+        if (h.fightingStyle == st.style) {
+            h.weapon = st.weapon;
+            h.weaponDamage = st.weaponDamage;
+            h.clothing = st.clothing;
             const std::string_view style = st.style;
             auto dmg = [](int32_t a, int32_t b) { return add(mul(add(a, b), 5), 100); };
-            if (style == "Sword") s.hero.damage = dmg(s.hero.agility, s.hero.empathy);
-            else if (style == "Bow") s.hero.damage = dmg(s.hero.endurance, s.hero.strength);
-            else if (style == "Spear") s.hero.damage = dmg(s.hero.empathy, s.hero.endurance);
-            else if (style == "Martial Arts") s.hero.damage = dmg(s.hero.agility, s.hero.wisdom);
-            else if (style == "Fairy Magic") s.hero.damage = dmg(s.hero.intelligence, s.hero.wisdom);
-            else s.hero.damage = dmg(s.hero.customAttribute, s.hero.curiosity);
-            s.hero.maxHp = add(mul(mul(2, s.hero.customAttribute), s.hero.strength), st.hpBase);
+            if (style == "Sword") h.damage = dmg(h.agility, h.empathy);
+            else if (style == "Bow") h.damage = dmg(h.endurance, h.strength);
+            else if (style == "Spear") h.damage = dmg(h.empathy, h.endurance);
+            else if (style == "Martial Arts") h.damage = dmg(h.agility, h.wisdom);
+            else if (style == "Fairy Magic") h.damage = dmg(h.intelligence, h.wisdom);
+            else h.damage = dmg(h.customAttribute, h.curiosity);
+            h.maxHp = add(mul(mul(2, h.customAttribute), h.strength), st.hpBase);
         }
-    for (int i = 2; i <= 10; ++i) {                                          // 23
-        s.hero.skills.name[i] = kNoSkill;
-        s.hero.skills.kind[i] = "None";
-        s.hero.skills.damage[i] = 0;
+    for (int i = 2; i <= 10; ++i) {
+        h.skills.name[i] = kNoSkill;
+        h.skills.kind[i] = "None";
+        h.skills.damage[i] = 0;
     }
-    s.hero.maxEnergy = add(add(s.hero.empathy, s.hero.endurance), 200);                                 // 24
-    s.hero.skills.name[1] = g.ui.text(design.firstSkillName);                                         // 25
-    s.hero.dodgeChance = s.hero.agility / 4;                                                // 26
-    if (s.hero.dodgeChance > 40) s.hero.dodgeChance = 40;
-    s.hero.firstName = g.ui.text(design.firstName);                                            // 27
-    s.hero.lastName = g.ui.text(design.lastName);
-    s.hero.race = g.ui.text(design.race);
-    s.hero.background = g.ui.text(design.backgroundStory);
-    const int32_t x = s.hero.skills.kind[1] == "Magical" ? s.hero.intelligence : s.hero.skills.kind[1] == "Physical" ? s.hero.strength : s.hero.customAttribute;  // 28
-    s.hero.skills.damage[1] = add(mul(x, 30), 100);
-    s.realm.baseLevel = 1;                                                           // 29
+}
+
+// Energy and the chance to dodge from the attributes, the names, race and
+// story as typed, and the first skill's damage from its kind.
+void finishTheHero(Game& g) {
+    using namespace w32;
+    Hero& h = g.st.hero;
+    h.maxEnergy = add(add(h.empathy, h.endurance), 200);
+    h.skills.name[1] = g.ui.text(design.firstSkillName);
+    h.dodgeChance = h.agility / 4;
+    if (h.dodgeChance > 40) h.dodgeChance = 40;
+    h.firstName = g.ui.text(design.firstName);
+    h.lastName = g.ui.text(design.lastName);
+    h.race = g.ui.text(design.race);
+    h.background = g.ui.text(design.backgroundStory);
+    const int32_t x = h.skills.kind[1] == "Magical" ? h.intelligence : h.skills.kind[1] == "Physical" ? h.strength : h.customAttribute;
+    h.skills.damage[1] = add(mul(x, 30), 100);
+}
+
+// A base of level 1 whose taxes come in every 15 minutes.
+void foundTheRealm(Game& g) {
+    State& s = g.st;
+    s.realm.baseLevel = 1;
     s.realm.taxMinutes = 15;
     s.realm.taxSeconds = 1;
     g.ui.timerOn(timers.income);
-    const std::string error = saveHero(g);                                  // 30
+}
+
+}  // namespace
+
+void generateCharacter(Game& g) {
+    if (!playerAgrees(g)) return;
+    State& s = g.st;
+    newGameNumberAndPackages(g);
+    nameTheArmy(g);
+    raiseTheArmy(s.hero);
+    foundTheCastles(g);
+    for (int u = 1; u <= 4; ++u) s.hero.army[u].ready = 0;
+    takeTheAttributes(g);
+    openTheSkillSlots(s.hero);
+    emptyTheBag(s.hero);
+    endAnEarlierPotion(g);
+    startAtLevelOne(s);
+    g.ui.timerOn(timers.levelWatch);
+    armForTheStyle(s.hero);
+    finishTheHero(g);
+    foundTheRealm(g);
+    const std::string error = saveHero(g);
     if (!error.empty())
         g.ui.message("Your new character could not be saved (" + error + "). Press \"Save\" in the city to try again.");
-    showStory(g);                                                           // 31
+    showStory(g);
 }
 
 void enterTheWorld(Game& g) {
