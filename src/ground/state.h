@@ -1,6 +1,9 @@
-// The one game state: every value the game keeps. The player's own hero and
-// the duel's second hero (the rival) share one type, Hero; everything else
-// belongs to the player's game. Arrays are numbered from 1.
+// The one game state: what the save file holds and what lives from one click
+// or tick to the next. A working value of a single step is a local of that
+// step, and the game's fixed word lists are constant tables where they are
+// drawn from. The player's own hero and the duel's second hero (the rival)
+// share one type, Hero; everything else belongs to the player's game. Arrays
+// are numbered from 1.
 #pragma once
 
 #include <cstdint>
