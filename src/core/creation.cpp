@@ -225,15 +225,8 @@ void newGameNumberAndPackages(Game& g) {
 // The four unit types' names: an adjective and a noun each. The cavalry
 // takes the ground troops' adjectives.
 void nameTheArmy(Game& g) {
-    Hero& h = g.st.hero;
-    const std::string ground = kGroundUnitAdjectives[roll(g, 10)];
-    h.army[1].name = ground + " " + kGroundUnitNouns[roll(g, 10)];
-    const std::string range = kRangeUnitAdjectives[roll(g, 10)];
-    h.army[2].name = range + " " + kRangeUnitNouns[roll(g, 10)];
-    const std::string cavalry = kGroundUnitAdjectives[roll(g, 10)];
-    h.army[3].name = cavalry + " " + kCavalryUnitNouns[roll(g, 10)];
-    const std::string air = kAirUnitAdjectives[roll(g, 10)];
-    h.army[4].name = air + " " + kAirUnitNouns[roll(g, 10)];
+    const auto names = drawUnitNames(g);
+    for (int u = 1; u <= 4; ++u) g.st.hero.army[u].name = names[static_cast<size_t>(u - 1)];
 }
 
 // The army's starting values: no units, each type's damage, defence, hit

@@ -48,6 +48,20 @@ void recomputeDerivedValues(State& s) {
     s.hero.dodgeChance = d.evasion;
 }
 
+std::array<std::string, 4> drawUnitNames(Game& g) {
+    auto word = [&g](const WordList<10>& list) { return std::string(list[g.random(10) + 1]); };
+    std::array<std::string, 4> names;
+    std::string adjective = word(kGroundUnitAdjectives);
+    names[0] = adjective + " " + word(kGroundUnitNouns);
+    adjective = word(kRangeUnitAdjectives);
+    names[1] = adjective + " " + word(kRangeUnitNouns);
+    adjective = word(kGroundUnitAdjectives);
+    names[2] = adjective + " " + word(kCavalryUnitNouns);
+    adjective = word(kAirUnitAdjectives);
+    names[3] = adjective + " " + word(kAirUnitNouns);
+    return names;
+}
+
 void hideHub(Game& g) { g.wiring.hideHub(g); }
 
 namespace {

@@ -3,6 +3,9 @@
 // run it through the game (g.wiring.showHub).
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "ground/game.h"
 
 namespace mv {
@@ -33,6 +36,9 @@ inline constexpr WordList<10> kAirUnitAdjectives{"Dangerous", "Roaring", "Fire",
                                                  "Fallen", "Glorious", "Mounted", "Mounted", "Tamed"};
 inline constexpr WordList<10> kAirUnitNouns{"Dragons", "Lizards", "Pegasus", "Griffons", "Beast",
                                             "Hydras", "Dragons", "Deathbringer", "Skylords", "Griffons"};
+// Names for the four unit types, ground, range, cavalry and air, drawn
+// adjective then noun, type after type: the hero's army and an enemy's.
+std::array<std::string, 4> drawUnitNames(Game& g);
 // The hub's line of where the hero is and what he owns.
 inline constexpr const char* kHubStatus = hub.status;
 // Entering a facility hides the hub's portrait, lists and facility buttons.

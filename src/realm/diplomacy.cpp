@@ -163,28 +163,31 @@ void outcome(Game& g) {
     g.ui.show(battle.returnHome);
 }
 
-void attack(Game& g, int k) {
-    State& s = g.st;
-    g.ui.loadPicture(menu.background, "battle.bmp", "The battlefield before the castle");  // 1
-    s.battle.ownFactor[1] = 1 + s.leadership.ground;                                               // 2
+// The steps of an attack on castle k, in the order "Attack!" takes them: the
+// order of the random draws is the game's.
+
+// What each unit class's damage is multiplied by in this battle: 1 and its
+// leadership, fixed as the attack is ordered.
+void fixTheFactors(State& s) {
+    s.battle.ownFactor[1] = 1 + s.leadership.ground;
     s.battle.ownFactor[2] = 1 + s.leadership.range;
     s.battle.ownFactor[3] = 1 + s.leadership.cavalry;
     s.battle.ownFactor[4] = 1 + s.leadership.air;
-    s.battle.castle = k;                                                             // 3
-    refuseSaving(g, NoSave::Battle);
-    const int32_t readyQuarter = clamp((int64_t{s.hero.army[1].ready} + s.hero.army[2].ready + s.hero.army[3].ready + s.hero.army[4].ready) / 4);  // 4
-    for (int u = 0; u < 4; ++u)                                                     // 5
+}
+
+// The enemy's four troops: their counts from a third of the hero's units and
+// a draw below a quarter of his ready army, their names, and their values
+// drawn about the hero's own, weaker under a commander's leadership.
+void raiseTheEnemy(Game& g) {
+    State& s = g.st;
+    int64_t ready = 0;
+    for (int u = 1; u <= 4; ++u) ready += s.hero.army[u].ready;
+    const int32_t readyQuarter = clamp(ready / 4);
+    for (int u = 0; u < 4; ++u)
         s.battle.enemy[u + 1].count = clamp(int64_t{s.hero.army[kUnitTypes[u].unit].count / 3} + g.random(readyQuarter));
-    auto word = [&g](const WordList<10>& list) { return list[g.random(10) + 1]; };  // 6
-    const std::string g1 = word(kGroundUnitAdjectives);
-    s.battle.enemy[1].name = g1 + " " + word(kGroundUnitNouns);
-    const std::string r1 = word(kRangeUnitAdjectives);
-    s.battle.enemy[2].name = r1 + " " + word(kRangeUnitNouns);
-    const std::string g2 = word(kGroundUnitAdjectives);
-    s.battle.enemy[3].name = g2 + " " + word(kCavalryUnitNouns);
-    const std::string f1 = word(kAirUnitAdjectives);
-    s.battle.enemy[4].name = f1 + " " + word(kAirUnitNouns);
-    for (int u = 0; u < 4; ++u) {                                                   // 7
+    const auto names = drawUnitNames(g);
+    for (int u = 1; u <= 4; ++u) s.battle.enemy[u].name = names[static_cast<size_t>(u - 1)];
+    for (int u = 0; u < 4; ++u) {
         const Unit& own = s.hero.army[u + 1];
         Troop& foe = s.battle.enemy[u + 1];
         const int sign = s.leadership.command >= 0 ? -1 : 1;
@@ -195,16 +198,32 @@ void attack(Game& g, int k) {
         const int32_t def = g.random(own.defence / 3);
         foe.defence = clamp(int64_t{own.defence} + sign * int64_t{def});
     }
-    for (int u = 0; u < 4; ++u) {                                                   // 8
+}
+
+// Both sides' hit points by troop: the ready units' and the enemy's.
+void formTheLines(State& s) {
+    for (int u = 0; u < 4; ++u) {
         s.hero.army[u + 1].groupHp = clamp(int64_t{s.hero.army[kUnitTypes[u].unit].ready} * s.hero.army[kUnitTypes[u].unit].hp);
         s.battle.enemy[u + 1].groupHp = clamp(int64_t{s.battle.enemy[u + 1].count} * s.battle.enemy[u + 1].hp);
     }
-    s.battle.minutesToStart = s.realm.castle[k].hostility / 5;                                    // 9
+}
+
+void attack(Game& g, int k) {
+    State& s = g.st;
+    g.ui.loadPicture(menu.background, "battle.bmp", "The battlefield before the castle");
+    fixTheFactors(s);
+    s.battle.castle = k;
+    refuseSaving(g, NoSave::Battle);
+    raiseTheEnemy(g);
+    formTheLines(s);
+    // The march takes a minute for every five points of the castle's
+    // hostility, and a second.
+    s.battle.minutesToStart = s.realm.castle[k].hostility / 5;
     s.battle.secondsToStart = 1;
     g.ui.timerOn(timers.battleCountdown);
-    g.ui.show(base.status);                                                           // 10
+    g.ui.show(base.status);
     writeCountdown(g);
-    showMap(g, false);                                                              // 11
+    showMap(g, false);
 }
 
 }  // namespace
