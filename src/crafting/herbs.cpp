@@ -83,15 +83,7 @@ std::vector<std::string> drop(State& s, int row) {
 // The collecting buttons: "Collect Herbs" and "Back" while the hero rests,
 // "Stop Collecting" while he collects.
 void showCollecting(Game& g, bool collecting) {
-    if (collecting) {
-        g.ui.show(herbs.stopCollecting);
-        g.ui.hide(herbs.startCollecting);
-        g.ui.hide(herbs.back);
-    } else {
-        g.ui.hide(herbs.stopCollecting);
-        g.ui.show(herbs.startCollecting);
-        g.ui.show(herbs.back);
-    }
+    showEither(g, {herbs.stopCollecting}, {herbs.startCollecting, herbs.back}, collecting);
 }
 
 // Collecting stops: the start button and "Back" come back.

@@ -172,15 +172,7 @@ void tell(Game& g, const MineNews& news) {
 // The digging buttons: "Start digging" and "Back" while the mine rests,
 // "Stop digging" while the hero digs.
 void showDigging(Game& g, bool digging) {
-    if (digging) {
-        g.ui.show(mine.stopDigging);
-        g.ui.hide(mine.back);
-        g.ui.hide(mine.startDigging);
-    } else {
-        g.ui.hide(mine.stopDigging);
-        g.ui.show(mine.back);
-        g.ui.show(mine.startDigging);
-    }
+    showEither(g, {mine.stopDigging}, {mine.back, mine.startDigging}, digging);
 }
 
 }  // namespace

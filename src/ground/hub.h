@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "ground/game.h"
@@ -48,6 +49,9 @@ void hideHub(Game& g);
 // part of what shows).
 void showScreen(Game& g, std::span<const ControlSpec> screen);
 void hideScreen(Game& g, std::span<const ControlSpec> screen);
+// Controls that take turns on a screen: with `first` the controls of `one`
+// show and those of `other` hide, else the other way round.
+void showEither(Game& g, std::initializer_list<const char*> one, std::initializer_list<const char*> other, bool first);
 // What a description shows besides the common lines: the clothing as its fifth
 // line (a blank in its place otherwise), and the weapon's and the basic damage
 // after the weapon.
