@@ -77,9 +77,9 @@ constexpr Aside kGemAside{
 
 // What a rule of the forge did, for the screen to show.
 struct ForgeNews {
-    bool done = false;             // the rule changed the state as it was asked to
-    bool freshLog = false;         // the log is emptied before the lines
-    std::vector<std::string> log;  // lines for the forge log, in order
+    bool done = false;               // the rule changed the state as it was asked to
+    bool freshLog = false;           // the log is emptied before the lines
+    std::vector<std::string> log{};  // lines for the forge log, in order
 };
 
 ForgeNews refine(State& s, const Recipe& r) {
@@ -91,7 +91,7 @@ ForgeNews refine(State& s, const Recipe& r) {
     s.mine.coal -= r.coal;
     s.mine.gemPowder -= r.gempowder;
     s.hero.*r.gives += 1;
-    return {.done = true, .log = {}};
+    return {.done = true};
 }
 
 ForgeNews sell(State& s, const Sale& sale) {
@@ -189,7 +189,7 @@ ForgeNews forgeNewWeapon(State& s, const std::string& name) {
     s.forge.ironAdded = 0;
     s.forge.steelAdded = 0;
     s.forge.gemsAdded = 0;
-    return {.done = true, .freshLog = true, .log = {}};
+    return {.done = true, .freshLog = true};
 }
 
 // ---- The forge's screen: it shows the state and what the rules said.
