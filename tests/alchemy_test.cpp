@@ -296,6 +296,20 @@ TEST(Ingredients, MayLiftABonusExactlyToTheTop) {
     }
 }
 
+// A save may hold a name on the mixture's own slot: the belt's line then
+// tells what the mixture does, and each herb poured in is told at once.
+TEST(Ingredients, ANamedMixtureSlotsTipGrowsWithEachHerb) {
+    TestGame g;
+    inSteamcloud(g, 3, {GoldenBranch, StinkyLiquid});
+    g.state().hero.belt.potion[1] = "Half Brew";
+    g.click(hub.alchemist);
+    EXPECT_EQ(g.ui().lineTips(alchemist.potionBelt)[0], "No effect");
+    addHerb(g, 0);
+    EXPECT_EQ(g.ui().lineTips(alchemist.potionBelt)[0], "Hitpoints +3000");
+    addHerb(g, 0);
+    EXPECT_EQ(g.ui().lineTips(alchemist.potionBelt)[0], "Hitpoints +3000, Strength +6");
+}
+
 struct RefusalCase {
     const char* name;
     int32_t herbology;

@@ -3,6 +3,8 @@
 // a name into the potion belt of ten slots.
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "belongings/belongings.h"
 #include "crafting/crafting.h"
@@ -18,25 +20,21 @@ constexpr const char* kBelt = alchemist.potionBelt;
 constexpr int kBeltSlots = 10;
 constexpr int kBagSlots = 10;
 
-// The alchemist's screen, in the order it is shown.
-constexpr const char* kScreen[] = {alchemist.mixPotion, alchemist.addIngredient, herbs.bagHeading,   alchemist.potionsHeading,   alchemist.mixtureInfoHeading,  alchemist.potionName,
-                                   herbs.log, alchemist.herbBag, alchemist.potionBelt, alchemist.back, alchemist.abortPotionEffect};
-
 // The mixture's nine bonuses in the order of its info lines.
 struct InfoLine {
     const char* text;
     I32s<10> Belt::*bonus;
 };
 constexpr InfoLine kInfo[] = {
-    {"Potion HP Bonus: ", &Belt::bonusHp},
-    {"Potion Damage Bonus: ", &Belt::bonusDamage},
-    {"Potion Strength Bonus: ", &Belt::bonusStrength},
-    {"Potion Intelligence Bonus: ", &Belt::bonusIntelligence},
-    {"Potion Agility Bonus: ", &Belt::bonusAgility},
-    {"Potion Wisdom Bonus: ", &Belt::bonusWisdom},
-    {"Potion Endurance Bonus: ", &Belt::bonusEndurance},
-    {"Potion Curiosity Bonus: ", &Belt::bonusCuriosity},
-    {"Potion Empathy Bonus: ", &Belt::bonusEmpathy},
+    {.text = "Potion HP Bonus: ", .bonus = &Belt::bonusHp},
+    {.text = "Potion Damage Bonus: ", .bonus = &Belt::bonusDamage},
+    {.text = "Potion Strength Bonus: ", .bonus = &Belt::bonusStrength},
+    {.text = "Potion Intelligence Bonus: ", .bonus = &Belt::bonusIntelligence},
+    {.text = "Potion Agility Bonus: ", .bonus = &Belt::bonusAgility},
+    {.text = "Potion Wisdom Bonus: ", .bonus = &Belt::bonusWisdom},
+    {.text = "Potion Endurance Bonus: ", .bonus = &Belt::bonusEndurance},
+    {.text = "Potion Curiosity Bonus: ", .bonus = &Belt::bonusCuriosity},
+    {.text = "Potion Empathy Bonus: ", .bonus = &Belt::bonusEmpathy},
 };
 
 // What each bonus type of a herb raises, per herbology level.
@@ -46,24 +44,98 @@ struct Effect {
     int64_t perLevel;
 };
 constexpr Effect kEffects[] = {
-    {"damage", &Belt::bonusDamage, 100}, {"hp", &Belt::bonusHp, 1000},
-    {"str", &Belt::bonusStrength, 2},      {"int", &Belt::bonusIntelligence, 2},
-    {"agi", &Belt::bonusAgility, 2},      {"wis", &Belt::bonusWisdom, 2},
-    {"endu", &Belt::bonusEndurance, 2},    {"cur", &Belt::bonusCuriosity, 2},
-    {"emp", &Belt::bonusEmpathy, 2},
+    {.type = "damage", .bonus = &Belt::bonusDamage, .perLevel = 100},
+    {.type = "hp", .bonus = &Belt::bonusHp, .perLevel = 1000},
+    {.type = "str", .bonus = &Belt::bonusStrength, .perLevel = 2},
+    {.type = "int", .bonus = &Belt::bonusIntelligence, .perLevel = 2},
+    {.type = "agi", .bonus = &Belt::bonusAgility, .perLevel = 2},
+    {.type = "wis", .bonus = &Belt::bonusWisdom, .perLevel = 2},
+    {.type = "endu", .bonus = &Belt::bonusEndurance, .perLevel = 2},
+    {.type = "cur", .bonus = &Belt::bonusCuriosity, .perLevel = 2},
+    {.type = "emp", .bonus = &Belt::bonusEmpathy, .perLevel = 2},
 };
+
+// ---- The alchemist's rules: they change only the state and say what happened.
 
 // The mixture is the belt slot hero.belt.nextSlot; a full belt has none.
 bool hasMixture(const State& s) { return s.hero.belt.nextSlot >= 1 && s.hero.belt.nextSlot <= kBeltSlots; }
 
 int32_t mixture(const State& s, I32s<10> Belt::*bonus) { return hasMixture(s) ? (s.hero.belt.*bonus)[s.hero.belt.nextSlot] : 0; }
 
-// The log shows the mixture as it is now, then what just happened.
-void answer(Game& g, const std::string& text) {
-    g.ui.clear(kLog);
-    writeMixtureInfo(g);
-    g.ui.add(kLog, text);
-    g.ui.setLineTips(kBelt, beltTips(g.st, false));  // the mixture's slot does more now
+// What a rule of the alchemist did, for the screen to show.
+struct AlchemyNews {
+    bool freshLog = false;                 // the log starts afresh with the mixture's info
+    bool belt = false;                     // the potion belt changed
+    std::vector<std::string> log{};        // lines for the log, in order
+    bool mixtureTip = false;               // the mixture's slot on the belt may do more now
+    std::vector<std::string> travelLog{};  // lines for the travel screen's message list
+};
+
+// An answer to the player: the mixture as it is now, then what just happened.
+AlchemyNews answer(std::string text) { return {.freshLog = true, .log = {std::move(text)}, .mixtureTip = true}; }
+
+// Pours the herb in bag row `row` (0 the first, -1 none chosen) into the mixture.
+AlchemyNews pourHerb(State& s, int row) {
+    if (row < 0 || row >= kBagSlots) return {};
+    const int slot = row + 1;
+    if (s.herbs.bag[slot] == kEmptySlot) return {.log = {"This Slot is empty!"}};
+    // Kept on purpose: this one note goes to the travel screen's message
+    // list, not to the alchemist's log, in the game's own wording.
+    if (s.herbs.nextSlot <= 1) return {.travelLog = {"You Bag is empty."}};
+    // A slot past the bag's counter holds no herb of the bag, whatever a
+    // file wrote into it.
+    if (slot >= s.herbs.nextSlot) return {.log = {"This Slot is empty!"}};
+    if (!hasMixture(s)) return answer("Your potion belt is full! The herb stays in your bag.");
+    // The herb's own type, looked at once: the herb that moves into its slot
+    // is not added as well.
+    const Ingredient add = ingredient(s.herbs.bagBonus[slot], s.herbs.level);
+    if (add.bonus == nullptr) return answer(s.herbs.bag[slot] + " cannot be used in a potion.");
+    i32& bonus = (s.hero.belt.*add.bonus)[s.hero.belt.nextSlot];
+    const int64_t sum = int64_t{bonus} + add.amount;
+    if (sum > INT32_MAX || sum < INT32_MIN)
+        return answer("This herb would make the mixture too strong. It stays in your bag.");
+    bonus = static_cast<int32_t>(sum);
+    removeHerbSlot(s, slot);
+    return answer("Ingredient added!");
+}
+
+// Bottles the mixture under `name`; the next belt slot is the new mixture.
+AlchemyNews bottle(State& s, const std::string& name) {
+    if (!hasMixture(s)) return answer("Your potion belt is full!");
+    // The empty slot's marker as a name would make the potion look like no
+    // potion: the belt would pass it over and it could never be drunk.
+    if (name == kEmptySlot)
+        return answer("\"No Item in this Slot!\" marks an empty slot: give your potion another name.");
+    const int bottled = s.hero.belt.nextSlot;
+    s.hero.belt.potion[bottled] = name;
+    s.hero.belt.nextSlot += 1;
+    // Under the fresh mixture: what the new potion does, as its line on the
+    // belt tells it when the pointer rests there.
+    AlchemyNews news{.freshLog = true, .belt = true, .log = {" ", "Bottled: " + name}};
+    const std::string effects = beltTips(s, false)[static_cast<size_t>(bottled - 1)];
+    for (size_t at = 0; at <= effects.size();) {
+        const size_t comma = std::min(effects.find(", ", at), effects.size());
+        news.log.push_back("  " + effects.substr(at, comma - at));
+        at = comma + 2;
+    }
+    return news;
+}
+
+// ---- The alchemist's screen: it shows the state and what the rules said.
+
+// The herb screen's controls that this screen shows too, on purpose: the
+// heading of the herb list, and the log that holds the mixture's info.
+constexpr const char* kHerbScreenParts[] = {herbs.bagHeading, herbs.log};
+
+void tell(Game& g, const AlchemyNews& news) {
+    if (news.freshLog) {
+        g.ui.clear(kLog);
+        writeMixtureInfo(g);
+    }
+    if (news.belt) listPotionBelt(g);
+    for (const std::string& line : news.log) g.ui.add(kLog, line);
+    if (news.mixtureTip) g.ui.setLineTips(kBelt, beltTips(g.st, false));
+    for (const std::string& line : news.travelLog) g.ui.add(travel.log, line);
 }
 
 }  // namespace
@@ -90,64 +162,24 @@ void writeMixtureInfo(Game& g) {
 
 Ingredient ingredient(std::string_view bonusType, int32_t herbology) {
     for (const auto& e : kEffects)
-        if (bonusType == e.type) return {e.bonus, int64_t{herbology} * e.perLevel};
+        if (bonusType == e.type) return {.bonus = e.bonus, .amount = int64_t{herbology} * e.perLevel};
     return {};
 }
 
 void showAlchemist(Game& g) {
     hideHub(g);
     g.ui.clear(kLog);
-    for (auto* n : kScreen) g.ui.show(n);
+    showScreen(g, alchemistScreen());
+    for (const char* n : kHerbScreenParts) g.ui.show(n);
     writeMixtureInfo(g);
 }
 
 void hideAlchemist(Game& g) {
-    for (auto* n : kScreen)
-        if (std::string_view(n) != alchemist.back) g.ui.hide(n);
+    hideScreen(g, alchemistScreen());
+    for (const char* n : kHerbScreenParts) g.ui.hide(n);
 }
 
-void addHerbToMixture(Game& g) {
-    State& s = g.st;
-    const int row = g.ui.selected(kHerbList);
-    if (row < 0 || row >= kBagSlots) return;
-    const int slot = row + 1;
-    if (s.herbs.bag[slot] == kEmptySlot) {
-        g.ui.add(kLog, "This Slot is empty!");
-        return;
-    }
-    if (s.herbs.nextSlot <= 1) {
-        // Kept on purpose: this one note goes to the travel screen's message
-        // list, not to the alchemist's log, in the game's own wording.
-        g.ui.add(travel.log, "You Bag is empty.");
-        return;
-    }
-    // A slot past the bag's counter holds no herb of the bag, whatever a
-    // file wrote into it.
-    if (slot >= s.herbs.nextSlot) {
-        g.ui.add(kLog, "This Slot is empty!");
-        return;
-    }
-    if (!hasMixture(s)) {
-        answer(g, "Your potion belt is full! The herb stays in your bag.");
-        return;
-    }
-    // The herb's own type, looked at once: the herb that moves into its slot
-    // is not added as well.
-    const Ingredient add = ingredient(s.herbs.bagBonus[slot], s.herbs.level);
-    if (add.bonus == nullptr) {
-        answer(g, s.herbs.bag[slot] + " cannot be used in a potion.");
-        return;
-    }
-    i32& bonus = (s.hero.belt.*add.bonus)[s.hero.belt.nextSlot];
-    const int64_t sum = int64_t{bonus} + add.amount;
-    if (sum > INT32_MAX || sum < INT32_MIN) {
-        answer(g, "This herb would make the mixture too strong. It stays in your bag.");
-        return;
-    }
-    bonus = static_cast<int32_t>(sum);
-    removeHerbSlot(s, slot);
-    answer(g, "Ingredient added!");
-}
+void addHerbToMixture(Game& g) { tell(g, pourHerb(g.st, g.ui.selected(kHerbList))); }
 
 void openAlchemist(Game& g) {
     showAlchemist(g);
@@ -160,39 +192,9 @@ void addSelectedIngredient(Game& g) {
     listHerbBag(g);
 }
 
-void mixPotion(Game& g) {
-    State& s = g.st;
-    if (!hasMixture(s)) {
-        answer(g, "Your potion belt is full!");
-        return;
-    }
-    // The empty slot's marker as a name would make the potion look like no
-    // potion: the belt would pass it over and it could never be drunk.
-    const std::string name = g.ui.text(alchemist.potionName);
-    if (name == kEmptySlot) {
-        answer(g, "\"No Item in this Slot!\" marks an empty slot: give your potion another name.");
-        return;
-    }
-    const int bottled = s.hero.belt.nextSlot;
-    s.hero.belt.potion[bottled] = name;
-    s.hero.belt.nextSlot += 1;
-    g.ui.clear(kLog);
-    writeMixtureInfo(g);
-    listPotionBelt(g);
-    // Under the fresh mixture: what the new potion does, as its line on the
-    // belt tells it when the pointer rests there.
-    g.ui.add(kLog, " ");
-    g.ui.add(kLog, "Bottled: " + name);
-    const std::string effects = beltTips(s, false)[static_cast<size_t>(bottled - 1)];
-    for (size_t at = 0; at <= effects.size();) {
-        const size_t comma = std::min(effects.find(", ", at), effects.size());
-        g.ui.add(kLog, "  " + effects.substr(at, comma - at));
-        at = comma + 2;
-    }
-}
+void mixPotion(Game& g) { tell(g, bottle(g.st, g.ui.text(alchemist.potionName))); }
 
 void backFromAlchemist(Game& g) {
-    g.ui.hide(alchemist.back);
     hideAlchemist(g);
     g.wiring.showHub(g);
 }
