@@ -505,6 +505,7 @@ TEST(Selling, PaysTheSlotsValueAndClosesTheGap) {
         EXPECT_EQ(s.hero.bag.nextSlot, c.indexAfter);
         EXPECT_EQ(bagOf(s), c.bagAfter);
         EXPECT_EQ(g.lines(shop.bag), c.bagAfter);
+        EXPECT_EQ(g.ui().selected(shop.bag), -1) << "the bag list is written anew after a sale, refused or not";
         EXPECT_EQ(s.hero.strength, c.str);
         EXPECT_EQ(s.hero.agility, c.agi);
         EXPECT_EQ(s.hero.intelligence, c.intelligence);
