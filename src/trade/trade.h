@@ -33,11 +33,8 @@ std::span<const HandlerEntry> tradeHandlers();
 
 // The pet shop: a pet designed and bought, fed with food from a list of
 // fifteen made anew on every visit.
-void showPetShop(Game& g);    // shows the pet shop
+void showPetShop(Game& g);    // shows the pet shop, with fifteen new foods
 void hidePetShop(Game& g);  // hides it
-void makeFoodList(Game& g);     // makes the fifteen foods and lists them
-void showPetInfo(Game& g);      // the pet's five lines in petShop.petInfo
-void feedPetSelectedFood(Game& g);     // feeds the pet with the selected food
 
 void openPetShop(Game& g);  // "Petshop" on the hub
 void buyPet(Game& g);  // "Buy Pet"
