@@ -36,8 +36,8 @@ constexpr FirstVisit kPlain = {
     {1, 2, 3, 4, 5, 6, 7, 8, 9, 0},  // slot values 11 .. 19, 10
 };
 
-// In the shop's order: the six names, kinds and bonuses (makeShopOffers),
-// then the bag's slot values and the six prices (priceBagAndOffers).
+// In the order of the first visit: the six names, kinds and bonuses, then
+// the bag's slot values and the six prices.
 void script(TestGame& g, const FirstVisit& v) {
     for (const auto& o : v.offers) g.rng().script(itemName(o.adjective, o.noun, o.suffix));
     for (const auto& o : v.offers) g.rng().script(bonusKindAt(o.type));
