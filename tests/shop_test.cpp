@@ -36,8 +36,8 @@ constexpr FirstVisit kPlain = {
     {1, 2, 3, 4, 5, 6, 7, 8, 9, 0},  // slot values 11 .. 19, 10
 };
 
-// In the shop's order: the six names, kinds and bonuses (makeShopOffers),
-// then the bag's slot values and the six prices (priceBagAndOffers).
+// In the order of the first visit: the six names, kinds and bonuses, then
+// the bag's slot values and the six prices.
 void script(TestGame& g, const FirstVisit& v) {
     for (const auto& o : v.offers) g.rng().script(itemName(o.adjective, o.noun, o.suffix));
     for (const auto& o : v.offers) g.rng().script(bonusKindAt(o.type));
@@ -505,6 +505,7 @@ TEST(Selling, PaysTheSlotsValueAndClosesTheGap) {
         EXPECT_EQ(s.hero.bag.nextSlot, c.indexAfter);
         EXPECT_EQ(bagOf(s), c.bagAfter);
         EXPECT_EQ(g.lines(shop.bag), c.bagAfter);
+        EXPECT_EQ(g.ui().selected(shop.bag), -1) << "the bag list is written anew after a sale, refused or not";
         EXPECT_EQ(s.hero.strength, c.str);
         EXPECT_EQ(s.hero.agility, c.agi);
         EXPECT_EQ(s.hero.intelligence, c.intelligence);

@@ -9,6 +9,8 @@
 // 2147483647 either.
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ground/hub.h"
 #include "trade/trade.h"
@@ -34,9 +36,139 @@ constexpr const char* kInfo = petShop.petInfo;
 constexpr const char* kFood = petShop.foods;
 
 
+// ---- The pet shop's rules: they change only the state and say what happened.
+
+// What a rule of the pet shop did, for the screen to show.
+struct PetNews {
+    bool info = false;               // the pet info box is written anew:
+    bool aboutPet = false;           // the pet's five lines first, else emptied,
+    std::vector<std::string> notes;  // then these lines
+    bool gold = false;               // the purse changed
+    bool design = false;             // the pet being designed changed
+    bool foods = false;              // the food list changed
+};
+
+// The pet info with lines below it.
+PetNews aboutPet(std::vector<std::string> notes) {
+    PetNews news;
+    news.info = true;
+    news.aboutPet = true;
+    news.notes = std::move(notes);
+    return news;
+}
+
+// The pet info box holding these lines alone.
+PetNews onlyLines(std::vector<std::string> notes) {
+    PetNews news;
+    news.info = true;
+    news.notes = std::move(notes);
+    return news;
+}
+
 // The highest a bonus may reach at the hero's level: the level times the
 // factor, and never past 32 bits.
 int64_t cap(const State& s, int64_t factor) { return std::min(int64_t{s.hero.level} * factor, kMost); }
+
+// "+" and "-" of one bonus of the pet being designed: "-" only while the
+// bonus is above 0, "+" only while the price stays within 32 bits.
+PetNews redesign(State& s, int32_t PetShop::*bonus, int32_t by) {
+    PetNews news;
+    if (by < 0 && s.petShop.*bonus <= 0) return news;
+    const int64_t exp = int64_t{s.petShop.offerExpBonus} + (bonus == &PetShop::offerExpBonus ? by : 0);
+    const int64_t damage = int64_t{s.petShop.offerDamage} + (bonus == &PetShop::offerDamage ? by : 0);
+    if (2 * exp + 2 * damage > kMost) return news;
+    s.petShop.offerExpBonus = static_cast<int32_t>(exp);
+    s.petShop.offerDamage = static_cast<int32_t>(damage);
+    s.petShop.offerPrice = static_cast<int32_t>(2 * exp + 2 * damage);
+    news.design = true;
+    return news;
+}
+
+std::string foodName(Random& rng) {
+    const int first = rng.random(15) + 1;
+    const int second = rng.random(15) + 1;
+    return kFoodFirstWords[first] + " " + kFoodSecondWords[second];
+}
+
+// Fifteen new foods, row by row: the price, then the name.
+void makeFoodList(State& s, Random& rng) {
+    for (int x = 1; x <= 15; ++x) {
+        s.petShop.foodPrice[x] = rng.random(100) + 20;
+        s.petShop.food[x] = foodName(rng);
+    }
+}
+
+// Kept on purpose: the game has no reaction texts, so the reaction line of a
+// feeding shows as an empty line.
+std::string reaction(Random& rng) { return kPetReactions[rng.random(5) + 1]; }
+
+// Feeds the pet with the food of list row `row` (0 the first, -1 none chosen).
+PetNews feed(State& s, Random& rng, int row) {
+    if (row < 0 || row >= 15) return {};
+    const int x = row + 1;
+    if (!s.hasPet) return aboutPet({" ", "You have no pet!"});
+    if (s.gold < s.petShop.foodPrice[x]) return aboutPet({" ", "Not enough gold!"});
+    const int32_t r = rng.random(100) + 1;
+    // Kept on purpose: a draw below 10 is 9 chances in 100; the pet will not
+    // eat, nothing is paid and the whole list is made anew.
+    if (r < 10) {
+        PetNews news = aboutPet({" ", reaction(rng), "The food had no effect on your pet"});
+        makeFoodList(s, rng);
+        news.foods = true;
+        return news;
+    }
+    s.gold -= s.petShop.foodPrice[x];
+    s.petShop.food[x] = foodName(rng);
+    s.petShop.foodPrice[x] = rng.random(100) + 20;
+    const int32_t c = rng.random(2) + 1;
+    const int32_t bonus = rng.random(30) + 1;
+    PetNews news;
+    if (c == 1) {
+        if (int64_t{s.hero.petDamage} + bonus <= cap(s, 50)) {
+            s.hero.petDamage += bonus;
+            news = aboutPet({" ", reaction(rng), "Your pet`s damage has", "increased by " + num(bonus)});
+        } else {
+            // Kept on purpose: the food is paid all the same. The pet messages
+            // keep their grave accent and the blank after "can".
+            news = onlyLines({"Your pet`s damage can ", "not be raised anymore"});
+        }
+    } else {
+        if (int64_t{s.petExpBonus} + bonus <= cap(s, 80)) {
+            s.petExpBonus += bonus;
+            news = aboutPet({" ", reaction(rng), "Your pet`s experience bonus", "has increased by " + num(bonus)});
+            // Kept on purpose: only a raised experience bonus makes the whole
+            // food list anew; a raised damage replaces the eaten food alone.
+            makeFoodList(s, rng);
+        } else {
+            news = onlyLines({"Your pet`s experience bonus can ", "not be raised anymore"});
+        }
+    }
+    news.gold = true;
+    news.foods = true;
+    return news;
+}
+
+// Buys the pet as designed, with the name and race typed for it.
+PetNews buy(State& s, const std::string& name, const std::string& race) {
+    // Kept on purpose: only the damage bonus is bound to the level; any
+    // experience bonus can be bought if paid.
+    if (int64_t{s.petShop.offerDamage} > int64_t{s.hero.level} * 50)
+        return onlyLines({"Your level is not high", "enough for such a powerful", "ally!"});
+    if (s.gold < s.petShop.offerPrice) return aboutPet({" ", "Not enough gold!"});
+    // Kept on purpose: the old pet is replaced without refund, and the design
+    // stays, so the same pet can be bought again.
+    s.hasPet = true;
+    s.hero.petName = name;
+    s.petRace = race;
+    s.hero.petDamage = s.petShop.offerDamage;
+    s.petExpBonus = s.petShop.offerExpBonus;
+    s.gold -= std::max(s.petShop.offerPrice, 0);
+    PetNews news = aboutPet({});
+    news.gold = true;
+    return news;
+}
+
+// ---- The pet shop's screen: it shows the state and what the rules said.
 
 void writeGold(Game& g) {
     g.ui.setCaption(petShop.gold, num(g.st.gold));
@@ -50,56 +182,8 @@ void writeDesign(Game& g) {
     g.ui.setCaption(petShop.petPrice, num(s.petShop.offerPrice) + " Gold");
 }
 
-// "+" and "-" of one bonus of the pet being designed: "-" only while the
-// bonus is above 0, "+" only while the price stays within 32 bits.
-void changeDesign(Game& g, int32_t PetShop::*bonus, int32_t by) {
-    State& s = g.st;
-    if (by < 0 && s.petShop.*bonus <= 0) return;
-    const int64_t exp = int64_t{s.petShop.offerExpBonus} + (bonus == &PetShop::offerExpBonus ? by : 0);
-    const int64_t damage = int64_t{s.petShop.offerDamage} + (bonus == &PetShop::offerDamage ? by : 0);
-    if (2 * exp + 2 * damage > kMost) return;
-    s.petShop.offerExpBonus = static_cast<int32_t>(exp);
-    s.petShop.offerDamage = static_cast<int32_t>(damage);
-    s.petShop.offerPrice = static_cast<int32_t>(2 * exp + 2 * damage);
-    writeDesign(g);
-}
-
-// The food list as petShop.food and petShop.foodPrice now stand.
-void writeFoodList(Game& g) {
-    const State& s = g.st;
-    g.ui.clear(kFood);
-    for (int x = 1; x <= 15; ++x) g.ui.add(kFood, s.petShop.food[x] + " Price: " + num(s.petShop.foodPrice[x]));
-}
-
-std::string foodName(Game& g) {
-    const int first = g.random(15) + 1;
-    const int second = g.random(15) + 1;
-    return kFoodFirstWords[first] + " " + kFoodSecondWords[second];
-}
-
-// Kept on purpose: the game has no reaction texts, so the reaction line of a
-// feeding shows as an empty line.
-void addReaction(Game& g) { g.ui.add(kInfo, kPetReactions[g.random(5) + 1]); }
-
-// The pet info, an empty line and one more line.
-void infoAnd(Game& g, const char* line) {
-    showPetInfo(g);
-    g.ui.add(kInfo, " ");
-    g.ui.add(kInfo, line);
-}
-
-}  // namespace
-
-void makeFoodList(Game& g) {
-    State& s = g.st;
-    for (int x = 1; x <= 15; ++x) {
-        s.petShop.foodPrice[x] = g.random(100) + 20;
-        s.petShop.food[x] = foodName(g);
-    }
-    writeFoodList(g);
-}
-
-void showPetInfo(Game& g) {
+// The pet's five lines.
+void writePetInfo(Game& g) {
     const State& s = g.st;
     g.ui.clear(kInfo);
     g.ui.add(kInfo, "Your Pet: " + s.hero.petName);
@@ -109,120 +193,48 @@ void showPetInfo(Game& g) {
     g.ui.add(kInfo, "Experience Bonus " + num(s.petExpBonus));
 }
 
+void writeFoodList(Game& g) {
+    const State& s = g.st;
+    g.ui.clear(kFood);
+    for (int x = 1; x <= 15; ++x) g.ui.add(kFood, s.petShop.food[x] + " Price: " + num(s.petShop.foodPrice[x]));
+}
+
+void tell(Game& g, const PetNews& news) {
+    if (news.gold) writeGold(g);
+    if (news.info) {
+        if (news.aboutPet) writePetInfo(g);
+        else g.ui.clear(kInfo);
+        for (const std::string& line : news.notes) g.ui.add(kInfo, line);
+    }
+    if (news.foods) writeFoodList(g);
+    if (news.design) writeDesign(g);
+}
+
+}  // namespace
+
 void showPetShop(Game& g) {
     hideHub(g);
-    for (auto* n : {petShop.petDesign, petShop.foodStall, petShop.back}) g.ui.show(n);
-    showPetInfo(g);
+    showScreen(g, petShopScreen());
+    makeFoodList(g.st, g.rng);
+    writePetInfo(g);
     writeGold(g);
     writeDesign(g);
-    makeFoodList(g);
+    writeFoodList(g);
 }
 
 void hidePetShop(Game& g) {
     hideScreen(g, petShopScreen());
 }
 
-void feedPetSelectedFood(Game& g) {
-    State& s = g.st;
-    const int row = g.ui.selected(kFood);
-    if (row < 0 || row >= 15) return;
-    const int x = row + 1;
-    if (!s.hasPet) {
-        infoAnd(g, "You have no pet!");
-        return;
-    }
-    if (s.gold < s.petShop.foodPrice[x]) {
-        infoAnd(g, "Not enough gold!");
-        return;
-    }
-    const int32_t r = g.random(100) + 1;
-    // Kept on purpose: a draw below 10 is 9 chances in 100; the pet will not
-    // eat, nothing is paid and the whole list is made anew.
-    if (r < 10) {
-        showPetInfo(g);
-        g.ui.add(kInfo, " ");
-        addReaction(g);
-        g.ui.add(kInfo, "The food had no effect on your pet");
-        makeFoodList(g);
-        return;
-    }
-    s.gold -= s.petShop.foodPrice[x];
-    writeGold(g);
-    s.petShop.food[x] = foodName(g);
-    s.petShop.foodPrice[x] = g.random(100) + 20;
-    const int32_t c = g.random(2) + 1;
-    const int32_t bonus = g.random(30) + 1;
-    bool newList = false;
-    if (c == 1) {
-        if (int64_t{s.hero.petDamage} + bonus <= cap(s, 50)) {
-            s.hero.petDamage += bonus;
-            showPetInfo(g);
-            g.ui.add(kInfo, " ");
-            addReaction(g);
-            g.ui.add(kInfo, "Your pet`s damage has");
-            g.ui.add(kInfo, "increased by " + num(bonus));
-        } else {
-            // Kept on purpose: the food is paid all the same. The pet messages
-            // keep their grave accent and the blank after "can".
-            g.ui.clear(kInfo);
-            g.ui.add(kInfo, "Your pet`s damage can ");
-            g.ui.add(kInfo, "not be raised anymore");
-        }
-    } else {
-        if (int64_t{s.petExpBonus} + bonus <= cap(s, 80)) {
-            s.petExpBonus += bonus;
-            showPetInfo(g);
-            g.ui.add(kInfo, " ");
-            addReaction(g);
-            g.ui.add(kInfo, "Your pet`s experience bonus");
-            g.ui.add(kInfo, "has increased by " + num(bonus));
-            // Kept on purpose: only a raised experience bonus makes the whole
-            // food list anew; a raised damage replaces the eaten food alone.
-            makeFoodList(g);
-            newList = true;
-        } else {
-            g.ui.clear(kInfo);
-            g.ui.add(kInfo, "Your pet`s experience bonus can ");
-            g.ui.add(kInfo, "not be raised anymore");
-        }
-    }
-    if (!newList) writeFoodList(g);
-}
-
 void openPetShop(Game& g) { showPetShop(g); }
 
-void buyPet(Game& g) {
-    State& s = g.st;
-    // Kept on purpose: only the damage bonus is bound to the level; any
-    // experience bonus can be bought if paid.
-    if (int64_t{s.petShop.offerDamage} > int64_t{s.hero.level} * 50) {
-        g.ui.clear(kInfo);
-        g.ui.add(kInfo, "Your level is not high");
-        g.ui.add(kInfo, "enough for such a powerful");
-        g.ui.add(kInfo, "ally!");
-        return;
-    }
-    if (s.gold < s.petShop.offerPrice) {
-        infoAnd(g, "Not enough gold!");
-        return;
-    }
-    // Kept on purpose: the old pet is replaced without refund, and the design
-    // stays, so the same pet can be bought again.
-    s.hasPet = true;
-    s.hero.petName = g.ui.text(petShop.petName);
-    s.petRace = g.ui.text(petShop.petRace);
-    s.hero.petDamage = s.petShop.offerDamage;
-    s.petExpBonus = s.petShop.offerExpBonus;
-    s.gold -= std::max(s.petShop.offerPrice, 0);
-    writeGold(g);
-    showPetInfo(g);
-}
+void buyPet(Game& g) { tell(g, buy(g.st, g.ui.text(petShop.petName), g.ui.text(petShop.petRace))); }
 
-void lowerPetExperienceBonus(Game& g) { changeDesign(g, &PetShop::offerExpBonus, -50); }
-void raisePetExperienceBonus(Game& g) { changeDesign(g, &PetShop::offerExpBonus, +50); }
-void raisePetDamageBonus(Game& g) { changeDesign(g, &PetShop::offerDamage, +50); }
-void lowerPetDamageBonus(Game& g) { changeDesign(g, &PetShop::offerDamage, -50); }
-void feedPet(Game& g) { feedPetSelectedFood(g); }
+void lowerPetExperienceBonus(Game& g) { tell(g, redesign(g.st, &PetShop::offerExpBonus, -50)); }
+void raisePetExperienceBonus(Game& g) { tell(g, redesign(g.st, &PetShop::offerExpBonus, +50)); }
+void raisePetDamageBonus(Game& g) { tell(g, redesign(g.st, &PetShop::offerDamage, +50)); }
+void lowerPetDamageBonus(Game& g) { tell(g, redesign(g.st, &PetShop::offerDamage, -50)); }
+void feedPet(Game& g) { tell(g, feed(g.st, g.rng, g.ui.selected(kFood))); }
 
 void backFromPetShop(Game& g) {
     hidePetShop(g);

@@ -1,5 +1,9 @@
+// The city shop: six offers made once per run, the bag's sale values, buying
+// and selling items, and healthstones.
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "belongings/belongings.h"
 #include "ground/hub.h"
@@ -16,19 +20,169 @@ struct OfferRow {
     const char* button;
 };
 constexpr OfferRow kOffers[6] = {
-    {shop.offer1, shop.buyOffer1}, {shop.offer2, shop.buyOffer2}, {shop.offer3, shop.buyOffer3},
-    {shop.offer4, shop.buyOffer4}, {shop.offer5, shop.buyOffer5}, {shop.offer6, shop.buyOffer6},
+    {.box = shop.offer1, .button = shop.buyOffer1}, {.box = shop.offer2, .button = shop.buyOffer2},
+    {.box = shop.offer3, .button = shop.buyOffer3}, {.box = shop.offer4, .button = shop.buyOffer4},
+    {.box = shop.offer5, .button = shop.buyOffer5}, {.box = shop.offer6, .button = shop.buyOffer6},
 };
 
-constexpr const char* kHealthstoneControls[] = {shop.buyLesserHealthstone, shop.buyMediumHealthstone, shop.buyGreaterHealthstone, shop.healthstones};
+// One size of healthstone: the count it raises, its price and its name in
+// the refusal at the top of the count.
+struct Healthstone {
+    int32_t Healthstones::*count;
+    int32_t price;
+    const char* size;
+};
+constexpr Healthstone kLesserHealthstone{.count = &Healthstones::lesser, .price = 50, .size = "Lesser"};
+constexpr Healthstone kMediumHealthstone{.count = &Healthstones::medium, .price = 200, .size = "Medium"};
+constexpr Healthstone kGreaterHealthstone{.count = &Healthstones::greater, .price = 400, .size = "Greater"};
+
+
+// ---- The shop's rules: they change only the state and say what happened.
+
+// What a rule of the shop did, for the screen to show.
+struct ShopNews {
+    bool newLog = false;            // the travel log is emptied before the lines
+    std::vector<std::string> log;   // lines for the travel log, in order
+    bool gold = false;              // the purse changed
+    bool healthstones = false;      // the healthstone counts changed
+    bool bag = false;               // the bag changed
+    int renewed = 0;                // the offer made anew in place of a bought one, 1 to 6, or 0
+};
+
+// A refusal empties the travel log and says why.
+ShopNews refusal(std::string why) {
+    ShopNews news;
+    news.newLog = true;
+    news.log.push_back(std::move(why));
+    return news;
+}
 
 int32_t keptInPurse(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 0, kMostGold)); }
-
 
 // The marker, or a name of blanks only (a new hero's slot 10 holds " ").
 bool emptySlot(const std::string& name) {
     return name == kEmptySlot || name.find_first_not_of(' ') == std::string::npos;
 }
+
+// The price of offer k for its type and bonus (draws one number), formed in
+// 64 bits and kept within 0 .. kMostGold.
+int32_t offerPrice(const State& s, Random& rng, int k) {
+    const std::string& type = s.shop.offerBonusKind[k];
+    const int64_t level = s.hero.level, bonus = s.shop.offerBonus[k];
+    // Kept on purpose: damage and hitpoint offers cost the level plus a draw
+    // below the bonus; the six attributes cost bonus times level plus 10 to 59.
+    if (type == "attack" || type == "hitpoints") return keptInPurse(level + rng.random(s.shop.offerBonus[k]));
+    return keptInPurse(bonus * level + 10 + rng.random(50));
+}
+
+// The sale value of one bag slot (draws one number), kept within 0 .. kMostGold.
+int32_t slotValue(const State& s, Random& rng) { return keptInPurse(int64_t{rng.random(10)} * s.hero.level + 10); }
+
+// The first visit of the run makes the six offers, then the ten slot values
+// and the six prices. The bag's item makers draw through the game: this rule
+// uses only its state and its random numbers.
+void stock(Game& g) {
+    State& s = g.st;
+    // Kept on purpose: the offers and slot values are made once per run, on
+    // the first visit; travelling, loading or a new hero never renews them.
+    if (s.shop.stocked) return;
+    // Kept on purpose: the six offers are made phase by phase (names, flags,
+    // types, bonuses), not one offer at a time, which fixes the order of draws.
+    // The in-use flags are written and never read.
+    for (int k = 1; k <= 6; ++k) s.shop.offer[k] = randomItemName(g);
+    for (int k = 1; k <= 6; ++k) s.shop.offerInUse[k] = false;
+    for (int k = 1; k <= 6; ++k) s.shop.offerBonusKind[k] = randomBonusType(g);
+    for (int k = 1; k <= 6; ++k) s.shop.offerBonus[k] = randomBonus(g, s.shop.offerBonusKind[k].str());
+    // Kept on purpose: a sale value belongs to the bag slot, empty or not, for
+    // the whole run: an item later put into the slot sells for that value.
+    for (int slot = 1; slot <= 10; ++slot) s.shop.bagSlotPrice[slot] = slotValue(s, g.rng);
+    for (int k = 1; k <= 6; ++k) s.shop.offerPrice[k] = offerPrice(s, g.rng, k);
+    s.shop.stocked = true;
+}
+
+// Buys offer k into the bag and makes a new offer in its place. Like
+// stock, it reaches the item maker through the game and uses only its
+// state and its random numbers.
+ShopNews buy(Game& g, int k) {
+    State& s = g.st;
+    const int32_t price = s.shop.offerPrice[k];
+    // Kept on purpose: unlike the mine's tools, the price exactly is enough
+    // here, and gold is tested before the bag, so both lacks show only this.
+    if (s.gold < price) return refusal("Not enough gold!");
+    // Kept on purpose: purchases fill slots 1 to 8 only; slots 9 and 10 take
+    // an item only in the bag-full choice.
+    if (s.hero.bag.nextSlot >= 9 || s.hero.bag.nextSlot < 1)
+        return refusal("Your bag is full, you have to get rid of some weight first!");
+    // Prices are never negative, so a purchase can only lower the gold.
+    s.gold -= std::max(price, 0);
+    addItem(g, RandomItem{s.shop.offer[k].str(), s.shop.offerBonusKind[k].str(), s.shop.offerBonus[k], false});
+
+    const RandomItem offer = makeRandomItem(g);
+    s.shop.offer[k] = offer.name;
+    s.shop.offerInUse[k] = offer.inUse;
+    s.shop.offerBonusKind[k] = offer.bonusType;
+    s.shop.offerBonus[k] = offer.bonus;
+    s.shop.offerPrice[k] = offerPrice(s, g.rng, k);
+    ShopNews news;
+    news.gold = true;
+    news.bag = true;
+    news.renewed = k;
+    return news;
+}
+
+// Sells the item of a bag slot (0 for none chosen) for the slot's value.
+// Its lines go below the log's earlier ones.
+ShopNews sell(State& s, int slot) {
+    ShopNews news;
+    if (slot == 0) return news;
+    if (emptySlot(s.hero.bag.item[slot])) {
+        news.log.emplace_back("This Slot is empty!");
+        return news;
+    }
+    if (s.hero.bag.nextSlot <= 1) {
+        news.log.emplace_back("You Bag is empty.");  // Kept on purpose: the game's own wording
+        return news;
+    }
+    const int64_t gold = int64_t{s.gold} + s.shop.bagSlotPrice[slot];  // slot values are never negative
+    if (gold > kMostGold) {
+        news.log.push_back("Your purse cannot hold more than " + num(kMostGold) + " gold: the item stays in your bag.");
+        return news;
+    }
+    applyBonus(s, s.hero.bag.bonusKind[slot].str(), s.hero.bag.bonus[slot], -1);
+    s.gold = static_cast<int32_t>(gold);
+    removeItem(s, slot);
+    news.gold = true;
+    news.log.emplace_back("Item sold!");
+    news.bag = true;
+    return news;
+}
+
+// What the shop pays for a bag slot (0 for none chosen), and its item's bonus.
+ShopNews value(const State& s, int slot) {
+    ShopNews news;
+    if (slot == 0) return news;
+    news.newLog = true;
+    news.log.push_back("Selected item value: " + num(s.shop.bagSlotPrice[slot]));
+    // An emptied slot keeps its old bonus fields; they are no item's any more.
+    if (emptySlot(s.hero.bag.item[slot])) return news;
+    if (auto line = shopBonusLine(s.hero.bag.bonusKind[slot].str(), s.hero.bag.bonus[slot])) news.log.push_back(*line);
+    return news;
+}
+
+// Buys one healthstone of a size for its price.
+ShopNews buyHealthstone(State& s, const Healthstone& h) {
+    if (s.gold < h.price) return refusal("Not enough gold!");
+    if (s.hero.healthstones.*h.count == INT32_MAX)
+        return refusal(std::string("You cannot carry a single ") + h.size + " Healthstone more!");
+    s.gold -= h.price;
+    s.hero.healthstones.*h.count += 1;
+    ShopNews news;
+    news.healthstones = true;
+    news.gold = true;
+    return news;
+}
+
+// ---- The shop's screen: it shows the state and what the rules said.
 
 // The row selected in the shop's bag list as a slot, or 0 for none.
 int selectedSlot(Game& g) {
@@ -36,54 +190,50 @@ int selectedSlot(Game& g) {
     return row >= 0 && row < 10 ? row + 1 : 0;
 }
 
-void writeDescription(Game& g, int k) {
+// Offer k's description box and the caption of its button.
+void writeOffer(Game& g, int k) {
     const State& s = g.st;
-    const char* box = kOffers[k - 1].box;
-    g.ui.clear(box);
-    g.ui.add(box, s.shop.offer[k].str());
-    if (auto line = shopBonusLine(s.shop.offerBonusKind[k].str(), s.shop.offerBonus[k])) g.ui.add(box, *line);
-}
-
-void writeButton(Game& g, int k) {
-    const State& s = g.st;
-    g.ui.setCaption(kOffers[k - 1].button, "Purchase: " + s.shop.offer[k] + " Cost: " + num(s.shop.offerPrice[k]));
+    const OfferRow& row = kOffers[k - 1];
+    g.ui.clear(row.box);
+    g.ui.add(row.box, s.shop.offer[k].str());
+    if (auto line = shopBonusLine(s.shop.offerBonusKind[k].str(), s.shop.offerBonus[k])) g.ui.add(row.box, *line);
+    g.ui.setCaption(row.button, "Purchase: " + s.shop.offer[k] + " Cost: " + num(s.shop.offerPrice[k]));
 }
 
 // The gold label always names what it counts.
-void showGold(Game& g) { g.ui.setCaption(shop.gold, "Current gold: " + num(g.st.gold)); }
+void writeGold(Game& g) { g.ui.setCaption(shop.gold, "Current gold: " + num(g.st.gold)); }
 
 // The three healthstone counts, lesser, medium and greater.
 void writeHealthstones(Game& g) {
     const State& s = g.st;
     g.ui.clear(shop.healthstones);
-    for (int32_t count : {s.hero.healthstones.lesser, s.hero.healthstones.medium, s.hero.healthstones.greater}) g.ui.add(shop.healthstones, "Current amount: " + num(count));
+    for (int32_t count : {s.hero.healthstones.lesser, s.hero.healthstones.medium, s.hero.healthstones.greater})
+        g.ui.add(shop.healthstones, "Current amount: " + num(count));
 }
 
-void refuse(Game& g, const std::string& why) {
-    g.ui.clear(travel.log);
-    g.ui.add(travel.log, why);
+void tell(Game& g, const ShopNews& news) {
+    if (news.healthstones) writeHealthstones(g);
+    if (news.gold) writeGold(g);
+    if (news.newLog) g.ui.clear(travel.log);
+    for (const std::string& line : news.log) g.ui.add(travel.log, line);
+    if (news.bag) listShopBag(g);
+    if (news.renewed != 0) writeOffer(g, news.renewed);
 }
 
-// Buys one healthstone of a size for its price.
-void buyHealthstone(Game& g, int32_t Healthstones::*count, int32_t price, const char* size) {
-    State& s = g.st;
-    if (s.gold < price) {
-        refuse(g, "Not enough gold!");
-        return;
-    }
-    if (s.hero.healthstones.*count == INT32_MAX) {
-        refuse(g, std::string("You cannot carry a single ") + size + " Healthstone more!");
-        return;
-    }
-    s.gold -= price;
-    s.hero.healthstones.*count += 1;
-    writeHealthstones(g);
-    showGold(g);
-}
+void buyLesserHealthstone(Game& g) { tell(g, buyHealthstone(g.st, kLesserHealthstone)); }
+void buyMediumHealthstone(Game& g) { tell(g, buyHealthstone(g.st, kMediumHealthstone)); }
+void buyGreaterHealthstone(Game& g) { tell(g, buyHealthstone(g.st, kGreaterHealthstone)); }
 
-void buyLesserHealthstone(Game& g) { buyHealthstone(g, &Healthstones::lesser, 50, "Lesser"); }
-void buyMediumHealthstone(Game& g) { buyHealthstone(g, &Healthstones::medium, 200, "Medium"); }
-void buyGreaterHealthstone(Game& g) { buyHealthstone(g, &Healthstones::greater, 400, "Greater"); }
+void buyOffer(Game& g, int k) {
+    // The offer under the pointer was replaced a moment ago: this is the
+    // second click of a double click, not a wish for the new offer.
+    if (g.boughtOffer == k && g.ui.now() - g.boughtAt < g.ui.doubleClickInterval()) return;
+    const ShopNews news = buy(g, k);
+    tell(g, news);
+    if (news.renewed == 0) return;
+    g.boughtOffer = k;
+    g.boughtAt = g.ui.now();
+}
 
 template <int K>
 void buyClick(Game& g) { buyOffer(g, K); }
@@ -104,55 +254,19 @@ std::optional<std::string> shopBonusLine(std::string_view type, int32_t bonus) {
     return "+" + num(bonus) + text;
 }
 
-int32_t offerPrice(Game& g, int k) {
-    const State& s = g.st;
-    const std::string& type = s.shop.offerBonusKind[k];
-    const int64_t level = s.hero.level, bonus = s.shop.offerBonus[k];
-    // Kept on purpose: damage and hitpoint offers cost the level plus a draw
-    // below the bonus; the six attributes cost bonus times level plus 10 to 59.
-    if (type == "attack" || type == "hitpoints") return keptInPurse(level + g.random(s.shop.offerBonus[k]));
-    return keptInPurse(bonus * level + 10 + g.random(50));
-}
-
-int32_t slotValue(Game& g) { return keptInPurse(int64_t{g.random(10)} * g.st.hero.level + 10); }
-
-void makeShopOffers(Game& g) {
-    State& s = g.st;
-    // Kept on purpose: the six offers are made phase by phase (names, flags,
-    // types, bonuses), not one offer at a time, which fixes the order of draws.
-    // The in-use flags are written and never read.
-    for (int k = 1; k <= 6; ++k) s.shop.offer[k] = randomItemName(g);
-    for (int k = 1; k <= 6; ++k) s.shop.offerInUse[k] = false;
-    for (int k = 1; k <= 6; ++k) s.shop.offerBonusKind[k] = randomBonusType(g);
-    for (int k = 1; k <= 6; ++k) s.shop.offerBonus[k] = randomBonus(g, s.shop.offerBonusKind[k].str());
-}
-
-void priceBagAndOffers(Game& g) {
-    State& s = g.st;
-    // Kept on purpose: a sale value belongs to the bag slot, empty or not, for
-    // the whole run: an item later put into the slot sells for that value.
-    for (int slot = 1; slot <= 10; ++slot) s.shop.bagSlotPrice[slot] = slotValue(g);
-    for (int k = 1; k <= 6; ++k) s.shop.offerPrice[k] = offerPrice(g, k);
+void listShopBag(Game& g) {
+    g.ui.clear(shop.bag);
+    for (int slot = 1; slot <= 10; ++slot) g.ui.add(shop.bag, g.st.hero.bag.item[slot].str());
 }
 
 void showShop(Game& g) {
     hideHub(g);
-    for (const auto& o : kOffers) g.ui.clear(o.box);
-    for (const auto& o : kOffers) g.ui.show(o.button);
-    for (auto* n : {shop.showValue, shop.sell, shop.back, shop.bag, travel.log}) g.ui.show(n);
-    for (const auto& o : kOffers) g.ui.show(o.box);
-    for (auto* n : kHealthstoneControls) g.ui.show(n);
+    showScreen(g, shopScreen());
+    g.ui.show(travel.log);  // the travel screen's log, which this screen shows too
     writeHealthstones(g);
-    showGold(g);
-    g.ui.show(shop.gold);
-    g.ui.show(shop.todaysOffers);
-    for (int k = 1; k <= 6; ++k) writeDescription(g, k);
-    for (int k = 1; k <= 6; ++k) writeButton(g, k);
-}
-
-void listShopBag(Game& g) {
-    g.ui.clear(shop.bag);
-    for (int slot = 1; slot <= 10; ++slot) g.ui.add(shop.bag, g.st.hero.bag.item[slot].str());
+    writeGold(g);
+    for (int k = 1; k <= 6; ++k) writeOffer(g, k);
+    listShopBag(g);
 }
 
 void hideShop(Game& g) {
@@ -163,94 +277,18 @@ void hideShop(Game& g) {
     g.ui.hide(travel.log);
 }
 
-void buyOffer(Game& g, int k) {
-    State& s = g.st;
-    // The offer under the pointer was replaced a moment ago: this is the
-    // second click of a double click, not a wish for the new offer.
-    if (g.boughtOffer == k && g.ui.now() - g.boughtAt < g.ui.doubleClickInterval()) return;
-    const int32_t price = s.shop.offerPrice[k];
-    // Kept on purpose: unlike the mine's tools, the price exactly is enough
-    // here, and gold is tested before the bag, so both lacks show only this.
-    if (s.gold < price) {
-        refuse(g, "Not enough gold!");
-        return;
-    }
-    // Kept on purpose: purchases fill slots 1 to 8 only; slots 9 and 10 take
-    // an item only in the bag-full choice.
-    if (s.hero.bag.nextSlot >= 9 || s.hero.bag.nextSlot < 1) {
-        refuse(g, "Your bag is full, you have to get rid of some weight first!");
-        return;
-    }
-    // Prices are never negative, so a purchase can only lower the gold.
-    s.gold -= std::max(price, 0);
-    showGold(g);
-    addItem(g, RandomItem{s.shop.offer[k].str(), s.shop.offerBonusKind[k].str(), s.shop.offerBonus[k], false});
-    listShopBag(g);
-
-    const RandomItem offer = makeRandomItem(g);
-    s.shop.offer[k] = offer.name;
-    s.shop.offerInUse[k] = offer.inUse;
-    s.shop.offerBonusKind[k] = offer.bonusType;
-    s.shop.offerBonus[k] = offer.bonus;
-    s.shop.offerPrice[k] = offerPrice(g, k);
-    writeDescription(g, k);
-    writeButton(g, k);
-    g.boughtOffer = k;
-    g.boughtAt = g.ui.now();
-}
-
-void sellBagItem(Game& g) {
-    State& s = g.st;
-    const int slot = selectedSlot(g);
-    if (slot == 0) return;
-    if (emptySlot(s.hero.bag.item[slot])) {
-        g.ui.add(travel.log, "This Slot is empty!");
-        return;
-    }
-    if (s.hero.bag.nextSlot <= 1) {
-        g.ui.add(travel.log, "You Bag is empty.");  // Kept on purpose: the game's own wording
-        return;
-    }
-    const int64_t gold = int64_t{s.gold} + s.shop.bagSlotPrice[slot];  // slot values are never negative
-    if (gold > kMostGold) {
-        g.ui.add(travel.log, "Your purse cannot hold more than " + num(kMostGold) +
-                                 " gold: the item stays in your bag.");
-        return;
-    }
-    applyBonus(s, s.hero.bag.bonusKind[slot].str(), s.hero.bag.bonus[slot], -1);
-    s.gold = static_cast<int32_t>(gold);
-    showGold(g);
-    g.ui.add(travel.log, "Item sold!");
-    removeItem(s, slot);
-}
-
 void openShop(Game& g) {
-    State& s = g.st;
-    // Kept on purpose: the offers and slot values are made once per run, on
-    // the first visit; travelling, loading or a new hero never renews them.
-    if (!s.shop.stocked) {
-        makeShopOffers(g);
-        priceBagAndOffers(g);
-    }
+    stock(g);
     showShop(g);
-    listShopBag(g);
-    s.shop.stocked = true;
 }
 
-void showItemValue(Game& g) {
-    const State& s = g.st;
-    const int slot = selectedSlot(g);
-    if (slot == 0) return;
-    g.ui.clear(travel.log);
-    g.ui.add(travel.log, "Selected item value: " + num(s.shop.bagSlotPrice[slot]));
-    // An emptied slot keeps its old bonus fields; they are no item's any more.
-    if (emptySlot(s.hero.bag.item[slot])) return;
-    if (auto line = shopBonusLine(s.hero.bag.bonusKind[slot].str(), s.hero.bag.bonus[slot])) g.ui.add(travel.log, *line);
-}
+void showItemValue(Game& g) { tell(g, value(g.st, selectedSlot(g))); }
 
 void sellSelectedItem(Game& g) {
-    sellBagItem(g);
-    listShopBag(g);
+    ShopNews news = sell(g.st, selectedSlot(g));
+    // The bag list is written anew after every click, a refused sale's too.
+    news.bag = true;
+    tell(g, news);
 }
 
 void backFromShop(Game& g) {

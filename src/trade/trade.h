@@ -1,5 +1,5 @@
 // The city shop: six offers made once per run, the bag's sale values, buying
-// and selling.
+// and selling items, and healthstones.
 #pragma once
 
 #include <cstdint>
@@ -20,19 +20,9 @@ inline constexpr int32_t kMostGold = INT32_MAX;
 // the shop does not know.
 std::optional<std::string> shopBonusLine(std::string_view type, int32_t bonus);
 
-// The price of offer k for its type and bonus (draws one number), and the
-// sale value of one bag slot (draws one number). Both are formed in 64 bits
-// and kept within 0 .. kMostGold.
-int32_t offerPrice(Game& g, int k);
-int32_t slotValue(Game& g);
-
-void makeShopOffers(Game& g);   // the item tables, then the six offers phase by phase
-void priceBagAndOffers(Game& g);  // the ten slot values, then the six prices
-void showShop(Game& g);        // shows the shop screen
+void showShop(Game& g);        // shows the shop screen, written from the state
 void listShopBag(Game& g);     // fills the shop's bag list
 void hideShop(Game& g);    // hides the shop screen
-void sellBagItem(Game& g);       // sells the selected bag item
-void buyOffer(Game& g, int k);
 
 void openShop(Game& g);  // "Shop" on the hub
 void showItemValue(Game& g);  // "Show Value of Selected Item"
@@ -43,11 +33,8 @@ std::span<const HandlerEntry> tradeHandlers();
 
 // The pet shop: a pet designed and bought, fed with food from a list of
 // fifteen made anew on every visit.
-void showPetShop(Game& g);    // shows the pet shop
+void showPetShop(Game& g);    // shows the pet shop, with fifteen new foods
 void hidePetShop(Game& g);  // hides it
-void makeFoodList(Game& g);     // makes the fifteen foods and lists them
-void showPetInfo(Game& g);      // the pet's five lines in petShop.petInfo
-void feedPetSelectedFood(Game& g);     // feeds the pet with the selected food
 
 void openPetShop(Game& g);  // "Petshop" on the hub
 void buyPet(Game& g);  // "Buy Pet"
