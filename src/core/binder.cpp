@@ -114,10 +114,12 @@ std::span<const Screen> allScreens() {
         std::span<const ControlSpec> (*controls)();  // none: a facility's
     };
     static constexpr Place kOrder[] = {
-        {"main menu", menuScreen}, {"city hub", hubScreen}, {"city"}, {"statistics"},
+        {"main menu", menuScreen}, {"city hub", hubScreen}, {"city", nullptr}, {"statistics", nullptr},
         {"character design", designScreen}, {"story", storyScreen}, {"combat", combatScreen},
-        {"quest board"}, {"alchemist"}, {"travel"}, {"shop"}, {"training"}, {"forge"}, {"pet shop"}, {"harbor"},
-        {"army battle", battleScreen}, {"mine"}, {"herb collecting"}, {"guild of magic"}, {"arcanist"}, {"base"},
+        {"quest board", nullptr}, {"alchemist", nullptr}, {"travel", nullptr}, {"shop", nullptr},
+        {"training", nullptr}, {"forge", nullptr}, {"pet shop", nullptr}, {"harbor", nullptr},
+        {"army battle", battleScreen}, {"mine", nullptr}, {"herb collecting", nullptr},
+        {"guild of magic", nullptr}, {"arcanist", nullptr}, {"base", nullptr},
         {"mercenaries", mercenariesScreen}, {"diplomacy", diplomacyScreen},
     };
     static const std::vector<Screen> kScreens = [] {
