@@ -1,5 +1,9 @@
+// Travel: journeys to the twenty cities and walks about, whose finds the bag
+// takes (see the bag's walk finds).
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "adventure/adventure.h"
 #include "belongings/belongings.h"
@@ -13,6 +17,90 @@ namespace {
 // The longest walk whose seconds still fit the countdown's 32 bits.
 constexpr int32_t kLongestWalk = INT32_MAX / 60;
 
+// ---- The travel's rules: they change only the state and say what happened.
+
+// What a rule of travel did, for the screen to show.
+struct TravelNews {
+    std::vector<std::string> messages;  // lines for the travel screen's messages, in order
+    bool setOff = false;                // a journey or a walk set off: the road shows
+    bool walk = false;                  // it is a walk: the map's "Back" stays to end it
+    int32_t findInterval = 0;           // a walk set off: milliseconds between finds
+    bool time = false;                  // the time remaining changed
+    bool over = false;                  // the journey or the walk is over: the map comes back
+};
+
+// The countdown of a journey or a walk of `minutes` minutes.
+void startCountdown(State& s, int32_t minutes) {
+    s.countdown.minutes = minutes;
+    s.countdown.totalSeconds = minutes * 60;  // at most kLongestWalk minutes: the seconds fit
+    s.countdown.seconds = 0;
+}
+
+// A journey to `city`, refused below the level it asks.
+TravelNews journey(State& s, const Map& map, int city) {
+    TravelNews news;
+    const int32_t minLevel = map.at(city)->minLevel;
+    if (s.hero.level < minLevel) {
+        news.messages.push_back("You have to be at least level " + std::to_string(minLevel));
+        return news;
+    }
+    // Kept on purpose: the hero is in the new city as the journey starts,
+    // so a save on the way holds the destination; going to the city he is
+    // in takes the full time again.
+    s.city = city;
+    startCountdown(s, city);
+    news.setOff = true;
+    news.time = true;
+    return news;
+}
+
+// A walk of `minutes` minutes, a length the screen has checked.
+TravelNews walk(State& s, Random& rng, int32_t minutes) {
+    TravelNews news;
+    // Kept on purpose: the time between finds is drawn once per walk, not
+    // once per find.
+    const int64_t span = std::min<int64_t>(int64_t{400} - s.hero.curiosity, INT32_MAX);
+    const int64_t ms = span <= 0 ? 1000 : (int64_t{rng.random(static_cast<int32_t>(span))} + 1) * 1000;
+    news.findInterval = static_cast<int32_t>(std::min<int64_t>(ms, INT32_MAX));
+    startCountdown(s, minutes);
+    s.walking = true;
+    news.setOff = true;
+    news.walk = true;
+    news.time = true;
+    return news;
+}
+
+// One second on the road.
+TravelNews passSecond(State& s, const Map& map) {
+    TravelNews news;
+    if (s.countdown.totalSeconds > 0) {
+        s.countdown.totalSeconds -= 1;
+        // Kept on purpose: each second gives one experience but, unlike a
+        // training, leaves the threshold alone. It stops at the top.
+        if (s.hero.exp < INT32_MAX) s.hero.exp += 1;
+        if (s.countdown.seconds == 0) {
+            s.countdown.seconds = 59;
+            s.countdown.minutes = w32::sub(s.countdown.minutes, 1);
+        } else if (s.countdown.seconds > 0) {
+            s.countdown.seconds -= 1;
+        }
+        news.time = true;
+    } else if (s.countdown.totalSeconds == 0) {
+        // Kept on purpose: the end comes on the tick after 0:0 is shown, and a
+        // negative count (never reached now) would do nothing.
+        const bool journey = !s.walking;
+        s.walking = false;
+        news.over = true;
+        if (journey && map.at(s.city)) news.messages.push_back("You arrived in " + map.name(s.city));
+    }
+    return news;
+}
+
+// "Back" on the road or the map: whatever was under way ends.
+void stopTravelling(State& s) { s.countdown.totalSeconds = 0; }
+
+// ---- The travel's screen: it shows the state and what the rules said.
+
 const char* cityButton(int city) {
     static const std::string names[20] = {
         travel.city1, travel.city2, travel.city3, travel.city4, travel.city5, travel.city6, travel.city7,
@@ -22,8 +110,63 @@ const char* cityButton(int city) {
     return names[city - 1].c_str();
 }
 
-void showTime(Game& g) {
+// The travel screen is two parts shown and hidden apart: the map (the
+// messages, the walk's length, "Start Traveling", "Back" and the cities) and,
+// from the time remaining on, the road (the time remaining, the log and the
+// bag-full choice). The road stays up on purpose while the hero journeys,
+// walks, quests or trains, when the map is gone; the quest board and the
+// training ground show its time and log themselves.
+std::span<const ControlSpec>::size_type roadStart() {
+    const auto screen = travelScreen();
+    const auto at = std::find_if(screen.begin(), screen.end(),
+                                 [](const ControlSpec& c) { return std::string_view(c.name) == travel.timeRemaining; });
+    return static_cast<std::span<const ControlSpec>::size_type>(at - screen.begin());
+}
+std::span<const ControlSpec> mapPart() { return travelScreen().first(roadStart()); }
+std::span<const ControlSpec> roadPart() { return travelScreen().subspan(roadStart()); }
+
+void writeTime(Game& g) {
     g.ui.setCaption(travel.timeRemaining, CountdownCaption("Time remaining: ", g.st.countdown.minutes, g.st.countdown.seconds));
+}
+
+void writeCities(Game& g) {
+    for (int c = 1; c <= 20; ++c) {
+        g.ui.setCaption(cityButton(c), g.map.name(c));
+        g.ui.setTip(cityButton(c), journeyTip(g.map, c));
+    }
+}
+
+void hideRoad(Game& g) { hideScreen(g, roadPart()); }
+
+// On the road the map hides; the time and the log show, and on a walk the
+// map's "Back" stays to end it early. The bag-full choice shows only when a
+// find meets a full bag (the bag shows it).
+void showRoad(Game& g, bool walking) {
+    showScreen(g, roadPart());
+    for (auto* n : {travel.dropSelectedItem, travel.leaveFoundItem}) g.ui.hide(n);
+    writeTime(g);
+    hideTravel(g);
+    if (walking) g.ui.show(travel.back);
+}
+
+void tell(Game& g, const TravelNews& news) {
+    if (news.findInterval > 0) {
+        g.ui.setInterval(timers.walkFinds, news.findInterval);
+        g.ui.timerOn(timers.walkFinds);
+    }
+    if (news.setOff) {
+        g.ui.timerOn(timers.journey);
+        showRoad(g, news.walk);
+    } else if (news.time) {
+        writeTime(g);
+    }
+    if (news.over) {
+        hideRoad(g);
+        showTravel(g);
+        g.ui.timerOff(timers.journey);
+        g.ui.timerOff(timers.walkFinds);
+    }
+    for (const std::string& line : news.messages) g.ui.add(travel.journeyMessages, line);
 }
 
 }  // namespace
@@ -46,46 +189,21 @@ void cityClick(Game& g) { journeyTo(g, N); }
 void showTravel(Game& g) {
     hideHub(g);
     g.ui.clear(travel.journeyMessages);
-    for (auto* n : {travel.walkLengthCaption, travel.minutesUnit, travel.minutes, travel.startWalk, travel.back, travel.journeyMessages}) g.ui.show(n);
-    for (int c = 1; c <= 20; ++c) {
-        g.ui.show(cityButton(c));
-        g.ui.setCaption(cityButton(c), g.map.name(c));
-        g.ui.setTip(cityButton(c), journeyTip(g.map, c));
-    }
+    showScreen(g, mapPart());
+    writeCities(g);
 }
 
 void hideTravel(Game& g) {
-    for (auto* n : {travel.walkLengthCaption, travel.minutesUnit, travel.minutes, travel.journeyMessages, travel.startWalk, travel.back}) g.ui.hide(n);
-    for (int c = 1; c <= 20; ++c) g.ui.hide(cityButton(c));
+    hideScreen(g, mapPart());
     // Kept on purpose: closing the travel screen also hides the hub's "Mine".
     g.ui.hide(hub.mine);
 }
 
 void openTravel(Game& g) { showTravel(g); }
 
-void journeyTo(Game& g, int n) {
-    State& s = g.st;
-    const int32_t minLevel = g.map.at(n)->minLevel;
-    if (s.hero.level >= minLevel) {
-        // Kept on purpose: the hero is in the new city as the journey starts,
-        // so a save on the way holds the destination; going to the city he is
-        // in takes the full time again.
-        s.city = n;
-        g.ui.timerOn(timers.journey);
-        s.countdown.minutes = n;
-        s.countdown.totalSeconds = n * 60;
-        s.countdown.seconds = 0;
-        g.ui.show(travel.timeRemaining);
-        g.ui.show(travel.log);
-        showTime(g);
-        hideTravel(g);
-    } else {
-        g.ui.add(travel.journeyMessages, "You have to be at least level " + std::to_string(minLevel));
-    }
-}
+void journeyTo(Game& g, int n) { tell(g, journey(g.st, g.map, n)); }
 
 void startWalk(Game& g) {
-    State& s = g.st;
     // The length is checked before anything starts: a walk that cannot end by
     // itself, or whose seconds do not fit the countdown, is refused.
     const auto minutes = readWholeNumber(g, travel.minutes);
@@ -94,66 +212,22 @@ void startWalk(Game& g) {
         g.ui.message("A walk lasts from 0 to " + std::to_string(kLongestWalk) + " minutes.");
         return;
     }
-    // Kept on purpose: the time between finds is drawn once per walk, not
-    // once per find.
-    const int64_t span = std::min<int64_t>(int64_t{400} - s.hero.curiosity, INT32_MAX);
-    const int64_t ms = span <= 0 ? 1000 : (int64_t{g.random(static_cast<int32_t>(span))} + 1) * 1000;
-    g.ui.setInterval(timers.walkFinds, static_cast<int>(std::min<int64_t>(ms, INT32_MAX)));
-    g.ui.timerOn(timers.walkFinds);
-    g.ui.timerOn(timers.journey);
-    s.countdown.minutes = *minutes;
-    s.countdown.totalSeconds = *minutes * 60;
-    s.countdown.seconds = 0;
-    s.walking = true;
-    g.ui.show(travel.timeRemaining);
-    g.ui.show(travel.log);
-    showTime(g);
-    hideTravel(g);
-    g.ui.show(travel.back);
+    tell(g, walk(g.st, g.rng, *minutes));
 }
 
 void backFromTravel(Game& g) {
+    hideRoad(g);
     // Kept on purpose: "Back" hides the message lists of the fight, the quest
     // board and the shop along with the walk's own controls.
-    for (auto* n : {travel.log, combat.heroItems, combat.secondHeroItems, quests.quest2Details, shop.bag, travel.dropSelectedItem, travel.leaveFoundItem, travel.timeRemaining})
-        g.ui.hide(n);
+    for (auto* n : {combat.heroItems, combat.secondHeroItems, quests.quest2Details, shop.bag}) g.ui.hide(n);
     hideTravel(g);
     g.ui.timerOff(timers.journey);
     g.ui.timerOff(timers.walkFinds);
-    g.st.countdown.totalSeconds = 0;
+    stopTravelling(g.st);
     g.wiring.showHub(g);
 }
 
-void journeyTick(Game& g) {
-    State& s = g.st;
-    if (s.countdown.totalSeconds > 0) {
-        s.countdown.totalSeconds -= 1;
-        // Kept on purpose: each second gives one experience but, unlike a
-        // training, leaves the threshold alone. It stops at the top.
-        if (s.hero.exp < INT32_MAX) s.hero.exp += 1;
-        if (s.countdown.seconds == 0) {
-            s.countdown.seconds = 59;
-            s.countdown.minutes = w32::sub(s.countdown.minutes, 1);
-        } else if (s.countdown.seconds > 0) {
-            s.countdown.seconds -= 1;
-        }
-        showTime(g);
-    } else if (s.countdown.totalSeconds == 0) {
-        // Kept on purpose: the end comes on the tick after 0:0 is shown, and a
-        // negative count (never reached now) would do nothing.
-        g.ui.hide(travel.timeRemaining);
-        g.ui.hide(travel.dropSelectedItem);
-        g.ui.hide(travel.leaveFoundItem);
-        const bool journey = !s.walking;
-        s.walking = false;
-        showTravel(g);
-        if (journey && g.map.at(s.city))
-            g.ui.add(travel.journeyMessages, "You arrived in " + g.map.name(s.city));
-        g.ui.timerOff(timers.journey);
-        g.ui.timerOff(timers.walkFinds);
-        g.ui.hide(travel.log);
-    }
-}
+void journeyTick(Game& g) { tell(g, passSecond(g.st, g.map)); }
 
 std::span<const HandlerEntry> adventureHandlers() {
     static constexpr HandlerEntry kTable[] = {
