@@ -144,6 +144,43 @@ TEST(Quest, PaysThePetsExperienceBonusToo) {
     EXPECT_EQ(g.state().hero.exp, 67);
 }
 
+// A quest's leadership goes to the branch the board names, on the board, in
+// the notice and in the pay, and to no other branch.
+TEST(Quest, PaysItsLeadershipToTheBranchItNames) {
+    struct Case {
+        const char* name;
+        Branch branch;
+        const char* line;
+        double Leadership::*paid;
+    };
+    const Case cases[] = {
+        {"ground", Branch::Ground, "0.1 Ground Leadership", &Leadership::ground},
+        {"range", Branch::Range, "0.1 Range Leadership", &Leadership::range},
+        {"cavalry", Branch::Cavalry, "0.1 Cavalry Leadership", &Leadership::cavalry},
+        {"air", Branch::Air, "0.1 Air Leadership", &Leadership::air},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        heroInCity(g);
+        g.rng().script({questBoard(fightQuest(questTitle("The", "golden", "Globe"), "Raging", "Ghoul"),
+                                   journeyQuest(questTitle("A", "sacred", "Shrine")),
+                                   journeyQuest(questTitle("One", "forbidden", "Chamber"))),
+                        fightReward({.exp = 9, .fightGold = 20, .fightExpRange = 3, .fightExp = 55}), noLeadership(1, 6),
+                        journeyReward(), leadership(18, 17, c.branch),
+                        journeyReward({.exp = 5}), noLeadership(5, 5)});
+        g.click(hub.quests);
+        ASSERT_TRUE(g.rng().scriptDone());
+        EXPECT_EQ(g.lines(quests.quest2Details).back(), c.line);
+        g.click(quests.doQuest2);
+        g.advance(seconds(121));
+        EXPECT_EQ(g.caption(always.notice), std::string("Quest done: +50 experience, +50 gold, +") + c.line);
+        const Leadership& l = g.state().leadership;
+        for (double Leadership::*branch : {&Leadership::ground, &Leadership::range, &Leadership::cavalry, &Leadership::air})
+            EXPECT_DOUBLE_EQ(l.*branch, branch == c.paid ? 0.1 : 0.0);
+    }
+}
+
 // The words the tests' quest draws name (tests/draws.h) are the board's own:
 // every word, drawn by its place in the tests' lists, is the word the board
 // writes.

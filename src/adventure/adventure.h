@@ -26,7 +26,6 @@ void showQuestBoard(Game& g);
 void openQuestBoard(Game& g);  // "Quests" on the hub
 void doQuest(Game& g, int n);  // "Do Quest" of quest n
 void questTick(Game& g);
-void payQuest(Game& g, int n);
 void returnFromQuestFight(Game& g);  // "Return" after a quest fight
 void backFromQuestBoard(Game& g);  // "Back" on the quest board
 

@@ -1,3 +1,5 @@
+// The quest board: three offers of timed errands and fights, drawn anew once
+// a quest ends, the countdown of the quest under way and its pay.
 #include <algorithm>
 #include <string>
 
@@ -30,25 +32,11 @@ Quest quest(State& s, int n) {
     }
 }
 
-const char* const kDescriptions[3] = {hub.heroSummary, quests.quest2Details, combat.opponentDetails};
-const char* const kDoQuest[3] = {quests.doQuest1, quests.doQuest2, quests.doQuest3};
+// The quest under way, whatever a file wrote into its number.
+int currentQuest(const State& s) { return std::clamp(s.quests.current, 1, 3); }
 
 // A term of an offer, formed in 64 bits and kept within 32 bits.
 int32_t term(int64_t v) { return w32::clamp(v); }
-
-void showTime(Game& g, const char* prefix, int n) {
-    g.ui.setCaption(travel.timeRemaining, CountdownCaption(prefix, quest(g.st, n).duration, g.st.countdown.seconds));
-}
-
-template <int N>
-void doQuestClick(Game& g) { doQuest(g, N); }
-
-void newOffer(Game& g) {
-    generateQuests(g);
-    rollQuestRewards(g);
-}
-
-}  // namespace
 
 // The words a quest's title, kind and enemy are drawn from.
 constexpr WordList<10> kQuestOpenings{"The", "A", "One", "For", "Rise of the", "War of", "In", "Believe in",
@@ -66,57 +54,155 @@ constexpr WordList<20> kEnemyNouns{"Rat", "Golem", "Assasine", "Bandit", "Ghoul"
                                    "Zombie", "Rat", "Wanderer", "Vrell", "Tiger", "Boar", "Guardian", "Captian",
                                    "Brigand", "Mage", "Fairy", "Elven Officer", "Bowman"};
 
-void generateQuests(Game& g) {
-    State& s = g.st;
+
+// ---- The quest board's rules: they change only the state and say what
+// happened.
+
+// What a rule of the quest board did, for the screen to show.
+struct QuestNews {
+    const char* timePrefix = nullptr;  // the time remaining changed: the words before it
+    bool fight = false;                // the quest's fight begins
+    bool board = false;                // the quest is over: the board comes back with a new offer
+    std::string told;                  // what the notice line tells on the board
+};
+
+void drawQuests(State& s, Random& rng) {
     for (int n = 1; n <= 3; ++n) {
-        std::string title = kQuestOpenings[1 + g.random(10)];
-        title += " " + kQuestAdjectives[1 + g.random(15)];
-        title += " " + kQuestNouns[1 + g.random(15)];
+        std::string title = kQuestOpenings[1 + rng.random(10)];
+        title += " " + kQuestAdjectives[1 + rng.random(15)];
+        title += " " + kQuestNouns[1 + rng.random(15)];
         quest(s, n).name = title;
     }
-    for (int n = 1; n <= 3; ++n) quest(s, n).type = kQuestKinds[1 + g.random(2)];
+    for (int n = 1; n <= 3; ++n) quest(s, n).type = kQuestKinds[1 + rng.random(2)];
     for (int n = 1; n <= 3; ++n)
         if (quest(s, n).type == "Fight") {
-            std::string enemy = kEnemyAdjectives[1 + g.random(20)];
-            enemy += "  " + kEnemyNouns[1 + g.random(20)];
+            std::string enemy = kEnemyAdjectives[1 + rng.random(20)];
+            enemy += "  " + kEnemyNouns[1 + rng.random(20)];
             quest(s, n).enemy = enemy;
         }
-    for (int n = 1; n <= 3; ++n) quest(s, n).duration = (g.random(s.hero.level) + 1) / 2 + 2;
+    for (int n = 1; n <= 3; ++n) quest(s, n).duration = (rng.random(s.hero.level) + 1) / 2 + 2;
 }
 
-void rollQuestRewards(Game& g) {
-    State& s = g.st;
+void drawRewards(State& s, Random& rng) {
     const int64_t L = s.hero.level, C = s.city;
     for (int n = 1; n <= 3; ++n) {
         Quest q = quest(s, n);
-        int64_t gold = g.random(s.hero.level) * C + 50;
-        int64_t exp = g.random64(10 * L) * (2 * C) + 50;
+        int64_t gold = rng.random(s.hero.level) * C + 50;
+        int64_t exp = rng.random64(10 * L) * (2 * C) + 50;
         if (q.type == "Fight") {
             // The inner draw comes before the outer one.
-            const int64_t goldRange = g.random(s.hero.level) * C + 50;
-            gold += g.random64(goldRange) / 2;
-            const int64_t expRange = g.random64(10 * L) * (2 * C) + 50;
-            exp += g.random64(expRange);
+            const int64_t goldRange = rng.random(s.hero.level) * C + 50;
+            gold += rng.random64(goldRange) / 2;
+            const int64_t expRange = rng.random64(10 * L) * (2 * C) + 50;
+            exp += rng.random64(expRange);
         }
         q.gold = term(gold);
         q.exp = term(exp);
         q.leadReward.fill(0.0);
-        const int64_t a = g.random64(int64_t{s.hero.empathy} + 10) + 1;
-        const int64_t b = g.random(100) + 1;
+        const int64_t a = rng.random64(int64_t{s.hero.empathy} + 10) + 1;
+        const int64_t b = rng.random(100) + 1;
         if (a > b) {
             q.lead = true;
-            q.leadReward[1 + g.random(4)] = 0.1;
+            q.leadReward[1 + rng.random(4)] = 0.1;
         }
     }
 }
 
-void showQuestBoard(Game& g) {
-    State& s = g.st;
-    hideHub(g);
-    for (int n = 0; n < 3; ++n) {
-        g.ui.show(kDescriptions[n]);
-        g.ui.show(kDoQuest[n]);
+void newOffer(State& s, Random& rng) {
+    drawQuests(s, rng);
+    drawRewards(s, rng);
+}
+
+// The board opens on the offer of the last visit, or a new one.
+void keepOffer(State& s, Random& rng) {
+    if (!s.quests.offerRolled) newOffer(s, rng);
+    s.quests.offerRolled = true;
+}
+
+// What a quest pays, as the notice line tells it.
+std::string paidText(State& s, int n) {
+    const Quest q = quest(s, n);
+    static constexpr const char* kBranches[5] = {"", " Ground Leadership", " Range Leadership", " Cavalry Leadership", " Air Leadership"};
+    std::string text = "Quest done: +" + std::to_string(int64_t{q.exp} + s.petExpBonus) + " experience, +" + std::to_string(q.gold) + " gold";
+    for (int i = 1; i <= 4; ++i)
+        if (q.leadReward[i] > 0) text += ", +" + shortestDecimal(q.leadReward[i]) + kBranches[i];
+    return text;
+}
+
+void pay(State& s, int n) {
+    const Quest q = quest(s, n);
+    s.leadership.ground += q.leadReward[1];
+    s.leadership.range += q.leadReward[2];
+    s.leadership.cavalry += q.leadReward[3];
+    s.leadership.air += q.leadReward[4];
+    s.gold = w32::addCapped(s.gold, q.gold);
+    s.hero.exp = w32::addCapped(s.hero.exp, int64_t{q.exp} + s.petExpBonus);
+}
+
+// Quest n begins: its countdown starts from its minutes.
+QuestNews begin(State& s, int n) {
+    s.quests.current = n;
+    s.inQuestOrDungeon = 1;
+    s.countdown.seconds = 0;
+    // A duration whose seconds pass 32 bits counts from the most that fit.
+    s.countdown.totalSeconds = std::max(term(int64_t{quest(s, n).duration} * 60), 0);
+    QuestNews news;
+    news.timePrefix = "Time Remaining: ";
+    return news;
+}
+
+// One second of the quest under way; on the tick after zero a journey pays
+// and a new offer is drawn, a fight begins.
+QuestNews passSecond(State& s, Random& rng) {
+    QuestNews news;
+    const int n = currentQuest(s);
+    Quest q = quest(s, n);
+    if (s.countdown.totalSeconds > 0) {
+        s.countdown.totalSeconds -= 1;
+        if (s.countdown.seconds == 0) {
+            s.countdown.seconds = 59;
+            q.duration = w32::sub(q.duration, 1);
+        } else {
+            s.countdown.seconds -= 1;
+        }
+        news.timePrefix = "Time remaining: ";
+        return news;
     }
+    if (q.type == "Fight") {
+        news.fight = true;
+        return news;
+    }
+    news.board = true;
+    news.told = paidText(s, n);
+    pay(s, n);
+    s.inQuestOrDungeon = 0;
+    newOffer(s, rng);
+    s.quests.offerRolled = true;
+    return news;
+}
+
+// The quest's fight is over, won or lost: a win pays. Told once the board is
+// up: the offer it speaks of is replaced here.
+QuestNews endFight(State& s, Random& rng) {
+    QuestNews news{.board = true, .told = s.fight.won ? paidText(s, currentQuest(s)) : "Quest failed: nothing is paid."};
+    if (s.fight.won) {
+        pay(s, currentQuest(s));
+        s.hero.maxEnergy = w32::clamp(int64_t{s.hero.empathy} + s.hero.endurance + 200);
+    }
+    s.inQuestOrDungeon = 0;
+    s.quests.offerRolled = false;
+    newOffer(s, rng);
+    return news;
+}
+
+// ---- The quest board's screen: it shows the state and what the rules said.
+
+// The board writes its offers into the hub's hero summary, its own middle
+// list and the combat screen's opponent list, which it shows on purpose.
+const char* const kDescriptions[3] = {hub.heroSummary, quests.quest2Details, combat.opponentDetails};
+
+void writeOffers(Game& g) {
+    State& s = g.st;
     for (auto* l : {hub.heroSummary, combat.opponentDetails, quests.quest2Details, combat.log}) g.ui.clear(l);
     static const char* const kBranches[4] = {" Ground Leadership", " Range Leadership", " Cavalry Leadership",
                                              " Air Leadership"};
@@ -141,117 +227,77 @@ void showQuestBoard(Game& g) {
     }
 }
 
-void openQuestBoard(Game& g) {
-    g.ui.show(quests.back);
-    if (!g.st.quests.offerRolled) newOffer(g);
-    showQuestBoard(g);
-    g.st.quests.offerRolled = true;
+// A quest under way shows its time on the travel screen's time remaining,
+// which stays up on purpose without the rest of that screen.
+void writeTime(Game& g, const char* prefix) {
+    g.ui.setCaption(travel.timeRemaining, CountdownCaption(prefix, quest(g.st, currentQuest(g.st)).duration, g.st.countdown.seconds));
 }
 
-void doQuest(Game& g, int n) {
-    State& s = g.st;
-    g.ui.hide(quests.back);
-    for (int k = 0; k < 3; ++k) {
-        g.ui.hide(kDescriptions[k]);
-        g.ui.hide(kDoQuest[k]);
+void hideBoard(Game& g) {
+    hideScreen(g, questsScreen());
+    g.ui.hide(hub.heroSummary);
+    g.ui.hide(combat.opponentDetails);
+}
+
+void tell(Game& g, const QuestNews& news) {
+    if (news.timePrefix) writeTime(g, news.timePrefix);
+    if (news.fight) questFightStart(g);
+    if (news.board) {
+        g.ui.hide(travel.timeRemaining);
+        showQuestBoard(g);
+        tell(g, news.told, quests.back);
     }
-    s.quests.current = n;
-    s.inQuestOrDungeon = 1;
-    g.ui.show(travel.timeRemaining);
-    s.countdown.seconds = 0;
-    // A duration whose seconds pass 32 bits counts from the most that fit.
-    s.countdown.totalSeconds = std::max(term(int64_t{quest(s, n).duration} * 60), 0);
-    showTime(g, "Time Remaining: ", n);
-    g.ui.timerOn(timers.quest);
 }
 
-namespace {
-
-// What a quest pays, as the notice line tells it.
-std::string paidText(Game& g, int n) {
-    const Quest q = quest(g.st, n);
-    static constexpr const char* kBranches[5] = {"", " Ground Leadership", " Range Leadership", " Cavalry Leadership", " Air Leadership"};
-    std::string text = "Quest done: +" + std::to_string(int64_t{q.exp} + g.st.petExpBonus) + " experience, +" + std::to_string(q.gold) + " gold";
-    for (int i = 1; i <= 4; ++i)
-        if (q.leadReward[i] > 0) text += ", +" + shortestDecimal(q.leadReward[i]) + kBranches[i];
-    return text;
-}
+template <int N>
+void doQuestClick(Game& g) { doQuest(g, N); }
 
 }  // namespace
 
-void questTick(Game& g) {
-    State& s = g.st;
-    const int n = std::clamp(s.quests.current, 1, 3);
-    Quest q = quest(s, n);
-    if (s.countdown.totalSeconds > 0) {
-        s.countdown.totalSeconds -= 1;
-        if (s.countdown.seconds == 0) {
-            s.countdown.seconds = 59;
-            q.duration = w32::sub(q.duration, 1);
-        } else {
-            s.countdown.seconds -= 1;
-        }
-        showTime(g, "Time remaining: ", n);
-        return;
-    }
-    g.ui.timerOff(timers.quest);
-    if (q.type == "Fight") {
-        questFightStart(g);
-    } else {
-        const std::string told = paidText(g, n);
-        payQuest(g, n);
-        g.ui.show(quests.back);
-        s.inQuestOrDungeon = 0;
-        g.ui.hide(travel.timeRemaining);
-        for (auto* l : {hub.heroSummary, combat.opponentDetails, quests.quest2Details}) g.ui.clear(l);
-        newOffer(g);
-        s.quests.offerRolled = true;
-        showQuestBoard(g);
-        tell(g, told, quests.back);
-    }
+void generateQuests(Game& g) { drawQuests(g.st, g.rng); }
+
+void rollQuestRewards(Game& g) { drawRewards(g.st, g.rng); }
+
+void showQuestBoard(Game& g) {
+    hideHub(g);
+    showScreen(g, questsScreen());
+    g.ui.show(hub.heroSummary);
+    g.ui.show(combat.opponentDetails);
+    writeOffers(g);
 }
 
-void payQuest(Game& g, int n) {
-    State& s = g.st;
-    const Quest q = quest(s, n);
-    s.leadership.ground += q.leadReward[1];
-    s.leadership.range += q.leadReward[2];
-    s.leadership.cavalry += q.leadReward[3];
-    s.leadership.air += q.leadReward[4];
-    s.gold = w32::addCapped(s.gold, q.gold);
-    s.hero.exp = w32::addCapped(s.hero.exp, int64_t{q.exp} + s.petExpBonus);
+void openQuestBoard(Game& g) {
+    keepOffer(g.st, g.rng);
+    showQuestBoard(g);
+}
+
+void doQuest(Game& g, int n) {
+    hideBoard(g);
+    const QuestNews news = begin(g.st, n);
+    g.ui.show(travel.timeRemaining);
+    tell(g, news);
+    g.ui.timerOn(timers.quest);
+}
+
+void questTick(Game& g) {
+    const QuestNews news = passSecond(g.st, g.rng);
+    if (!news.timePrefix) g.ui.timerOff(timers.quest);
+    tell(g, news);
 }
 
 void returnFromQuestFight(Game& g) {
-    State& s = g.st;
-    // Told once the board is up: the offer it speaks of is replaced below.
-    const std::string told = s.fight.won ? paidText(g, std::clamp(s.quests.current, 1, 3)) : "Quest failed: nothing is paid.";
-    if (s.fight.won) {
-        payQuest(g, std::clamp(s.quests.current, 1, 3));
-        s.hero.maxEnergy = w32::clamp(int64_t{s.hero.empathy} + s.hero.endurance + 200);
-    }
-    s.inQuestOrDungeon = 0;
+    const QuestNews news = endFight(g.st, g.rng);
     allowSaving(g, NoSave::Fight);
-    g.ui.show(quests.back);
-    g.ui.hide(travel.timeRemaining);
-    for (auto* l : {hub.heroSummary, combat.opponentDetails, combat.log, quests.quest2Details}) g.ui.clear(l);
-    s.quests.offerRolled = false;
     for (auto* n : kFighterValues) g.ui.hide(n);
     g.ui.hide(combat.messageLine);
     for (auto* n : {combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.ready, combat.heroPotions, combat.returnFromQuestFight, combat.log, combat.heroItems,
                     travel.walkLengthCaption, travel.minutesUnit})
         g.ui.hide(n);
-    newOffer(g);
-    showQuestBoard(g);
-    tell(g, told, quests.back);
+    tell(g, news);
 }
 
 void backFromQuestBoard(Game& g) {
-    for (int k = 0; k < 3; ++k) {
-        g.ui.hide(kDoQuest[k]);
-        g.ui.hide(kDescriptions[k]);
-    }
-    g.ui.hide(quests.back);
+    hideBoard(g);
     g.wiring.showHub(g);
 }
 
