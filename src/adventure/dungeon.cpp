@@ -14,75 +14,6 @@ namespace {
 
 using w32::i128;
 
-
-// A draw over a range formed wider than 32 bits; past 64 bits it draws over
-// the most that fit, and over nothing (0) when the range is 0 or less.
-i128 draw(Game& g, i128 n) {
-    return g.random64(n > INT64_MAX ? INT64_MAX : n < 0 ? 0 : static_cast<int64_t>(n));
-}
-
-// A gain of the haul: never below 0.
-int64_t gain(i128 v) { return v < 0 ? 0 : w32::clamp128(v); }
-
-
-void showLayer(Game& g) {
-    g.ui.setCaption(city.dungeonLayer, g.map.name(g.st.city) + " dungeon   Level: " + num(g.st.dungeon.layer));
-}
-
-// The fight's controls put away, when the dungeon ends.
-void closeFight(Game& g) {
-    for (auto* n : kFighterValues) g.ui.hide(n);
-    g.ui.hide(combat.messageLine);
-    for (auto* b : {combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.ready, combat.heroPotions, combat.returnFromDungeon}) g.ui.hide(b);
-    for (auto* l : {hub.heroSummary, combat.opponentDetails, combat.log}) {
-        g.ui.clear(l);
-        g.ui.hide(l);
-    }
-    g.ui.hide(combat.turnTimeLeft);
-    g.ui.hide(city.dungeonLayer);
-}
-
-// The hero's description as the fight shows it, a blank where the clothing stands.
-void describeHeroAgain(Game& g) {
-    g.ui.clear(hub.heroSummary);
-    addHeroLines(g, hub.heroSummary, g.st.hero, {.clothing = false});
-    g.ui.show(hub.heroSummary);
-}
-
-// One of a layer's chances: random(x) + 1 >= random(100) + 1.
-bool chance(Game& g, i32 x) {
-    const int32_t a = g.random(x);
-    const int32_t b = g.random(100);
-    return a >= b;
-}
-
-}  // namespace
-
-void openDungeonEntry(Game& g) {
-    g.ui.hide(city.overview);
-    g.ui.show(city.dungeonEntry);
-}
-
-void leaveDungeonEntry(Game& g) {
-    g.ui.show(city.overview);
-    g.ui.hide(city.dungeonEntry);
-}
-
-void enterDungeon(Game& g) {
-    State& s = g.st;
-    hideHub(g);
-    refuseSaving(g, NoSave::Dungeon);
-    s.inQuestOrDungeon = 1;
-    g.ui.hide(city.dungeonEntry);
-    s.dungeon.fightingBoss = true;
-    s.dungeon.layer = 1;
-    s.dungeon.haulJewels = s.dungeon.haulIronOre = s.dungeon.haulCoal = s.dungeon.haulGemPowder = 0;
-    generateDungeonBoss(g);
-    fillHeroFightValues(g);
-    g.ui.show(city.dungeonLayer);
-    showLayer(g);
-}
-
 // The words a dungeon boss's name and special ability are drawn from.
 constexpr WordList<2> kBossArticles{"The", " "};
 constexpr WordList<30> kBossNouns{
@@ -108,36 +39,123 @@ constexpr WordList<20> kBossSkillLastWords{
     "Revenge", "Swing",  "Storm", "Bolt", "Blow",   "Destruction", "Ammunition", "Run",
     "Surprise", "Fire",  "Stream"};
 
-void generateDungeonBoss(Game& g) {
-    State& s = g.st;
+
+// ---- The dungeon's rules: they change only the state and say what happened.
+
+// A draw over a range formed wider than 32 bits; past 64 bits it draws over
+// the most that fit, and over nothing (0) when the range is 0 or less.
+i128 draw(Random& rng, i128 n) {
+    return rng.random64(n > INT64_MAX ? INT64_MAX : n < 0 ? 0 : static_cast<int64_t>(n));
+}
+
+// A gain of the haul: never below 0.
+int64_t gain(i128 v) { return v < 0 ? 0 : w32::clamp128(v); }
+
+// One of a layer's chances: random(x) + 1 >= random(100) + 1.
+bool chance(Random& rng, i32 x) {
+    const int32_t a = rng.random(x);
+    const int32_t b = rng.random(100);
+    return a >= b;
+}
+
+// The hero goes down to layer 1 with an empty haul.
+void enter(State& s) {
+    s.inQuestOrDungeon = 1;
+    s.dungeon.fightingBoss = true;
+    s.dungeon.layer = 1;
+    s.dungeon.haulJewels = s.dungeon.haulIronOre = s.dungeon.haulCoal = s.dungeon.haulGemPowder = 0;
+}
+
+// The boss of layer dungeon.layer: its name, its ability and its strength.
+void drawBoss(State& s, Random& rng) {
     // Every draw into its own value, in the game's order.
-    const int32_t n1 = g.random(2);
-    const int32_t n2 = g.random(30);
-    const int32_t n3 = g.random(30);
+    const int32_t n1 = rng.random(2);
+    const int32_t n2 = rng.random(30);
+    const int32_t n3 = rng.random(30);
     s.dungeon.bossName = kBossArticles[1 + n1] + " " + kBossNouns[1 + n2] + " " + kBossEpithets[1 + n3];
-    const int32_t k1 = g.random(20);
-    const int32_t k2 = g.random(20);
+    const int32_t k1 = rng.random(20);
+    const int32_t k2 = rng.random(20);
     s.dungeon.bossSkill = kBossSkillFirstWords[1 + k1] + " " + kBossSkillLastWords[1 + k2];
 
     // The terms are formed in 128 bits and kept within 32.
     const i128 L = s.hero.level, C = s.city, D = s.dungeon.layer;
     const i128 W = i128{s.hero.damage} + s.hero.weaponDamage;
-    const i128 lvlDraw = g.random(3);
+    const i128 lvlDraw = rng.random(3);
     s.enemy.level = w32::clamp128((L + C) * (lvlDraw + 1) + 1);
-    s.enemy.agility = g.random(s.hero.agility);
-    const i128 atkDraw = draw(g, L * L);
-    const i128 atkW = draw(g, W);
-    const i128 atkWDeep = draw(g, W);
+    s.enemy.agility = rng.random(s.hero.agility);
+    const i128 atkDraw = draw(rng, L * L);
+    const i128 atkW = draw(rng, W);
+    const i128 atkWDeep = draw(rng, W);
     s.enemy.damage = w32::clamp128((L + C) * (atkDraw + 1) + atkW + D * (atkWDeep / 10));
-    const i128 hpDraw = draw(g, (L + C + 10) * L);
-    const i128 hpW = g.random(2);
+    const i128 hpDraw = draw(rng, (L + C + 10) * L);
+    const i128 hpW = rng.random(2);
     s.enemy.hp = w32::clamp128(hpDraw * 10 + s.hero.maxHp / 2 + W * (hpW + 1) + 600 * L + 100 * D * C);
     s.enemy.dodgeChance = s.enemy.agility / 3;
     s.enemy.energy = w32::clamp128(D * D * C);
     s.dungeon.bossSkillCost = s.dungeon.layer >= 1 ? s.hero.maxEnergy / s.dungeon.layer : s.hero.maxEnergy;
     const i128 skill = s.hero.skills.activeSlot >= 1 && s.hero.skills.activeSlot <= 10 ? s.hero.skills.damage[s.hero.skills.activeSlot] : 0;
     s.dungeon.bossSkillDamage = w32::clamp128(skill / 10 * D + s.enemy.damage);
+    // A new fight begins.
+    s.fight.mayAct = true;
+    s.fight.turn = 1;
+}
 
+// What "Continue" after a won layer did, for the screen to show.
+struct LayerNews {
+    std::string message;   // the box that says so
+    bool cleaned = false;  // the tenth layer is won: the way out is all that is left
+};
+
+// A won layer adds to the haul; the hero goes a layer deeper, or the dungeon
+// is cleaned after the tenth.
+LayerNews clearLayer(State& s, Random& rng) {
+    const i128 C = s.city, D = s.dungeon.layer;
+    s.dungeon.haulJewels = w32::addCapped(s.dungeon.haulJewels, gain(i128{s.enemy.level} * D + 10 * C));
+    if (chance(rng, s.hero.curiosity)) s.dungeon.haulIronOre = w32::addCapped(s.dungeon.haulIronOre, gain(D + C));
+    if (chance(rng, s.hero.empathy)) s.dungeon.haulCoal = w32::addCapped(s.dungeon.haulCoal, gain(D + C));
+    if (chance(rng, s.hero.curiosity)) s.dungeon.haulGemPowder = w32::addCapped(s.dungeon.haulGemPowder, gain(D));
+    LayerNews news;
+    if (s.dungeon.layer >= 10) {
+        s.fight.won = true;
+        news.message = "You cleaned the dungeon! Bonus rewards!";
+        news.cleaned = true;
+        return news;
+    }
+    news.message = "You successfully cleaned level " + num(s.dungeon.layer);
+    s.dungeon.layer += 1;
+    return news;
+}
+
+// The way out: a cleaned dungeon adds its bonus, and the haul is paid.
+void payHaul(State& s) {
+    s.inQuestOrDungeon = 0;
+    s.dungeon.fightingBoss = false;
+    const i128 C = s.city;
+    if (s.fight.won) {
+        s.dungeon.haulJewels = w32::addCapped(s.dungeon.haulJewels, gain(200 * C));
+        s.dungeon.haulIronOre = w32::addCapped(s.dungeon.haulIronOre, gain(5 * C));
+        s.dungeon.haulCoal = w32::addCapped(s.dungeon.haulCoal, gain(5 * C));
+        s.dungeon.haulGemPowder = w32::addCapped(s.dungeon.haulGemPowder, gain(C));
+    }
+    // The haul is never below 0, so paying it never takes anything.
+    s.mine.ironOre = w32::addCapped(s.mine.ironOre, std::max<int32_t>(s.dungeon.haulIronOre, 0));
+    s.mine.gemPowder = w32::addCapped(s.mine.gemPowder, std::max<int32_t>(s.dungeon.haulGemPowder, 0));
+    s.mine.coal = w32::addCapped(s.mine.coal, std::max<int32_t>(s.dungeon.haulCoal, 0));
+    s.jewels = w32::addCapped(s.jewels, std::max<int32_t>(s.dungeon.haulJewels, 0));
+}
+
+// ---- The dungeon's screen: the city screen's panels and the combat
+// screen's fight, which it shows on purpose; it shows the state and what the
+// rules said.
+
+void writeLayer(Game& g) {
+    g.ui.setCaption(city.dungeonLayer, g.map.name(g.st.city) + " dungeon   Level: " + num(g.st.dungeon.layer));
+}
+
+// The boss's fight as the combat screen shows it. The boss's line of lore
+// is drawn here, after its strength.
+void writeBossFight(Game& g) {
+    const State& s = g.st;
     g.ui.clear(combat.opponentDetails);
     g.ui.clear(hub.heroSummary);
     enemyLines(g, "Dungeonboss: " + s.dungeon.bossName.str());
@@ -149,28 +167,77 @@ void generateDungeonBoss(Game& g) {
         g.ui.show(n);
     // A new fight: the last one's outcome is not this one's news.
     g.ui.setCaption(combat.messageLine, "");
-    s.fight.mayAct = true;
-    s.fight.turn = 1;
+}
+
+// The haul as the reward panel tells it.
+void writeReward(Game& g) {
+    const State& s = g.st;
+    g.ui.setCaption(city.rewardHeading, "Your reward for reaching level " + num(s.dungeon.layer) + " of the " + g.map.name(s.city) + " dungeon");
+    g.ui.setCaption(city.rewardJewels, num(s.dungeon.haulJewels) + " Jewels");
+    g.ui.setCaption(city.rewardIronOre, num(s.dungeon.haulIronOre) + " Ironore");
+    g.ui.setCaption(city.rewardCoal, num(s.dungeon.haulCoal) + " Coal");
+    g.ui.setCaption(city.rewardGems, num(s.dungeon.haulGemPowder) + " Gems");
+}
+
+// The fight's controls put away, when the dungeon ends.
+void closeFight(Game& g) {
+    for (auto* n : kFighterValues) g.ui.hide(n);
+    g.ui.hide(combat.messageLine);
+    for (auto* b : {combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.ready, combat.heroPotions, combat.returnFromDungeon}) g.ui.hide(b);
+    for (auto* l : {hub.heroSummary, combat.opponentDetails, combat.log}) {
+        g.ui.clear(l);
+        g.ui.hide(l);
+    }
+    g.ui.hide(combat.turnTimeLeft);
+    g.ui.hide(city.dungeonLayer);
+}
+
+// The hero's description as the fight shows it, a blank where the clothing stands.
+void describeHeroAgain(Game& g) {
+    g.ui.clear(hub.heroSummary);
+    addHeroLines(g, hub.heroSummary, g.st.hero, {.clothing = false});
+    g.ui.show(hub.heroSummary);
+}
+
+}  // namespace
+
+void openDungeonEntry(Game& g) {
+    g.ui.hide(city.overview);
+    g.ui.show(city.dungeonEntry);
+}
+
+void leaveDungeonEntry(Game& g) {
+    g.ui.show(city.overview);
+    g.ui.hide(city.dungeonEntry);
+}
+
+void enterDungeon(Game& g) {
+    hideHub(g);
+    refuseSaving(g, NoSave::Dungeon);
+    g.ui.hide(city.dungeonEntry);
+    enter(g.st);
+    generateDungeonBoss(g);
+    fillHeroFightValues(g);
+    g.ui.show(city.dungeonLayer);
+    writeLayer(g);
+}
+
+void generateDungeonBoss(Game& g) {
+    drawBoss(g.st, g.rng);
+    writeBossFight(g);
 }
 
 void continueDungeon(Game& g) {
-    State& s = g.st;
-    const i128 C = s.city, D = s.dungeon.layer;
-    s.dungeon.haulJewels = w32::addCapped(s.dungeon.haulJewels, gain(i128{s.enemy.level} * D + 10 * C));
-    if (chance(g, s.hero.curiosity)) s.dungeon.haulIronOre = w32::addCapped(s.dungeon.haulIronOre, gain(D + C));
-    if (chance(g, s.hero.empathy)) s.dungeon.haulCoal = w32::addCapped(s.dungeon.haulCoal, gain(D + C));
-    if (chance(g, s.hero.curiosity)) s.dungeon.haulGemPowder = w32::addCapped(s.dungeon.haulGemPowder, gain(D));
-    if (s.dungeon.layer >= 10) {
-        s.fight.won = true;
+    const LayerNews news = clearLayer(g.st, g.rng);
+    if (news.cleaned) {
         closeFight(g);
         g.ui.hide(combat.nextDungeonLayer);
         g.ui.show(combat.returnFromDungeon);
-        g.ui.message("You cleaned the dungeon! Bonus rewards!");
+        g.ui.message(news.message);
         return;
     }
-    g.ui.message("You successfully cleaned level " + num(s.dungeon.layer));
-    s.dungeon.layer += 1;
-    showLayer(g);
+    g.ui.message(news.message);
+    writeLayer(g);
     g.ui.hide(combat.nextDungeonLayer);
     for (auto* b : {combat.heroSkill, combat.heroAssault, combat.heroPotions}) g.ui.show(b);
     generateDungeonBoss(g);
@@ -178,28 +245,10 @@ void continueDungeon(Game& g) {
 }
 
 void returnFromDungeon(Game& g) {
-    State& s = g.st;
-    s.inQuestOrDungeon = 0;
-    s.dungeon.fightingBoss = false;
+    payHaul(g.st);
     closeFight(g);
     g.ui.show(city.dungeonReward);
-    const i128 C = s.city;
-    if (s.fight.won) {
-        s.dungeon.haulJewels = w32::addCapped(s.dungeon.haulJewels, gain(200 * C));
-        s.dungeon.haulIronOre = w32::addCapped(s.dungeon.haulIronOre, gain(5 * C));
-        s.dungeon.haulCoal = w32::addCapped(s.dungeon.haulCoal, gain(5 * C));
-        s.dungeon.haulGemPowder = w32::addCapped(s.dungeon.haulGemPowder, gain(C));
-    }
-    g.ui.setCaption(city.rewardHeading, "Your reward for reaching level " + num(s.dungeon.layer) + " of the " + g.map.name(s.city) + " dungeon");
-    g.ui.setCaption(city.rewardJewels, num(s.dungeon.haulJewels) + " Jewels");
-    g.ui.setCaption(city.rewardIronOre, num(s.dungeon.haulIronOre) + " Ironore");
-    g.ui.setCaption(city.rewardCoal, num(s.dungeon.haulCoal) + " Coal");
-    g.ui.setCaption(city.rewardGems, num(s.dungeon.haulGemPowder) + " Gems");
-    // The haul is never below 0, so paying it never takes anything.
-    s.mine.ironOre = w32::addCapped(s.mine.ironOre, std::max<int32_t>(s.dungeon.haulIronOre, 0));
-    s.mine.gemPowder = w32::addCapped(s.mine.gemPowder, std::max<int32_t>(s.dungeon.haulGemPowder, 0));
-    s.mine.coal = w32::addCapped(s.mine.coal, std::max<int32_t>(s.dungeon.haulCoal, 0));
-    s.jewels = w32::addCapped(s.jewels, std::max<int32_t>(s.dungeon.haulJewels, 0));
+    writeReward(g);
     allowSaving(g, NoSave::Dungeon);
 }
 
