@@ -12,25 +12,8 @@ namespace mv {
 
 namespace {
 
-// The fields of quest n, 1..3.
-struct Quest {
-    T255& name;
-    T255& type;
-    T255& enemy;
-    i32& duration;
-    i32& gold;
-    i32& exp;
-    bool& lead;
-    Reals<4>& leadReward;
-};
-
-Quest quest(State& s, int n) {
-    switch (n) {
-    case 1: return {s.quests.offer[1].title, s.quests.offer[1].kind, s.quests.offer[1].enemy, s.quests.offer[1].minutes, s.quests.offer[1].gold, s.quests.offer[1].exp, s.quests.offer[1].grantsLeadership, s.quests.offer[1].leadership};
-    case 2: return {s.quests.offer[2].title, s.quests.offer[2].kind, s.quests.offer[2].enemy, s.quests.offer[2].minutes, s.quests.offer[2].gold, s.quests.offer[2].exp, s.quests.offer[2].grantsLeadership, s.quests.offer[2].leadership};
-    default: return {s.quests.offer[3].title, s.quests.offer[3].kind, s.quests.offer[3].enemy, s.quests.offer[3].minutes, s.quests.offer[3].gold, s.quests.offer[3].exp, s.quests.offer[3].grantsLeadership, s.quests.offer[3].leadership};
-    }
-}
+// Quest n of the offer, 1..3 (any other number the third).
+QuestOffer& quest(State& s, int n) { return s.quests.offer[n == 1 || n == 2 ? n : 3]; }
 
 // The quest under way, whatever a file wrote into its number.
 int currentQuest(const State& s) { return std::clamp(s.quests.current, 1, 3); }
@@ -71,25 +54,25 @@ void drawQuests(State& s, Random& rng) {
         std::string title = kQuestOpenings[1 + rng.random(10)];
         title += " " + kQuestAdjectives[1 + rng.random(15)];
         title += " " + kQuestNouns[1 + rng.random(15)];
-        quest(s, n).name = title;
+        quest(s, n).title = title;
     }
-    for (int n = 1; n <= 3; ++n) quest(s, n).type = kQuestKinds[1 + rng.random(2)];
+    for (int n = 1; n <= 3; ++n) quest(s, n).kind = kQuestKinds[1 + rng.random(2)];
     for (int n = 1; n <= 3; ++n)
-        if (quest(s, n).type == "Fight") {
+        if (quest(s, n).kind == "Fight") {
             std::string enemy = kEnemyAdjectives[1 + rng.random(20)];
             enemy += "  " + kEnemyNouns[1 + rng.random(20)];
             quest(s, n).enemy = enemy;
         }
-    for (int n = 1; n <= 3; ++n) quest(s, n).duration = (rng.random(s.hero.level) + 1) / 2 + 2;
+    for (int n = 1; n <= 3; ++n) quest(s, n).minutes = (rng.random(s.hero.level) + 1) / 2 + 2;
 }
 
 void drawRewards(State& s, Random& rng) {
     const int64_t L = s.hero.level, C = s.city;
     for (int n = 1; n <= 3; ++n) {
-        Quest q = quest(s, n);
+        QuestOffer& q = quest(s, n);
         int64_t gold = rng.random(s.hero.level) * C + 50;
         int64_t exp = rng.random64(10 * L) * (2 * C) + 50;
-        if (q.type == "Fight") {
+        if (q.kind == "Fight") {
             // The inner draw comes before the outer one.
             const int64_t goldRange = rng.random(s.hero.level) * C + 50;
             gold += rng.random64(goldRange) / 2;
@@ -98,12 +81,12 @@ void drawRewards(State& s, Random& rng) {
         }
         q.gold = term(gold);
         q.exp = term(exp);
-        q.leadReward.fill(0.0);
+        q.leadership.fill(0.0);
         const int64_t a = rng.random64(int64_t{s.hero.empathy} + 10) + 1;
         const int64_t b = rng.random(100) + 1;
         if (a > b) {
-            q.lead = true;
-            q.leadReward[1 + rng.random(4)] = 0.1;
+            q.grantsLeadership = true;
+            q.leadership[1 + rng.random(4)] = 0.1;
         }
     }
 }
@@ -121,20 +104,20 @@ void keepOffer(State& s, Random& rng) {
 
 // What a quest pays, as the notice line tells it.
 std::string paidText(State& s, int n) {
-    const Quest q = quest(s, n);
+    const QuestOffer& q = quest(s, n);
     static constexpr const char* kBranches[5] = {"", " Ground Leadership", " Range Leadership", " Cavalry Leadership", " Air Leadership"};
     std::string text = "Quest done: +" + std::to_string(int64_t{q.exp} + s.petExpBonus) + " experience, +" + std::to_string(q.gold) + " gold";
     for (int i = 1; i <= 4; ++i)
-        if (q.leadReward[i] > 0) text += ", +" + shortestDecimal(q.leadReward[i]) + kBranches[i];
+        if (q.leadership[i] > 0) text += ", +" + shortestDecimal(q.leadership[i]) + kBranches[i];
     return text;
 }
 
 void pay(State& s, int n) {
-    const Quest q = quest(s, n);
-    s.leadership.ground += q.leadReward[1];
-    s.leadership.range += q.leadReward[2];
-    s.leadership.cavalry += q.leadReward[3];
-    s.leadership.air += q.leadReward[4];
+    const QuestOffer& q = quest(s, n);
+    s.leadership.ground += q.leadership[1];
+    s.leadership.range += q.leadership[2];
+    s.leadership.cavalry += q.leadership[3];
+    s.leadership.air += q.leadership[4];
     s.gold = w32::addCapped(s.gold, q.gold);
     s.hero.exp = w32::addCapped(s.hero.exp, int64_t{q.exp} + s.petExpBonus);
 }
@@ -145,7 +128,7 @@ QuestNews begin(State& s, int n) {
     s.inQuestOrDungeon = 1;
     s.countdown.seconds = 0;
     // A duration whose seconds pass 32 bits counts from the most that fit.
-    s.countdown.totalSeconds = std::max(term(int64_t{quest(s, n).duration} * 60), 0);
+    s.countdown.totalSeconds = std::max(term(int64_t{quest(s, n).minutes} * 60), 0);
     QuestNews news;
     news.timePrefix = "Time Remaining: ";
     return news;
@@ -156,19 +139,19 @@ QuestNews begin(State& s, int n) {
 QuestNews passSecond(State& s, Random& rng) {
     QuestNews news;
     const int n = currentQuest(s);
-    Quest q = quest(s, n);
+    QuestOffer& q = quest(s, n);
     if (s.countdown.totalSeconds > 0) {
         s.countdown.totalSeconds -= 1;
         if (s.countdown.seconds == 0) {
             s.countdown.seconds = 59;
-            q.duration = w32::sub(q.duration, 1);
+            q.minutes = w32::sub(q.minutes, 1);
         } else {
             s.countdown.seconds -= 1;
         }
         news.timePrefix = "Time remaining: ";
         return news;
     }
-    if (q.type == "Fight") {
+    if (q.kind == "Fight") {
         news.fight = true;
         return news;
     }
@@ -207,30 +190,30 @@ void writeOffers(Game& g) {
     static const char* const kBranches[4] = {" Ground Leadership", " Range Leadership", " Cavalry Leadership",
                                              " Air Leadership"};
     for (int n = 1; n <= 3; ++n) {
-        const Quest q = quest(s, n);
+        const QuestOffer& q = quest(s, n);
         const char* box = kDescriptions[n - 1];
         g.ui.add(box, "Questname:");
-        g.ui.add(box, q.name.str());
+        g.ui.add(box, q.title.str());
         g.ui.add(box, " ");
-        g.ui.add(box, "Type: " + q.type);
-        if (q.type == "Fight") g.ui.add(box, "Enemy: " + q.enemy);
+        g.ui.add(box, "Type: " + q.kind);
+        if (q.kind == "Fight") g.ui.add(box, "Enemy: " + q.enemy);
         g.ui.add(box, " ");
-        g.ui.add(box, "Quest Duration: " + std::to_string(q.duration) + " min.");
+        g.ui.add(box, "Quest Duration: " + std::to_string(q.minutes) + " min.");
         g.ui.add(box, " ");
         g.ui.add(box, " ");
         g.ui.add(box, "Rewards:");
         g.ui.add(box, std::to_string(q.gold) + " Gold");
         g.ui.add(box, std::to_string(q.exp) + " Experience");
-        if (q.lead)
+        if (q.grantsLeadership)
             for (int i = 1; i <= 4; ++i)
-                if (q.leadReward[i] > 0) g.ui.add(box, shortestDecimal(q.leadReward[i]) + kBranches[i - 1]);
+                if (q.leadership[i] > 0) g.ui.add(box, shortestDecimal(q.leadership[i]) + kBranches[i - 1]);
     }
 }
 
 // A quest under way shows its time on the travel screen's time remaining,
 // which stays up on purpose without the rest of that screen.
 void writeTime(Game& g, const char* prefix) {
-    g.ui.setCaption(travel.timeRemaining, CountdownCaption(prefix, quest(g.st, currentQuest(g.st)).duration, g.st.countdown.seconds));
+    g.ui.setCaption(travel.timeRemaining, CountdownCaption(prefix, quest(g.st, currentQuest(g.st)).minutes, g.st.countdown.seconds));
 }
 
 void hideBoard(Game& g) {
