@@ -9,6 +9,9 @@
 
 namespace mv {
 
+// The travel screen's map: the cities, the walk's length and "Back". Its road,
+// the time remaining and the log, is shown and hidden apart from it: it
+// stays up on purpose during a journey, a walk, a quest and a training.
 void showTravel(Game& g);
 void hideTravel(Game& g);
 void openTravel(Game& g);  // "Travel" on the hub

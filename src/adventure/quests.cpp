@@ -271,6 +271,8 @@ void questTick(Game& g) {
 void returnFromQuestFight(Game& g) {
     const QuestNews news = endFight(g.st, g.rng);
     allowSaving(g, NoSave::Fight);
+    // The combat screen's fight is put away, and with it, as it always has
+    // been, the travel screen's walk length and its unit.
     for (auto* n : kFighterValues) g.ui.hide(n);
     g.ui.hide(combat.messageLine);
     for (auto* n : {combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.ready, combat.heroPotions, combat.returnFromQuestFight, combat.log, combat.heroItems,
