@@ -103,9 +103,9 @@ struct DesignValue {
     const char* label;
     int32_t most;
 };
-constexpr DesignValue kHitpoints{mercenaries.hitpoints, 1000};
-constexpr DesignValue kDamage{mercenaries.damage, 200};
-constexpr DesignValue kDefence{mercenaries.defence, 100};
+constexpr DesignValue kHitpoints{.label = mercenaries.hitpoints, .most = 1000};
+constexpr DesignValue kDamage{.label = mercenaries.damage, .most = 200};
+constexpr DesignValue kDefence{.label = mercenaries.defence, .most = 100};
 
 // The labels only ever hold numbers the designer wrote.
 int32_t valueOf(Game& g, const DesignValue& v) {
