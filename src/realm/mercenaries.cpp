@@ -21,12 +21,14 @@ constexpr int32_t kMost = INT32_MAX;
 
 // ---- The mercenaries' rules: they change only the state and say what happened.
 
-// Every unit type priced from its values, as the screen opens.
-void priceUnits(State& s) {
+// As the screen opens: every unit type priced from its values, and the
+// designer on the first type.
+void prepare(State& s) {
     for (const UnitType& t : kUnitTypes) {
         Unit& u = s.hero.army[t.unit];
         u.cost = unitCost(u.damage, u.defence, u.hp);
     }
+    s.realm.designUnitType = 1;
 }
 
 // What a hire did, for the screen to show.
@@ -210,8 +212,7 @@ void nothing(Game&) {}
 void openMercenaries(Game& g) {
     g.ui.loadPicture(menu.background, "battle.bmp", "The field where the mercenaries drill");
     g.ui.sendToBack(menu.background);
-    priceUnits(g.st);
-    g.st.realm.designUnitType = 1;
+    prepare(g.st);
     coverBase(g);
     showScreen(g, mercenariesScreen());
     writeType(g);
