@@ -80,7 +80,7 @@ void enemyAttack(State& s, int a, int d, BattleNews& news) {
     news.log.push_back("There are " + num(own.ready) + " " + own.name + " left on the battlefield");
 }
 
-// The armies separate: the hero is paid and, on a victory, takes part of the
+// The armies separate: the hero is paid and, on a victory, takes some of the
 // castle's people.
 void outcome(State& s, BattleNews& news) {
     news.log = {" ", "The armies seperate!"};
