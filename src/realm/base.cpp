@@ -33,12 +33,113 @@ std::string num128(i128 v) {
     return negative ? "-" + digits : digits;
 }
 
-// The Base screen's controls, shown on opening and hidden by Back (the army
-// status list and the upgrade button are shown and hidden on their own).
-constexpr const char* kBaseControls[] = {base.armyHeading, base.status,   base.leadershipHeading,   base.army, base.leadership,
-                                         base.openMercenaries, base.openDiplomacy, base.back, base.taxes};
+// ---- The base's rules: they change only the state and say what happened.
+
+// The tax rate one lower or higher, within 0..3: whether it changed.
+bool lowerTaxRate(State& s) {
+    if (s.realm.taxRate <= 0) return false;
+    s.realm.taxRate -= 1;
+    return true;
+}
+
+bool raiseTaxRate(State& s) {
+    if (s.realm.taxRate >= 3) return false;
+    s.realm.taxRate += 1;
+    return true;
+}
+
+// The base one level higher for its price: whether it was paid.
+bool upgrade(State& s) {
+    const i128 cost = upgradeCost(s.realm.baseLevel);
+    if (cost > s.jewels) return false;  // Kept on purpose: refused without a word
+    // The price fits 32 bits here, and a level whose price does is far from
+    // the top, so the level cannot pass it.
+    s.jewels = clamp(int64_t{s.jewels} - static_cast<int64_t>(cost));
+    s.realm.baseLevel = clamp(int64_t{s.realm.baseLevel} + 1);
+    return true;
+}
+
+// One second of the income countdown: whether the income was paid.
+bool countIncome(State& s) {
+    // A countdown a save left at 0 or below ends at once instead of running
+    // through every negative number first.
+    const int64_t seconds = int64_t{s.realm.taxSeconds} - 1;
+    if (seconds > 0) {
+        s.realm.taxSeconds = static_cast<int32_t>(seconds);
+        return false;
+    }
+    if (s.realm.taxMinutes > 0) {
+        s.realm.taxMinutes -= 1;
+        s.realm.taxSeconds = 59;
+        return false;
+    }
+    // Kept on purpose: the countdown starts again at 15:01, so a cycle
+    // lasts 886 seconds, not 900.
+    s.realm.taxMinutes = 15;
+    s.realm.taxSeconds = 1;
+    // Kept on purpose: the folk pays before it shrinks, may fall below 0,
+    // and a folk below 0 pays a negative tax.
+    s.jewels = clamp(int64_t{s.jewels} + int64_t{s.realm.taxRate} * s.realm.folk);
+    s.realm.folk = clamp(int64_t{s.realm.folk} - s.realm.taxRate);
+    for (Castle& c : s.realm.castle) {
+        int32_t& host = c.hostility;
+        // Kept on purpose: a hostility below 100 may pass it in one income;
+        // an income that finds it at 100 or more sets it to exactly 100.
+        if (host >= 100) host = 100;
+        else host = clamp(int64_t{host} + int64_t{s.realm.taxRate} * (c.inhabitants) / 100);
+    }
+    return true;
+}
+
+// The castles' inhabitants grow, one draw a castle below 1000.
+void growCastles(State& s, Random& rng) {
+    for (Castle& c : s.realm.castle) {
+        int32_t& inhabitants = c.inhabitants;
+        // Kept on purpose: growth stops at 1000, but the last step may carry a
+        // castle past it by up to half its hostility.
+        if (inhabitants >= 1000) continue;
+        const int32_t grown = rng.random(c.hostility / 2);
+        inhabitants = clamp(int64_t{inhabitants} + grown + 1);
+    }
+}
+
+// One second of the healers: each type collects progress by the base level
+// and a type whose progress reaches its hitpoints gets a unit ready.
+void heal(State& s) {
+    for (const UnitType& t : kUnitTypes) {
+        Unit& u = s.hero.army[t.unit];
+        const int64_t progress = int64_t{u.healing} + 10 * int64_t{s.realm.baseLevel};
+        if (progress >= u.hp) {
+            // Kept on purpose: progress is collected and thrown away also while
+            // every unit is ready, and a type of 0 hitpoints gets one ready
+            // unit every second.
+            u.healing = 0;
+            if (u.ready < u.count) u.ready += 1;
+        } else {
+            u.healing = clamp(progress);
+        }
+    }
+}
+
+// The castles' hostility cools by the base level.
+void coolHostility(State& s) {
+    for (Castle& c : s.realm.castle) {
+        int32_t& host = c.hostility;
+        // Kept on purpose: a hostility just above 20 may fall below it for one
+        // period at a high base level, and is set to 20 the period after.
+        if (host > 20) host = clamp(int64_t{host} - s.realm.baseLevel);
+        else host = 20;
+    }
+}
+
+// ---- The base's screen: it shows the state and what the rules said.
 
 void writeTax(Game& g) { g.ui.setCaption(base.taxRate, num(g.st.realm.taxRate)); }
+
+void writeNextIncome(Game& g) {
+    const State& s = g.st;
+    g.ui.setCaption(base.nextIncome, CountdownCaption("Next income in: ", s.realm.taxMinutes, s.realm.taxSeconds));
+}
 
 void nothing(Game&) {}
 
@@ -160,11 +261,9 @@ void writeUpgradeCaption(Game& g, bool opening) {
 // The Base screen shown and filled, from the hub (opening) or back from
 // one of its own screens.
 void showBase(Game& g, bool opening) {
-    g.ui.show(base.armyStatus);
-    g.ui.show(base.upgrade);
+    showScreen(g, baseScreen());
     writeUpgradeCaption(g, opening);
     fillArmyStatus(g);
-    for (auto* n : kBaseControls) g.ui.show(n);
     // Kept on purpose: back from the mercenaries or diplomacy the status panel
     // is not refilled, and the background picture stays theirs.
     if (opening) writeBaseStatus(g);
@@ -190,101 +289,34 @@ void backFromBase(Game& g) {
 }
 
 void lowerTax(Game& g) {
-    if (g.st.realm.taxRate <= 0) return;
-    g.st.realm.taxRate -= 1;
-    writeTax(g);
+    if (lowerTaxRate(g.st)) writeTax(g);
 }
 
 void raiseTax(Game& g) {
-    if (g.st.realm.taxRate >= 3) return;
-    g.st.realm.taxRate += 1;
-    writeTax(g);
+    if (raiseTaxRate(g.st)) writeTax(g);
 }
 
 void upgradeBase(Game& g) {
-    State& s = g.st;
-    const i128 cost = upgradeCost(s.realm.baseLevel);
-    if (cost > s.jewels) return;  // Kept on purpose: refused without a word
-    // The price fits 32 bits here, and a level whose price does is far from
-    // the top, so the level cannot pass it.
-    s.jewels = clamp(int64_t{s.jewels} - static_cast<int64_t>(cost));
-    s.realm.baseLevel = clamp(int64_t{s.realm.baseLevel} + 1);
+    if (!upgrade(g.st)) return;
     writeUpgradeCaption(g, false);
     writeBaseStatus(g);
 }
 
 void incomeTick(Game& g) {
-    State& s = g.st;
-    // A countdown a save left at 0 or below ends at once instead of running
-    // through every negative number first.
-    const int64_t seconds = int64_t{s.realm.taxSeconds} - 1;
-    if (seconds > 0) {
-        s.realm.taxSeconds = static_cast<int32_t>(seconds);
-    } else if (s.realm.taxMinutes > 0) {
-        s.realm.taxMinutes -= 1;
-        s.realm.taxSeconds = 59;
-    } else {
-        // Kept on purpose: the countdown starts again at 15:01, so a cycle
-        // lasts 886 seconds, not 900.
-        s.realm.taxMinutes = 15;
-        s.realm.taxSeconds = 1;
-        // Kept on purpose: the folk pays before it shrinks, may fall below 0,
-        // and a folk below 0 pays a negative tax.
-        s.jewels = clamp(int64_t{s.jewels} + int64_t{s.realm.taxRate} * s.realm.folk);
-        s.realm.folk = clamp(int64_t{s.realm.folk} - s.realm.taxRate);
-        for (Castle& c : s.realm.castle) {
-            int32_t& host = c.hostility;
-            // Kept on purpose: a hostility below 100 may pass it in one income;
-            // an income that finds it at 100 or more sets it to exactly 100.
-            if (host >= 100) host = 100;
-            else host = clamp(int64_t{host} + int64_t{s.realm.taxRate} * (c.inhabitants) / 100);
-        }
-        // The Base screen and the Mercenaries screen over it show the folk
-        // and the jewels just paid; elsewhere that panel holds other texts.
-        if (g.ui.shown(base.armyHeading)) writeBaseStatus(g);
-    }
-    g.ui.setCaption(base.nextIncome, CountdownCaption("Next income in: ", s.realm.taxMinutes, s.realm.taxSeconds));
+    // The Base screen and the Mercenaries screen over it show the folk
+    // and the jewels just paid; elsewhere that panel holds other texts.
+    if (countIncome(g.st) && g.ui.shown(base.armyHeading)) writeBaseStatus(g);
+    writeNextIncome(g);
 }
 
-void castleGrowthTick(Game& g) {
-    State& s = g.st;
-    for (Castle& c : s.realm.castle) {
-        int32_t& inhabitants = c.inhabitants;
-        // Kept on purpose: growth stops at 1000, but the last step may carry a
-        // castle past it by up to half its hostility.
-        if (inhabitants >= 1000) continue;
-        const int32_t grown = g.random(c.hostility / 2);
-        inhabitants = clamp(int64_t{inhabitants} + grown + 1);
-    }
-}
+void castleGrowthTick(Game& g) { growCastles(g.st, g.rng); }
 
 void healersTick(Game& g) {
-    State& s = g.st;
-    for (const UnitType& t : kUnitTypes) {
-        const int64_t progress = int64_t{s.hero.army[t.unit].healing} + 10 * int64_t{s.realm.baseLevel};
-        if (progress >= s.hero.army[t.unit].hp) {
-            // Kept on purpose: progress is collected and thrown away also while
-            // every unit is ready, and a type of 0 hitpoints gets one ready
-            // unit every second.
-            s.hero.army[t.unit].healing = 0;
-            if (s.hero.army[t.unit].ready < s.hero.army[t.unit].count) s.hero.army[t.unit].ready += 1;
-        } else {
-            s.hero.army[t.unit].healing = clamp(progress);
-        }
-    }
+    heal(g.st);
     fillArmyStatus(g);
 }
 
-void hostilityCoolingTick(Game& g) {
-    State& s = g.st;
-    for (Castle& c : s.realm.castle) {
-        int32_t& host = c.hostility;
-        // Kept on purpose: a hostility just above 20 may fall below it for one
-        // period at a high base level, and is set to 20 the period after.
-        if (host > 20) host = clamp(int64_t{host} - s.realm.baseLevel);
-        else host = 20;
-    }
-}
+void hostilityCoolingTick(Game& g) { coolHostility(g.st); }
 
 void startRealmTimers(Game& g) {
     g.ui.timerOn(timers.castleGrowth);

@@ -8,6 +8,7 @@
 // units left once it is hit, without a division.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "ground/hub.h"
 #include "ground/numbers.h"
@@ -20,57 +21,15 @@ namespace {
 using w32::clamp;
 
 
-// Each castle's details and its "Run Attack", by castle number.
-struct CastleControls {
-    const char* list;
-    const char* attack;
-};
-constexpr CastleControls kCastles[7] = {
-    {diplomacy.castle1Details, diplomacy.castle1Attack}, {diplomacy.castle2Details, diplomacy.castle2Attack},
-    {diplomacy.castle3Details, diplomacy.castle3Attack}, {diplomacy.castle4Details, diplomacy.castle4Attack},
-    {diplomacy.castle5Details, diplomacy.castle5Attack}, {diplomacy.castle6Details, diplomacy.castle6Attack},
-    {diplomacy.castle7Details, diplomacy.castle7Attack},
-};
-
 constexpr const char* kLog = battle.log;
 
-void fillCastles(Game& g) {
-    const State& s = g.st;
-    for (int k = 1; k <= 7; ++k) {
-        const char* list = kCastles[k - 1].list;
-        const Castle& c = s.realm.castle[k];
-        g.ui.clear(list);
-        g.ui.add(list, "Bastion: " + c.name);
-        g.ui.add(list, "Inhabitants: " + num(c.inhabitants));
-        g.ui.add(list, "");
-        g.ui.add(list, "Hostility: " + num(c.hostility));
-    }
-}
-
-void showMap(Game& g, bool shown) {
-    for (const CastleControls& c : kCastles) {
-        if (shown) {
-            g.ui.show(c.list);
-            g.ui.show(c.attack);
-        } else {
-            g.ui.hide(c.list);
-            g.ui.hide(c.attack);
-        }
-    }
-    if (shown) g.ui.show(diplomacy.back);
-    else g.ui.hide(diplomacy.back);
-}
+// ---- The battle's rules: they change only the state and say what happened.
 
 // The units left of a pool: none when the pool is spent or the unit has no
 // hitpoints to divide by.
 int32_t unitsLeft(int32_t pool, int32_t hitpoints) {
     if (hitpoints <= 0 || pool <= 0) return 0;
     return pool / hitpoints;
-}
-
-void writeCountdown(Game& g) {
-    const State& s = g.st;
-    g.ui.setCaption(base.status, CountdownCaption("Starting attack in: ", s.battle.minutesToStart < 0 ? 0 : s.battle.minutesToStart, s.battle.secondsToStart));
 }
 
 // Four groups' counts and names: "3 Orcs, 2 Archers, 0 Riders and 1 Eagles".
@@ -80,9 +39,15 @@ std::string army(const Arr<Group, 4>& groups, Count count) {
            num(groups[3].*count) + " " + groups[3].name + " and " + num(groups[4].*count) + " " + groups[4].name;
 }
 
+// What a battle step did, for the screen to show.
+struct BattleNews {
+    std::vector<std::string> log;         // lines for the battle log, in order
+    bool ended = false;                   // the armies separated: saving is allowed again
+    std::vector<std::string> homecoming;  // lines after the end, once saving is allowed
+};
+
 // An own group a attacks the enemy group d.
-void ownAttack(Game& g, int a, int d) {
-    State& s = g.st;
+void ownAttack(State& s, int a, int d, BattleNews& news) {
     Unit& own = s.hero.army[a + 1];
     Troop& foe = s.battle.enemy[d + 1];
     if (own.ready <= 0) return;
@@ -98,29 +63,27 @@ void ownAttack(Game& g, int a, int d) {
     s.battle.ownDealt[a + 1] = dealt;
     foe.groupHp = clamp(int64_t{foe.groupHp} - dealt);
     foe.count = unitsLeft(foe.groupHp, foe.hp);
-    g.ui.add(kLog, own.name + " deal " + num(dealt) + " damage to the hostile " + foe.name);
-    g.ui.add(kLog, "There are " + num(foe.count) + " " + foe.name + " left on the battlefield");
+    news.log.push_back(own.name + " deal " + num(dealt) + " damage to the hostile " + foe.name);
+    news.log.push_back("There are " + num(foe.count) + " " + foe.name + " left on the battlefield");
 }
 
 // The enemy group a attacks the own group d; an empty enemy group does nothing.
-void enemyAttack(Game& g, int a, int d) {
-    State& s = g.st;
+void enemyAttack(State& s, int a, int d, BattleNews& news) {
     Troop& foe = s.battle.enemy[a + 1];
     Unit& own = s.hero.army[d + 1];
     if (foe.count <= 0) return;
-    const int32_t dealt =
-        clamp(int64_t{foe.damage} * foe.count - int64_t{own.defence} * own.ready);
+    const int32_t dealt = clamp(int64_t{foe.damage} * foe.count - int64_t{own.defence} * own.ready);
     foe.dealt = dealt;
-    s.hero.army[d + 1].groupHp = clamp(int64_t{s.hero.army[d + 1].groupHp} - dealt);
-    own.ready = unitsLeft(s.hero.army[d + 1].groupHp, own.hp);
-    g.ui.add(kLog, foe.name + " deal " + num(dealt) + " damage to your " + own.name);
-    g.ui.add(kLog, "There are " + num(own.ready) + " " + own.name + " left on the battlefield");
+    own.groupHp = clamp(int64_t{own.groupHp} - dealt);
+    own.ready = unitsLeft(own.groupHp, own.hp);
+    news.log.push_back(foe.name + " deal " + num(dealt) + " damage to your " + own.name);
+    news.log.push_back("There are " + num(own.ready) + " " + own.name + " left on the battlefield");
 }
 
-void outcome(Game& g) {
-    State& s = g.st;
-    g.ui.add(kLog, " ");
-    g.ui.add(kLog, "The armies seperate!");
+// The armies separate: the hero is paid and, on a victory, takes some of the
+// castle's people.
+void outcome(State& s, BattleNews& news) {
+    news.log = {" ", "The armies seperate!"};
     int64_t own = 0, enemy = 0;
     for (int u = 0; u < 4; ++u) {
         own += s.hero.army[kUnitTypes[u].unit].ready;
@@ -147,20 +110,58 @@ void outcome(Game& g) {
         angered = int64_t{c.hostility} - calm;
         if (inhabitants <= 100) inhabitants = 100;
     }
-    allowSaving(g, NoSave::Battle);
-    g.ui.add(kLog, "You return with:  " + num(s.hero.army[1].ready) + " " + s.hero.army[1].name + ", " + num(s.hero.army[2].ready) +
-                       " " + s.hero.army[2].name);
-    g.ui.add(kLog, num(s.hero.army[3].ready) + " " + s.hero.army[3].name + ", " + num(s.hero.army[4].ready) + " " + s.hero.army[4].name);
-    g.ui.add(kLog, "You gain:  " + num(paid) + " jewels and " + shortestDecimal(gain) + " Leadership bonus");
+    news.ended = true;
+    auto& home = news.homecoming;
+    home.push_back("You return with:  " + num(s.hero.army[1].ready) + " " + s.hero.army[1].name + ", " + num(s.hero.army[2].ready) +
+                   " " + s.hero.army[2].name);
+    home.push_back(num(s.hero.army[3].ready) + " " + s.hero.army[3].name + ", " + num(s.hero.army[4].ready) + " " + s.hero.army[4].name);
+    home.push_back("You gain:  " + num(paid) + " jewels and " + shortestDecimal(gain) + " Leadership bonus");
     // The battle's verdict closes the log: who won, and what it changed
     // beyond the jewels and the bonus just named.
     const bool atCastle = s.battle.castle >= 1 && s.battle.castle <= 7;
-    if (!won) g.ui.add(kLog, "Defeat! The castle keeps its people; your army comes home with what is left of it.");
+    if (!won) home.emplace_back("Defeat! The castle keeps its people; your army comes home with what is left of it.");
     else if (atCastle)
-        g.ui.add(kLog, "Victory! " + num(joined) + " people of the castle join your folk, and its hostility rises by " +
-                           num(angered) + ".");
-    else g.ui.add(kLog, "Victory!");
-    g.ui.show(battle.returnHome);
+        home.push_back("Victory! " + num(joined) + " people of the castle join your folk, and its hostility rises by " +
+                       num(angered) + ".");
+    else home.emplace_back("Victory!");
+}
+
+// One battle step a second: twelve steps, then nothing while the timer runs on.
+BattleNews battleStep(State& s) {
+    BattleNews news;
+    if (s.battle.step > 12) return news;  // the battle is over; the timer keeps running
+    s.battle.step += 1;
+    switch (s.battle.step) {
+        case 1:
+            news.log = {"Your heroic troups are starting the attack", "The enemy has " + army(s.battle.enemy, &Troop::count),
+                        "You have " + army(s.hero.army, &Unit::ready)};
+            break;
+        case 2: ownAttack(s, 1, 0, news); break;
+        case 3: enemyAttack(s, 1, 0, news); break;
+        case 4: ownAttack(s, 0, 0, news); break;
+        case 5: enemyAttack(s, 0, 0, news); break;
+        case 6: ownAttack(s, 2, 1, news); break;
+        case 7: enemyAttack(s, 2, 1, news); break;
+        case 8: ownAttack(s, 3, 2, news); break;
+        case 9: enemyAttack(s, 3, 2, news); break;
+        case 10: ownAttack(s, 3, 3, news); break;
+        case 11: enemyAttack(s, 3, 3, news); break;
+        case 12: outcome(s, news); break;
+        default: break;
+    }
+    return news;
+}
+
+// One second of the march: whether the battle starts.
+bool march(State& s) {
+    if (s.battle.secondsToStart > 0) return false;
+    if (s.battle.minutesToStart > 0) {
+        s.battle.minutesToStart -= 1;
+        s.battle.secondsToStart = 60;
+        return false;
+    }
+    s.battle.step = 0;
+    return true;
 }
 
 // The steps of an attack on castle k, in the order "Attack!" takes them: the
@@ -208,6 +209,46 @@ void formTheLines(State& s) {
     }
 }
 
+// ---- The diplomacy and battle screens: they show the state and what the rules said.
+
+// Each castle's details, by castle number.
+constexpr const char* kCastleLists[7] = {diplomacy.castle1Details, diplomacy.castle2Details, diplomacy.castle3Details,
+                                         diplomacy.castle4Details, diplomacy.castle5Details, diplomacy.castle6Details,
+                                         diplomacy.castle7Details};
+
+void fillCastles(Game& g) {
+    const State& s = g.st;
+    for (int k = 1; k <= 7; ++k) {
+        const char* list = kCastleLists[k - 1];
+        const Castle& c = s.realm.castle[k];
+        g.ui.clear(list);
+        g.ui.add(list, "Bastion: " + c.name);
+        g.ui.add(list, "Inhabitants: " + num(c.inhabitants));
+        g.ui.add(list, "");
+        g.ui.add(list, "Hostility: " + num(c.hostility));
+    }
+}
+
+// The map of the seven castles, shown and hidden as a unit.
+void showMap(Game& g, bool shown) {
+    if (shown) showScreen(g, diplomacyScreen());
+    else hideScreen(g, diplomacyScreen());
+}
+
+void writeCountdown(Game& g) {
+    const State& s = g.st;
+    g.ui.setCaption(base.status, CountdownCaption("Starting attack in: ", s.battle.minutesToStart < 0 ? 0 : s.battle.minutesToStart, s.battle.secondsToStart));
+}
+
+// The battle log, written from what a step said.
+void tell(Game& g, const BattleNews& news) {
+    for (const std::string& line : news.log) g.ui.add(kLog, line);
+    if (!news.ended) return;
+    allowSaving(g, NoSave::Battle);
+    for (const std::string& line : news.homecoming) g.ui.add(kLog, line);
+    g.ui.show(battle.returnHome);
+}
+
 void attack(Game& g, int k) {
     State& s = g.st;
     g.ui.loadPicture(menu.background, "battle.bmp", "The battlefield before the castle");
@@ -247,49 +288,18 @@ void battleCountdownTick(Game& g) {
     State& s = g.st;
     s.battle.secondsToStart = clamp(int64_t{s.battle.secondsToStart} - 1);
     writeCountdown(g);
-    if (s.battle.secondsToStart > 0) return;
-    if (s.battle.minutesToStart > 0) {
-        s.battle.minutesToStart -= 1;
-        s.battle.secondsToStart = 60;
-        return;
-    }
+    if (!march(s)) return;
     g.ui.show(kLog);
-    s.battle.step = 0;
     g.ui.hide(base.status);
     g.ui.timerOn(timers.battleSteps);
     g.ui.timerOff(timers.battleCountdown);
 }
 
-void battleStepTick(Game& g) {
-    State& s = g.st;
-    if (s.battle.step > 12) return;  // the battle is over; the timer keeps running
-    s.battle.step += 1;
-    switch (s.battle.step) {
-        case 1: {
-            g.ui.add(kLog, "Your heroic troups are starting the attack");
-            g.ui.add(kLog, "The enemy has " + army(s.battle.enemy, &Troop::count));
-            g.ui.add(kLog, "You have " + army(s.hero.army, &Unit::ready));
-            break;
-        }
-        case 2: ownAttack(g, 1, 0); break;
-        case 3: enemyAttack(g, 1, 0); break;
-        case 4: ownAttack(g, 0, 0); break;
-        case 5: enemyAttack(g, 0, 0); break;
-        case 6: ownAttack(g, 2, 1); break;
-        case 7: enemyAttack(g, 2, 1); break;
-        case 8: ownAttack(g, 3, 2); break;
-        case 9: enemyAttack(g, 3, 2); break;
-        case 10: ownAttack(g, 3, 3); break;
-        case 11: enemyAttack(g, 3, 3); break;
-        case 12: outcome(g); break;
-        default: break;
-    }
-}
+void battleStepTick(Game& g) { tell(g, battleStep(g.st)); }
 
 void returnFromBattle(Game& g) {
     g.ui.clear(kLog);
-    g.ui.hide(kLog);
-    g.ui.hide(battle.returnHome);
+    hideScreen(g, battleScreen());
     showMap(g, true);
     fillCastles(g);
 }

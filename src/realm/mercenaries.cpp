@@ -19,21 +19,95 @@ namespace {
 
 constexpr int32_t kMost = INT32_MAX;
 
+// ---- The mercenaries' rules: they change only the state and say what happened.
 
-// The controls only this screen shows.
-// The Base screen's controls this screen covers.
+// As the screen opens: every unit type priced from its values, and the
+// designer on the first type.
+void prepare(State& s) {
+    for (const UnitType& t : kUnitTypes) {
+        Unit& u = s.hero.army[t.unit];
+        u.cost = unitCost(u.damage, u.defence, u.hp);
+    }
+    s.realm.designUnitType = 1;
+}
+
+// What a hire did, for the screen to show.
+enum class Hire {
+    Hired,     // paid, and the units are owned
+    TooPoor,   // the jewels fall short
+    TooMany,   // the count would pass 2147483647
+};
+
+// Hires `amount` (1 or more) units of type `u` (1..4).
+Hire hire(State& s, int u, int32_t amount) {
+    Unit& unit = s.hero.army[kUnitTypes[u - 1].unit];
+    const int64_t price = int64_t{amount} * unit.cost;
+    if (price > s.jewels) return Hire::TooPoor;
+    // Kept on purpose: hired ground troops are ready at once; the other types
+    // are owned at once but made ready one by one by the healers.
+    const bool readyAtOnce = u == 1;
+    if (int64_t{unit.count} + amount > kMost || (readyAtOnce && int64_t{unit.ready} + amount > kMost)) return Hire::TooMany;
+    s.jewels = static_cast<int32_t>(s.jewels - price);
+    unit.count += amount;
+    if (readyAtOnce) unit.ready += amount;
+    return Hire::Hired;
+}
+
+// A new unit design: its name and values.
+struct Design {
+    std::string name;
+    int32_t hitpoints = 0, damage = 0, defence = 0;
+};
+
+// The price of a design, which the designer keeps.
+void priceDesign(State& s, int32_t hitpoints, int32_t damage, int32_t defence) {
+    s.realm.designPrice = 10 * damage + 10 * defence + 2 * hitpoints;
+}
+
+// The type the designer shows one step back or on: Ground, Ranged, Cavalry,
+// Air and round again.
+void previousType(State& s) { s.realm.designUnitType = s.realm.designUnitType <= 1 || s.realm.designUnitType > 4 ? 4 : s.realm.designUnitType - 1; }
+void nextType(State& s) { s.realm.designUnitType = s.realm.designUnitType >= 4 || s.realm.designUnitType < 1 ? 1 : s.realm.designUnitType + 1; }
+
+// Pays for a design: whether the jewels sufficed.
+bool payDesign(State& s) {
+    if (s.jewels < s.realm.designPrice) return false;
+    s.jewels -= s.realm.designPrice;
+    return true;
+}
+
+// The design replaces the values of unit type `u` (1..4).
+void applyDesign(State& s, int u, const Design& d) {
+    // Kept on purpose: the design replaces the values of every unit of the
+    // type already owned; counts stay, and each purchase costs the full price.
+    Unit& unit = s.hero.army[kUnitTypes[u - 1].unit];
+    unit.name = d.name;
+    unit.damage = d.damage;
+    unit.hp = d.hitpoints;
+    unit.defence = d.defence;
+    unit.cost = unitCost(unit.damage, unit.defence, unit.hp);
+}
+
+// ---- The mercenaries' screen: it shows the state and what the rules said.
+
+// Kept on purpose: the Mercenaries screen lies over the Base screen and
+// covers these of its controls; the rest of the Base screen stays in sight.
 constexpr const char* kCoveredBaseControls[] = {base.leadershipHeading, base.leadership, base.openMercenaries, base.openDiplomacy, base.taxes, base.back};
 
-// --- The designer ---
+void coverBase(Game& g) {
+    g.ui.hide(base.armyStatus);
+    g.ui.hide(base.upgrade);
+    for (auto* n : kCoveredBaseControls) g.ui.hide(n);
+}
 
 // A designer value, kept in the label that shows it.
 struct DesignValue {
     const char* label;
     int32_t most;
 };
-constexpr DesignValue kHitpoints{mercenaries.hitpoints, 1000};
-constexpr DesignValue kDamage{mercenaries.damage, 200};
-constexpr DesignValue kDefence{mercenaries.defence, 100};
+constexpr DesignValue kHitpoints{.label = mercenaries.hitpoints, .most = 1000};
+constexpr DesignValue kDamage{.label = mercenaries.damage, .most = 200};
+constexpr DesignValue kDefence{.label = mercenaries.defence, .most = 100};
 
 // The labels only ever hold numbers the designer wrote.
 int32_t valueOf(Game& g, const DesignValue& v) {
@@ -43,11 +117,30 @@ int32_t valueOf(Game& g, const DesignValue& v) {
     return n;
 }
 
-void writePrice(Game& g) {
-    State& s = g.st;
-    s.realm.designPrice = 10 * valueOf(g, kDamage) + 10 * valueOf(g, kDefence) + 2 * valueOf(g, kHitpoints);
-    g.ui.setCaption(mercenaries.designPrice, "Price: " + num(s.realm.designPrice) + " Jewels");
+// The design as the designer shows it.
+Design shownDesign(Game& g) {
+    Design d;
+    d.name = g.ui.text(mercenaries.newUnitName);
+    d.damage = valueOf(g, kDamage);
+    d.hitpoints = valueOf(g, kHitpoints);
+    d.defence = valueOf(g, kDefence);
+    return d;
 }
+
+// The type whose word the designer shows, 0 for none.
+int shownType(Game& g) {
+    const std::string& word = g.ui.caption(mercenaries.unitType);
+    for (const UnitType& t : kUnitTypes)
+        if (word == t.designWord) return t.unit;
+    return 0;
+}
+
+void writePrice(Game& g) {
+    priceDesign(g.st, valueOf(g, kHitpoints), valueOf(g, kDamage), valueOf(g, kDefence));
+    g.ui.setCaption(mercenaries.designPrice, "Price: " + num(g.st.realm.designPrice) + " Jewels");
+}
+
+void writeType(Game& g) { g.ui.setCaption(mercenaries.unitType, kUnitTypes[g.st.realm.designUnitType - 1].designWord); }
 
 template <const DesignValue& V>
 void lower(Game& g) {
@@ -65,16 +158,15 @@ void raise(Game& g) {
     writePrice(g);
 }
 
-void setType(Game& g, int32_t u) {
-    g.st.realm.designUnitType = u;
-    g.ui.setCaption(mercenaries.unitType, kUnitTypes[u - 1].designWord);
+void previousDesignType(Game& g) {
+    previousType(g.st);
+    writeType(g);
 }
 
-// "<" and ">": Ground, Ranged, Cavalry, Air and round again.
-void previousDesignType(Game& g) { setType(g, g.st.realm.designUnitType <= 1 || g.st.realm.designUnitType > 4 ? 4 : g.st.realm.designUnitType - 1); }
-void nextDesignType(Game& g) { setType(g, g.st.realm.designUnitType >= 4 || g.st.realm.designUnitType < 1 ? 1 : g.st.realm.designUnitType + 1); }
-
-// --- Hiring ---
+void nextDesignType(Game& g) {
+    nextType(g.st);
+    writeType(g);
+}
 
 // The amount typed into a hiring box: a whole number of 32 bits. Anything
 // else is refused in a message box.
@@ -91,36 +183,26 @@ std::optional<int32_t> readAmount(Game& g, const char* edit) {
     return readWholeNumber(g, edit);  // says that it is no whole number
 }
 
-void hire(Game& g, int u, const char* edit) {
-    State& s = g.st;
-    const UnitType& t = kUnitTypes[u - 1];
-    const auto amount = readAmount(g, edit);
-    if (!amount || *amount <= 0) return;
-    const int64_t price = int64_t{*amount} * (s.hero.army[t.unit].cost);
-    if (price > s.jewels) {
-        // Kept on purpose: the note replaces the army heading, and nothing
-        // sets "Your Army:" back.
-        g.ui.setCaption(base.armyHeading, "Not enough jewels!");
-        return;
-    }
-    // Kept on purpose: hired ground troops are ready at once; the other types
-    // are owned at once but made ready one by one by the healers.
-    const bool readyAtOnce = u == 1;
-    if (int64_t{s.hero.army[t.unit].count} + *amount > kMost || (readyAtOnce && int64_t{s.hero.army[t.unit].ready} + *amount > kMost)) {
-        g.ui.message("You cannot command more than " + num(kMost) + " " + s.hero.army[t.unit].name + ": hire fewer of them.");
-        return;
-    }
-    s.jewels = static_cast<int32_t>(s.jewels - price);
-    writeBaseStatus(g);
-    s.hero.army[t.unit].count += *amount;
-    if (readyAtOnce) s.hero.army[t.unit].ready += *amount;
-    fillArmyList(g, true);
-}
-
 template <int U>
 void hireClick(Game& g) {
     constexpr const char* kBoxes[] = {mercenaries.groundTroopsAmount, mercenaries.rangeUnitsAmount, mercenaries.cavalryAmount, mercenaries.flyingUnitsAmount};
-    hire(g, U, kBoxes[U - 1]);
+    const auto amount = readAmount(g, kBoxes[U - 1]);
+    if (!amount || *amount <= 0) return;
+    switch (hire(g.st, U, *amount)) {
+        case Hire::TooPoor:
+            // Kept on purpose: the note replaces the army heading, and nothing
+            // sets "Your Army:" back.
+            g.ui.setCaption(base.armyHeading, "Not enough jewels!");
+            return;
+        case Hire::TooMany:
+            g.ui.message("You cannot command more than " + num(kMost) + " " + g.st.hero.army[kUnitTypes[U - 1].unit].name +
+                         ": hire fewer of them.");
+            return;
+        case Hire::Hired:
+            writeBaseStatus(g);
+            fillArmyList(g, true);
+            return;
+    }
 }
 
 void nothing(Game&) {}
@@ -128,15 +210,12 @@ void nothing(Game&) {}
 }  // namespace
 
 void openMercenaries(Game& g) {
-    State& s = g.st;
     g.ui.loadPicture(menu.background, "battle.bmp", "The field where the mercenaries drill");
     g.ui.sendToBack(menu.background);
-    g.ui.hide(base.armyStatus);
-    g.ui.hide(base.upgrade);
-    for (const UnitType& t : kUnitTypes) s.hero.army[t.unit].cost = unitCost(s.hero.army[t.unit].damage, s.hero.army[t.unit].defence, s.hero.army[t.unit].hp);
-    setType(g, 1);
-    for (auto* n : kCoveredBaseControls) g.ui.hide(n);
+    prepare(g.st);
+    coverBase(g);
     showScreen(g, mercenariesScreen());
+    writeType(g);
     fillArmyList(g, true);
     writePrice(g);
 }
@@ -147,25 +226,13 @@ void hireCavalry(Game& g) { hireClick<3>(g); }
 void hireFlyingUnits(Game& g) { hireClick<4>(g); }
 
 void buyUnitDesign(Game& g) {
-    State& s = g.st;
-    if (s.jewels < s.realm.designPrice) {
+    if (!payDesign(g.st)) {
         // Kept on purpose: the note stays until the program ends.
         g.ui.setCaption(mercenaries.designerNote, "Not enough jewels!");
         return;
     }
-    s.jewels -= s.realm.designPrice;
+    if (const int u = shownType(g)) applyDesign(g.st, u, shownDesign(g));
     writeBaseStatus(g);
-    const std::string& word = g.ui.caption(mercenaries.unitType);
-    // Kept on purpose: the design replaces the values of every unit of the
-    // type already owned; counts stay, and each purchase costs the full price.
-    for (const UnitType& t : kUnitTypes) {
-        if (word != t.designWord) continue;
-        s.hero.army[t.unit].name = g.ui.text(mercenaries.newUnitName);
-        s.hero.army[t.unit].damage = valueOf(g, kDamage);
-        s.hero.army[t.unit].hp = valueOf(g, kHitpoints);
-        s.hero.army[t.unit].defence = valueOf(g, kDefence);
-        s.hero.army[t.unit].cost = unitCost(s.hero.army[t.unit].damage, s.hero.army[t.unit].defence, s.hero.army[t.unit].hp);
-    }
     fillArmyList(g, true);
 }
 

@@ -22,10 +22,10 @@ struct UnitType {
     const char* designWord;          // the designer's type word
 };
 inline constexpr UnitType kUnitTypes[4] = {
-    {1, &Leadership::ground, "Ground Troops: ", "Ground Leadership: +", "Ground"},
-    {2, &Leadership::range, "Range Units: ", "Range Leadership: +", "Ranged"},
-    {3, &Leadership::cavalry, "Cavalry: ", "Cavalry Leadership: +", "Cavalry"},
-    {4, &Leadership::air, "Flying Units: ", "Airforce Leadership: +", "Air"},
+    {.unit = 1, .leadership = &Leadership::ground, .classWord = "Ground Troops: ", .leadershipLine = "Ground Leadership: +", .designWord = "Ground"},
+    {.unit = 2, .leadership = &Leadership::range, .classWord = "Range Units: ", .leadershipLine = "Range Leadership: +", .designWord = "Ranged"},
+    {.unit = 3, .leadership = &Leadership::cavalry, .classWord = "Cavalry: ", .leadershipLine = "Cavalry Leadership: +", .designWord = "Cavalry"},
+    {.unit = 4, .leadership = &Leadership::air, .classWord = "Flying Units: ", .leadershipLine = "Airforce Leadership: +", .designWord = "Air"},
 };
 
 // --- The base (base.cpp) ---
