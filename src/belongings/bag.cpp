@@ -33,8 +33,7 @@ void listItemBag(Game& g) {
     for (int i = 1; i <= 10; ++i) g.ui.add(hub.bag, g.st.hero.bag.item[i].str());
 }
 
-bool addItem(Game& g, const RandomItem& item) {
-    State& s = g.st;
+bool addItem(State& s, const RandomItem& item) {
     // Kept on purpose: the bag counts as full at 9, not 11; adding fills
     // slots 1 to 8, and slots 9 and 10 take an item only in the drop choice.
     if (s.hero.bag.nextSlot < 1 || s.hero.bag.nextSlot >= 9) return false;
@@ -75,7 +74,7 @@ void openBagFullChoice(Game& g, Handler whenDone) {
 
 void makeFoundItem(Game& g) {
     State& s = g.st;
-    const RandomItem item = makeRandomItem(g);
+    const RandomItem item = makeRandomItem(s, g.rng);
     if (s.hero.bag.nextSlot >= 1 && s.hero.bag.nextSlot < 9) {
         s.hero.bag.item[s.hero.bag.nextSlot] = item.name;
         s.hero.bag.inUse[s.hero.bag.nextSlot] = item.inUse;
