@@ -42,8 +42,10 @@ void removeItem(State& s, int slot);
 // ends it with `whenDone`, which shows what comes next; without one it goes
 // back to the walk.
 void openBagFullChoice(Game& g, Handler whenDone = nullptr);
-// Makes a found item: into the bag, or offered in the bag-full choice.
-void makeFoundItem(Game& g);
+// A walk's find: a random item goes into the bag, its bonus on the hero,
+// and its slot is returned; with the bag full it waits as the found item
+// for the bag-full choice, and 0 is returned.
+int findItem(State& s, Random& rng);
 
 void walkFindTick(Game& g);
 void dropItemForFind(Game& g);  // "Drop Selected Item"
