@@ -22,7 +22,7 @@ TEST(RandomItem, NamesItFromTheTablesInItsOrderOfDraws) {
     g.putHero();
     g.rng().ranges.clear();
     scriptItem(g, {10, 6, 2, 2, 7});  // "Blinky", "Sword", "of War", "str", 7
-    const RandomItem item = makeRandomItem(g.game());
+    const RandomItem item = makeRandomItem(g.game().st, g.game().rng);
     EXPECT_EQ(item.name, "Blinky Sword of War");
     EXPECT_EQ(item.bonusType, "str");
     EXPECT_EQ(item.bonus, 7);
@@ -30,7 +30,7 @@ TEST(RandomItem, NamesItFromTheTablesInItsOrderOfDraws) {
     EXPECT_EQ(g.rng().ranges, (std::vector<int32_t>{11, 22, 13, 10, 10}));
 
     scriptItem(g, {0, 15, 12, 0, 0});  // an empty noun: two blanks in a row
-    EXPECT_EQ(makeRandomItem(g.game()).name, "Rusty  of Attraction");
+    EXPECT_EQ(makeRandomItem(g.game().st, g.game().rng).name, "Rusty  of Attraction");
 }
 
 struct RangeCase {
@@ -59,7 +59,7 @@ TEST(RandomItem, BonusRangesFollowTheLevelAndNeverReadPastTheTable) {
         g.state().hero.level = c.level;
         g.rng().ranges.clear();
         g.rng().script({itemName(0, 0, 0), bonusKindAt(c.kindDraw)});  // the bonus is the seed's
-        (void)makeRandomItem(g.game());
+        (void)makeRandomItem(g.game().st, g.game().rng);
         ASSERT_EQ(g.rng().ranges.size(), 5u);
         EXPECT_EQ(g.rng().ranges[0], c.adjectiveRange);
         EXPECT_EQ(g.rng().ranges[4], c.bonusRange);
@@ -71,11 +71,11 @@ TEST(RandomItem, PastTheHundredthAdjectiveTheLastOneIsDrawn) {
     g.putHero();
     g.state().hero.level = 200;
     g.rng().script(randomItem(itemName(209, 0, 0), bonusKind("attack"), 0));
-    EXPECT_EQ(makeRandomItem(g.game()).name, "Longer Blade of Poverty");
+    EXPECT_EQ(makeRandomItem(g.game().st, g.game().rng).name, "Longer Blade of Poverty");
     g.rng().script(randomItem(itemName(99, 0, 0), bonusKind("attack"), 0));
-    EXPECT_EQ(makeRandomItem(g.game()).name, "Longer Blade of Poverty");
+    EXPECT_EQ(makeRandomItem(g.game().st, g.game().rng).name, "Longer Blade of Poverty");
     g.rng().script(randomItem(itemName(98, 0, 0), bonusKind("attack"), 0));
-    EXPECT_EQ(makeRandomItem(g.game()).name, "Depressing Blade of Poverty");
+    EXPECT_EQ(makeRandomItem(g.game().st, g.game().rng).name, "Depressing Blade of Poverty");
 }
 
 // A hero on a walk that finds an item every second.
@@ -282,8 +282,8 @@ TEST(Bag, AddingStopsAtTheNinthSlot) {
     TestGame g;
     g.putHero();
     RandomItem item{"Small Hat of Love", "a bonus kind longer than twenty bytes", 4, false};
-    for (int i = 1; i <= 8; ++i) EXPECT_TRUE(addItem(g.game(), item));
-    EXPECT_FALSE(addItem(g.game(), item));
+    for (int i = 1; i <= 8; ++i) EXPECT_TRUE(addItem(g.game().st, item));
+    EXPECT_FALSE(addItem(g.game().st, item));
     EXPECT_EQ(g.state().hero.bag.nextSlot, 9);
     EXPECT_EQ(g.state().hero.bag.bonusKind[1].str(), "a bonus kind longer ");
     EXPECT_EQ(g.state().hero.strength, 20);  // an unknown kind changes nothing

@@ -439,9 +439,9 @@ TEST(Buying, IsRefusedForWantOfGoldFirstThenForAFullBag) {
 
 // Three items in the bag before the first visit: slot values 11, 12, 13.
 void packThree(TestGame& g) {
-    addItem(g.game(), {"Iron Ring", "str", 5, false});
-    addItem(g.game(), {"Swift Boots", "agi", 3, false});
-    addItem(g.game(), {"Owl Charm", "int", 2, false});
+    addItem(g.game().st, {"Iron Ring", "str", 5, false});
+    addItem(g.game().st, {"Swift Boots", "agi", 3, false});
+    addItem(g.game().st, {"Owl Charm", "int", 2, false});
     g.state().hero.bag.inUse[3] = true;
 }
 
@@ -580,10 +580,10 @@ TEST(ShowingAValue, GivesTheSlotsValueAndTheItemsBonusLine) {
         TestGame g;
         toHub(g);
         State& s = g.state();
-        addItem(g.game(), {"Iron Ring", "str", 5, false});
-        addItem(g.game(), {"Odd Stone", "luck", 4, false});
-        addItem(g.game(), {"Swift Boots", "agi", 3, false});
-        addItem(g.game(), {"Plain Cloak", "hitpoints", 0, false});
+        addItem(g.game().st, {"Iron Ring", "str", 5, false});
+        addItem(g.game().st, {"Odd Stone", "luck", 4, false});
+        addItem(g.game().st, {"Swift Boots", "agi", 3, false});
+        addItem(g.game().st, {"Plain Cloak", "hitpoints", 0, false});
         firstVisit(g);
         g.select(shop.bag, 0);  // "Plain Cloak" moves into slot 1 with its value
         g.click(shop.sell);

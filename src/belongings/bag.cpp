@@ -33,8 +33,7 @@ void listItemBag(Game& g) {
     for (int i = 1; i <= 10; ++i) g.ui.add(hub.bag, g.st.hero.bag.item[i].str());
 }
 
-bool addItem(Game& g, const RandomItem& item) {
-    State& s = g.st;
+bool addItem(State& s, const RandomItem& item) {
     // Kept on purpose: the bag counts as full at 9, not 11; adding fills
     // slots 1 to 8, and slots 9 and 10 take an item only in the drop choice.
     if (s.hero.bag.nextSlot < 1 || s.hero.bag.nextSlot >= 9) return false;
@@ -73,33 +72,52 @@ void openBagFullChoice(Game& g, Handler whenDone) {
     g.ui.show(travel.leaveFoundItem);
 }
 
-void makeFoundItem(Game& g) {
-    State& s = g.st;
-    const RandomItem item = makeRandomItem(g);
+// ---- The bag's rules for a find: they change only the state.
+
+int findItem(State& s, Random& rng) {
+    const RandomItem item = makeRandomItem(s, rng);
     if (s.hero.bag.nextSlot >= 1 && s.hero.bag.nextSlot < 9) {
-        s.hero.bag.item[s.hero.bag.nextSlot] = item.name;
-        s.hero.bag.inUse[s.hero.bag.nextSlot] = item.inUse;
-        s.hero.bag.bonusKind[s.hero.bag.nextSlot] = item.bonusType;
-        s.hero.bag.bonus[s.hero.bag.nextSlot] = item.bonus;
-    } else {
-        s.foundItem = item.name;
-        s.foundItemBonusKind = item.bonusType;
-        s.foundItemBonus = item.bonus;
-        openBagFullChoice(g);
+        const int slot = s.hero.bag.nextSlot;
+        s.hero.bag.item[slot] = item.name;
+        s.hero.bag.inUse[slot] = item.inUse;
+        s.hero.bag.bonusKind[slot] = item.bonusType;
+        s.hero.bag.bonus[slot] = item.bonus;
+        applyBonus(s, s.hero.bag.bonusKind[slot].str(), s.hero.bag.bonus[slot], +1);
+        s.hero.bag.nextSlot += 1;
+        return slot;
     }
+    s.foundItem = item.name;
+    s.foundItemBonusKind = item.bonusType;
+    s.foundItemBonus = item.bonus;
+    return 0;
 }
 
+namespace {
+
+// The found item takes the place of the item of a bag slot, whose bonus
+// comes off as the new one's goes on.
+void putFoundItem(State& s, int slot) {
+    s.chosenBagSlot = slot;  // Kept on purpose: remembered, though no rule reads it
+    applyBonus(s, s.hero.bag.bonusKind[slot].str(), s.hero.bag.bonus[slot], -1);
+    s.hero.bag.item[slot] = s.foundItem;
+    s.hero.bag.bonusKind[slot] = s.foundItemBonusKind.str();
+    s.hero.bag.bonus[slot] = s.foundItemBonus;
+    applyBonus(s, s.hero.bag.bonusKind[slot].str(), s.hero.bag.bonus[slot], +1);
+}
+
+}  // namespace
+
+// ---- The bag's screen for a find: it shows what the rules did.
+
 void walkFindTick(Game& g) {
-    State& s = g.st;
-    makeFoundItem(g);
-    if (s.hero.bag.nextSlot >= 1 && s.hero.bag.nextSlot < 9) {
+    const State& s = g.st;
+    const int i = findItem(g.st, g.rng);
+    if (i != 0) {
         listItemBag(g);
-        const int i = s.hero.bag.nextSlot;
         g.ui.add(travel.log, "You found the Item " + s.hero.bag.item[i] + " lying on the ground.");
         g.ui.add(travel.log, "It grants you a +" + std::to_string(s.hero.bag.bonus[i]) + bonusText(s.hero.bag.bonusKind[i].str()));
-        applyBonus(s, s.hero.bag.bonusKind[i].str(), s.hero.bag.bonus[i], +1);
-        s.hero.bag.nextSlot += 1;
     } else {
+        openBagFullChoice(g);
         g.ui.add(travel.log, "You found the Item " + s.foundItem + " lying on the ground.");
         g.ui.add(travel.log, "It would grant you a +" + std::to_string(s.foundItemBonus) + bonusText(s.foundItemBonusKind.str()));
         g.ui.timerOff(timers.walkFinds);
@@ -108,24 +126,17 @@ void walkFindTick(Game& g) {
 }
 
 void dropItemForFind(Game& g) {
-    State& s = g.st;
     const int k = g.ui.selected(hub.bag);
     if (k < 0 || k >= 10) {
         g.ui.add(travel.log, "Select the item you want to drop in your bag first.");
         return;
     }
     g.ui.add(travel.log, "You dropped an Item!");
-    const int slot = k + 1;
-    s.chosenBagSlot = slot;  // Kept on purpose: remembered, though no rule reads it
-    applyBonus(s, s.hero.bag.bonusKind[slot].str(), s.hero.bag.bonus[slot], -1);
+    putFoundItem(g.st, k + 1);
     g.ui.removeLine(hub.bag, k);
-    s.hero.bag.item[slot] = s.foundItem;
-    s.hero.bag.bonusKind[slot] = s.foundItemBonusKind.str();
-    s.hero.bag.bonus[slot] = s.foundItemBonus;
-    applyBonus(s, s.hero.bag.bonusKind[slot].str(), s.hero.bag.bonus[slot], +1);
     // Kept on purpose: the counter becomes the lines left in the list (9), so
     // after a drop the bag still counts as full and the next find asks again.
-    s.hero.bag.nextSlot = static_cast<int32_t>(g.ui.lines(hub.bag).size());
+    g.st.hero.bag.nextSlot = static_cast<int32_t>(g.ui.lines(hub.bag).size());
     endChoice(g);
 }
 

@@ -19,12 +19,12 @@ struct RandomItem {
 
 // Makes a random item for the hero's level, in the game's order of draws:
 // its name (adjective, noun, suffix), its bonus type, its bonus.
-RandomItem makeRandomItem(Game& g);
+RandomItem makeRandomItem(const State& s, Random& rng);
 // The three steps of makeRandomItem, for makers that draw them phase by
 // phase over several items.
-std::string randomItemName(Game& g);
-std::string randomBonusType(Game& g);
-int32_t randomBonus(Game& g, std::string_view type);
+std::string randomItemName(const State& s, Random& rng);
+std::string randomBonusType(Random& rng);
+int32_t randomBonus(const State& s, Random& rng, std::string_view type);
 // Puts an item's bonus on the hero (sign +1) or takes it off (sign -1); a
 // kind outside the vocabulary changes nothing.
 void applyBonus(State& s, std::string_view kind, int32_t amount, int sign);
@@ -34,7 +34,7 @@ std::string bonusText(std::string_view kind);
 // Fills the bag list hub.bag with the ten bag slots.
 void listItemBag(Game& g);
 // Adds an item while hero.bag.nextSlot < 9; returns whether it went in.
-bool addItem(Game& g, const RandomItem& item);
+bool addItem(State& s, const RandomItem& item);
 // Removes the item of slot s: the last item moves into the gap. The caller
 // takes the bonus off first.
 void removeItem(State& s, int slot);
@@ -42,8 +42,10 @@ void removeItem(State& s, int slot);
 // ends it with `whenDone`, which shows what comes next; without one it goes
 // back to the walk.
 void openBagFullChoice(Game& g, Handler whenDone = nullptr);
-// Makes a found item: into the bag, or offered in the bag-full choice.
-void makeFoundItem(Game& g);
+// A walk's find: a random item goes into the bag, its bonus on the hero,
+// and its slot is returned; with the bag full it waits as the found item
+// for the bag-full choice, and 0 is returned.
+int findItem(State& s, Random& rng);
 
 void walkFindTick(Game& g);
 void dropItemForFind(Game& g);  // "Drop Selected Item"

@@ -42,31 +42,32 @@ std::string adjective(int a) {
 
 }  // namespace
 
-std::string randomItemName(Game& g) {
-    const State& s = g.st;
+// ---- The item makers' rules: they draw an item for the hero's level.
+
+std::string randomItemName(const State& s, Random& rng) {
     // From level 91 on the draw can pass the hundredth adjective: the last one
     // stands in for every index past it.
-    const int a = std::min(g.random(range(int64_t{s.hero.level} + 10)) + 1, 100);
-    const int n = g.random(22) + 1;
-    const int f = g.random(13) + 1;
+    const int a = std::min(rng.random(range(int64_t{s.hero.level} + 10)) + 1, 100);
+    const int n = rng.random(22) + 1;
+    const int f = rng.random(13) + 1;
     return adjective(a) + " " + kItemNouns[n] + " " + kItemEpithets[f];
 }
 
-std::string randomBonusType(Game& g) { return kItemBonusKinds[g.random(10) + 1]; }
+std::string randomBonusType(Random& rng) { return kItemBonusKinds[rng.random(10) + 1]; }
 
-int32_t randomBonus(Game& g, std::string_view type) {
-    const int64_t level = g.st.hero.level;
-    if (type == "attack") return g.random(range(level * 200));
-    if (type == "hitpoints") return g.random(range(level * 1000));
-    return g.random(range(level * 10));
+int32_t randomBonus(const State& s, Random& rng, std::string_view type) {
+    const int64_t level = s.hero.level;
+    if (type == "attack") return rng.random(range(level * 200));
+    if (type == "hitpoints") return rng.random(range(level * 1000));
+    return rng.random(range(level * 10));
 }
 
-RandomItem makeRandomItem(Game& g) {
+RandomItem makeRandomItem(const State& s, Random& rng) {
     RandomItem item;
-    item.name = randomItemName(g);
+    item.name = randomItemName(s, rng);
     item.inUse = false;
-    item.bonusType = randomBonusType(g);
-    item.bonus = randomBonus(g, item.bonusType);
+    item.bonusType = randomBonusType(rng);
+    item.bonus = randomBonus(s, rng, item.bonusType);
     return item;
 }
 

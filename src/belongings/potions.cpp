@@ -121,56 +121,129 @@ void takeOffHero(State& s) {
     s.potionBonusInHpAndDamage = false;
 }
 
-// Drinks the potion of the line selected in the panel's belt list; returns
-// the slot it was drunk from, or 0 when none was drunk.
-int drink(Game& g, Side h) {
-    g.ui.show(combat.log);
-    const int row = g.ui.selected(combat.beltPotions);
-    if (row < 0 || row >= 10) return 0;
-    const int slot = row + 1;
-    if (h.hero.belt.potion[slot] == kEmptySlot) {
-        g.ui.add(combat.log, "This Slot is empty!");
-        return 0;
-    }
-    if (h.hero.potionEffect.active != EffectState::None) {
-        g.ui.add(combat.log, "1 Potion is already active.");
-        return 0;
-    }
+// ---- The potions' rules: they change only the state and say what happened.
+
+// What a drink did: the slot it was drunk from, or why none was.
+struct Drink {
+    int slot = 0;                    // the slot drunk from, 0 when none was
+    const char* refusal = nullptr;   // the line the fight's log gets instead
+    bool toTravelLog = false;        // the refusal goes to the travel log
+};
+
+Drink refused(const char* why) { return {.slot = 0, .refusal = why}; }
+
+// Closes the gap the drunk potion left: the last bottled potion moves into
+// its slot and the last slot is emptied.
+void closeGap(Side h, int slot) {
+    const int last = lastPotion(h);
+    const std::string name = h.hero.belt.potion[last].str();
+    h.hero.belt.potion[slot] = name;
+    for (auto bonus : kSlotBonus) (h.hero.belt.*bonus)[slot] = (h.hero.belt.*bonus)[last];
+    h.hero.belt.potion[last] = kEmptySlot;
+    for (auto bonus : kSlotBonus) (h.hero.belt.*bonus)[last] = 0;
+    h.hero.belt.nextSlot = last;
+}
+
+// Drinks the potion of a belt slot (1 to 10) and closes the gap it leaves.
+Drink drink(Side h, int slot) {
+    if (h.hero.belt.potion[slot] == kEmptySlot) return refused("This Slot is empty!");
+    if (h.hero.potionEffect.active != EffectState::None) return refused("1 Potion is already active.");
     if (h.hero.belt.nextSlot <= 1) {
         // Kept on purpose: this note goes to the travel screen's message list,
         // not the fight's, in the game's own wording.
-        g.ui.add(travel.log, "You Bag is empty.");
-        return 0;
+        return {.slot = 0, .refusal = "You Bag is empty.", .toTravelLog = true};
     }
     // A slot past the belt's counter holds the mixture, not a potion.
-    if (slot > lastPotion(h)) {
-        g.ui.add(combat.log, "This Slot is empty!");
-        return 0;
-    }
-    if (!bearable(h, slot)) {
-        g.ui.add(combat.log, "This potion is too strong: it would lift a value past its limit. It stays in the belt.");
-        return 0;
-    }
+    if (slot > lastPotion(h)) return refused("This Slot is empty!");
+    if (!bearable(h, slot))
+        return refused("This potion is too strong: it would lift a value past its limit. It stays in the belt.");
     for (size_t k = 0; k < 9; ++k) {
         h.activeBonus(k) = h.slotBonus(k)[slot];
         h.value(k) = w32::add(h.value(k), h.activeBonus(k));
     }
     h.hero.currentHp = w32::add(h.hero.currentHp, h.activeBonus(0));
     h.hero.potionEffect.active = EffectState::Active;
-    return slot;
+    closeGap(h, slot);
+    return {.slot = slot};
 }
 
-// Closes the gap the drunk potion left: the last bottled potion moves into
-// its slot and the last slot is emptied.
-void closeGap(Game& g, Side h, int slot) {
-    const int last = lastPotion(h);
-    const std::string name = h.hero.belt.potion[last].str();
-    h.hero.belt.potion[slot] = name;
-    for (auto bonus : kSlotBonus) (h.hero.belt.*bonus)[slot] = (h.hero.belt.*bonus)[last];
-    g.ui.add(combat.log, "Potion used!");
-    h.hero.belt.potion[last] = kEmptySlot;
-    for (auto bonus : kSlotBonus) (h.hero.belt.*bonus)[last] = 0;
-    h.hero.belt.nextSlot = last;
+// The hero drinks: his potion's bonus stands in his hit points and damage
+// until the hub derives them anew.
+Drink drinkAsHero(State& s, int slot) {
+    const Drink d = drink(hero(s), slot);
+    if (d.slot != 0) s.potionBonusInHpAndDamage = true;
+    return d;
+}
+
+// What a healthstone did: the count left and the hit points it healed.
+struct StoneUse {
+    bool used = false;
+    i32 left = 0;
+    int64_t healed = 0;
+};
+
+// The three healthstone sizes: the count's label and the share of the
+// maximum hit points each heals.
+struct Stone {
+    const char* label;
+    int64_t (*share)(i32 hp);
+};
+constexpr Stone kStones[3] = {
+    {.label = combat.lesserStones, .share = [](i32 hp) -> int64_t { return hp / 4; }},
+    {.label = combat.mediumStones, .share = [](i32 hp) -> int64_t { return hp / 2; }},
+    // Kept on purpose: the greater stone's two parts are rounded down each, so
+    // 4803 hit points heal 2401 + 1200, not three quarters of the whole.
+    {.label = combat.greaterStones, .share = [](i32 hp) -> int64_t { return int64_t{hp / 2} + hp / 4; }},
+};
+
+// The side whose turn it is uses a healthstone of a size; his turn ends.
+StoneUse useStone(State& s, Side h, int size) {
+    i32& count = h.hero.healthstones.*kStoneCount[static_cast<size_t>(size)];
+    if (count < 1) return {};
+    count -= 1;
+    // Kept on purpose: no cap at the maximum, current hit points may pass it;
+    // they stop only at the top of 32 bits.
+    const i32 before = h.hero.currentHp;
+    h.hero.currentHp = w32::addCapped(before, kStones[size].share(h.value(0)));
+    s.fight.mayAct = false;
+    return {.used = true, .left = count, .healed = int64_t{h.hero.currentHp} - before};
+}
+
+// Ends the hero's active effect: the bonuses come off before anything is
+// shown, so a tick that comes while a box is open finds no effect left to end.
+void endHeroEffect(State& s) {
+    s.potionSeconds = 0;
+    s.hero.potionEffect.active = EffectState::None;
+    takeOffHero(s);
+}
+
+// Ends the second hero's effect; false when none acts.
+bool endSecondHeroEffect(State& s) {
+    if (s.rival.potionEffect.active == EffectState::None) return false;
+    s.rival.potionEffect.active = EffectState::None;
+    takeOff(secondHero(s));
+    return true;
+}
+
+// One second of the hero's effect; false when none acts and the count stops.
+bool countEffectSecond(State& s) {
+    if (s.hero.potionEffect.active == EffectState::None) return false;
+    s.potionSeconds = w32::addCapped(s.potionSeconds, 1);
+    return true;
+}
+
+// ---- The potions' screen: it shows the state and what the rules said.
+
+// The belt slot of the line selected in the panel's belt list, or 0.
+int selectedBeltSlot(Game& g) {
+    const int row = g.ui.selected(combat.beltPotions);
+    return row >= 0 && row < 10 ? row + 1 : 0;
+}
+
+// Tells a drink's refusal; true when a potion was drunk.
+bool tellDrink(Game& g, const Drink& d) {
+    if (d.refusal) g.ui.add(d.toTravelLog ? travel.log : combat.log, d.refusal);
+    return d.slot != 0;
 }
 
 void closeHealthstonePanel(Game& g) {
@@ -187,37 +260,17 @@ void showBelt(Game& g, const Arr<Text<40>, 10>& belt, bool second) {
     g.ui.show(combat.drinkSelectedPotion);
 }
 
-// The three healthstone sizes: the count's label and the share of the
-// maximum hit points each heals.
-struct Stone {
-    const char* label;
-    int64_t (*share)(i32 hp);
-};
-constexpr Stone kStones[3] = {
-    {combat.lesserStones, [](i32 hp) -> int64_t { return hp / 4; }},
-    {combat.mediumStones, [](i32 hp) -> int64_t { return hp / 2; }},
-    // Kept on purpose: the greater stone's two parts are rounded down each, so
-    // 4803 hit points heal 2401 + 1200, not three quarters of the whole.
-    {combat.greaterStones, [](i32 hp) -> int64_t { return int64_t{hp / 2} + hp / 4; }},
-};
-
 void useStone(Game& g, int size) {
     State& s = g.st;
     const Turn t = acting(s);
     if (t == Turn::None) return;
-    Side h = t == Turn::Hero ? hero(s) : secondHero(s);
-    i32& count = h.hero.healthstones.*kStoneCount[static_cast<size_t>(size)];
-    if (count < 1) return;
-    count -= 1;
-    g.ui.setCaption(kStones[size].label, num(count));
-    // Kept on purpose: no cap at the maximum, current hit points may pass it;
-    // they stop only at the top of 32 bits.
-    const i32 before = h.hero.currentHp;
-    h.hero.currentHp = w32::addCapped(before, kStones[size].share(h.value(0)));
+    const Side h = t == Turn::Hero ? hero(s) : secondHero(s);
+    const StoneUse use = useStone(s, h, size);
+    if (!use.used) return;
+    g.ui.setCaption(kStones[size].label, num(use.left));
     g.ui.setCaption(h.hpLabel, num(h.hero.currentHp));
     g.ui.clear(combat.log);
-    g.ui.add(combat.log, h.hero.firstName + " uses a healthstone, healing " + num(int64_t{h.hero.currentHp} - before));
-    s.fight.mayAct = false;
+    g.ui.add(combat.log, h.hero.firstName + " uses a healthstone, healing " + num(use.healed));
     closeHealthstonePanel(g);
     g.ui.hide(combat.potionBelt);
 }
@@ -231,30 +284,29 @@ int32_t potionMilliseconds(int32_t level, int32_t herbology) {
 
 void drinkHeroPotion(Game& g) {
     State& s = g.st;
-    Side h = hero(s);
-    const int slot = drink(g, h);
-    if (slot == 0) return;
+    g.ui.show(combat.log);
+    const int slot = selectedBeltSlot(g);
+    if (slot == 0 || !tellDrink(g, drinkAsHero(s, slot))) return;
     g.ui.setInterval(timers.heroPotionEnd, potionMilliseconds(s.hero.level, s.herbs.level));
     g.ui.timerOn(timers.heroPotionEnd);
     g.ui.timerOn(timers.heroPotionClock);
-    s.potionBonusInHpAndDamage = true;
-    g.ui.setCaption(h.hpLabel, num(h.hero.currentHp));
+    g.ui.setCaption(combat.heroHitPoints, num(s.hero.currentHp));
     describeHero(g);
-    closeGap(g, h, slot);
+    g.ui.add(combat.log, "Potion used!");
 }
 
 void drinkSecondHeroPotion(Game& g) {
     State& s = g.st;
-    Side h = secondHero(s);
-    const int slot = drink(g, h);
-    if (slot == 0) return;
+    g.ui.show(combat.log);
+    const int slot = selectedBeltSlot(g);
+    if (slot == 0 || !tellDrink(g, drink(secondHero(s), slot))) return;
     // Kept on purpose: the second hero's potion lasts a fixed 10 seconds and
     // has no clock of seconds, unlike the hero's.
     g.ui.setInterval(timers.secondHeroPotionEnd, 10000);
     g.ui.timerOn(timers.secondHeroPotionEnd);
-    g.ui.setCaption(h.hpLabel, num(h.hero.currentHp));
+    g.ui.setCaption(combat.opponentHitPoints, num(s.rival.currentHp));
     describeSecondHero(g);
-    closeGap(g, h, slot);
+    g.ui.add(combat.log, "Potion used!");
 }
 
 void closePotionPanels(Game& g) {
@@ -293,16 +345,11 @@ void closePotionBelt(Game& g) { g.ui.hide(combat.potionBelt); }
 
 namespace {
 
-// Ends the hero's active effect: both timers stop and the bonuses come off
-// before anything is shown, so a tick that comes while a box is open finds
-// no effect left to end.
-void endHeroEffect(Game& g) {
-    State& s = g.st;
+// Ends the hero's active effect: both timers stop, then the bonuses come off.
+void stopHeroEffect(Game& g) {
     g.ui.timerOff(timers.heroPotionEnd);
     g.ui.timerOff(timers.heroPotionClock);
-    s.potionSeconds = 0;
-    s.hero.potionEffect.active = EffectState::None;
-    takeOffHero(s);
+    endHeroEffect(g.st);
 }
 
 }  // namespace
@@ -310,7 +357,7 @@ void endHeroEffect(Game& g) {
 void heroPotionEndTick(Game& g) {
     State& s = g.st;
     if (s.hero.potionEffect.active == EffectState::None) return;
-    endHeroEffect(g);
+    stopHeroEffect(g);
     // Kept on purpose: the name is followed by "s potion", with no apostrophe.
     const std::string text = "The effect of " + s.hero.firstName + "s potion ended!";
     g.ui.setCaption(combat.heroHitPoints, num(s.hero.currentHp));
@@ -320,21 +367,14 @@ void heroPotionEndTick(Game& g) {
 }
 
 void heroPotionClockTick(Game& g) {
-    State& s = g.st;
     // The count belongs to an active effect; without one it stops.
-    if (s.hero.potionEffect.active == EffectState::None) {
-        g.ui.timerOff(timers.heroPotionClock);
-        return;
-    }
-    s.potionSeconds = w32::addCapped(s.potionSeconds, 1);
+    if (!countEffectSecond(g.st)) g.ui.timerOff(timers.heroPotionClock);
 }
 
 void secondHeroPotionEndTick(Game& g) {
     State& s = g.st;
-    if (s.rival.potionEffect.active == EffectState::None) return;
+    if (!endSecondHeroEffect(s)) return;
     g.ui.timerOff(timers.secondHeroPotionEnd);
-    s.rival.potionEffect.active = EffectState::None;
-    takeOff(secondHero(s));
     // Kept on purpose: the second hero's end is only logged, with no message box.
     g.ui.add(combat.log, "The effect of " + s.rival.firstName + "s potion ended!");
     // The second hero is described only in a duel; against an enemy that
@@ -347,7 +387,7 @@ void secondHeroPotionEndTick(Game& g) {
 
 void abortPotionEffect(Game& g) {
     if (g.st.hero.potionEffect.active != EffectState::Active) return;
-    endHeroEffect(g);
+    stopHeroEffect(g);
     g.ui.setCaption(combat.heroHitPoints, num(g.st.hero.currentHp));
     g.ui.message("The effect of your active potion has been aborted!");
 }

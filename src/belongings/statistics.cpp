@@ -1,6 +1,7 @@
 // The statistics screen: everything the hero owns at one glance, with his
 // portrait, and a picture of it saved as "MyChar.bmp".
 #include <string>
+#include <vector>
 
 #include "belongings/belongings.h"
 #include "ground/hub.h"
@@ -15,74 +16,85 @@ namespace {
 constexpr const char* kLists[] = {stats.character, stats.items, stats.army, stats.potions,
                                   stats.pet, stats.skills, stats.ore};
 
-void characterLines(Game& g) { addHeroLines(g, stats.character, g.st.hero, {.damage = true}); }
+// ---- The statistics' rules: what each list says, from the state alone.
 
-void oreLines(Game& g) {
-    const State& s = g.st;
-    constexpr const char* box = stats.ore;
-    g.ui.add(box, "Ironore: " + num(s.mine.ironOre));
-    g.ui.add(box, "Coal: " + num(s.mine.coal));
-    g.ui.add(box, "Gempowder: " + num(s.mine.gemPowder));
-    g.ui.add(box, "Iron: " + num(s.hero.iron));
-    g.ui.add(box, "Steel: " + num(s.hero.steel));
-    g.ui.add(box, "Gems: " + num(s.hero.gems));
-    g.ui.add(box, "Mininglevel: " + num(s.mine.level));
-    g.ui.add(box, "Mining Exp: " + num(s.mine.exp));
-    g.ui.add(box, "Exp. for next Lvl: " + num(s.mine.expNeeded));
+using Lines = std::vector<std::string>;
+
+Lines oreLines(const State& s) {
+    return {
+        "Ironore: " + num(s.mine.ironOre),
+        "Coal: " + num(s.mine.coal),
+        "Gempowder: " + num(s.mine.gemPowder),
+        "Iron: " + num(s.hero.iron),
+        "Steel: " + num(s.hero.steel),
+        "Gems: " + num(s.hero.gems),
+        "Mininglevel: " + num(s.mine.level),
+        "Mining Exp: " + num(s.mine.exp),
+        "Exp. for next Lvl: " + num(s.mine.expNeeded),
+    };
 }
 
 // Kept on purpose: the pet lines are shown also when the hero owns no pet.
-void petLines(Game& g) {
-    const State& s = g.st;
-    g.ui.add(stats.pet, "Name: " + s.hero.petName);
-    g.ui.add(stats.pet, "Race: " + s.petRace);
-    g.ui.add(stats.pet, "Damage: " + num(s.hero.petDamage));
+Lines petLines(const State& s) {
+    return {
+        "Name: " + s.hero.petName,
+        "Race: " + s.petRace,
+        "Damage: " + num(s.hero.petDamage),
+    };
 }
 
-void armyLines(Game& g) {
-    const State& s = g.st;
-    struct Unit {
-        const char* heading;
-        int32_t count;
-        const std::string& name;
-        int32_t hp, dmg, def;
-    };
-    const Unit units[] = {
-        {"Ground Units:", s.hero.army[1].count, s.hero.army[1].name.str(), s.hero.army[1].hp, s.hero.army[1].damage, s.hero.army[1].defence},
-        {"Range Units:", s.hero.army[2].count, s.hero.army[2].name.str(), s.hero.army[2].hp, s.hero.army[2].damage, s.hero.army[2].defence},
-        {"Cavalry:", s.hero.army[3].count, s.hero.army[3].name.str(), s.hero.army[3].hp, s.hero.army[3].damage, s.hero.army[3].defence},
-        // Kept on purpose: the air heading has no colon.
-        {"Air Units", s.hero.army[4].count, s.hero.army[4].name.str(), s.hero.army[4].hp, s.hero.army[4].damage, s.hero.army[4].defence},
-    };
-    for (const auto& u : units) {
-        g.ui.add(stats.army, u.heading);
-        g.ui.add(stats.army, num(u.count) + " " + u.name);
-        g.ui.add(stats.army, num(u.hp) + " HP, " + num(u.dmg) + " DMG, " + num(u.def) + " DEF");
+Lines armyLines(const State& s) {
+    // Kept on purpose: the air heading has no colon.
+    static constexpr const char* kHeadings[5] = {"", "Ground Units:", "Range Units:", "Cavalry:", "Air Units"};
+    Lines lines;
+    for (int k = 1; k <= 4; ++k) {
+        const auto& u = s.hero.army[k];
+        lines.emplace_back(kHeadings[k]);
+        lines.push_back(num(u.count) + " " + u.name.str());
+        lines.push_back(num(u.hp) + " HP, " + num(u.damage) + " DMG, " + num(u.defence) + " DEF");
     }
+    return lines;
+}
+
+// The ten slots of a list of names, empty ones included.
+template <typename Names>
+Lines slotLines(const Names& names) {
+    Lines lines;
+    for (int i = 1; i <= 10; ++i) lines.push_back(names[i].str());
+    return lines;
+}
+
+// ---- The statistics' screen: it writes each list from the state.
+
+void writeList(Game& g, const char* box, const Lines& lines) {
+    for (const std::string& line : lines) g.ui.add(box, line);
+}
+
+void writeLists(Game& g) {
+    const State& s = g.st;
+    for (auto* box : kLists) g.ui.clear(box);
+    addHeroLines(g, stats.character, s.hero, {.damage = true});
+    writeList(g, stats.ore, oreLines(s));
+    writeList(g, stats.pet, petLines(s));
+    writeList(g, stats.army, armyLines(s));
+    writeList(g, stats.items, slotLines(s.hero.bag.item));
+    writeList(g, stats.skills, slotLines(s.hero.skills.name));
+    writeList(g, stats.potions, slotLines(s.hero.belt.potion));
+    g.ui.setLineTips(stats.potions, beltTips(g.st, false));
 }
 
 }  // namespace
 
 void showStatistics(Game& g) {
-    const State& s = g.st;
     // Leaving the hub: its portrait, its lists, the facility buttons and the
     // city panel. Kept on purpose: the shop's offer boxes are emptied too.
     for (auto* n : kShopOffers) g.ui.clear(n);
     hideHub(g);
-    g.ui.hide(city.overview);
+    g.ui.hide(city.overview);  // the city panel of the hub, which this screen hides on purpose
 
-    g.ui.show(stats.overview);
+    showScreen(g, statsScreen());
     g.ui.loadPicture(stats.portrait, "avatar.bmp");
-    for (auto* box : kLists) g.ui.clear(box);
-
-    characterLines(g);
-    oreLines(g);
-    petLines(g);
-    armyLines(g);
-    for (int i = 1; i <= 10; ++i) g.ui.add(stats.items, s.hero.bag.item[i].str());
-    for (int i = 1; i <= 10; ++i) g.ui.add(stats.skills, s.hero.skills.name[i].str());
-    for (int i = 1; i <= 10; ++i) g.ui.add(stats.potions, s.hero.belt.potion[i].str());
-    g.ui.setLineTips(stats.potions, beltTips(g.st, false));
+    writeLists(g);
 }
 
 void openStatistics(Game& g) { showStatistics(g); }
@@ -99,7 +111,7 @@ void saveStatisticsImage(Game& g) {
 }
 
 void backFromStatistics(Game& g) {
-    g.ui.hide(stats.overview);
+    hideScreen(g, statsScreen());
     g.wiring.showHub(g);
 }
 

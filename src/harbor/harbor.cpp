@@ -117,7 +117,7 @@ void returnPackedGoods(Game& g) {
     State& s = g.st;
     if (importWaits(g)) return;
     if (!s.package.item.empty() && s.hero.bag.nextSlot >= 1 && s.hero.bag.nextSlot < 9) {
-        addItem(g, RandomItem{s.package.item.str(), s.package.itemBonusKind.str(), s.package.itemBonus, false});
+        addItem(s, RandomItem{s.package.item.str(), s.package.itemBonusKind.str(), s.package.itemBonus, false});
         s.package.item = "";
         s.package.itemBonusKind = "";
         s.package.itemBonus = 0;

@@ -100,7 +100,7 @@ void grant(Game& g, const WaitingImport& w) {
     State& s = g.st;
     const Package p = packageOf(s);
     if (!p.item.empty() && !w.itemAsked)
-        addItem(g, RandomItem{p.item.str(), p.itemBonusKind.str(), p.itemBonus, false});
+        addItem(s, RandomItem{p.item.str(), p.itemBonusKind.str(), p.itemBonus, false});
     s.jewels += p.jewels;  // both sums were checked to fit
     s.gold += p.gold;
     if (!p.clothing.empty()) s.hero.clothing = p.clothing;

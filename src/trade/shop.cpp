@@ -79,32 +79,27 @@ int32_t offerPrice(const State& s, Random& rng, int k) {
 int32_t slotValue(const State& s, Random& rng) { return keptInPurse(int64_t{rng.random(10)} * s.hero.level + 10); }
 
 // The first visit of the run makes the six offers, then the ten slot values
-// and the six prices. The bag's item makers draw through the game: this rule
-// uses only its state and its random numbers.
-void stock(Game& g) {
-    State& s = g.st;
+// and the six prices.
+void stock(State& s, Random& rng) {
     // Kept on purpose: the offers and slot values are made once per run, on
     // the first visit; travelling, loading or a new hero never renews them.
     if (s.shop.stocked) return;
     // Kept on purpose: the six offers are made phase by phase (names, flags,
     // types, bonuses), not one offer at a time, which fixes the order of draws.
     // The in-use flags are written and never read.
-    for (int k = 1; k <= 6; ++k) s.shop.offer[k] = randomItemName(g);
+    for (int k = 1; k <= 6; ++k) s.shop.offer[k] = randomItemName(s, rng);
     for (int k = 1; k <= 6; ++k) s.shop.offerInUse[k] = false;
-    for (int k = 1; k <= 6; ++k) s.shop.offerBonusKind[k] = randomBonusType(g);
-    for (int k = 1; k <= 6; ++k) s.shop.offerBonus[k] = randomBonus(g, s.shop.offerBonusKind[k].str());
+    for (int k = 1; k <= 6; ++k) s.shop.offerBonusKind[k] = randomBonusType(rng);
+    for (int k = 1; k <= 6; ++k) s.shop.offerBonus[k] = randomBonus(s, rng, s.shop.offerBonusKind[k].str());
     // Kept on purpose: a sale value belongs to the bag slot, empty or not, for
     // the whole run: an item later put into the slot sells for that value.
-    for (int slot = 1; slot <= 10; ++slot) s.shop.bagSlotPrice[slot] = slotValue(s, g.rng);
-    for (int k = 1; k <= 6; ++k) s.shop.offerPrice[k] = offerPrice(s, g.rng, k);
+    for (int slot = 1; slot <= 10; ++slot) s.shop.bagSlotPrice[slot] = slotValue(s, rng);
+    for (int k = 1; k <= 6; ++k) s.shop.offerPrice[k] = offerPrice(s, rng, k);
     s.shop.stocked = true;
 }
 
-// Buys offer k into the bag and makes a new offer in its place. Like
-// stock, it reaches the item maker through the game and uses only its
-// state and its random numbers.
-ShopNews buy(Game& g, int k) {
-    State& s = g.st;
+// Buys offer k into the bag and makes a new offer in its place.
+ShopNews buy(State& s, Random& rng, int k) {
     const int32_t price = s.shop.offerPrice[k];
     // Kept on purpose: unlike the mine's tools, the price exactly is enough
     // here, and gold is tested before the bag, so both lacks show only this.
@@ -115,14 +110,14 @@ ShopNews buy(Game& g, int k) {
         return refusal("Your bag is full, you have to get rid of some weight first!");
     // Prices are never negative, so a purchase can only lower the gold.
     s.gold -= std::max(price, 0);
-    addItem(g, RandomItem{s.shop.offer[k].str(), s.shop.offerBonusKind[k].str(), s.shop.offerBonus[k], false});
+    addItem(s, RandomItem{s.shop.offer[k].str(), s.shop.offerBonusKind[k].str(), s.shop.offerBonus[k], false});
 
-    const RandomItem offer = makeRandomItem(g);
+    const RandomItem offer = makeRandomItem(s, rng);
     s.shop.offer[k] = offer.name;
     s.shop.offerInUse[k] = offer.inUse;
     s.shop.offerBonusKind[k] = offer.bonusType;
     s.shop.offerBonus[k] = offer.bonus;
-    s.shop.offerPrice[k] = offerPrice(s, g.rng, k);
+    s.shop.offerPrice[k] = offerPrice(s, rng, k);
     ShopNews news;
     news.gold = true;
     news.bag = true;
@@ -228,7 +223,7 @@ void buyOffer(Game& g, int k) {
     // The offer under the pointer was replaced a moment ago: this is the
     // second click of a double click, not a wish for the new offer.
     if (g.boughtOffer == k && g.ui.now() - g.boughtAt < g.ui.doubleClickInterval()) return;
-    const ShopNews news = buy(g, k);
+    const ShopNews news = buy(g.st, g.rng, k);
     tell(g, news);
     if (news.renewed == 0) return;
     g.boughtOffer = k;
@@ -278,7 +273,7 @@ void hideShop(Game& g) {
 }
 
 void openShop(Game& g) {
-    stock(g);
+    stock(g.st, g.rng);
     showShop(g);
 }
 
