@@ -49,16 +49,18 @@ void recomputeDerivedValues(State& s) {
 }
 
 std::array<std::string, 4> drawUnitNames(Game& g) {
-    auto word = [&g](const WordList<10>& list) { return std::string(list[g.random(10) + 1]); };
+    // The adjective is drawn before the noun.
+    auto name = [&g](const WordList<10>& adjectives, const WordList<10>& nouns) {
+        std::string n = adjectives[g.random(10) + 1];
+        n += ' ';
+        n += nouns[g.random(10) + 1];
+        return n;
+    };
     std::array<std::string, 4> names;
-    std::string adjective = word(kGroundUnitAdjectives);
-    names[0] = adjective + " " + word(kGroundUnitNouns);
-    adjective = word(kRangeUnitAdjectives);
-    names[1] = adjective + " " + word(kRangeUnitNouns);
-    adjective = word(kGroundUnitAdjectives);
-    names[2] = adjective + " " + word(kCavalryUnitNouns);
-    adjective = word(kAirUnitAdjectives);
-    names[3] = adjective + " " + word(kAirUnitNouns);
+    names[0] = name(kGroundUnitAdjectives, kGroundUnitNouns);
+    names[1] = name(kRangeUnitAdjectives, kRangeUnitNouns);
+    names[2] = name(kGroundUnitAdjectives, kCavalryUnitNouns);
+    names[3] = name(kAirUnitAdjectives, kAirUnitNouns);
     return names;
 }
 

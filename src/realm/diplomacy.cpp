@@ -127,9 +127,11 @@ void outcome(State& s, BattleNews& news) {
 }
 
 // One battle step a second: twelve steps, then nothing while the timer runs on.
-BattleNews battleStep(State& s) {
-    BattleNews news;
-    if (s.battle.step > 12) return news;  // the battle is over; the timer keeps running
+void battleStep(State& s, BattleNews& news) {
+    news.log.clear();
+    news.ended = false;
+    news.homecoming.clear();
+    if (s.battle.step > 12) return;  // the battle is over; the timer keeps running
     s.battle.step += 1;
     switch (s.battle.step) {
         case 1:
@@ -149,7 +151,6 @@ BattleNews battleStep(State& s) {
         case 12: outcome(s, news); break;
         default: break;
     }
-    return news;
 }
 
 // One second of the march: whether the battle starts.
@@ -295,7 +296,13 @@ void battleCountdownTick(Game& g) {
     g.ui.timerOff(timers.battleCountdown);
 }
 
-void battleStepTick(Game& g) { tell(g, battleStep(g.st)); }
+void battleStepTick(Game& g) {
+    // One step's news is written into the same lists every second, so a step
+    // takes no memory of its own once the first has run.
+    static BattleNews news;
+    battleStep(g.st, news);
+    tell(g, news);
+}
 
 void returnFromBattle(Game& g) {
     g.ui.clear(kLog);
