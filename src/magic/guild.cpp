@@ -4,6 +4,7 @@
 //
 // Sums are formed in 64 bits and stop at the ends of 32 bits: an attitude
 // read from a file may be as large as a 32-bit number goes.
+#include <optional>
 #include <string>
 
 #include "ground/hub.h"
@@ -20,47 +21,87 @@ constexpr WordList<20> kMagicWords{
     "Romanum", "Love",    "Peace",    "Recaption", "Trust", "Friendship", "Dawn", "Clarity",  "Clearness", "Sanctum",
 };
 
-constexpr const char* kStonesList = guild.soulstones;
-constexpr const char* kWordsLabel = guild.magicWords;
-constexpr const char* kAnswerLabel = guild.reply;
+// ---- The guild's rules: they change only the state and say what happened.
 
-
-void fillStones(Game& g) {
-    const State& s = g.st;
-    g.ui.add(kStonesList, s.hero.attitude > 0   ? "Your attitude: Noble"
-                          : s.hero.attitude < 0 ? "Your attitude: Evil"
-                                      : "Your attitude: Neutral");
-    g.ui.add(kStonesList, "Light Soulstones: " + num(s.magic.lightSoulstones));
-    g.ui.add(kStonesList, "Dark Soulstones: " + num(s.magic.darkSoulstones));
-}
+// What a rule of the guild did, for the screen to show.
+struct GuildNews {
+    std::optional<std::string> words;  // three new words to speak
+    std::optional<std::string> reply;  // the guild's answer to the words spoken
+    bool stones = false;               // the soulstones changed
+};
 
 // Three words drawn one after another, left to right; a word may repeat.
-void newWords(Game& g) {
+std::string drawWords(Random& rng) {
     std::string words;
     for (int i = 0; i < 3; ++i) {
         if (i > 0) words += ' ';
-        words += kMagicWords[1 + g.random(20)];
+        words += kMagicWords[1 + rng.random(20)];
     }
-    g.ui.setCaption(kWordsLabel, words);
+    return words;
 }
 
-void choose(Game& g, bool light) {
-    (light ? g.st.magic.lightChosen : g.st.magic.darkChosen) = true;
-    g.ui.hide(guild.collectLight);
-    g.ui.hide(guild.collectDark);
-    g.ui.show(guild.speakWords);
-    newWords(g);
+bool chosen(const State& s) { return s.magic.lightChosen || s.magic.darkChosen; }
+
+// The hero takes the path of light or dark magic and is given three words.
+GuildNews choose(State& s, Random& rng, bool light) {
+    (light ? s.magic.lightChosen : s.magic.darkChosen) = true;
+    return {.words = drawWords(rng)};
+}
+
+// The hero speaks `typed` for the words `shown`: right, they bring
+// soulstones and three new words.
+GuildNews speak(State& s, Random& rng, const std::string& typed, const std::string& shown) {
+    if (typed != shown) return {.reply = "\"No, not these words, try again!\""};
+    GuildNews news{.reply = "You feel a twist of magic..."};
+    // The multiplier is drawn for every correct answer, also where the
+    // attitude makes no use of it.
+    const int32_t m = rng.random(3) + 1;
+    addSoulstones(s, m);
+    news.stones = true;
+    news.words = drawWords(rng);
+    return news;
+}
+
+// Leaving the guild ends the visit's choice of magic.
+void leave(State& s) {
+    s.magic.lightChosen = false;
+    s.magic.darkChosen = false;
+}
+
+// ---- The guild's screen: it shows the state and what the rules said.
+
+void writeStones(Game& g) {
+    const State& s = g.st;
+    g.ui.clear(guild.soulstones);
+    g.ui.add(guild.soulstones, s.hero.attitude > 0   ? "Your attitude: Noble"
+                               : s.hero.attitude < 0 ? "Your attitude: Evil"
+                                                     : "Your attitude: Neutral");
+    g.ui.add(guild.soulstones, "Light Soulstones: " + num(s.magic.lightSoulstones));
+    g.ui.add(guild.soulstones, "Dark Soulstones: " + num(s.magic.darkSoulstones));
+}
+
+// The choice of magic: "Collect Light Magic" and "Collect Dark Magic" until
+// the hero has chosen, "Speak words:" after.
+void showChoice(Game& g, bool hasChosen) {
+    showEither(g, {guild.speakWords}, {guild.collectLight, guild.collectDark}, hasChosen);
+}
+
+void tell(Game& g, const GuildNews& news) {
+    if (news.reply) g.ui.setCaption(guild.reply, *news.reply);
+    if (news.stones) writeStones(g);
+    if (news.words) g.ui.setCaption(guild.magicWords, *news.words);
+    showChoice(g, chosen(g.st));
 }
 
 }  // namespace
 
 void showGuild(Game& g) {
     hideHub(g);
-    g.ui.clear(kStonesList);
-    g.ui.show(guild.magicLessons);
+    showScreen(g, guildScreen());
+    showChoice(g, chosen(g.st));
     g.ui.loadPicture(menu.background, "magic.bmp", "The hall of the Guild of Magic");
     g.ui.sendToBack(menu.background);
-    fillStones(g);
+    writeStones(g);
 }
 
 void addSoulstones(State& s, int32_t m) {
@@ -78,35 +119,21 @@ void addSoulstones(State& s, int32_t m) {
 
 void openMagicGuild(Game& g) {
     showGuild(g);
-    g.ui.hide(hub.magicGuild);
+    g.ui.hide(hub.magicGuild);  // the hub's own button, hidden on purpose while the guild shows
 }
 
-void chooseLightMagic(Game& g) { choose(g, true); }
+void chooseLightMagic(Game& g) { tell(g, choose(g.st, g.rng, true)); }
 
-void chooseDarkMagic(Game& g) { choose(g, false); }
+void chooseDarkMagic(Game& g) { tell(g, choose(g.st, g.rng, false)); }
 
 void speakMagicWords(Game& g) {
-    if (g.ui.text(guild.typedWords) != g.ui.caption(kWordsLabel)) {
-        g.ui.setCaption(kAnswerLabel, "\"No, not these words, try again!\"");
-        return;
-    }
-    g.ui.setCaption(kAnswerLabel, "You feel a twist of magic...");
-    // The multiplier is drawn for every correct answer, also where the
-    // attitude makes no use of it.
-    const int32_t m = g.random(3) + 1;
-    addSoulstones(g.st, m);
-    g.ui.clear(kStonesList);
-    fillStones(g);
-    newWords(g);
+    tell(g, speak(g.st, g.rng, g.ui.text(guild.typedWords), g.ui.caption(guild.magicWords)));
 }
 
 void backFromGuild(Game& g) {
-    g.ui.hide(guild.speakWords);
-    g.st.magic.lightChosen = false;
-    g.st.magic.darkChosen = false;
-    g.ui.show(guild.collectLight);
-    g.ui.show(guild.collectDark);
-    g.ui.hide(guild.magicLessons);
+    leave(g.st);
+    showChoice(g, chosen(g.st));
+    hideScreen(g, guildScreen());
     g.wiring.showHub(g);
 }
 
