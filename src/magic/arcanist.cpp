@@ -22,6 +22,34 @@ namespace {
 constexpr const char* kSlots = arcanist.skillSlots;
 constexpr const char* kPreview = arcanist.skillPreview;
 
+// ---- The arcanist's rules: they change only the state and say what happened.
+
+bool freeSlot(const State& s, int k) { return s.hero.skills.name[k] == kNoSkill; }
+
+// Makes the active skill the one in `slot` (0 for none chosen): the line for
+// the player, none when no slot was chosen.
+std::optional<std::string> enable(State& s, int slot) {
+    // With no line selected there is no slot to enable: slot 0 would name
+    // none, and a save holding it would be refused.
+    if (slot == 0) return std::nullopt;
+    if (freeSlot(s, slot)) return "This Slot is empty!";
+    s.hero.skills.activeSlot = slot;
+    return s.hero.skills.name[slot] + " enabled!";
+}
+
+// Makes a skill named `name` of the stones `st` (0 or more each) in the next
+// free slot: the line for the player when none is made.
+std::optional<std::string> make(State& s, Stones st, const std::string& name) {
+    // A counter outside the ten slots has no slot to fill.
+    if (s.hero.skills.nextSlot >= 11 || s.hero.skills.nextSlot < 1) return "Maximum skills reached!";
+    if (st.dark > s.magic.darkSoulstones || st.light > s.magic.lightSoulstones) return "Not enough arcane stones!";
+    if (!newSkill(s, st).fits()) return "Damage or energy cost out of range!";
+    storeNewSkill(s, st, name);
+    s.hero.skills.nextSlot += 1;
+    return std::nullopt;
+}
+
+// ---- The arcanist's screen: it shows the state and what the rules said.
 
 void say(Game& g, const std::string& line) {
     g.ui.add(kPreview, " ");
@@ -45,8 +73,6 @@ int selectedSlot(Game& g) {
     const int row = g.ui.selected(kSlots);
     return row >= 0 && row < 10 ? row + 1 : 0;
 }
-
-bool freeSlot(const State& s, int k) { return s.hero.skills.name[k] == kNoSkill; }
 
 // The selected slot when it holds a skill; 0 when no line is selected, or
 // when the slot is free, which the player is told.
@@ -130,7 +156,7 @@ void showArcanist(Game& g) {
     hideHub(g);
     g.ui.clear(kSlots);
     g.ui.clear(kPreview);
-    g.ui.show(arcanist.skillWorkshop);
+    showScreen(g, arcanistScreen());
     g.ui.loadPicture(menu.background, "magic.bmp", "The Arcanist's hall of runes");
     g.ui.sendToBack(menu.background);
 }
@@ -141,13 +167,12 @@ void showSkillPreview(Game& g, Stones st) {
     for (int k = 1; k <= 10; ++k) g.ui.add(kSlots, g.st.hero.skills.name[k].str());
 }
 
-void storeNewSkill(Game& g, Stones st) {
-    State& s = g.st;
+void storeNewSkill(State& s, Stones st, const std::string& name) {
     const NewSkill n = newSkill(s, st);
     // Kept on purpose: the soulstones are not spent; they only bound what
     // may be put in.
     const int k = s.hero.skills.nextSlot;
-    s.hero.skills.name[k] = g.ui.text(arcanist.spellName);
+    s.hero.skills.name[k] = name;
     s.hero.skills.kind[k] = s.magic.newSkillKind.str();
     s.hero.skills.damage[k] = static_cast<int32_t>(n.damage);
     s.hero.skills.energyCost[k] = static_cast<int32_t>(n.energyCost);
@@ -169,19 +194,11 @@ void showSkillSlot(Game& g, Stones st) {
 }
 
 void activateSkillSlot(Game& g, Stones st) {
-    State& s = g.st;
     preview(g, st);
-    // With no line selected there is no slot to enable: slot 0 would name
-    // none, and a save holding it would be refused.
-    const int j = chosenSkill(g);
-    if (j == 0) return;
-    s.hero.skills.activeSlot = j;
-    say(g, s.hero.skills.name[j] + " enabled!");
+    if (const auto line = enable(g.st, selectedSlot(g))) say(g, *line);
 }
 
-std::optional<std::string> forgetSkillSlot(Game& g) {
-    State& s = g.st;
-    const int j = selectedSlot(g);
+std::optional<std::string> forgetSkillSlot(State& s, int j) {
     if (j == 0) return std::nullopt;
     // Kept on purpose: forgetting writes "slot" in small letters, where
     // showing and enabling write "Slot".
@@ -204,13 +221,13 @@ std::optional<std::string> forgetSkillSlot(Game& g) {
 void openArcanist(Game& g) {
     showArcanist(g);
     if (auto st = readStones(g)) showSkillPreview(g, *st);
-    g.ui.hide(hub.arcanist);
+    g.ui.hide(hub.arcanist);  // the hub's own button, hidden on purpose while the arcanist shows
 }
 
 void forgetSkill(Game& g) {
     const auto st = readStones(g);
     if (!st) return;
-    const auto note = forgetSkillSlot(g);
+    const auto note = forgetSkillSlot(g.st, selectedSlot(g));
     showSkillPreview(g, *st);
     // After the preview, which empties the list it would otherwise be in.
     if (note) say(g, *note);
@@ -223,7 +240,6 @@ void choosePhysicalNewSkill(Game& g) { chooseType<kPhysical>(g); }
 void previewSkill(Game& g) { withStones<showSkillPreview>(g); }
 
 void generateSkill(Game& g) {
-    State& s = g.st;
     const auto st = readStones(g);
     if (!st) return;
     // Stones below 0 would make a skill of negative damage whose every use
@@ -233,29 +249,13 @@ void generateSkill(Game& g) {
         g.ui.message("\"" + g.ui.text(edit) + "\" is no number of soulstones to put in: type 0 or more.");
         return;
     }
-    // A counter outside the ten slots has no slot to fill.
-    if (s.hero.skills.nextSlot >= 11 || s.hero.skills.nextSlot < 1) {
-        showSkillPreview(g, *st);
-        say(g, "Maximum skills reached!");
-        return;
-    }
-    if (st->dark > s.magic.darkSoulstones || st->light > s.magic.lightSoulstones) {
-        showSkillPreview(g, *st);
-        say(g, "Not enough arcane stones!");
-        return;
-    }
-    if (!newSkill(s, *st).fits()) {
-        showSkillPreview(g, *st);
-        say(g, "Damage or energy cost out of range!");
-        return;
-    }
-    storeNewSkill(g, *st);
+    const auto note = make(g.st, *st, g.ui.text(arcanist.spellName));
     showSkillPreview(g, *st);
-    s.hero.skills.nextSlot += 1;
+    if (note) say(g, *note);
 }
 
 void backFromArcanist(Game& g) {
-    g.ui.hide(arcanist.skillWorkshop);
+    hideScreen(g, arcanistScreen());
     g.wiring.showHub(g);
 }
 

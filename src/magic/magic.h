@@ -50,11 +50,13 @@ std::optional<Stones> readStones(Game& g);
 
 void showArcanist(Game& g);                 // shows the arcanist screen
 void showSkillPreview(Game& g, Stones st);       // the preview and the slot list
-void storeNewSkill(Game& g, Stones st);   // writes the next free slot
+// Writes a skill named `name` of the stones `st` into the next free slot.
+void storeNewSkill(State& s, Stones st, const std::string& name);
 void showSkillSlot(Game& g, Stones st);          // the preview and the selected skill
 void activateSkillSlot(Game& g, Stones st);          // makes the selected skill the active one
-// Forgets the selected skill; returns the note for the player, if any.
-std::optional<std::string> forgetSkillSlot(Game& g);
+// Forgets the skill in `slot` (0 for none chosen); returns the note for the
+// player, if any.
+std::optional<std::string> forgetSkillSlot(State& s, int slot);
 
 void openArcanist(Game& g);  // "Arcanist" on the hub
 void forgetSkill(Game& g);  // "Forget selected Skill"
