@@ -86,7 +86,7 @@ int chosenSkill(Game& g) {
 }
 
 // The preview lines, in a list emptied first.
-void preview(Game& g, Stones st) {
+void writePreview(Game& g, Stones st) {
     const State& s = g.st;
     const NewSkill n = newSkill(s, st);
     g.ui.clear(kPreview);
@@ -110,6 +110,12 @@ void chooseType(Game& g) {
     if (!st) return;
     g.st.magic.newSkillKind = Type;
     showSkillPreview(g, *st);
+}
+
+// The ten skill slots, in a list emptied first.
+void writeSlots(Game& g) {
+    g.ui.clear(kSlots);
+    for (int k = 1; k <= 10; ++k) g.ui.add(kSlots, g.st.hero.skills.name[k].str());
 }
 
 constexpr char kMagical[] = "Magical";
@@ -162,9 +168,8 @@ void showArcanist(Game& g) {
 }
 
 void showSkillPreview(Game& g, Stones st) {
-    g.ui.clear(kSlots);
-    preview(g, st);
-    for (int k = 1; k <= 10; ++k) g.ui.add(kSlots, g.st.hero.skills.name[k].str());
+    writePreview(g, st);
+    writeSlots(g);
 }
 
 void storeNewSkill(State& s, Stones st, const std::string& name) {
@@ -181,7 +186,7 @@ void storeNewSkill(State& s, Stones st, const std::string& name) {
 
 void showSkillSlot(Game& g, Stones st) {
     const State& s = g.st;
-    preview(g, st);
+    writePreview(g, st);
     const int j = chosenSkill(g);
     if (j == 0) return;
     g.ui.add(kPreview, " ");
@@ -194,7 +199,7 @@ void showSkillSlot(Game& g, Stones st) {
 }
 
 void activateSkillSlot(Game& g, Stones st) {
-    preview(g, st);
+    writePreview(g, st);
     if (const auto line = enable(g.st, selectedSlot(g))) say(g, *line);
 }
 
