@@ -28,9 +28,12 @@ namespace mv {
 
 namespace {
 
-constexpr const char* kHarborControls[] = {harbor.packTenGold, harbor.packTenJewels, harbor.packPet, harbor.createPackage, harbor.importCustom,
-                                           harbor.importReward, harbor.bringPackage, harbor.packSelectedItem, harbor.exportPackage, harbor.bag, harbor.back};
-
+// The question an imported pet asks: shown only while an import waits for
+// the answer, in place of the rest of the harbor.
+void showPetQuestion(Game& g, bool asking) {
+    if (asking) g.ui.show(harbor.petQuestion);
+    else g.ui.hide(harbor.petQuestion);
+}
 
 // The marker, or a name of blanks only (a new hero's slot 10 holds " ").
 bool emptySlot(const std::string& name) {
@@ -106,7 +109,8 @@ void listHarborBag(Game& g) {
 }
 
 void showHarbor(Game& g) {
-    for (auto* n : kHarborControls) g.ui.show(n);
+    showScreen(g, harborScreen());
+    showPetQuestion(g, false);
 }
 
 void hideHarbor(Game& g) {
