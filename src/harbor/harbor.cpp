@@ -35,18 +35,55 @@ void showPetQuestion(Game& g, bool asking) {
     else g.ui.hide(harbor.petQuestion);
 }
 
+// The harbor's rules.
+
+// What packing changed: the package, and the bag an item left.
+struct PackNews {
+    bool package = false;
+    bool bag = false;
+};
+
 // The marker, or a name of blanks only (a new hero's slot 10 holds " ").
 bool emptySlot(const std::string& name) {
     return name == kEmptySlot || name.find_first_not_of(' ') == std::string::npos;
 }
 
 // Moves 10 of a currency from the hero into the package.
-void pack10(Game& g, int32_t& purse, int32_t& packed) {
-    if (importWaits(g)) return;
-    if (purse < 10 || int64_t{packed} + 10 > kMostCarried) return;
+PackNews packTen(int32_t& purse, int32_t& packed) {
+    if (purse < 10 || int64_t{packed} + 10 > kMostCarried) return {};
     purse -= 10;
     packed += 10;
-    listPackage(g);
+    return {.package = true};
+}
+
+// Moves the hero's pet, name and damage, into the package.
+PackNews packThePet(State& s) {
+    // A nameless pet is no pet any import would take.
+    if (!s.hasPet || s.hero.petName.empty()) return {};
+    s.package.petName = s.hero.petName;
+    s.package.petDamage = s.hero.petDamage;
+    s.package.petRace = s.petRace;
+    // Kept on purpose: the race stays with the hero; name and damage go.
+    s.hasPet = false;
+    s.hero.petName = "";
+    s.hero.petDamage = 0;
+    return {.package = true};
+}
+
+// Moves the item in the bag's row (0 to 9) into the package, its bonus
+// leaving the hero with it.
+PackNews packBagItem(State& s, int row) {
+    // Kept on purpose: one item per harbor visit, and so per package.
+    if (s.itemPacked || row < 0 || row >= 10 || s.hero.bag.nextSlot <= 1) return {};
+    const int slot = row + 1;
+    if (emptySlot(s.hero.bag.item[slot])) return {};
+    s.package.item = s.hero.bag.item[slot];
+    s.package.itemBonusKind = s.hero.bag.bonusKind[slot].str();
+    s.package.itemBonus = s.hero.bag.bonus[slot];
+    applyBonus(s, s.hero.bag.bonusKind[slot].str(), s.hero.bag.bonus[slot], -1);
+    removeItem(s, slot);
+    s.itemPacked = true;
+    return {.package = true, .bag = true};
 }
 
 // Moves as much of a packed currency back as the hero can hold.
@@ -82,6 +119,14 @@ int32_t checkNumber(Game& g) {
     int32_t n = 0;
     for (int d = 0; d < 7; ++d) n = n * 10 + g.random(9) + 1;
     return n;
+}
+
+// The harbor's screen.
+
+// Writes the lists that packing changed.
+void writePacking(Game& g, PackNews news) {
+    if (news.bag) listHarborBag(g);
+    if (news.package) listPackage(g);
 }
 
 }  // namespace
@@ -148,38 +193,21 @@ void openHarbor(Game& g) {
     hideHub(g);
 }
 
-void packTenGold(Game& g) { pack10(g, g.st.gold, g.st.package.gold); }
-void packTenJewels(Game& g) { pack10(g, g.st.jewels, g.st.package.jewels); }
+void packTenGold(Game& g) {
+    if (!importWaits(g)) writePacking(g, packTen(g.st.gold, g.st.package.gold));
+}
+
+void packTenJewels(Game& g) {
+    if (!importWaits(g)) writePacking(g, packTen(g.st.jewels, g.st.package.jewels));
+}
 
 void packPet(Game& g) {
-    State& s = g.st;
-    // A nameless pet is no pet any import would take.
-    if (importWaits(g) || !s.hasPet || s.hero.petName.empty()) return;
-    s.package.petName = s.hero.petName;
-    s.package.petDamage = s.hero.petDamage;
-    s.package.petRace = s.petRace;
-    // Kept on purpose: the race stays with the hero; name and damage go.
-    s.hasPet = false;
-    s.hero.petName = "";
-    s.hero.petDamage = 0;
-    listPackage(g);
+    if (!importWaits(g)) writePacking(g, packThePet(g.st));
 }
 
 void packSelectedItem(Game& g) {
-    State& s = g.st;
     const int row = g.ui.selected(harbor.bag);
-    // Kept on purpose: one item per harbor visit, and so per package.
-    if (importWaits(g) || s.itemPacked || row < 0 || row >= 10 || s.hero.bag.nextSlot <= 1) return;
-    const int slot = row + 1;
-    if (emptySlot(s.hero.bag.item[slot])) return;
-    s.package.item = s.hero.bag.item[slot];
-    s.package.itemBonusKind = s.hero.bag.bonusKind[slot].str();
-    s.package.itemBonus = s.hero.bag.bonus[slot];
-    applyBonus(s, s.hero.bag.bonusKind[slot].str(), s.hero.bag.bonus[slot], -1);
-    removeItem(s, slot);
-    listHarborBag(g);
-    listPackage(g);
-    s.itemPacked = true;
+    if (!importWaits(g)) writePacking(g, packBagItem(g.st, row));
 }
 
 void exportPackage(Game& g) {
