@@ -225,6 +225,8 @@ TEST(HarborExport, PacksTenAtATimeAndThePetOnlyWhenThereIsOneWithAName) {
         {"jewels twice", 0, 30, 0, false, "", {harbor.packTenJewels, harbor.packTenJewels}, 0, 10, 0, 20, ""},
         {"the package stops at 2147483647 gold", 100, 0, INT32_MAX - 5, false, "", {harbor.packTenGold}, 100, 0,
          INT32_MAX - 5, 0, ""},
+        {"the package fills to exactly 2147483647 gold", 100, 0, INT32_MAX - 10, false, "", {harbor.packTenGold}, 90, 0,
+         INT32_MAX, 0, ""},
         {"a pet", 0, 0, 0, true, "Rex", {harbor.packPet}, 0, 0, 0, 0, "Rex"},
         {"a nameless pet stays", 0, 0, 0, true, "", {harbor.packPet}, 0, 0, 0, 0, ""},
         {"no pet", 0, 0, 0, false, "", {harbor.packPet}, 0, 0, 0, 0, ""},
