@@ -28,13 +28,6 @@ namespace mv {
 
 namespace {
 
-// The question an imported pet asks: shown only while an import waits for
-// the answer, in place of the rest of the harbor.
-void showPetQuestion(Game& g, bool asking) {
-    if (asking) g.ui.show(harbor.petQuestion);
-    else g.ui.hide(harbor.petQuestion);
-}
-
 // The harbor's rules.
 
 // What packing changed: the package, and the bag an item left.
@@ -95,6 +88,30 @@ void giveBack(int32_t& purse, int32_t& packed) {
     packed -= moved;
 }
 
+// Gives back what is packed, as far as the bag, the purse and the hero's
+// want of a pet allow.
+void unpack(State& s) {
+    if (!s.package.item.empty() && s.hero.bag.nextSlot >= 1 && s.hero.bag.nextSlot < 9) {
+        addItem(s, RandomItem{s.package.item.str(), s.package.itemBonusKind.str(), s.package.itemBonus, false});
+        s.package.item = "";
+        s.package.itemBonusKind = "";
+        s.package.itemBonus = 0;
+    }
+    giveBack(s.gold, s.package.gold);
+    giveBack(s.jewels, s.package.jewels);
+    if (!s.package.petName.empty() && !s.hasPet) {
+        s.hasPet = true;
+        s.hero.petName = s.package.petName;
+        s.hero.petDamage = s.package.petDamage;
+        s.petRace = s.package.petRace;
+        s.package.petName = "";
+        s.package.petRace = "";
+        s.package.petDamage = 0;
+    }
+}
+
+// The export's files.
+
 // A fingerprint of a file's bytes: 64 bits, in sixteen hexadecimal digits.
 std::string fingerprint(const std::string& bytes) {
     uint64_t h = 14695981039346656037ull;
@@ -127,6 +144,13 @@ int32_t checkNumber(Game& g) {
 void writePacking(Game& g, PackNews news) {
     if (news.bag) listHarborBag(g);
     if (news.package) listPackage(g);
+}
+
+// The question an imported pet asks: shown only while an import waits for
+// the answer, in place of the rest of the harbor.
+void showPetQuestion(Game& g, bool asking) {
+    if (asking) g.ui.show(harbor.petQuestion);
+    else g.ui.hide(harbor.petQuestion);
 }
 
 }  // namespace
@@ -163,25 +187,7 @@ void hideHarbor(Game& g) {
 }
 
 void returnPackedGoods(Game& g) {
-    State& s = g.st;
-    if (importWaits(g)) return;
-    if (!s.package.item.empty() && s.hero.bag.nextSlot >= 1 && s.hero.bag.nextSlot < 9) {
-        addItem(s, RandomItem{s.package.item.str(), s.package.itemBonusKind.str(), s.package.itemBonus, false});
-        s.package.item = "";
-        s.package.itemBonusKind = "";
-        s.package.itemBonus = 0;
-    }
-    giveBack(s.gold, s.package.gold);
-    giveBack(s.jewels, s.package.jewels);
-    if (!s.package.petName.empty() && !s.hasPet) {
-        s.hasPet = true;
-        s.hero.petName = s.package.petName;
-        s.hero.petDamage = s.package.petDamage;
-        s.petRace = s.package.petRace;
-        s.package.petName = "";
-        s.package.petRace = "";
-        s.package.petDamage = 0;
-    }
+    if (!importWaits(g)) unpack(g.st);
 }
 
 void openHarbor(Game& g) {
