@@ -225,6 +225,8 @@ TEST(HarborExport, PacksTenAtATimeAndThePetOnlyWhenThereIsOneWithAName) {
         {"jewels twice", 0, 30, 0, false, "", {harbor.packTenJewels, harbor.packTenJewels}, 0, 10, 0, 20, ""},
         {"the package stops at 2147483647 gold", 100, 0, INT32_MAX - 5, false, "", {harbor.packTenGold}, 100, 0,
          INT32_MAX - 5, 0, ""},
+        {"the package fills to exactly 2147483647 gold", 100, 0, INT32_MAX - 10, false, "", {harbor.packTenGold}, 90, 0,
+         INT32_MAX, 0, ""},
         {"a pet", 0, 0, 0, true, "Rex", {harbor.packPet}, 0, 0, 0, 0, "Rex"},
         {"a nameless pet stays", 0, 0, 0, true, "", {harbor.packPet}, 0, 0, 0, 0, ""},
         {"no pet", 0, 0, 0, false, "", {harbor.packPet}, 0, 0, 0, 0, ""},
@@ -342,6 +344,47 @@ TEST(HarborExport, BackGivesEverythingPackedBackAndShowsTheHub) {
     EXPECT_TRUE(shownAll(g, false));
     EXPECT_TRUE(g.shown(hub.harbor));
     EXPECT_TRUE(g.shown(hub.heroSummary));
+}
+
+TEST(HarborExport, WhatTheHeroCannotHoldStaysPackedWhenGivenBack) {
+    struct Case {
+        const char* name;
+        int bagItems;
+        bool ownPet;
+        int32_t gold, packedGold;
+        bool itemBack, petBack;
+        int32_t goldAfter, packedGoldAfter;
+    };
+    const Case cases[] = {
+        {"room for all", 7, false, 100, 20, true, true, 120, 0},
+        {"the eighth slot taken keeps the item", 8, false, 100, 20, false, true, 120, 0},
+        {"an own pet keeps the packed one", 0, true, 100, 20, true, false, 120, 0},
+        {"the purse fills to 2147483647", 0, false, INT32_MAX - 5, 20, true, true, INT32_MAX, 15},
+        {"a full purse takes nothing", 0, false, INT32_MAX, 20, true, true, INT32_MAX, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        State& s = g.state();
+        fillBag(s, c.bagItems);
+        if (c.ownPet) givePet(s);
+        s.gold = c.gold;
+        s.package.gold = c.packedGold;
+        s.package.item = "Packed sword";
+        s.package.itemBonusKind = "str";
+        s.package.itemBonus = 3;
+        s.package.petName = "Mira";
+        s.package.petRace = "Cat";
+        s.package.petDamage = 7;
+        returnPackedGoods(g.game());
+        EXPECT_EQ(s.gold, c.goldAfter);
+        EXPECT_EQ(s.package.gold, c.packedGoldAfter);
+        EXPECT_EQ(s.package.item.empty(), c.itemBack);
+        EXPECT_EQ(s.hero.bag.item[c.bagItems + 1] == "Packed sword", c.itemBack);
+        EXPECT_EQ(s.package.petName.empty(), c.petBack);
+        EXPECT_EQ(s.hero.petName == "Mira", c.petBack);
+        EXPECT_TRUE(s.hasPet);
+    }
 }
 
 TEST(HarborExport, AnExistingPackageFileIsNeverReplaced) {

@@ -28,9 +28,13 @@ namespace mv {
 
 namespace {
 
-constexpr const char* kHarborControls[] = {harbor.packTenGold, harbor.packTenJewels, harbor.packPet, harbor.createPackage, harbor.importCustom,
-                                           harbor.importReward, harbor.bringPackage, harbor.packSelectedItem, harbor.exportPackage, harbor.bag, harbor.back};
+// The harbor's rules.
 
+// What packing changed: the package, and the bag an item left.
+struct PackNews {
+    bool package = false;
+    bool bag = false;
+};
 
 // The marker, or a name of blanks only (a new hero's slot 10 holds " ").
 bool emptySlot(const std::string& name) {
@@ -38,12 +42,41 @@ bool emptySlot(const std::string& name) {
 }
 
 // Moves 10 of a currency from the hero into the package.
-void pack10(Game& g, int32_t& purse, int32_t& packed) {
-    if (importWaits(g)) return;
-    if (purse < 10 || int64_t{packed} + 10 > kMostCarried) return;
+PackNews packTen(int32_t& purse, int32_t& packed) {
+    if (purse < 10 || int64_t{packed} + 10 > kMostCarried) return {};
     purse -= 10;
     packed += 10;
-    listPackage(g);
+    return {.package = true};
+}
+
+// Moves the hero's pet, name and damage, into the package.
+PackNews packThePet(State& s) {
+    // A nameless pet is no pet any import would take.
+    if (!s.hasPet || s.hero.petName.empty()) return {};
+    s.package.petName = s.hero.petName;
+    s.package.petDamage = s.hero.petDamage;
+    s.package.petRace = s.petRace;
+    // Kept on purpose: the race stays with the hero; name and damage go.
+    s.hasPet = false;
+    s.hero.petName = "";
+    s.hero.petDamage = 0;
+    return {.package = true};
+}
+
+// Moves the item in the bag's row (0 to 9) into the package, its bonus
+// leaving the hero with it.
+PackNews packBagItem(State& s, int row) {
+    // Kept on purpose: one item per harbor visit, and so per package.
+    if (s.itemPacked || row < 0 || row >= 10 || s.hero.bag.nextSlot <= 1) return {};
+    const int slot = row + 1;
+    if (emptySlot(s.hero.bag.item[slot])) return {};
+    s.package.item = s.hero.bag.item[slot];
+    s.package.itemBonusKind = s.hero.bag.bonusKind[slot].str();
+    s.package.itemBonus = s.hero.bag.bonus[slot];
+    applyBonus(s, s.hero.bag.bonusKind[slot].str(), s.hero.bag.bonus[slot], -1);
+    removeItem(s, slot);
+    s.itemPacked = true;
+    return {.package = true, .bag = true};
 }
 
 // Moves as much of a packed currency back as the hero can hold.
@@ -54,6 +87,30 @@ void giveBack(int32_t& purse, int32_t& packed) {
     purse += moved;
     packed -= moved;
 }
+
+// Gives back what is packed, as far as the bag, the purse and the hero's
+// want of a pet allow.
+void unpack(State& s) {
+    if (!s.package.item.empty() && s.hero.bag.nextSlot >= 1 && s.hero.bag.nextSlot < 9) {
+        addItem(s, RandomItem{s.package.item.str(), s.package.itemBonusKind.str(), s.package.itemBonus, false});
+        s.package.item = "";
+        s.package.itemBonusKind = "";
+        s.package.itemBonus = 0;
+    }
+    giveBack(s.gold, s.package.gold);
+    giveBack(s.jewels, s.package.jewels);
+    if (!s.package.petName.empty() && !s.hasPet) {
+        s.hasPet = true;
+        s.hero.petName = s.package.petName;
+        s.hero.petDamage = s.package.petDamage;
+        s.petRace = s.package.petRace;
+        s.package.petName = "";
+        s.package.petRace = "";
+        s.package.petDamage = 0;
+    }
+}
+
+// The export's files.
 
 // A fingerprint of a file's bytes: 64 bits, in sixteen hexadecimal digits.
 std::string fingerprint(const std::string& bytes) {
@@ -81,6 +138,21 @@ int32_t checkNumber(Game& g) {
     return n;
 }
 
+// The harbor's screen.
+
+// Writes the lists that packing changed.
+void writePacking(Game& g, PackNews news) {
+    if (news.bag) listHarborBag(g);
+    if (news.package) listPackage(g);
+}
+
+// The question an imported pet asks: shown only while an import waits for
+// the answer, in place of the rest of the harbor.
+void showPetQuestion(Game& g, bool asking) {
+    if (asking) g.ui.show(harbor.petQuestion);
+    else g.ui.hide(harbor.petQuestion);
+}
+
 }  // namespace
 
 // Kept on purpose: armour, weapon, clothing and leadership, which only a
@@ -106,7 +178,8 @@ void listHarborBag(Game& g) {
 }
 
 void showHarbor(Game& g) {
-    for (auto* n : kHarborControls) g.ui.show(n);
+    showScreen(g, harborScreen());
+    showPetQuestion(g, false);
 }
 
 void hideHarbor(Game& g) {
@@ -114,25 +187,7 @@ void hideHarbor(Game& g) {
 }
 
 void returnPackedGoods(Game& g) {
-    State& s = g.st;
-    if (importWaits(g)) return;
-    if (!s.package.item.empty() && s.hero.bag.nextSlot >= 1 && s.hero.bag.nextSlot < 9) {
-        addItem(s, RandomItem{s.package.item.str(), s.package.itemBonusKind.str(), s.package.itemBonus, false});
-        s.package.item = "";
-        s.package.itemBonusKind = "";
-        s.package.itemBonus = 0;
-    }
-    giveBack(s.gold, s.package.gold);
-    giveBack(s.jewels, s.package.jewels);
-    if (!s.package.petName.empty() && !s.hasPet) {
-        s.hasPet = true;
-        s.hero.petName = s.package.petName;
-        s.hero.petDamage = s.package.petDamage;
-        s.petRace = s.package.petRace;
-        s.package.petName = "";
-        s.package.petRace = "";
-        s.package.petDamage = 0;
-    }
+    if (!importWaits(g)) unpack(g.st);
 }
 
 void openHarbor(Game& g) {
@@ -144,38 +199,21 @@ void openHarbor(Game& g) {
     hideHub(g);
 }
 
-void packTenGold(Game& g) { pack10(g, g.st.gold, g.st.package.gold); }
-void packTenJewels(Game& g) { pack10(g, g.st.jewels, g.st.package.jewels); }
+void packTenGold(Game& g) {
+    if (!importWaits(g)) writePacking(g, packTen(g.st.gold, g.st.package.gold));
+}
+
+void packTenJewels(Game& g) {
+    if (!importWaits(g)) writePacking(g, packTen(g.st.jewels, g.st.package.jewels));
+}
 
 void packPet(Game& g) {
-    State& s = g.st;
-    // A nameless pet is no pet any import would take.
-    if (importWaits(g) || !s.hasPet || s.hero.petName.empty()) return;
-    s.package.petName = s.hero.petName;
-    s.package.petDamage = s.hero.petDamage;
-    s.package.petRace = s.petRace;
-    // Kept on purpose: the race stays with the hero; name and damage go.
-    s.hasPet = false;
-    s.hero.petName = "";
-    s.hero.petDamage = 0;
-    listPackage(g);
+    if (!importWaits(g)) writePacking(g, packThePet(g.st));
 }
 
 void packSelectedItem(Game& g) {
-    State& s = g.st;
     const int row = g.ui.selected(harbor.bag);
-    // Kept on purpose: one item per harbor visit, and so per package.
-    if (importWaits(g) || s.itemPacked || row < 0 || row >= 10 || s.hero.bag.nextSlot <= 1) return;
-    const int slot = row + 1;
-    if (emptySlot(s.hero.bag.item[slot])) return;
-    s.package.item = s.hero.bag.item[slot];
-    s.package.itemBonusKind = s.hero.bag.bonusKind[slot].str();
-    s.package.itemBonus = s.hero.bag.bonus[slot];
-    applyBonus(s, s.hero.bag.bonusKind[slot].str(), s.hero.bag.bonus[slot], -1);
-    removeItem(s, slot);
-    listHarborBag(g);
-    listPackage(g);
-    s.itemPacked = true;
+    if (!importWaits(g)) writePacking(g, packBagItem(g.st, row));
 }
 
 void exportPackage(Game& g) {
