@@ -69,14 +69,9 @@ void showHub(Game& g) {
 }
 
 void hideHubScreen(Game& g) {
-    g.ui.hide(hub.portraitFrame);
-    g.ui.hide(hub.heroSummary);
     g.ui.clear(hub.heroSummary);
-    g.ui.hide(hub.bag);
     g.ui.clear(hub.bag);
-    for (const Facility& f : facilities()) g.ui.hide(f.hubButton.name);
-    g.ui.hide(hub.status);
-    g.ui.hide(hub.menu);
+    hideScreen(g, hubScreen());
 }
 
 }  // namespace mv
