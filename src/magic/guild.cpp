@@ -25,8 +25,8 @@ constexpr WordList<20> kMagicWords{
 
 // What a rule of the guild did, for the screen to show.
 struct GuildNews {
-    std::optional<std::string> words;  // three new words to speak
-    std::optional<std::string> reply;  // the guild's answer to the words spoken
+    std::optional<std::string> words{};  // three new words to speak
+    std::optional<std::string> reply{};  // the guild's answer to the words spoken
     bool stones = false;               // the soulstones changed
 };
 
