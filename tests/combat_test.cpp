@@ -194,13 +194,13 @@ TEST(QuestFightTest, TheSecondHerosButtonsDoNothingAgainstAnEnemy) {
     for (const char* button : {combat.secondHeroAttack, combat.secondHeroSkill, combat.secondHeroAssault}) {
         SCOPED_TRACE(button);
         QuestFight f;
-        f.s.rival.firstName = "Bo";
-        f.s.rival.maxEnergy = f.s.rival.currentEnergy = 500;
-        f.s.rival.empathy = 50;
-        f.s.rival.skills.name[1] = "Dawn";
-        f.s.rival.skills.damage[1] = 500;
-        f.s.rival.skills.energyCost[1] = 50;
-        f.s.rival.skills.activeSlot = 1;
+        f.s.secondHero.firstName = "Bo";
+        f.s.secondHero.maxEnergy = f.s.secondHero.currentEnergy = 500;
+        f.s.secondHero.empathy = 50;
+        f.s.secondHero.skills.name[1] = "Dawn";
+        f.s.secondHero.skills.damage[1] = 500;
+        f.s.secondHero.skills.energyCost[1] = 50;
+        f.s.secondHero.skills.activeSlot = 1;
         f.roll({theBlowLands()});
         f.g.click(combat.heroAttack);  // the enemy's turn, the second of the fight
         ASSERT_EQ(f.s.fight.turn, 2);
@@ -212,8 +212,8 @@ TEST(QuestFightTest, TheSecondHerosButtonsDoNothingAgainstAnEnemy) {
         f.g.rng().script({theBlowLands(), assaultRoll(0), assaultBonus(0), duelSkillFactor(1)});
         f.g.click(button);
         EXPECT_EQ(f.s.enemy.hp, hp);
-        EXPECT_EQ(f.s.rival.maxEnergy, 500);
-        EXPECT_EQ(f.s.rival.currentEnergy, 500);
+        EXPECT_EQ(f.s.secondHero.maxEnergy, 500);
+        EXPECT_EQ(f.s.secondHero.currentEnergy, 500);
         EXPECT_EQ(f.g.caption(combat.messageLine), "before");
         EXPECT_TRUE(f.g.sound().played.empty());
         EXPECT_EQ(f.s.fight.turn, 2);
@@ -302,7 +302,7 @@ TEST(QuestFightTest, AKillingBlowWinsAndReturnPaysOnce) {
     EXPECT_EQ(f.s.gold, gold);
     EXPECT_EQ(f.s.hero.exp, exp);
     EXPECT_EQ(f.s.hero.maxEnergy, f.s.hero.empathy + f.s.hero.endurance + 200);
-    EXPECT_EQ(f.s.inQuestOrDungeon, 0);
+    EXPECT_FALSE(f.s.inQuestOrDungeon);
     EXPECT_FALSE(f.s.quests.offerRolled);
     EXPECT_FALSE(f.g.shown(combat.returnFromQuestFight));
     EXPECT_TRUE(f.g.shown(quests.back));
@@ -410,17 +410,17 @@ struct Duel {
     State& s = g.state();
     Duel() {
         g.putHero("Sword");
-        s.inQuestOrDungeon = 0;
-        s.rival.firstName = "Bo";
-        s.rival.fightingStyle = "Bow";
+        s.inQuestOrDungeon = false;
+        s.secondHero.firstName = "Bo";
+        s.secondHero.fightingStyle = "Bow";
         s.hero.damage = 300; s.hero.weaponDamage = 50;
-        s.rival.damage = 250; s.rival.weaponDamage = 75;
-        s.hero.currentHp = 4000; s.rival.currentHp = 3000;
-        s.hero.currentEnergy = 200; s.rival.currentEnergy = 200;
-        s.hero.dodgeChance = 10; s.rival.dodgeChance = 10;
-        s.hero.level = 4; s.rival.level = 4;
+        s.secondHero.damage = 250; s.secondHero.weaponDamage = 75;
+        s.hero.currentHp = 4000; s.secondHero.currentHp = 3000;
+        s.hero.currentEnergy = 200; s.secondHero.currentEnergy = 200;
+        s.hero.dodgeChance = 10; s.secondHero.dodgeChance = 10;
+        s.hero.level = 4; s.secondHero.level = 4;
         s.hero.skills.name[1] = "Shadow"; s.hero.skills.damage[1] = 500; s.hero.skills.energyCost[1] = 50; s.hero.skills.attitude[1] = "dark"; s.hero.skills.activeSlot = 1;
-        s.rival.skills.name[1] = "Dawn"; s.rival.skills.damage[1] = 500; s.rival.skills.energyCost[1] = 50; s.rival.skills.attitude[1] = "light"; s.rival.skills.activeSlot = 1;
+        s.secondHero.skills.name[1] = "Dawn"; s.secondHero.skills.damage[1] = 500; s.secondHero.skills.energyCost[1] = 50; s.secondHero.skills.attitude[1] = "light"; s.secondHero.skills.activeSlot = 1;
         for (auto* n : {combat.heroAttack, combat.heroSkill, combat.secondHeroAttack, combat.secondHeroSkill, combat.heroAssault, combat.secondHeroAssault, combat.ready, combat.log})
             g.ui().show(n);
         g.click(combat.ready);
@@ -436,7 +436,7 @@ TEST(DuelFight, ReadyShowsEndRoundAndAMissKeepsTheAction) {
     EXPECT_TRUE(d.s.fight.mayAct);
     d.g.rng().script(attackRoll(11));
     d.g.click(combat.heroAttack);
-    EXPECT_EQ(d.s.rival.currentHp, 3000 - 350);
+    EXPECT_EQ(d.s.secondHero.currentHp, 3000 - 350);
     EXPECT_FALSE(d.s.fight.mayAct);
     d.g.click(combat.heroAttack);
     EXPECT_EQ(d.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
@@ -453,16 +453,16 @@ TEST(DuelFight, ReadyShowsEndRoundAndAMissKeepsTheAction) {
 TEST(DuelFight, AssaultChancesDifferForTheTwoHeroes) {
     Duel d;
     d.s.hero.empathy = 50;
-    d.s.rival.empathy = 50;
+    d.s.secondHero.empathy = 50;
     // The first hero's chance is 50 div 3 + 15 = 31: a roll of 32 fails, 31
     // succeeds, and the chance is also the base of the assault's damage.
     d.g.rng().script(assaultRoll(32));
     d.g.click(combat.heroAssault);
-    EXPECT_EQ(d.s.rival.currentHp, 3000);
+    EXPECT_EQ(d.s.secondHero.currentHp, 3000);
     EXPECT_TRUE(d.s.fight.mayAct);   // a failed duel assault keeps the action
     d.g.rng().script(assaultRoll(31) + assaultBonus(0));
     d.g.click(combat.heroAssault);
-    EXPECT_EQ(d.s.rival.currentHp, 3000 - (50 * 31 + 300 + 50));
+    EXPECT_EQ(d.s.secondHero.currentHp, 3000 - (50 * 31 + 300 + 50));
     d.g.click(combat.endRound);
     // The second hero's: 50 div 2 + 15, capped at 40.
     d.g.rng().script(assaultRoll(41));
@@ -486,14 +486,14 @@ TEST(DuelFight, AnAssaultWithNoActionLeftDoesNothingAndSaysNothing) {
         d.g.rng().script(theBlowLands());
         d.g.click(c.second ? combat.secondHeroAttack : combat.heroAttack);
         ASSERT_FALSE(d.s.fight.mayAct);
-        const int32_t heroHp = d.s.hero.currentHp, rivalHp = d.s.rival.currentHp;
+        const int32_t heroHp = d.s.hero.currentHp, secondHp = d.s.secondHero.currentHp;
         const int draws = d.g.rng().draws;
         d.g.ui().setCaption(combat.messageLine, "before");
         d.g.click(c.second ? combat.secondHeroAssault : combat.heroAssault);
         EXPECT_EQ(d.g.caption(combat.messageLine), "before");
         EXPECT_EQ(d.g.rng().draws, draws);
         EXPECT_EQ(d.s.hero.currentHp, heroHp);
-        EXPECT_EQ(d.s.rival.currentHp, rivalHp);
+        EXPECT_EQ(d.s.secondHero.currentHp, secondHp);
     }
 }
 
@@ -512,10 +512,10 @@ TEST(DuelFight, SkillsGainOrLoseByTheOpponentsAttitude) {
         SCOPED_TRACE(c.name);
         Duel d;
         d.s.hero.skills.attitude[1] = c.skillAtt;
-        d.s.rival.attitude = c.oppAtt;
+        d.s.secondHero.attitude = c.oppAtt;
         d.g.rng().script(duelSkillFactor(1));
         d.g.click(combat.heroSkill);
-        EXPECT_EQ(d.s.rival.currentHp, 3000 - (500 + 1 + c.bonus));
+        EXPECT_EQ(d.s.secondHero.currentHp, 3000 - (500 + 1 + c.bonus));
         EXPECT_EQ(d.s.hero.currentEnergy, 150);
         EXPECT_EQ(d.g.caption(combat.heroEnergy), "150");
         const auto& log = d.g.lines(combat.log);
@@ -536,19 +536,19 @@ TEST(DuelFight, ASkillWithoutEnoughEnergyDoesNothingAndOneOfNoAttitudeDealsNoDam
     EXPECT_TRUE(d.g.lines(combat.log).empty());
     d.s.hero.currentEnergy = 200;
     d.s.hero.skills.attitude[1] = "none";
-    d.s.rival.attitude = 25;
+    d.s.secondHero.attitude = 25;
     d.g.click(combat.heroSkill);
     EXPECT_EQ(d.g.lines(combat.log).size(), 1u);
-    EXPECT_EQ(d.s.rival.currentHp, 3000);
+    EXPECT_EQ(d.s.secondHero.currentHp, 3000);
     EXPECT_EQ(d.s.hero.currentEnergy, 200);
 }
 
 TEST(DuelFight, TheWinnerIsNamedAndTheClockRunsOnUnseen) {
     Duel d;
-    d.s.rival.currentHp = 100;
+    d.s.secondHero.currentHp = 100;
     d.g.rng().script(theBlowLands());
     d.g.click(combat.heroAttack);
-    EXPECT_EQ(d.s.rival.currentHp, 0);
+    EXPECT_EQ(d.s.secondHero.currentHp, 0);
     EXPECT_EQ(d.g.caption(combat.opponentHitPoints), "0");
     EXPECT_EQ(d.g.caption(combat.messageLine), "Annhas won the duel!");
     for (auto* n : {combat.opponentEnergyCaption, combat.opponentEnergy}) EXPECT_TRUE(d.g.shown(n)) << n << ": the second hero's energy stays";
@@ -636,12 +636,12 @@ TEST(FightArithmetic, ReturnRestoresEnergyStoppingAtTheTop) {
 
 TEST(DuelFight, ASecondHerosSkillNumberNamingNoSlotDoesNothing) {
     Duel d;
-    d.s.rival.skills.activeSlot = 11;
+    d.s.secondHero.skills.activeSlot = 11;
     d.s.fight.turn = 2;
-    const int32_t hp = d.s.hero.currentHp, energy = d.s.rival.currentEnergy;
+    const int32_t hp = d.s.hero.currentHp, energy = d.s.secondHero.currentEnergy;
     d.g.click(combat.secondHeroSkill);
     EXPECT_EQ(d.s.hero.currentHp, hp);
-    EXPECT_EQ(d.s.rival.currentEnergy, energy);
+    EXPECT_EQ(d.s.secondHero.currentEnergy, energy);
     EXPECT_EQ(d.s.fight.turn, 2);
 }
 
@@ -657,13 +657,13 @@ TEST(FightArithmetic, ANegativeSkillCostCannotWrapTheEnergy) {
 TEST(FightArithmetic, TheDuelBonusOfTheLowestAttitude) {
     Duel d;
     d.s.hero.skills.attitude[1] = "light";
-    d.s.rival.attitude = INT32_MIN;
-    d.s.rival.level = 1;
+    d.s.secondHero.attitude = INT32_MIN;
+    d.s.secondHero.level = 1;
     d.g.rng().script(duelSkillFactor(1));
     d.g.click(combat.heroSkill);
     EXPECT_EQ(d.g.lines(combat.log).at(2),
               "A bonus of 2147483647 has been added to the attack, as the light skill does extra damage!");
-    EXPECT_EQ(d.s.rival.currentHp, 0);
+    EXPECT_EQ(d.s.secondHero.currentHp, 0);
 }
 
 TEST(FightArithmetic, EnemiesOfTheHighestLevelStayWithinThirtyTwoBits) {
@@ -771,7 +771,7 @@ TEST(EnemyMaking, FollowsTheHerosLevelTheCityAndTheHerosOwnStrength) {
 // still do; a killing assault names the winner instead.
 struct AssaultReminderCase {
     const char* name;
-    bool heroTwo;                // hero 2 ("Try Assault" on the right) attacks
+    bool secondHero;                // hero 2 ("Try Assault" on the right) attacks
     Draws draws;                 // the assault's roll, then its bonus on a success
     int32_t defenderHp, hpAfter;
     bool attackAfter;            // the hero may still act
@@ -795,17 +795,17 @@ TEST(DuelFight, AnAssaultLeavesItsReminderOnTheMessageLine) {
         SCOPED_TRACE(c.name);
         Duel d;
         d.s.hero.empathy = 30;
-        d.s.rival.empathy = 40;
-        if (c.heroTwo) d.g.click(combat.endRound);
-        int32_t& defender = c.heroTwo ? d.s.hero.currentHp : d.s.rival.currentHp;
+        d.s.secondHero.empathy = 40;
+        if (c.secondHero) d.g.click(combat.endRound);
+        int32_t& defender = c.secondHero ? d.s.hero.currentHp : d.s.secondHero.currentHp;
         defender = c.defenderHp;
         d.g.ui().setCaption(combat.messageLine, "before");
         d.g.rng().script(c.draws);
-        d.g.click(c.heroTwo ? combat.secondHeroAssault : combat.heroAssault);
+        d.g.click(c.secondHero ? combat.secondHeroAssault : combat.heroAssault);
         EXPECT_TRUE(d.g.rng().scriptDone());
         EXPECT_EQ(defender, c.hpAfter);
         if (c.hpAfter != c.defenderHp) {
-            EXPECT_EQ(d.g.caption(c.heroTwo ? combat.heroHitPoints : combat.opponentHitPoints), std::to_string(c.hpAfter));
+            EXPECT_EQ(d.g.caption(c.secondHero ? combat.heroHitPoints : combat.opponentHitPoints), std::to_string(c.hpAfter));
         }
         EXPECT_EQ(d.s.fight.mayAct, c.attackAfter);
         EXPECT_EQ(d.g.caption(combat.messageLine), c.message ? c.message : "before");

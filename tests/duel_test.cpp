@@ -119,7 +119,7 @@ struct Hotseat {
     // Ready, and the hero's first blow at a second hero with 1 hit point
     // left ends the duel in the hero's turn.
     void heroWins() {
-        s.rival.currentHp = 1;
+        s.secondHero.currentHp = 1;
         g.rng().script(theBlowLands());
         g.click(combat.heroAttack);
     }
@@ -229,7 +229,7 @@ TEST(Hotseat, AFriendsHeroChosenAnywhereIsCheckedCopiedInAndFights) {
     h.g.click(combat.startDuel);
     EXPECT_TRUE(h.g.messages().empty());
     EXPECT_TRUE(h.g.shown(combat.ready));
-    EXPECT_EQ(h.s.rival.firstName.str(), "Mara");
+    EXPECT_EQ(h.s.secondHero.firstName.str(), "Mara");
     EXPECT_FALSE(h.g.shown(combat.chooseFriend));
 }
 
@@ -285,7 +285,7 @@ struct StartCase {
     bool fights;
     const char* message;   // a part of the one message shown; nullptr: none
     const char* hero;      // hero.firstName afterwards ("" when the hero was not loaded)
-    const char* second;    // rival.firstName afterwards ("" when not loaded)
+    const char* second;    // secondHero.firstName afterwards ("" when not loaded)
 };
 
 TEST(StartFight, OneTableOfFiles) {
@@ -345,7 +345,7 @@ TEST(StartFight, OneTableOfFiles) {
         for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.heroAttack, combat.secondHeroSkill, combat.ready, combat.secondHeroPotions, combat.turnTimeLeft})
             EXPECT_EQ(h.g.shown(n), c.fights) << n;
         EXPECT_EQ(h.s.hero.firstName, c.hero);
-        EXPECT_EQ(h.s.rival.firstName, c.second);
+        EXPECT_EQ(h.s.secondHero.firstName, c.second);
         EXPECT_EQ(h.files.othersOpened, 0);
         if (c.fights) {
             EXPECT_EQ(h.g.lines(combat.opponentDetails).at(0), std::string(c.second) + (c.second == std::string("Ann") ? " Lee" : " Stone"));
@@ -353,7 +353,7 @@ TEST(StartFight, OneTableOfFiles) {
         } else {
             // Nothing is left loaded that the fight could use: no second
             // hero, and without the hero's file not the hero either.
-            EXPECT_EQ(h.s.rival.skills.activeSlot, 0);
+            EXPECT_EQ(h.s.secondHero.skills.activeSlot, 0);
             if (!*c.hero) {
                 EXPECT_EQ(h.s.hero.skills.activeSlot, 0);
             }
@@ -372,7 +372,7 @@ TEST(StartFight, TheScreenWaitsForTheSecondFileAndThenFights) {
     h.g.click(combat.startDuel);
     EXPECT_EQ(h.g.messages().size(), 1u);
     EXPECT_FALSE(h.preparationShown());
-    EXPECT_EQ(h.s.rival.firstName, "Bo");
+    EXPECT_EQ(h.s.secondHero.firstName, "Bo");
     EXPECT_TRUE(h.g.shown(combat.ready));
 }
 
@@ -413,12 +413,12 @@ TEST(StartFight, ASecondFileCutAtAnyByteIsRefusedWhole) {
         h.g.click(combat.startDuel);
         ASSERT_EQ(h.g.messages().size(), before + 1) << "cut at " << cut;
         ASSERT_TRUE(h.preparationShown()) << "cut at " << cut;
-        ASSERT_EQ(h.s.rival.firstName, "") << "cut at " << cut;
-        ASSERT_EQ(h.s.rival.skills.activeSlot, 0) << "cut at " << cut;
+        ASSERT_EQ(h.s.secondHero.firstName, "") << "cut at " << cut;
+        ASSERT_EQ(h.s.secondHero.skills.activeSlot, 0) << "cut at " << cut;
     }
     h.files.files[kSecondFile] = whole;
     h.g.click(combat.startDuel);
-    EXPECT_EQ(h.s.rival.firstName, "Bo");
+    EXPECT_EQ(h.s.secondHero.firstName, "Bo");
 }
 
 TEST(StartFight, ShowsBothHeroesWithTheirStoredValues) {
@@ -428,7 +428,7 @@ TEST(StartFight, ShowsBothHeroesWithTheirStoredValues) {
     h.s.fight.secondsLeft = 17;
     const int stops = h.g.sound().stops;
     h.startFight();
-    EXPECT_EQ(h.s.inQuestOrDungeon, 0);
+    EXPECT_FALSE(h.s.inQuestOrDungeon);
     EXPECT_EQ(h.s.fight.turn, 0);
     EXPECT_EQ(h.g.sound().stops, stops + 1);
     const std::vector<std::string> second = {
@@ -481,43 +481,43 @@ TEST(SecondHeroFile, FillsOnlyTheSecondHeroFromItsRecords) {
     struct Pair { const char* name; std::string got, want; };
     auto n = [](int32_t x) { return std::to_string(x); };
     const Pair pairs[] = {
-        {"rival.lastName", s.rival.lastName, b.hero.lastName}, {"rival.race", s.rival.race, b.hero.race}, {"rival.fightingStyle", s.rival.fightingStyle, b.hero.fightingStyle},
-        {"rival.temper", s.rival.temper, b.hero.temper}, {"rival.customAttributeName", s.rival.customAttributeName, b.hero.customAttributeName}, {"rival.background", s.rival.background, b.hero.background},
-        {"rival.strength", n(s.rival.strength), n(b.hero.strength)}, {"rival.intelligence", n(s.rival.intelligence), n(b.hero.intelligence)}, {"rival.agility", n(s.rival.agility), n(b.hero.agility)},
-        {"rival.wisdom", n(s.rival.wisdom), n(b.hero.wisdom)}, {"rival.curiosity", n(s.rival.curiosity), n(b.hero.curiosity)}, {"rival.empathy", n(s.rival.empathy), n(b.hero.empathy)},
-        {"rival.customAttribute", n(s.rival.customAttribute), n(b.hero.customAttribute)}, {"rival.endurance", n(s.rival.endurance), n(b.hero.endurance)}, {"rival.attitude", n(s.rival.attitude), n(b.hero.attitude)},
-        {"rival.defence", n(s.rival.defence), n(b.hero.defence)}, {"rival.dodgeChance", n(s.rival.dodgeChance), n(b.hero.dodgeChance)},
-        {"rival.maxEnergy", n(s.rival.maxEnergy), n(b.hero.maxEnergy)}, {"rival.maxHp", n(s.rival.maxHp), n(b.hero.maxHp)}, {"rival.damage", n(s.rival.damage), n(b.hero.damage)},
-        {"rival.level", n(s.rival.level), n(b.hero.level)}, {"rival.exp", n(s.rival.exp), n(b.hero.exp)}, {"rival.expNeeded", n(s.rival.expNeeded), n(b.hero.expNeeded)},
-        {"rival.bag.item[9]", s.rival.bag.item[9], b.hero.bag.item[9]}, {"rival.bag.inUse[9]", n(s.rival.bag.inUse[9]), "1"},
-        {"rival.bag.bonus[9]", n(s.rival.bag.bonus[9]), "-7"}, {"rival.bag.bonusKind[9]", s.rival.bag.bonusKind[9], "agi"},
-        {"rival.bag.nextSlot", n(s.rival.bag.nextSlot), "11"}, {"rival.skills.name[10]", s.rival.skills.name[10], "Last"},
-        {"rival.skills.kind[10]", s.rival.skills.kind[10], "Magical"}, {"rival.skills.damage[10]", n(s.rival.skills.damage[10]), "77"},
-        {"rival.skills.energyCost[10]", n(s.rival.skills.energyCost[10]), "33"}, {"rival.skills.attitude[10]", s.rival.skills.attitude[10], "light"},
-        {"rival.skills.activeSlot", n(s.rival.skills.activeSlot), "10"}, {"rival.skills.nextSlot", n(s.rival.skills.nextSlot), "11"},
-        {"rival.iron", n(s.rival.iron), n(b.hero.iron)}, {"rival.steel", n(s.rival.steel), n(b.hero.steel)}, {"rival.gems", n(s.rival.gems), n(b.hero.gems)},
-        {"rival.weapon", s.rival.weapon, b.hero.weapon}, {"rival.belt.nextSlot", n(s.rival.belt.nextSlot), "11"}, {"rival.belt.potion[10]", s.rival.belt.potion[10], "Tenth"},
-        {"rival.belt.bonusHp[10]", n(s.rival.belt.bonusHp[10]), "1"}, {"rival.belt.bonusEmpathy[10]", n(s.rival.belt.bonusEmpathy[10]), "9"},
-        {"rival.petDamage", n(s.rival.petDamage), n(b.hero.petDamage)}, {"rival.petName", s.rival.petName, "Rex"},
-        {"rival.healthstones.lesser", n(s.rival.healthstones.lesser), n(b.hero.healthstones.lesser)}, {"rival.healthstones.medium", n(s.rival.healthstones.medium), n(b.hero.healthstones.medium)},
-        {"rival.healthstones.greater", n(s.rival.healthstones.greater), n(b.hero.healthstones.greater)},
-        {"rival.army[1].damage", n(s.rival.army[1].damage), n(b.hero.army[1].damage)}, {"rival.army[4].damage", n(s.rival.army[4].damage), n(b.hero.army[4].damage)},
-        {"rival.army[1].hp", n(s.rival.army[1].hp), n(b.hero.army[1].hp)}, {"rival.army[4].hp", n(s.rival.army[4].hp), n(b.hero.army[4].hp)},
-        {"rival.army[1].defence", n(s.rival.army[1].defence), n(b.hero.army[1].defence)}, {"rival.army[4].defence", n(s.rival.army[4].defence), n(b.hero.army[4].defence)},
-        {"rival.army[1].name", s.rival.army[1].name, "Axemen"}, {"rival.army[4].name", s.rival.army[4].name, "Griffons"},
-        {"rival.army[1].count", n(s.rival.army[1].count), n(b.hero.army[1].count)}, {"rival.army[4].count", n(s.rival.army[4].count), n(b.hero.army[4].count)},
-        {"rival.army[1].groupHp", n(s.rival.army[1].groupHp), n(b.hero.army[1].groupHp)}, {"rival.army[4].groupHp", n(s.rival.army[4].groupHp), n(b.hero.army[4].groupHp)},
-        {"rival.army[1].ready", n(s.rival.army[1].ready), n(b.hero.army[1].ready)},
-        {"rival.army[4].ready", n(s.rival.army[4].ready), n(b.hero.army[4].ready)},
-        {"rival.armourDefence", n(s.rival.armourDefence), n(b.hero.armourDefence)}, {"rival.armour", s.rival.armour, "Mail"},
-        {"rival.clothing", s.rival.clothing, b.hero.clothing},
-        {"rival.weaponDamage", n(s.rival.weaponDamage), n(b.hero.weaponDamage)},
+        {"secondHero.lastName", s.secondHero.lastName, b.hero.lastName}, {"secondHero.race", s.secondHero.race, b.hero.race}, {"secondHero.fightingStyle", s.secondHero.fightingStyle, b.hero.fightingStyle},
+        {"secondHero.temper", s.secondHero.temper, b.hero.temper}, {"secondHero.customAttributeName", s.secondHero.customAttributeName, b.hero.customAttributeName}, {"secondHero.background", s.secondHero.background, b.hero.background},
+        {"secondHero.strength", n(s.secondHero.strength), n(b.hero.strength)}, {"secondHero.intelligence", n(s.secondHero.intelligence), n(b.hero.intelligence)}, {"secondHero.agility", n(s.secondHero.agility), n(b.hero.agility)},
+        {"secondHero.wisdom", n(s.secondHero.wisdom), n(b.hero.wisdom)}, {"secondHero.curiosity", n(s.secondHero.curiosity), n(b.hero.curiosity)}, {"secondHero.empathy", n(s.secondHero.empathy), n(b.hero.empathy)},
+        {"secondHero.customAttribute", n(s.secondHero.customAttribute), n(b.hero.customAttribute)}, {"secondHero.endurance", n(s.secondHero.endurance), n(b.hero.endurance)}, {"secondHero.attitude", n(s.secondHero.attitude), n(b.hero.attitude)},
+        {"secondHero.defence", n(s.secondHero.defence), n(b.hero.defence)}, {"secondHero.dodgeChance", n(s.secondHero.dodgeChance), n(b.hero.dodgeChance)},
+        {"secondHero.maxEnergy", n(s.secondHero.maxEnergy), n(b.hero.maxEnergy)}, {"secondHero.maxHp", n(s.secondHero.maxHp), n(b.hero.maxHp)}, {"secondHero.damage", n(s.secondHero.damage), n(b.hero.damage)},
+        {"secondHero.level", n(s.secondHero.level), n(b.hero.level)}, {"secondHero.exp", n(s.secondHero.exp), n(b.hero.exp)}, {"secondHero.expNeeded", n(s.secondHero.expNeeded), n(b.hero.expNeeded)},
+        {"secondHero.bag.item[9]", s.secondHero.bag.item[9], b.hero.bag.item[9]}, {"secondHero.bag.inUse[9]", n(s.secondHero.bag.inUse[9]), "1"},
+        {"secondHero.bag.bonus[9]", n(s.secondHero.bag.bonus[9]), "-7"}, {"secondHero.bag.bonusKind[9]", s.secondHero.bag.bonusKind[9], "agi"},
+        {"secondHero.bag.nextSlot", n(s.secondHero.bag.nextSlot), "11"}, {"secondHero.skills.name[10]", s.secondHero.skills.name[10], "Last"},
+        {"secondHero.skills.kind[10]", s.secondHero.skills.kind[10], "Magical"}, {"secondHero.skills.damage[10]", n(s.secondHero.skills.damage[10]), "77"},
+        {"secondHero.skills.energyCost[10]", n(s.secondHero.skills.energyCost[10]), "33"}, {"secondHero.skills.attitude[10]", s.secondHero.skills.attitude[10], "light"},
+        {"secondHero.skills.activeSlot", n(s.secondHero.skills.activeSlot), "10"}, {"secondHero.skills.nextSlot", n(s.secondHero.skills.nextSlot), "11"},
+        {"secondHero.iron", n(s.secondHero.iron), n(b.hero.iron)}, {"secondHero.steel", n(s.secondHero.steel), n(b.hero.steel)}, {"secondHero.gems", n(s.secondHero.gems), n(b.hero.gems)},
+        {"secondHero.weapon", s.secondHero.weapon, b.hero.weapon}, {"secondHero.belt.nextSlot", n(s.secondHero.belt.nextSlot), "11"}, {"secondHero.belt.potion[10]", s.secondHero.belt.potion[10], "Tenth"},
+        {"secondHero.belt.bonusHp[10]", n(s.secondHero.belt.bonusHp[10]), "1"}, {"secondHero.belt.bonusEmpathy[10]", n(s.secondHero.belt.bonusEmpathy[10]), "9"},
+        {"secondHero.petDamage", n(s.secondHero.petDamage), n(b.hero.petDamage)}, {"secondHero.petName", s.secondHero.petName, "Rex"},
+        {"secondHero.healthstones.lesser", n(s.secondHero.healthstones.lesser), n(b.hero.healthstones.lesser)}, {"secondHero.healthstones.medium", n(s.secondHero.healthstones.medium), n(b.hero.healthstones.medium)},
+        {"secondHero.healthstones.greater", n(s.secondHero.healthstones.greater), n(b.hero.healthstones.greater)},
+        {"secondHero.army[1].damage", n(s.secondHero.army[1].damage), n(b.hero.army[1].damage)}, {"secondHero.army[4].damage", n(s.secondHero.army[4].damage), n(b.hero.army[4].damage)},
+        {"secondHero.army[1].hp", n(s.secondHero.army[1].hp), n(b.hero.army[1].hp)}, {"secondHero.army[4].hp", n(s.secondHero.army[4].hp), n(b.hero.army[4].hp)},
+        {"secondHero.army[1].defence", n(s.secondHero.army[1].defence), n(b.hero.army[1].defence)}, {"secondHero.army[4].defence", n(s.secondHero.army[4].defence), n(b.hero.army[4].defence)},
+        {"secondHero.army[1].name", s.secondHero.army[1].name, "Axemen"}, {"secondHero.army[4].name", s.secondHero.army[4].name, "Griffons"},
+        {"secondHero.army[1].count", n(s.secondHero.army[1].count), n(b.hero.army[1].count)}, {"secondHero.army[4].count", n(s.secondHero.army[4].count), n(b.hero.army[4].count)},
+        {"secondHero.army[1].groupHp", n(s.secondHero.army[1].groupHp), n(b.hero.army[1].groupHp)}, {"secondHero.army[4].groupHp", n(s.secondHero.army[4].groupHp), n(b.hero.army[4].groupHp)},
+        {"secondHero.army[1].ready", n(s.secondHero.army[1].ready), n(b.hero.army[1].ready)},
+        {"secondHero.army[4].ready", n(s.secondHero.army[4].ready), n(b.hero.army[4].ready)},
+        {"secondHero.armourDefence", n(s.secondHero.armourDefence), n(b.hero.armourDefence)}, {"secondHero.armour", s.secondHero.armour, "Mail"},
+        {"secondHero.clothing", s.secondHero.clothing, b.hero.clothing},
+        {"secondHero.weaponDamage", n(s.secondHero.weaponDamage), n(b.hero.weaponDamage)},
     };
     for (const auto& p : pairs) EXPECT_EQ(p.got, p.want) << p.name;
     // The hero's skill attitudes, and every other saved field of his, are
     // his own file's.
     EXPECT_EQ(s.hero.skills.attitude[1], "dark");
-    EXPECT_EQ(s.rival.skills.attitude[1], "light");
+    EXPECT_EQ(s.secondHero.skills.attitude[1], "light");
     EXPECT_EQ(encodeSave(s), encodeSave(ann()));
 }
 
@@ -550,7 +550,7 @@ TEST(SecondHeroFile, HisWeaponAndPetStrikeInTheDuel) {
         h.g.click(combat.ready);
         h.g.rng().script(theBlowLands());
         h.g.click(combat.heroAttack);
-        EXPECT_EQ(h.s.rival.currentHp, 4200 - (300 + 50 + 33)) << "the hero's blow with his weapon and pet";
+        EXPECT_EQ(h.s.secondHero.currentHp, 4200 - (300 + 50 + 33)) << "the hero's blow with his weapon and pet";
         h.g.click(combat.endRound);
         h.g.rng().script(theBlowLands());
         h.g.click(combat.secondHeroAttack);
@@ -575,8 +575,8 @@ TEST(SecondHeroFile, ADamagedFileWritesNothing) {
     wrong.hero.firstName = "Cy";
     wrong.hero.skills.activeSlot = 11;
     EXPECT_NE(decodeSecondHero(encodeSave(wrong), h.s), "");
-    EXPECT_EQ(h.s.rival.firstName, "Bo");
-    EXPECT_EQ(h.s.rival.skills.activeSlot, 1);
+    EXPECT_EQ(h.s.secondHero.firstName, "Bo");
+    EXPECT_EQ(h.s.secondHero.skills.activeSlot, 1);
     EXPECT_EQ(encodeSave(h.s), before);
 }
 
@@ -602,8 +602,8 @@ TEST(SecondHeroFile, ReadsTheFirst547RecordsOfAnyFileAsBefore) {
         h.files.files[kSecondFile] = c.file;
         h.startFight();
         EXPECT_TRUE(h.g.messages().empty());
-        EXPECT_EQ(h.s.rival.firstName, "Bo");
-        EXPECT_EQ(h.s.rival.skills.activeSlot, bo().hero.skills.activeSlot);
+        EXPECT_EQ(h.s.secondHero.firstName, "Bo");
+        EXPECT_EQ(h.s.secondHero.skills.activeSlot, bo().hero.skills.activeSlot);
         EXPECT_TRUE(h.g.shown(combat.heroAttack));
     }
 }
@@ -627,11 +627,11 @@ TEST(DuelTurns, NothingActsBeforeReadyAfterADuelEndedInTheSecondHerosTurn) {
     h.g.click(combat.useHealthstone);
     h.g.click(combat.useLesserStone);  // a lesser healthstone
     EXPECT_EQ(h.s.hero.currentHp, 5000);
-    EXPECT_EQ(h.s.rival.currentEnergy, 260);
-    EXPECT_EQ(h.s.rival.strength, 24);
-    EXPECT_EQ(h.s.rival.potionEffect.active, EffectState::None);
-    EXPECT_EQ(h.s.rival.healthstones.lesser, 2);
-    EXPECT_EQ(h.s.rival.currentHp, 4200);
+    EXPECT_EQ(h.s.secondHero.currentEnergy, 260);
+    EXPECT_EQ(h.s.secondHero.strength, 24);
+    EXPECT_EQ(h.s.secondHero.potionEffect.active, EffectState::None);
+    EXPECT_EQ(h.s.secondHero.healthstones.lesser, 2);
+    EXPECT_EQ(h.s.secondHero.currentHp, 4200);
     EXPECT_EQ(h.g.rng().draws, draws);
     EXPECT_FALSE(h.g.ui().timerEnabled(timers.secondHeroPotionEnd));
     EXPECT_EQ(h.s.fight.turn, 0);
@@ -657,7 +657,7 @@ TEST(Rematch, TheSecondHeroBeginsWithoutReady) {
     for (auto* n : {combat.heroAttack, combat.secondHeroAssault, combat.heroPotions, combat.secondHeroPotions, combat.turnTimeLeft, combat.opponentDetails})
         EXPECT_TRUE(h.g.shown(n)) << n;
     EXPECT_EQ(h.s.hero.currentHp, 5000);
-    EXPECT_EQ(h.s.rival.currentHp, 4200);
+    EXPECT_EQ(h.s.secondHero.currentHp, 4200);
     EXPECT_EQ(h.g.caption(combat.heroHitPoints), "5000");
     EXPECT_EQ(h.g.caption(combat.opponentHitPoints), "4200");
     EXPECT_EQ(h.s.hero.currentEnergy, 244);
@@ -688,14 +688,14 @@ TEST(Rematch, RecomputesTheEnergiesThatTheFirstDuelTookAsStored) {
         Hotseat h(a, b);
         h.startFight();
         EXPECT_EQ(h.s.hero.currentEnergy, c.hero.stored);
-        EXPECT_EQ(h.s.rival.currentEnergy, c.second.stored);
+        EXPECT_EQ(h.s.secondHero.currentEnergy, c.second.stored);
         h.g.click(combat.ready);
         h.heroWins();
         h.g.click(combat.rematch);
         EXPECT_EQ(h.s.hero.maxEnergy, c.hero.rematch);
-        EXPECT_EQ(h.s.rival.maxEnergy, c.second.rematch);
+        EXPECT_EQ(h.s.secondHero.maxEnergy, c.second.rematch);
         EXPECT_EQ(h.s.hero.currentEnergy, c.hero.rematch);
-        EXPECT_EQ(h.s.rival.currentEnergy, c.second.rematch);
+        EXPECT_EQ(h.s.secondHero.currentEnergy, c.second.rematch);
         EXPECT_EQ(h.g.caption(combat.opponentEnergy), std::to_string(c.second.rematch));
     }
 }
@@ -729,9 +729,9 @@ TEST(Rematch, AFileGoneOrDamagedSinceLeavesTheFinishedDuelAsItIs) {
         ASSERT_EQ(h.g.messages().size(), 1u);
         EXPECT_NE(h.g.messages()[0].find(c.message), std::string::npos) << h.g.messages()[0];
         EXPECT_EQ(h.s.hero.firstName, "Ann");
-        EXPECT_EQ(h.s.rival.firstName, "Bo");
+        EXPECT_EQ(h.s.secondHero.firstName, "Bo");
         EXPECT_EQ(encodeSave(h.s), saved);
-        EXPECT_EQ(h.s.rival.currentHp, 0);
+        EXPECT_EQ(h.s.secondHero.currentHp, 0);
         EXPECT_EQ(h.g.caption(combat.messageLine), "Annhas won the duel!");
         EXPECT_TRUE(h.g.shown(combat.rematch));
         EXPECT_TRUE(h.g.shown(combat.backToMenu));
@@ -747,24 +747,24 @@ TEST(DuelPotions, TheSecondHerosPotionEndsWithTheDuelHeDrankItIn) {
     h.g.click(combat.ready);
     h.g.click(combat.endRound);
     h.drink(combat.secondHeroPotions, 0);
-    ASSERT_EQ(h.s.rival.strength, 34);
+    ASSERT_EQ(h.s.secondHero.strength, 34);
     ASSERT_TRUE(h.g.ui().timerEnabled(timers.secondHeroPotionEnd));
     h.s.hero.currentHp = 1;
     h.g.rng().script(theBlowLands());
     h.g.click(combat.secondHeroAttack);
     h.g.advance(seconds(5));
     h.g.click(combat.rematch);
-    EXPECT_EQ(h.s.rival.strength, 24);
-    EXPECT_EQ(h.s.rival.potionEffect.active, EffectState::None);
+    EXPECT_EQ(h.s.secondHero.strength, 24);
+    EXPECT_EQ(h.s.secondHero.potionEffect.active, EffectState::None);
     EXPECT_FALSE(h.g.ui().timerEnabled(timers.secondHeroPotionEnd));
     h.g.advance(seconds(20));
-    EXPECT_EQ(h.s.rival.strength, 24);  // no effect of the last duel comes off him
+    EXPECT_EQ(h.s.secondHero.strength, 24);  // no effect of the last duel comes off him
     // His belt is his file's again, and he may drink in the rematch.
-    EXPECT_EQ(h.s.rival.belt.potion[1], "Strength Potion");
+    EXPECT_EQ(h.s.secondHero.belt.potion[1], "Strength Potion");
     h.drink(combat.secondHeroPotions, 0);
-    EXPECT_EQ(h.s.rival.strength, 34);
+    EXPECT_EQ(h.s.secondHero.strength, 34);
     h.g.advance(seconds(10));
-    EXPECT_EQ(h.s.rival.strength, 24);
+    EXPECT_EQ(h.s.secondHero.strength, 24);
 }
 
 // A new hero generated at the design screen; he is saved at once.
@@ -866,28 +866,28 @@ TEST(DuelPlay, FromHotseatToTheMenu) {
     h.g.click(combat.ready);
     h.g.rng().script(theBlowLands());
     h.g.click(combat.heroAttack);  // Ann hits: 300 + 50
-    EXPECT_EQ(h.s.rival.currentHp, 4200 - 350);
+    EXPECT_EQ(h.s.secondHero.currentHp, 4200 - 350);
     h.g.rng().script(duelSkillFactor(1));
     h.g.click(combat.heroSkill);  // a dark skill against an evil hero: 500 + 1 - 30
-    EXPECT_EQ(h.s.rival.currentHp, 4200 - 350 - 471);
+    EXPECT_EQ(h.s.secondHero.currentHp, 4200 - 350 - 471);
     EXPECT_EQ(h.g.caption(combat.heroEnergy), "194");
     h.g.click(combat.endRound);
     h.drink(combat.secondHeroPotions, 0);
-    EXPECT_EQ(h.s.rival.currentHp, 4200 - 821 + 1000);
+    EXPECT_EQ(h.s.secondHero.currentHp, 4200 - 821 + 1000);
     h.g.rng().script({theAssaultSucceeds(), assaultBonus(3)});  // chance 40 div 2 + 15 = 35, bonus 3 of random(40)
     h.g.click(combat.secondHeroAssault);
     EXPECT_EQ(h.s.hero.currentHp, 5000 - (40 * 38 + 250 + 50));  // with his file's weapon of 50
     EXPECT_EQ(h.g.caption(combat.messageLine), "You can only execute 1 action each turn.");
     h.g.advance(seconds(30));  // his time runs out
     EXPECT_EQ(h.s.fight.turn, 1);
-    h.s.rival.currentHp = 100;
+    h.s.secondHero.currentHp = 100;
     h.g.rng().script({theAssaultSucceeds(), assaultBonus(0)});  // chance 30 div 3 + 15 = 25, bonus 0 of random(30)
     h.g.click(combat.heroAssault);
     EXPECT_EQ(h.g.caption(combat.messageLine), "Annhas won the duel!");
     EXPECT_EQ(h.g.caption(combat.opponentHitPoints), "0");
     h.g.click(combat.rematch);
     EXPECT_EQ(h.s.fight.turn, 2);
-    EXPECT_EQ(h.s.rival.currentHp, 4200);
+    EXPECT_EQ(h.s.secondHero.currentHp, 4200);
     h.s.hero.currentHp = 1;
     h.g.rng().script(theBlowLands());
     h.g.click(combat.secondHeroAttack);

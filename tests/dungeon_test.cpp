@@ -142,7 +142,7 @@ TEST(DungeonEntry, WarningThenEnterStartsLayerOne) {
     EXPECT_FALSE(f.g.shown(city.dungeonEntry));
     f.s.dungeon.haulJewels = 77;
     f.enter();
-    EXPECT_EQ(f.s.inQuestOrDungeon, 1);
+    EXPECT_TRUE(f.s.inQuestOrDungeon);
     EXPECT_TRUE(f.s.dungeon.fightingBoss);
     EXPECT_EQ(f.s.dungeon.layer, 1);
     EXPECT_EQ(f.s.dungeon.haulJewels, 0);
@@ -238,7 +238,7 @@ TEST(DungeonLoot, HaulAndPayOut) {
         EXPECT_TRUE(f.g.shown(city.dungeonReward));
         EXPECT_TRUE(f.g.shown(always.save));
         EXPECT_FALSE(f.s.dungeon.fightingBoss);
-        EXPECT_EQ(f.s.inQuestOrDungeon, 0);
+        EXPECT_FALSE(f.s.inQuestOrDungeon);
         EXPECT_EQ(f.g.caption(city.rewardHeading), c.title);
         EXPECT_EQ(f.g.caption(city.rewardJewels), std::to_string(c.gotJewels) + " Jewels");
         EXPECT_EQ(f.g.caption(city.rewardIronOre), std::to_string(c.gotIron) + " Ironore");
@@ -521,7 +521,7 @@ TEST(DungeonFlow, AQuestFightAfterAVisitIsAnOrdinaryOne) {
     f.g.click(city.backFromDungeon);
     EXPECT_FALSE(f.s.dungeon.fightingBoss);
     f.s.enemy.hp = 1;
-    f.s.inQuestOrDungeon = 1;
+    f.s.inQuestOrDungeon = true;
     f.g.ui().show(combat.heroAttack);
     f.s.fight.turn = 1;
     f.s.fight.mayAct = true;

@@ -41,7 +41,7 @@ Values heroValues(const State& s) {
 }
 
 Values secondValues(const State& s) {
-    return {s.rival.maxHp, s.rival.currentHp, s.rival.damage, s.rival.strength, s.rival.agility, s.rival.intelligence, s.rival.wisdom, s.rival.curiosity, s.rival.endurance, s.rival.empathy};
+    return {s.secondHero.maxHp, s.secondHero.currentHp, s.secondHero.damage, s.secondHero.strength, s.secondHero.agility, s.secondHero.intelligence, s.secondHero.wisdom, s.secondHero.curiosity, s.secondHero.endurance, s.secondHero.empathy};
 }
 
 // The hit point bonus raises the maximum and the current hit points.
@@ -73,16 +73,16 @@ void bottle(State& s, int slot, const Potion& p) {
 }
 
 void bottle2(State& s, int slot, const Potion& p) {
-    s.rival.belt.potion[slot] = p.name;
-    s.rival.belt.bonusHp[slot] = p.hp;
-    s.rival.belt.bonusDamage[slot] = p.dmg;
-    s.rival.belt.bonusStrength[slot] = p.str;
-    s.rival.belt.bonusAgility[slot] = p.agi;
-    s.rival.belt.bonusIntelligence[slot] = p.intel;
-    s.rival.belt.bonusWisdom[slot] = p.wis;
-    s.rival.belt.bonusCuriosity[slot] = p.cur;
-    s.rival.belt.bonusEndurance[slot] = p.endu;
-    s.rival.belt.bonusEmpathy[slot] = p.emp;
+    s.secondHero.belt.potion[slot] = p.name;
+    s.secondHero.belt.bonusHp[slot] = p.hp;
+    s.secondHero.belt.bonusDamage[slot] = p.dmg;
+    s.secondHero.belt.bonusStrength[slot] = p.str;
+    s.secondHero.belt.bonusAgility[slot] = p.agi;
+    s.secondHero.belt.bonusIntelligence[slot] = p.intel;
+    s.secondHero.belt.bonusWisdom[slot] = p.wis;
+    s.secondHero.belt.bonusCuriosity[slot] = p.cur;
+    s.secondHero.belt.bonusEndurance[slot] = p.endu;
+    s.secondHero.belt.bonusEmpathy[slot] = p.emp;
 }
 
 std::vector<std::string> names(const Arr<Text<40>, 10>& belt) {
@@ -138,17 +138,17 @@ struct PotionFight {
     }
     // The second hero of a duel, on state set directly; his turn.
     void duel() {
-        s.inQuestOrDungeon = 0;
+        s.inQuestOrDungeon = false;
         s.fight.turn = 2;
         s.fight.mayAct = true;
-        s.rival.firstName = "Bo";
-        s.rival.lastName = "Rin";
-        s.rival.race = "Dwarf";
-        s.rival.fightingStyle = "Bow";
-        s.rival.weapon = "Long Bow";
-        s.rival.customAttributeName = "Grit";
-        s.rival.maxHp = 3000; s.rival.currentHp = 2500; s.rival.damage = 250;
-        s.rival.strength = 10; s.rival.agility = 11; s.rival.intelligence = 12; s.rival.wisdom = 13; s.rival.curiosity = 14; s.rival.endurance = 15; s.rival.empathy = 16;
+        s.secondHero.firstName = "Bo";
+        s.secondHero.lastName = "Rin";
+        s.secondHero.race = "Dwarf";
+        s.secondHero.fightingStyle = "Bow";
+        s.secondHero.weapon = "Long Bow";
+        s.secondHero.customAttributeName = "Grit";
+        s.secondHero.maxHp = 3000; s.secondHero.currentHp = 2500; s.secondHero.damage = 250;
+        s.secondHero.strength = 10; s.secondHero.agility = 11; s.secondHero.intelligence = 12; s.secondHero.wisdom = 13; s.secondHero.curiosity = 14; s.secondHero.endurance = 15; s.secondHero.empathy = 16;
         g.ui().show(combat.secondHeroPotions);
     }
 };
@@ -178,7 +178,7 @@ TEST(Drinking, AddsTheNineBonusesAndTheirEndTakesThemOffExactly) {
         {"the enemy's turn, with a second hero's potion in his belt",
          [](PotionFight& f) {
              bottle2(f.s, 1, kOwl);
-             f.s.rival.belt.nextSlot = 2;
+             f.s.secondHero.belt.nextSlot = 2;
              f.attack();
              f.g.ui().clear(combat.log);
          },
@@ -209,7 +209,7 @@ TEST(Drinking, AddsTheNineBonusesAndTheirEndTakesThemOffExactly) {
         EXPECT_FALSE(f.g.shown(combat.potionBelt));
         EXPECT_EQ(f.s.fight.mayAct, attack);  // drinking is not the turn's action
         // The second hero is never touched, nor the enemy's description.
-        EXPECT_EQ(f.s.rival.potionEffect.active, EffectState::None);
+        EXPECT_EQ(f.s.secondHero.potionEffect.active, EffectState::None);
         EXPECT_FALSE(f.g.ui().timerEnabled(timers.secondHeroPotionEnd));
         EXPECT_EQ(f.g.lines(combat.opponentDetails), enemyBox);
         if (c.drunk) {
@@ -332,7 +332,7 @@ TEST(PotionEnd, ATickWithNoActivePotionDoesNothing) {
     PotionFight f;
     f.duel();
     f.s.hero.potionEffect.bonusHp = 500; f.s.hero.potionEffect.bonusStrength = 5;
-    f.s.rival.potionEffect.bonusHp = 700; f.s.rival.potionEffect.bonusEmpathy = 3;
+    f.s.secondHero.potionEffect.bonusHp = 700; f.s.secondHero.potionEffect.bonusEmpathy = 3;
     const Values hero = heroValues(f.s), second = secondValues(f.s);
     heroPotionEndTick(f.g.game());
     secondHeroPotionEndTick(f.g.game());
@@ -580,13 +580,13 @@ TEST(PotionEnd, DuringTheDuelTheHerosAndTheSecondHerosValuesComeBack) {
     winAndLeave(f);  // the hub derives his values from the raised attributes
     f.duel();
     bottle2(f.s, 1, kGiant);
-    f.s.rival.belt.nextSlot = 2;
+    f.s.secondHero.belt.nextSlot = 2;
     const Values second = secondValues(f.s);
     f.g.click(combat.secondHeroPotions);
     f.g.select(combat.beltPotions, 0);
     f.g.click(combat.drinkSelectedPotion);
-    ASSERT_EQ(f.s.rival.potionEffect.active, EffectState::Active);
-    ASSERT_TRUE(f.g.runUntil(seconds(120), [&] { return f.s.hero.potionEffect.active == EffectState::None && f.s.rival.potionEffect.active == EffectState::None; },
+    ASSERT_EQ(f.s.secondHero.potionEffect.active, EffectState::Active);
+    ASSERT_TRUE(f.g.runUntil(seconds(120), [&] { return f.s.hero.potionEffect.active == EffectState::None && f.s.secondHero.potionEffect.active == EffectState::None; },
                              seconds(1)));
     EXPECT_EQ(lasting(f.s), base);
     EXPECT_EQ(secondValues(f.s), second);
@@ -612,13 +612,13 @@ TEST(Drinking, ShowsTheNewHitPointsLeftAtOnce) {
         if (c.duel) {
             f.duel();
             bottle2(f.s, 1, kFox);
-            f.s.rival.belt.nextSlot = 2;
+            f.s.secondHero.belt.nextSlot = 2;
             f.s.fight.turn = c.label == std::string(combat.heroHitPoints) ? 1 : 2;
         }
         const bool second = std::string(c.label) == combat.opponentHitPoints;
-        const int32_t before = second ? f.s.rival.currentHp : f.s.hero.currentHp;
+        const int32_t before = second ? f.s.secondHero.currentHp : f.s.hero.currentHp;
         f.drink(0, c.potions);
-        const int32_t after = second ? f.s.rival.currentHp : f.s.hero.currentHp;
+        const int32_t after = second ? f.s.secondHero.currentHp : f.s.hero.currentHp;
         ASSERT_EQ(after, before + (second ? kFox.hp : kBear.hp));
         EXPECT_EQ(f.g.caption(c.label), std::to_string(after));
     }
@@ -675,7 +675,7 @@ TEST(PotionPanel, EachLineOfTheBeltTellsWhatItsPotionDoes) {
     // The second hero's lines tell his own potions; a bottle of nothing and
     // a weakening one say so.
     f.duel();
-    f.s.rival.belt.potion.fill(kEmptySlot);
+    f.s.secondHero.belt.potion.fill(kEmptySlot);
     bottle2(f.s, 1, kOwl);
     bottle2(f.s, 2, Potion{"Water", 0, 0, 0, 0, 0, 0, 0, 0, 0});
     bottle2(f.s, 3, Potion{"Sour Milk", -500, 0, 0, 0, 0, 0, -3, 0, 0});
@@ -694,8 +694,8 @@ TEST(SecondHero, DrinksFromHisOwnBeltAndHisEffectEndsAfterTenSeconds) {
     f.duel();
     bottle2(f.s, 1, kFox);
     bottle2(f.s, 2, kOwl);
-    for (int i = 3; i <= 10; ++i) f.s.rival.belt.potion[i] = kEmptySlot;
-    f.s.rival.belt.nextSlot = 3;
+    for (int i = 3; i <= 10; ++i) f.s.secondHero.belt.potion[i] = kEmptySlot;
+    f.s.secondHero.belt.nextSlot = 3;
     const Values hero = heroValues(f.s), second = secondValues(f.s);
 
     f.g.click(combat.secondHeroPotions);
@@ -704,10 +704,10 @@ TEST(SecondHero, DrinksFromHisOwnBeltAndHisEffectEndsAfterTenSeconds) {
     f.g.click(combat.drinkSelectedPotion);
     EXPECT_EQ(secondValues(f.s), withPotion(second, kFox));
     EXPECT_EQ(heroValues(f.s), hero);
-    EXPECT_EQ(names(f.s.rival.belt.potion), belt({"Owl Draught"}));
+    EXPECT_EQ(names(f.s.secondHero.belt.potion), belt({"Owl Draught"}));
     EXPECT_EQ(names(f.s.hero.belt.potion), belt({"Bear Tonic", "Owl Draught", "Fox Brew"}));
-    EXPECT_EQ(f.s.rival.belt.nextSlot, 2);
-    EXPECT_EQ(f.s.rival.potionEffect.active, EffectState::Active);
+    EXPECT_EQ(f.s.secondHero.belt.nextSlot, 2);
+    EXPECT_EQ(f.s.secondHero.potionEffect.active, EffectState::Active);
     EXPECT_EQ(f.g.ui().interval(timers.secondHeroPotionEnd), 10000);
     EXPECT_TRUE(f.g.ui().timerEnabled(timers.secondHeroPotionEnd));
     EXPECT_FALSE(f.g.ui().timerEnabled(timers.heroPotionEnd));
@@ -721,10 +721,10 @@ TEST(SecondHero, DrinksFromHisOwnBeltAndHisEffectEndsAfterTenSeconds) {
     EXPECT_EQ(box[19], "Grit: 0");
 
     f.g.advance(milliseconds(9999));
-    EXPECT_EQ(f.s.rival.potionEffect.active, EffectState::Active);
+    EXPECT_EQ(f.s.secondHero.potionEffect.active, EffectState::Active);
     f.g.advance(milliseconds(1));
     EXPECT_EQ(secondValues(f.s), second);
-    EXPECT_EQ(f.s.rival.potionEffect.active, EffectState::None);
+    EXPECT_EQ(f.s.secondHero.potionEffect.active, EffectState::None);
     EXPECT_FALSE(f.g.ui().timerEnabled(timers.secondHeroPotionEnd));
     EXPECT_EQ(f.g.lines(combat.log).back(), "The effect of Bos potion ended!");
     EXPECT_EQ(f.g.lines(combat.opponentDetails)[7], "Max. Hitpoints: 3000");
@@ -790,7 +790,7 @@ TEST(Healthstones, HealAShareOfTheMaximumAndSpendTheTurn) {
 TEST(Healthstones, OnTheEnemysTurnThePanelUsesNoStone) {
     PotionFight f;
     f.s.hero.healthstones.greater = 2;
-    f.s.rival.healthstones.greater = 3; f.s.rival.maxHp = 4803; f.s.rival.currentHp = 0;
+    f.s.secondHero.healthstones.greater = 3; f.s.secondHero.maxHp = 4803; f.s.secondHero.currentHp = 0;
     f.attack();
     const int32_t curhp = f.s.hero.currentHp;
     const std::string enemyHp = f.g.caption(combat.opponentHitPoints);
@@ -799,9 +799,9 @@ TEST(Healthstones, OnTheEnemysTurnThePanelUsesNoStone) {
     EXPECT_EQ(f.g.caption(combat.greaterStones), "2");  // the hero's stones, not the absent second hero's
     f.g.click(combat.useGreaterStone);
     EXPECT_EQ(f.s.hero.healthstones.greater, 2);
-    EXPECT_EQ(f.s.rival.healthstones.greater, 3);
+    EXPECT_EQ(f.s.secondHero.healthstones.greater, 3);
     EXPECT_EQ(f.s.hero.currentHp, curhp);
-    EXPECT_EQ(f.s.rival.currentHp, 0);
+    EXPECT_EQ(f.s.secondHero.currentHp, 0);
     EXPECT_EQ(f.g.caption(combat.opponentHitPoints), enemyHp);
 }
 
@@ -815,19 +815,19 @@ TEST(Healthstones, TheSecondHeroUsesOnlyHisOwnGreaterStone) {
         SCOPED_TRACE(c.name);
         PotionFight f;
         f.duel();
-        f.s.rival.maxHp = 4803;
-        f.s.rival.currentHp = 10;
-        f.s.rival.healthstones.greater = c.own;
+        f.s.secondHero.maxHp = 4803;
+        f.s.secondHero.currentHp = 10;
+        f.s.secondHero.healthstones.greater = c.own;
         f.s.hero.healthstones.greater = c.heros;
         const int32_t curhp = f.s.hero.currentHp;
         f.g.click(combat.secondHeroPotions);
         f.g.click(combat.useHealthstone);
         EXPECT_EQ(f.g.caption(combat.greaterStones), std::to_string(c.own));
         f.g.click(combat.useGreaterStone);
-        EXPECT_EQ(f.s.rival.currentHp, c.curhp2After);
+        EXPECT_EQ(f.s.secondHero.currentHp, c.curhp2After);
         EXPECT_EQ(f.s.hero.currentHp, curhp);
         EXPECT_EQ(f.s.hero.healthstones.greater, c.heros);
-        EXPECT_EQ(f.s.rival.healthstones.greater, 0);
+        EXPECT_EQ(f.s.secondHero.healthstones.greater, 0);
         if (c.own) {
             EXPECT_EQ(f.g.caption(combat.opponentHitPoints), "3611");
             EXPECT_EQ(f.g.lines(combat.log), std::vector<std::string>{"Bo uses a healthstone, healing 3601"});
@@ -867,7 +867,7 @@ TEST(FightEnd, ClosesThePotionAndHealthstonePanels) {
          [](PotionFight& f) {
              f.duel();
              f.s.fight.turn = 1;
-             f.s.rival.currentHp = 1;
+             f.s.secondHero.currentHp = 1;
              f.g.rng().script(theBlowLands());
              f.g.click(combat.heroAttack);
          }},

@@ -115,7 +115,7 @@ TEST(Quest, AJourneyCountsDownAndPaysOnTheTickAfterZero) {
     for (auto* n : {quests.doQuest1, quests.doQuest2, quests.back, quests.quest2Details}) EXPECT_FALSE(g.shown(n)) << n;
     EXPECT_TRUE(g.shown(travel.timeRemaining));
     EXPECT_EQ(g.caption(travel.timeRemaining), "Time Remaining: 2:00");
-    EXPECT_EQ(g.state().inQuestOrDungeon, 1);
+    EXPECT_TRUE(g.state().inQuestOrDungeon);
     g.advance(seconds(1));
     EXPECT_EQ(g.caption(travel.timeRemaining), "Time remaining: 1:59");
     g.advance(seconds(119));
@@ -125,7 +125,7 @@ TEST(Quest, AJourneyCountsDownAndPaysOnTheTickAfterZero) {
     EXPECT_EQ(g.state().gold, 50);
     EXPECT_EQ(g.state().hero.exp, 50);
     EXPECT_DOUBLE_EQ(g.state().leadership.ground, 0.1);
-    EXPECT_EQ(g.state().inQuestOrDungeon, 0);
+    EXPECT_FALSE(g.state().inQuestOrDungeon);
     EXPECT_FALSE(g.shown(travel.timeRemaining));
     EXPECT_TRUE(g.shown(quests.back));
     EXPECT_TRUE(g.state().quests.offerRolled);
@@ -211,7 +211,7 @@ TEST(Quest, AFightQuestOpensTheCombatScreenAgainstItsEnemy) {
     g.rng().script(questEnemy({.lore = 3}));  // level 2, agility 0, the lowest values; the fourth line of lore
     g.advance(seconds(1));
     EXPECT_EQ(g.sound().played.back(), "weapon1.wav");
-    EXPECT_EQ(g.state().inQuestOrDungeon, 1);
+    EXPECT_TRUE(g.state().inQuestOrDungeon);
     const State& s = g.state();
     const int32_t w = s.hero.damage + s.hero.weaponDamage;
     EXPECT_EQ(s.enemy.level, 2);
@@ -326,7 +326,7 @@ TEST(Quest, PayOutStopsAtTheTop) {
         openBoard(g);
         g.click(quests.doQuest3);
         g.advance(seconds(121));
-        EXPECT_EQ(s.inQuestOrDungeon, 0);
+        EXPECT_FALSE(s.inQuestOrDungeon);
         EXPECT_EQ(s.gold, c.goldAfter);
         EXPECT_EQ(s.hero.exp, c.expAfter);
     }

@@ -81,8 +81,8 @@ TEST(OneBasedArray, HeroAndSecondHeroBeltsAreSeparate) {
         s.hero.belt.bonusHp[i] = 7;
     }
     for (int i = 1; i <= 10; ++i) {
-        EXPECT_EQ(s.rival.belt.potion[i], "");
-        EXPECT_EQ(s.rival.belt.bonusHp[i], 0);
+        EXPECT_EQ(s.secondHero.belt.potion[i], "");
+        EXPECT_EQ(s.secondHero.belt.bonusHp[i], 0);
     }
 }
 

@@ -86,7 +86,7 @@ void BM_HotseatDuel(benchmark::State& st) {
             }
             g.advance(std::chrono::seconds(30));
         }
-        if (g.state().fight.turn != 1 || g.state().rival.potionEffect.active != EffectState::None) st.SkipWithError("the turns did not pass as they should");
+        if (g.state().fight.turn != 1 || g.state().secondHero.potionEffect.active != EffectState::None) st.SkipWithError("the turns did not pass as they should");
         fightToTheEnd(g);
         if (!g.ui().shown(combat.rematch)) st.SkipWithError("the duel did not end");
         g.ui().click(combat.rematch);
@@ -103,7 +103,7 @@ void BM_StartFight(benchmark::State& st) {
     g.ui().click(menu.hotseat);
     for (auto _ : st) {
         startDuel(g.game());
-        if (g.state().rival.firstName != "Bo") st.SkipWithError("the duel did not start");
+        if (g.state().secondHero.firstName != "Bo") st.SkipWithError("the duel did not start");
     }
 }
 BENCHMARK(BM_StartFight)->Unit(benchmark::kMicrosecond);

@@ -60,7 +60,7 @@ bool chance(Random& rng, i32 x) {
 
 // The hero goes down to layer 1 with an empty haul.
 void enter(State& s) {
-    s.inQuestOrDungeon = 1;
+    s.inQuestOrDungeon = true;
     s.dungeon.fightingBoss = true;
     s.dungeon.layer = 1;
     s.dungeon.haulJewels = s.dungeon.haulIronOre = s.dungeon.haulCoal = s.dungeon.haulGemPowder = 0;
@@ -128,7 +128,7 @@ LayerNews clearLayer(State& s, Random& rng) {
 
 // The way out: a cleaned dungeon adds its bonus, and the haul is paid.
 void payHaul(State& s) {
-    s.inQuestOrDungeon = 0;
+    s.inQuestOrDungeon = false;
     s.dungeon.fightingBoss = false;
     const i128 C = s.city;
     if (s.fight.won) {

@@ -125,7 +125,7 @@ void pay(State& s, int n) {
 // Quest n begins: its countdown starts from its minutes.
 QuestNews begin(State& s, int n) {
     s.quests.current = n;
-    s.inQuestOrDungeon = 1;
+    s.inQuestOrDungeon = true;
     s.countdown.seconds = 0;
     // A duration whose seconds pass 32 bits counts from the most that fit.
     s.countdown.totalSeconds = std::max(term(int64_t{quest(s, n).minutes} * 60), 0);
@@ -158,7 +158,7 @@ QuestNews passSecond(State& s, Random& rng) {
     news.board = true;
     news.told = paidText(s, n);
     pay(s, n);
-    s.inQuestOrDungeon = 0;
+    s.inQuestOrDungeon = false;
     newOffer(s, rng);
     s.quests.offerRolled = true;
     return news;
@@ -172,7 +172,7 @@ QuestNews endFight(State& s, Random& rng) {
         pay(s, currentQuest(s));
         s.hero.maxEnergy = w32::clamp(int64_t{s.hero.empathy} + s.hero.endurance + 200);
     }
-    s.inQuestOrDungeon = 0;
+    s.inQuestOrDungeon = false;
     s.quests.offerRolled = false;
     newOffer(s, rng);
     return news;

@@ -42,14 +42,14 @@ struct Side {
 };
 
 Side hero(State& s) { return {s.hero, combat.heroHitPoints, hub.heroSummary}; }
-Side secondHero(State& s) { return {s.rival, combat.opponentHitPoints, combat.opponentDetails}; }
+Side secondHero(State& s) { return {s.secondHero, combat.opponentHitPoints, combat.opponentDetails}; }
 
 // Who the panel acts for: the side whose turn it is. In a fight against an
 // enemy the other turn is the enemy's, and the panel does nothing then.
 enum class Turn { None, Hero, Second };
 Turn acting(const State& s) {
     if (s.fight.turn == 1) return Turn::Hero;
-    if (s.fight.turn == 2 && s.inQuestOrDungeon == 0) return Turn::Second;
+    if (s.fight.turn == 2 && !s.inQuestOrDungeon) return Turn::Second;
     return Turn::None;
 }
 
@@ -68,7 +68,7 @@ void describeHero(Game& g) {
 void describeSecondHero(Game& g) {
     if (questBoardShows(g)) return;
     g.ui.clear(combat.opponentDetails);
-    addHeroLines(g, combat.opponentDetails, g.st.rival, {.clothing = false});
+    addHeroLines(g, combat.opponentDetails, g.st.secondHero, {.clothing = false});
 }
 
 // The last bottled potion's slot: the belt holds slots 1 .. hero.belt.nextSlot - 1.
@@ -219,8 +219,8 @@ void endHeroEffect(State& s) {
 
 // Ends the second hero's effect; false when none acts.
 bool endSecondHeroEffect(State& s) {
-    if (s.rival.potionEffect.active == EffectState::None) return false;
-    s.rival.potionEffect.active = EffectState::None;
+    if (s.secondHero.potionEffect.active == EffectState::None) return false;
+    s.secondHero.potionEffect.active = EffectState::None;
     takeOff(secondHero(s));
     return true;
 }
@@ -304,7 +304,7 @@ void drinkSecondHeroPotion(Game& g) {
     // has no clock of seconds, unlike the hero's.
     g.ui.setInterval(timers.secondHeroPotionEnd, 10000);
     g.ui.timerOn(timers.secondHeroPotionEnd);
-    g.ui.setCaption(combat.opponentHitPoints, num(s.rival.currentHp));
+    g.ui.setCaption(combat.opponentHitPoints, num(s.secondHero.currentHp));
     describeSecondHero(g);
     g.ui.add(combat.log, "Potion used!");
 }
@@ -315,7 +315,7 @@ void closePotionPanels(Game& g) {
 }
 
 void showHeroPotionBelt(Game& g) { showBelt(g, g.st.hero.belt.potion, false); }
-void showSecondHeroPotionBelt(Game& g) { showBelt(g, g.st.rival.belt.potion, true); }
+void showSecondHeroPotionBelt(Game& g) { showBelt(g, g.st.secondHero.belt.potion, true); }
 
 void useSelectedPotion(Game& g) {
     switch (acting(g.st)) {
@@ -376,12 +376,12 @@ void secondHeroPotionEndTick(Game& g) {
     if (!endSecondHeroEffect(s)) return;
     g.ui.timerOff(timers.secondHeroPotionEnd);
     // Kept on purpose: the second hero's end is only logged, with no message box.
-    g.ui.add(combat.log, "The effect of " + s.rival.firstName + "s potion ended!");
+    g.ui.add(combat.log, "The effect of " + s.secondHero.firstName + "s potion ended!");
     // The second hero is described only in a duel; against an enemy that
     // list is the enemy's.
-    if (s.inQuestOrDungeon == 0) {
+    if (!s.inQuestOrDungeon) {
         describeSecondHero(g);
-        g.ui.setCaption(combat.opponentHitPoints, num(s.rival.currentHp));
+        g.ui.setCaption(combat.opponentHitPoints, num(s.secondHero.currentHp));
     }
 }
 

@@ -46,7 +46,7 @@ bool loadHero(Game& g) {
 
 // The second hero: the hero of another player's file. What a duel sets
 // itself comes after: full hit points and energy, no potion acting.
-void copySecondHero(const State& f, State& s) { s.rival = f.hero; }
+void copySecondHero(const State& f, State& s) { s.secondHero = f.hero; }
 
 // A second hero's file as read and checked: its bytes and its hero.
 struct SecondHeroFile {
@@ -117,7 +117,7 @@ void describeFolder(Game& g) {
 // none.
 void stopDuelPotions(Game& g) {
     for (auto* t : {timers.heroPotionEnd, timers.heroPotionClock, timers.secondHeroPotionEnd}) g.ui.timerOff(t);
-    g.st.rival.potionEffect.active = EffectState::None;
+    g.st.secondHero.potionEffect.active = EffectState::None;
 }
 
 // The hero's potion belt and active effect, the values an effect raises,
@@ -153,7 +153,7 @@ i32 energyOf(i32 emp, i32 endu) { return w32::clamp(int64_t{emp} + endu + 200); 
 void skillCaptions(Game& g) {
     const State& s = g.st;
     g.ui.setCaption(combat.heroSkill, skillCaption(s.hero.skills.name, s.hero.skills.activeSlot));
-    g.ui.setCaption(combat.secondHeroSkill, skillCaption(s.rival.skills.name, s.rival.skills.activeSlot));
+    g.ui.setCaption(combat.secondHeroSkill, skillCaption(s.secondHero.skills.name, s.secondHero.skills.activeSlot));
 }
 
 }  // namespace
@@ -217,7 +217,7 @@ bool loadSecondHero(Game& g) {
 
 void startDuel(Game& g) {
     State& s = g.st;
-    s.inQuestOrDungeon = 0;
+    s.inQuestOrDungeon = false;
     // Nobody's turn until "Ready?": a turn left by an earlier duel would let
     // a skill or a potion act before it.
     s.fight.turn = 0;
@@ -254,7 +254,7 @@ void showDuelFight(Game& g) {
 }
 
 void fillSecondHeroFightValues(Game& g) {
-    fillFightValues(g, g.st.rival, combat.opponentDetails, combat.opponentHitPoints, combat.opponentEnergy);
+    fillFightValues(g, g.st.secondHero, combat.opponentDetails, combat.opponentHitPoints, combat.opponentEnergy);
 }
 
 void rematchDuel(Game& g) {
@@ -271,11 +271,11 @@ void rematchDuel(Game& g) {
     g.ui.timerOn(timers.fightTurn);
     s.fight.mayAct = true;
     s.fight.turn = 2;
-    g.ui.setCaption(combat.messageLine, "\"It is time for " + s.rival.firstName + " to choose his path!\"");
+    g.ui.setCaption(combat.messageLine, "\"It is time for " + s.secondHero.firstName + " to choose his path!\"");
     s.hero.maxEnergy = energyOf(s.hero.empathy, s.hero.endurance);
-    s.rival.maxEnergy = energyOf(s.rival.empathy, s.rival.endurance);
+    s.secondHero.maxEnergy = energyOf(s.secondHero.empathy, s.secondHero.endurance);
     s.hero.currentHp = s.hero.maxHp;
-    s.rival.currentHp = s.rival.maxHp;
+    s.secondHero.currentHp = s.secondHero.maxHp;
     showDuelFight(g);
     fillHeroFightValues(g);
     fillSecondHeroFightValues(g);

@@ -34,7 +34,7 @@ struct Fighter {
 };
 
 // The two heroes of a duel: what sets one apart from the other when he acts.
-// The player's hero is the first, State::rival the second.
+// The player's hero is the first, State::secondHero the second.
 struct Side {
     Hero State::*hero;
     i32 turn;  // the fight's turn that is his
@@ -74,11 +74,11 @@ constexpr Side kFirst{
     .failedAssaultNamesOpponent = false,
 };
 constexpr Side kSecond{
-    .hero = &State::rival,
+    .hero = &State::secondHero,
     .turn = 2,
     .hpLabel = combat.opponentHitPoints,
     .energyLabel = combat.opponentEnergy,
-    .ownsPet = [](const State& s) { return s.rival.petDamage > 0; },
+    .ownsPet = [](const State& s) { return s.secondHero.petDamage > 0; },
     .fightsEnemies = false,
     .attackOutOfTurnSays = false,
     .assaultEmpathyDivisor = 2,
@@ -341,7 +341,7 @@ int skillSlot(i32 index) { return index >= 1 && index <= 10 ? index : 0; }
 void attack(Game& g, const Side& side) {
     State& s = g.st;
     g.ui.clear(combat.log);
-    if (s.inQuestOrDungeon == 1) {
+    if (s.inQuestOrDungeon) {
         if (!side.fightsEnemies || s.fight.turn != side.turn) return;
         if (!s.fight.mayAct) {
             say(g, "You can only execute 1 action each turn.");
@@ -366,7 +366,7 @@ void attack(Game& g, const Side& side) {
 // A hero's skill, the one his active skill number names.
 void useSkill(Game& g, const Side& side) {
     State& s = g.st;
-    if (s.inQuestOrDungeon == 1 && !side.fightsEnemies) return;
+    if (s.inQuestOrDungeon && !side.fightsEnemies) return;
     Hero& h = s.*side.hero;
     if (s.fight.turn != side.turn) {
         say(g, notYourTurn(h.firstName));
@@ -375,7 +375,7 @@ void useSkill(Game& g, const Side& side) {
     const int k = skillSlot(h.skills.activeSlot);
     if (k == 0) return;
     g.ui.clear(combat.log);
-    if (s.inQuestOrDungeon == 1) {
+    if (s.inQuestOrDungeon) {
         questSkill(g, h, k, side.energyLabel);
         endOfHeroAction(g);
         return;
@@ -388,10 +388,10 @@ void useSkill(Game& g, const Side& side) {
 void assault(Game& g, const Side& side) {
     State& s = g.st;
     g.ui.clear(combat.log);
-    if (s.inQuestOrDungeon == 1 && !side.fightsEnemies) return;
+    if (s.inQuestOrDungeon && !side.fightsEnemies) return;
     if (s.fight.turn != side.turn) return;
     const Hero& h = s.*side.hero;
-    if (s.inQuestOrDungeon == 1) {
+    if (s.inQuestOrDungeon) {
         // Kept on purpose: against an enemy a hero with no action left is
         // reminded and a failed assault ends his action; in a duel he is not
         // reminded, and a failed assault leaves him his action.
@@ -466,10 +466,10 @@ void fightTurnTick(Game& g) {
     // his turn anew and the enemy does not strike; in a duel the turn passes
     // to the other hero, and without a word, where "End Round?" names him.
     if (s.fight.turn == 1 && s.fight.secondsLeft == 0) {
-        if (s.inQuestOrDungeon == 1) beginHerosTurn(g);
+        if (s.inQuestOrDungeon) beginHerosTurn(g);
         else passDuelTurn(s, kSecond);
     } else if (s.fight.turn == 2 && s.fight.secondsLeft == 0) {
-        if (s.inQuestOrDungeon == 1) enemyTurn(g);
+        if (s.inQuestOrDungeon) enemyTurn(g);
         else passDuelTurn(s, kFirst);
     }
 }
@@ -481,7 +481,7 @@ void startFightTurns(Game& g) {
     s.fight.turn = 1;
     say(g, "\"It is time for " + s.hero.firstName + " to choose his path!\"");
     g.ui.hide(combat.ready);
-    if (s.inQuestOrDungeon == 0) g.ui.show(combat.endRound);
+    if (!s.inQuestOrDungeon) g.ui.show(combat.endRound);
 }
 
 void endDuelRound(Game& g) {
@@ -504,7 +504,7 @@ void showFightEnded(Game& g) {
     for (auto* n : kFighterValues) g.ui.show(n);
     // Only the duel's second hero has energy to show; an enemy's, a dungeon
     // boss's above all, is never shown.
-    if (g.st.inQuestOrDungeon != 0)
+    if (g.st.inQuestOrDungeon)
         for (auto* n : {combat.opponentEnergyCaption, combat.opponentEnergy}) g.ui.hide(n);
     for (auto* n : kFighterMoves) g.ui.hide(n);
     for (auto* n : {combat.ready, combat.heroPotions, combat.secondHeroPotions, combat.turnTimeLeft}) g.ui.hide(n);

@@ -203,7 +203,7 @@ void fillHeroFightValues(Game& g) {
 }
 
 void fillFightItemLists(Game& g) {
-    for (auto [box, h] : {std::pair{combat.heroItems, &g.st.hero}, {combat.secondHeroItems, &g.st.rival}}) {
+    for (auto [box, h] : {std::pair{combat.heroItems, &g.st.hero}, {combat.secondHeroItems, &g.st.secondHero}}) {
         g.ui.clear(box);
         g.ui.show(box);
         for (int i = 1; i <= 10; ++i) g.ui.add(box, h->bag.item[i].str());

@@ -59,7 +59,7 @@ struct HeroLook {
     bool clothing = true;
     bool damage = false;
 };
-// A hero's description, the player's hero or the duel's rival, added to a
+// A hero's description, the player's hero or the duel's second hero, added to a
 // list box.
 void addHeroLines(Game& g, const char* box, const Hero& h, HeroLook look);
 // The hero's twenty summary lines of the hub, added to a list box.

@@ -1,7 +1,7 @@
 // The one game state: what the save file holds and what lives from one click
 // or tick to the next. A working value of a single step is a local of that
 // step, and the game's fixed word lists are constant tables where they are
-// drawn from. The player's own hero and the duel's second hero (the rival)
+// drawn from. The player's own hero and the duel's second hero
 // share one type, Hero; everything else belongs to the player's game. Arrays
 // are numbered from 1.
 #pragma once
@@ -85,8 +85,8 @@ struct Unit {
     friend bool operator==(const Unit&, const Unit&) = default;
 };
 
-// A hero: everything the player's hero and the duel's rival both carry. The
-// rival is filled from another player's save file and never saved.
+// A hero: everything the player's hero and the duel's second hero both carry.
+// The second hero is filled from another player's save file and never saved.
 struct Hero {
     // Identity
     T255 firstName, lastName;
@@ -131,8 +131,8 @@ struct Hero {
     Healthstones healthstones;
     Skills skills;
 
-    // The pet (whether the player's hero owns one is State::hasPet; a rival
-    // without a pet has pet damage 0)
+    // The pet (whether the player's hero owns one is State::hasPet; a second
+    // hero without a pet has pet damage 0)
     T255 petName;
     i32 petDamage = 0;              // damage the pet adds to each hit
 
@@ -313,7 +313,7 @@ struct UsedPackages {
 
 struct State {
     Hero hero;                      // the player's hero
-    Hero rival;                     // the duel's second hero, read from another player's file; never saved
+    Hero secondHero;                // the duel's second hero, read from another player's file; never saved
 
     // Money
     i32 gold = 0;
@@ -354,7 +354,7 @@ struct State {
     Countdown countdown;
     bool walking = false;           // the hero walks around outside the city
     Training training;
-    i32 inQuestOrDungeon = 0;       // 1 from the start of a quest or a dungeon visit to its end (0 in a duel)
+    bool inQuestOrDungeon = false;  // true from the start of a quest or a dungeon visit to its end (false in a duel)
 
     Quests quests;
     Enemy enemy;

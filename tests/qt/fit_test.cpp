@@ -130,7 +130,7 @@ TEST_F(FitWindow, TheCombatLogShowsItsNewestLineWhenTheEnemyAnswers) {
     s.hero.damage = 100;
     s.hero.dodgeChance = -1;  // nothing is evaded
     s.quests.current = 1;
-    s.inQuestOrDungeon = 1;
+    s.inQuestOrDungeon = true;
     for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version, menu.playerFolder}) session.ui.hide(n);
     questFightStart(g);
     s.enemy.dodgeChance = -1;

@@ -114,7 +114,7 @@ TEST(SharingWindow, AFriendsHeroChosenInTheFileChooserMeetsTheHeroInADuel) {
 
     clickWithTheMouse(w, combat.startDuel);
     EXPECT_TRUE(w.widget(combat.ready)->isVisible());
-    EXPECT_EQ(session.game.st.rival.firstName.str(), "Bo");
+    EXPECT_EQ(session.game.st.secondHero.firstName.str(), "Bo");
     session.ui.onCloseRequest = nullptr;
 }
 

@@ -127,9 +127,9 @@ void stateTexts(const State& s, std::vector<Violation>& out) {
     T(shop.offer) T(shop.offerBonusKind)
     T(package.armour) T(package.weapon) T(package.clothing) T(package.item) T(package.itemBonusKind) T(package.petName) T(package.petRace)
     // The second hero.
-    T(rival.firstName) T(rival.lastName) T(rival.race) T(rival.background) T(rival.fightingStyle) T(rival.temper) T(rival.customAttributeName) T(rival.weapon) T(rival.clothing) T(rival.armour)
-    T(rival.bag.item) T(rival.bag.bonusKind) T(rival.belt.potion) T(rival.skills.name) T(rival.skills.kind) T(rival.skills.attitude) T(rival.petName)
-    T(rival.army[1].name) T(rival.army[2].name) T(rival.army[3].name) T(rival.army[4].name)
+    T(secondHero.firstName) T(secondHero.lastName) T(secondHero.race) T(secondHero.background) T(secondHero.fightingStyle) T(secondHero.temper) T(secondHero.customAttributeName) T(secondHero.weapon) T(secondHero.clothing) T(secondHero.armour)
+    T(secondHero.bag.item) T(secondHero.bag.bonusKind) T(secondHero.belt.potion) T(secondHero.skills.name) T(secondHero.skills.kind) T(secondHero.skills.attitude) T(secondHero.petName)
+    T(secondHero.army[1].name) T(secondHero.army[2].name) T(secondHero.army[3].name) T(secondHero.army[4].name)
 #undef T
 }
 
@@ -183,7 +183,6 @@ void checkState(const State& s, bool hero, std::vector<Violation>& out) {
     within(out, "hero.belt.nextSlot", s.hero.belt.nextSlot, 1, 11);
     within(out, "city", s.city, 0, 20);
     within(out, "countdown.seconds", s.countdown.seconds, 0, 59);
-    within(out, "inQuestOrDungeon", s.inQuestOrDungeon, 0, 1);
     within(out, "quests.current", s.quests.current, 0, 3);
     within(out, "training.attribute", s.training.attribute, 0, 8);
     within(out, "fight.turn", s.fight.turn, 0, 2);
@@ -200,7 +199,7 @@ void checkState(const State& s, bool hero, std::vector<Violation>& out) {
     }
     // A turn lasts at most 30 seconds, and the clock of a fight against an
     // enemy never runs below 0 (a duel's clock runs on unseen).
-    if (s.inQuestOrDungeon == 1) within(out, "fight.secondsLeft", s.fight.secondsLeft, 0, 30);
+    if (s.inQuestOrDungeon) within(out, "fight.secondsLeft", s.fight.secondsLeft, 0, 30);
     // Message boxes close at once here, so no level check stays blocked.
     for (auto [name, b] : {std::pair{"levelCheckReady", s.levelCheckReady}, {"miningCheckReady", s.miningCheckReady}, {"herbCheckReady", s.herbCheckReady}})
         if (!b) out.push_back({"a level check left blocked", std::string(name) + " is false"});

@@ -89,7 +89,7 @@ TEST(SoakChecks, SeesABrokenRule) {
         {"a level box left blocking", [](State& s) { s.miningCheckReady = false; }, "a level check left blocked"},
         {"a turn clock run below 0",
          [](State& s) {
-             s.inQuestOrDungeon = 1;
+             s.inQuestOrDungeon = true;
              s.fight.secondsLeft = -1;
          },
          "fight.secondsLeft outside 0..30"},

@@ -367,9 +367,9 @@ private:
             onPurpose(chance(500) ? harbor.takeNewPet : harbor.keepOldPet);
             return true;
         }
-        const bool second = s.fight.turn == 2 && s.inQuestOrDungeon == 0;
+        const bool second = s.fight.turn == 2 && !s.inQuestOrDungeon;
         if (s.fight.turn != 1 && !second) return false;
-        const int32_t potions = (second ? s.rival.belt.nextSlot : s.hero.belt.nextSlot) - 1;
+        const int32_t potions = (second ? s.secondHero.belt.nextSlot : s.hero.belt.nextSlot) - 1;
         if (potions < 1 || potions > 10) return false;
         if (canUse(combat.beltPotions) && canUse(combat.drinkSelectedPotion)) {
             const int line = static_cast<int>(below(static_cast<uint64_t>(potions)));
@@ -381,7 +381,7 @@ private:
             return true;
         }
         const char* belt = second ? combat.secondHeroPotions : combat.heroPotions;
-        if (canUse(belt) && (second ? s.rival.potionEffect.active : s.hero.potionEffect.active) == EffectState::None) {
+        if (canUse(belt) && (second ? s.secondHero.potionEffect.active : s.hero.potionEffect.active) == EffectState::None) {
             onPurpose(belt);
             return true;
         }
