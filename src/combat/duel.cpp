@@ -167,7 +167,7 @@ std::string decodeSecondHero(std::string_view bytes, State& into) {
 
 void openDuelSetup(Game& g) {
     showDuelSetup(g);
-    for (auto* n : {menu.version, menu.newGame, menu.loadCharacter, menu.hotseat, menu.playerFolder}) g.ui.hide(n);
+    hideMenuChoices(g);
 }
 
 void showDuelSetup(Game& g) {
@@ -181,7 +181,7 @@ void backFromDuelSetup(Game& g) {
     for (auto* n : kDuelSetup) g.ui.hide(n);
     g.ui.hide(combat.startDuel);
     g.ui.hide(combat.backFromDuelSetup);
-    for (auto* n : {menu.version, menu.newGame, menu.loadCharacter, menu.hotseat, menu.playerFolder}) g.ui.show(n);
+    showMenuChoices(g);
 }
 
 void chooseFriendsHero(Game& g) {

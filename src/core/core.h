@@ -45,6 +45,7 @@ std::span<const HandlerEntry> coreHandlers();
 // The screens of this part of the window (see screens.cpp), and every
 // handler table of the part.
 std::span<const ControlSpec> menuScreen();  // main menu
+std::span<const ControlSpec> menuChoices();  // the main menu's buttons and lines, over its picture
 std::span<const ControlSpec> hubScreen();  // city hub
 std::span<const ControlSpec> cityScreen();  // city
 std::span<const ControlSpec> designScreen();  // character design

@@ -18,22 +18,13 @@ struct Row {
     const char* plus;
 };
 constexpr Row kRows[7] = {
-    {design.strength, design.strengthMinus, design.strengthPlus},  {design.intelligence, design.intelligenceMinus, design.intelligencePlus}, {design.agility, design.agilityMinus, design.agilityPlus},
-    {design.wisdom, design.wisdomMinus, design.wisdomPlus}, {design.curiosityEmpathy, design.curiosityEmpathyMinus, design.curiosityEmpathyPlus}, {design.endurance, design.enduranceMinus, design.endurancePlus},
-    {design.temper, design.temperMinus, design.temperPlus},
-};
-
-// Every control of the design screen.
-constexpr const char* kDesignControls[] = {
-    design.nameHeading,   design.firstName,    design.lastName,    design.raceHeading,   design.race,    design.backgroundHeading,   design.backgroundStory,    design.avatarFrame,
-    design.characteristicHeading,  design.stubborn, design.caring, design.friendly, design.brutal, design.firstSkillHeading,  design.physicalSkill, design.magicalSkill,
-    design.firstSkillName,    design.generateCharacter, design.attributesHeading,   design.pointsLeftCaption,  design.pointsLeft,  design.styleHeading,  design.styleFairyMagic, design.styleSword,
-    design.styleMartialArts, design.styleBow, design.styleArcaneMagic, design.styleSpear, design.attitudeHeading,  design.evil,  design.neutral,  design.noble,
-    design.customAttributeName,    design.blankPixel,  design.strengthCaption,   design.intelligenceCaption,   design.agilityCaption,   design.wisdomCaption,   design.curiosityCaption,  design.empathyCaption,
-    design.enduranceCaption,  design.temperCaption,   design.strength,  design.intelligence,  design.agility,  design.wisdom,  design.curiosityEmpathy,  design.temper,
-    design.endurance,  design.strengthMinus,  design.strengthPlus,  design.intelligenceMinus,  design.intelligencePlus, design.agilityMinus,  design.agilityPlus, design.wisdomMinus,
-    design.wisdomPlus, design.curiosityEmpathyMinus,  design.curiosityEmpathyPlus, design.enduranceMinus, design.endurancePlus, design.temperMinus, design.temperPlus,
-    design.backToMenu,
+    {.value = design.strength, .minus = design.strengthMinus, .plus = design.strengthPlus},
+    {.value = design.intelligence, .minus = design.intelligenceMinus, .plus = design.intelligencePlus},
+    {.value = design.agility, .minus = design.agilityMinus, .plus = design.agilityPlus},
+    {.value = design.wisdom, .minus = design.wisdomMinus, .plus = design.wisdomPlus},
+    {.value = design.curiosityEmpathy, .minus = design.curiosityEmpathyMinus, .plus = design.curiosityEmpathyPlus},
+    {.value = design.endurance, .minus = design.enduranceMinus, .plus = design.endurancePlus},
+    {.value = design.temper, .minus = design.temperMinus, .plus = design.temperPlus},
 };
 
 // The value labels only ever hold numbers the screen wrote.
@@ -140,11 +131,10 @@ void startNewGame(Game& g) {
         g.savedProgress.reset();
     }
     showCharacterDesign(g);
-    for (auto* n : {menu.version, menu.newGame, menu.loadCharacter, menu.hotseat, menu.playerFolder}) g.ui.hide(n);
+    hideMenuChoices(g);
 }
 
 void showCharacterDesign(Game& g) {
-    g.ui.show(design.avatarFrame);
     g.ui.loadPicture(design.avatar, "avatar.bmp");
     // The design screen empties the potion belt's names; its counter goes
     // with them. After a duel the game holds the saved hero's belt, and a new
@@ -152,19 +142,14 @@ void showCharacterDesign(Game& g) {
     State& s = g.st;
     s.hero.belt.potion.fill(kEmptySlot);
     s.hero.belt.nextSlot = 1;
-    for (auto* n : kDesignControls) g.ui.show(n);
+    showScreen(g, designScreen());
 }
 
-void hideCharacterDesign(Game& g) {
-    g.ui.hide(design.avatarFrame);
-    for (auto* n : kDesignControls) g.ui.hide(n);
-}
+void hideCharacterDesign(Game& g) { hideScreen(g, designScreen()); }
 
 void showStory(Game& g) {
     hideCharacterDesign(g);
-    g.ui.show(story.backToDesign);
-    g.ui.show(story.enterWorld);
-    for (auto* n : kStoryLines) g.ui.show(n);
+    showScreen(g, storyScreen());
 }
 
 std::vector<std::string> missingChoices(Game& g) {

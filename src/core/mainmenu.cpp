@@ -27,7 +27,7 @@ void stopHeroClocks(Game& g) {
 void showMainMenu(Game& g) {
     g.ui.loadPicture(menu.background, "main.bmp");
     g.ui.sendToBack(menu.background);
-    for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version, menu.playerFolder}) g.ui.show(n);
+    showMenuChoices(g);
 }
 
 void leaveHubForMenu(Game& g) {

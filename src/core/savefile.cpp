@@ -277,7 +277,7 @@ void loadCharacter(Game& g) {
         g.ui.message("You have 1 active potion! It will last for " + std::to_string(interval / 1000) + " seconds!");
     }
     allowSavingAnywhere(g);
-    for (auto* n : {menu.version, menu.loadCharacter, menu.hotseat, menu.newGame, menu.playerFolder}) g.ui.hide(n);
+    hideMenuChoices(g);
     g.ui.timerOn(timers.levelWatch);
     g.ui.timerOn(timers.income);
 }

@@ -12,9 +12,12 @@
 namespace mv {
 namespace {
 
-// The background picture, the main menu and the timers of every screen.
-constexpr ControlSpec kMainMenu[] = {
+// The background picture, the main menu's choices and the timers of every
+// screen.
+constexpr ControlSpec kBackground[] = {
     picture(menu.background, -8, -8, 890, 695).shown().described("The land of Moravelle"),
+};
+constexpr ControlSpec kMenuChoices[] = {
     button(menu.newGame, 320, 216, 107, 25, "New Game").shown(),
     button(menu.loadCharacter, 320, 256, 107, 25, "Load Character").shown(),
     button(menu.hotseat, 320, 293, 107, 25, "Hotseat").shown(),
@@ -22,6 +25,8 @@ constexpr ControlSpec kMainMenu[] = {
     // The folder of the player's files, in small print beside the version;
     // the program writes its path (elided in the middle when long).
     label(menu.playerFolder, 16, 579, "", 600, 14).shown().withFont("Arial", 10),
+};
+constexpr ControlSpec kTimers[] = {
     timer(timers.windowSizeGuard, 100).on(),
     timer(timers.levelWatch, 2000),
     timer(timers.heroPotionEnd, 60000),
@@ -179,7 +184,16 @@ constexpr ControlSpec kEveryScreen[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> menuScreen() { return kMainMenu; }
+std::span<const ControlSpec> menuScreen() {
+    static const std::vector<ControlSpec> kMenu = [] {
+        std::vector<ControlSpec> all(std::begin(kBackground), std::end(kBackground));
+        all.insert(all.end(), std::begin(kMenuChoices), std::end(kMenuChoices));
+        all.insert(all.end(), std::begin(kTimers), std::end(kTimers));
+        return all;
+    }();
+    return kMenu;
+}
+std::span<const ControlSpec> menuChoices() { return kMenuChoices; }
 std::span<const ControlSpec> hubScreen() {
     static const std::vector<ControlSpec> kHub = [] {
         std::vector<ControlSpec> all(std::begin(kHubHero), std::end(kHubHero));

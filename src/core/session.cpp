@@ -20,7 +20,11 @@ std::string joined(const std::vector<std::string>& f) {
 BindingError::BindingError(std::vector<std::string> f) : std::runtime_error(joined(f)), faults(std::move(f)) {}
 
 Session::Session(Random& rng, Sound& sound, Files& files)
-    : ui(allScreens()), game{State{}, ui, rng, sound, files, Wiring{showHub, loadSavedHero, saveHero, hideHubScreen}, DuelHeroPotions{}} {
+    : ui(allScreens()), game{State{}, ui, rng, sound, files, Wiring{.showHub = showHub,
+                                                       .loadSavedHero = loadSavedHero,
+                                                       .saveHero = saveHero,
+                                                       .hideHub = hideHubScreen,
+                                                       .menuChoices = menuChoices}, DuelHeroPotions{}} {
     auto faults = checkBinding(allScreens(), allHandlerTables());
     if (!faults.empty()) throw BindingError(std::move(faults));
     bindHandlers(ui, game, allHandlerTables());

@@ -33,6 +33,8 @@ struct Wiring {
     std::string (*saveHero)(Game&) = nullptr;
     // Hides the city hub, as entering a facility does.
     Handler hideHub = nullptr;
+    // The main menu's buttons and lines, over its picture.
+    std::span<const ControlSpec> (*menuChoices)() = nullptr;
 };
 
 // The bag as an import's bag-full choice found it: what giving the bag back

@@ -65,6 +65,8 @@ std::array<std::string, 4> drawUnitNames(Game& g) {
 }
 
 void hideHub(Game& g) { g.wiring.hideHub(g); }
+void showMenuChoices(Game& g) { showScreen(g, g.wiring.menuChoices()); }
+void hideMenuChoices(Game& g) { hideScreen(g, g.wiring.menuChoices()); }
 
 namespace {
 

@@ -44,6 +44,9 @@ std::array<std::string, 4> drawUnitNames(Game& g);
 inline constexpr const char* kHubStatus = hub.status;
 // Entering a facility hides the hub's portrait, lists and facility buttons.
 void hideHub(Game& g);
+// The main menu's buttons and lines, over its picture, as a unit.
+void showMenuChoices(Game& g);
+void hideMenuChoices(Game& g);
 // A screen shown or hidden as a unit: every control of its table that lies on
 // the window itself (a panel takes the controls in it along; timers are no
 // part of what shows).
