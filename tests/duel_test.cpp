@@ -893,7 +893,9 @@ TEST(DuelPlay, FromHotseatToTheMenu) {
     h.g.click(combat.secondHeroAttack);
     EXPECT_EQ(h.g.caption(combat.messageLine), "Bohas won the duel!");
     h.g.click(combat.backToMenu);
-    for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat}) EXPECT_TRUE(h.g.shown(n)) << n;
+    // The whole menu, its version line and folder line too, as the game's
+    // start shows it.
+    for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version, menu.playerFolder}) EXPECT_TRUE(h.g.shown(n)) << n;
     for (auto* n : {combat.endRound, combat.rematch, combat.backToMenu, combat.opponentDetails, combat.messageLine, combat.startDuel})
         EXPECT_FALSE(h.g.shown(n)) << n;
     EXPECT_FALSE(h.g.ui().timerEnabled(timers.fightTurn));

@@ -152,9 +152,7 @@ void returnToMainMenu(Game& g) {
     g.ui.timerOff(timers.fightTurn);
     g.st.fight.mayAct = false;
     allowSaving(g, NoSave::Duel);
-    g.ui.show(menu.newGame);
-    g.ui.show(menu.loadCharacter);
-    g.ui.show(menu.hotseat);
+    showMenuChoices(g);
 }
 
 void refuseSaving(Game& g, NoSave why) {
