@@ -59,6 +59,7 @@ TEST_F(Fixture, ANameIsFoundByItsTextWhereverTheTextLies) {
     const std::string copy = table;
     EXPECT_EQ(ui.id(table), 3);
     EXPECT_EQ(ui.id(copy), 3);
+    EXPECT_EQ(ui.id(copy.c_str()), 3);
     EXPECT_EQ(ui.id(std::string_view(kControls[2].name)), 2);
     EXPECT_THROW(ui.id(std::string_view(table, 2)), std::out_of_range);
     EXPECT_EQ(ui.id(std::string_view(kControls[1].name, 6)), 1);

@@ -242,11 +242,12 @@ void writeCountdown(Game& g) {
 }
 
 // The battle log, written from what a step said.
-void tell(Game& g, const BattleNews& news) {
-    for (const std::string& line : news.log) g.ui.add(kLog, line);
+// The lines are handed over to the log: the news is spent once told.
+void tell(Game& g, BattleNews& news) {
+    for (std::string& line : news.log) g.ui.add(kLog, std::move(line));
     if (!news.ended) return;
     allowSaving(g, NoSave::Battle);
-    for (const std::string& line : news.homecoming) g.ui.add(kLog, line);
+    for (std::string& line : news.homecoming) g.ui.add(kLog, std::move(line));
     g.ui.show(battle.returnHome);
 }
 

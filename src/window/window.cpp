@@ -71,33 +71,33 @@ size_t Window::slotOf(const char* name) const {
     return static_cast<size_t>((reinterpret_cast<uintptr_t>(name) * 0x9E3779B97F4A7C15ull) >> shift_) & mask_;
 }
 
-ControlId Window::id(std::string_view name) const {
+ControlId Window::id(ControlName name) const {
     // Found by its address, without reading a character, when it is a name
     // of the screens' tables; else by its text.
     for (size_t k = slotOf(name.data()); byAddress_[k].name; k = (k + 1) & mask_)
         if (byAddress_[k].name == name.data()) {
-            if (byAddress_[k].size == name.size()) return byAddress_[k].id;
+            if (name.endsAt(byAddress_[k].size)) return byAddress_[k].id;
             break;
         }
-    auto it = ids_.find(name);
-    if (it == ids_.end()) throw std::out_of_range("the window has no control named " + std::string(name));
+    auto it = ids_.find(name.view());
+    if (it == ids_.end()) throw std::out_of_range("the window has no control named " + std::string(name.view()));
     return it->second;
 }
 
 namespace {
-[[noreturn, gnu::cold, gnu::noinline]] void wrongKind(std::string_view name, Kind is, Kind wanted) {
-    throw std::logic_error(std::string(name) + " is a " + kindName(is) + ", not a " + kindName(wanted));
+[[noreturn, gnu::cold, gnu::noinline]] void wrongKind(ControlName name, Kind is, Kind wanted) {
+    throw std::logic_error(std::string(name.view()) + " is a " + kindName(is) + ", not a " + kindName(wanted));
 }
 }  // namespace
 
-ControlState& Window::ofKind(std::string_view name, Kind k, ControlId& i) {
+ControlState& Window::ofKind(ControlName name, Kind k, ControlId& i) {
     i = id(name);
     auto& c = control(i);
     if (c.spec->kind != k) wrongKind(name, c.spec->kind, k);
     return c;
 }
 
-void Window::show(std::string_view name) {
+void Window::show(ControlName name) {
     auto i = id(name);
     auto& c = control(i);
     if (c.visible) return;
@@ -105,7 +105,7 @@ void Window::show(std::string_view name) {
     if (listener_) listener_->visibilityChanged(i);
 }
 
-void Window::hide(std::string_view name) {
+void Window::hide(ControlName name) {
     auto i = id(name);
     auto& c = control(i);
     if (!c.visible) return;
@@ -119,20 +119,20 @@ bool Window::shown(ControlId i) const {
     return true;
 }
 
-bool Window::shown(std::string_view name) const { return shown(id(name)); }
+bool Window::shown(ControlName name) const { return shown(id(name)); }
 
-void Window::setCaption(std::string_view name, std::string_view text) {
+void Window::setCaption(ControlName name, std::string_view text) {
     auto i = id(name);
     auto& c = control(i);
     auto k = c.spec->kind;
     if (k != Kind::Button && k != Kind::Label && k != Kind::Panel)
-        throw std::logic_error(std::string(name) + " has no caption");
+        throw std::logic_error(std::string(name.view()) + " has no caption");
     if (c.caption == text) return;
     c.caption.assign(text);
     if (listener_) listener_->captionChanged(i);
 }
 
-void Window::setText(std::string_view name, std::string_view text) {
+void Window::setText(ControlName name, std::string_view text) {
     ControlId i;
     auto& c = ofKind(name, Kind::Edit, i);
     // An edit box holds UTF-8, and its limit counts characters as the player
@@ -145,7 +145,7 @@ void Window::setText(std::string_view name, std::string_view text) {
     if (listener_) listener_->captionChanged(i);
 }
 
-void Window::clear(std::string_view list) {
+void Window::clear(ControlName list) {
     ControlId i;
     auto& c = ofKind(list, Kind::ListBox, i);
     if (c.lines.empty() && c.selected < 0) return;
@@ -159,14 +159,14 @@ void Window::clear(std::string_view list) {
     }
 }
 
-void Window::setTip(std::string_view name, std::string_view text) {
+void Window::setTip(ControlName name, std::string_view text) {
     auto& c = control(id(name));
     if (c.tip == text) return;
     c.tip.assign(text);
     if (listener_) listener_->tipChanged(id(name));
 }
 
-void Window::setLineTips(std::string_view list, std::vector<std::string> tips) {
+void Window::setLineTips(ControlName list, std::vector<std::string> tips) {
     ControlId i;
     auto& c = ofKind(list, Kind::ListBox, i);
     if (c.lineTips == tips) return;
@@ -174,10 +174,18 @@ void Window::setLineTips(std::string_view list, std::vector<std::string> tips) {
     if (listener_) listener_->tipChanged(i);
 }
 
-void Window::add(std::string_view list, std::string_view line) {
+void Window::add(ControlName list, std::string_view line) {
     ControlId i;
     auto& c = ofKind(list, Kind::ListBox, i);
     c.lines.emplace_back(line);
+    ++c.linesChanges;
+    if (listener_) listener_->linesChanged(i);
+}
+
+void Window::add(ControlName list, std::string&& line) {
+    ControlId i;
+    auto& c = ofKind(list, Kind::ListBox, i);
+    c.lines.push_back(std::move(line));
     ++c.linesChanges;
     if (listener_) listener_->linesChanged(i);
 }
@@ -191,7 +199,7 @@ std::pair<int, int> Window::origin(ControlId i) const {
     return {x, y};
 }
 
-void Window::setLines(std::string_view list, std::vector<std::string> lines) {
+void Window::setLines(ControlName list, std::vector<std::string> lines) {
     ControlId i;
     auto& c = ofKind(list, Kind::ListBox, i);
     if (c.lines == lines) {
@@ -205,7 +213,7 @@ void Window::setLines(std::string_view list, std::vector<std::string> lines) {
     if (listener_) listener_->linesChanged(i);
 }
 
-void Window::removeLine(std::string_view list, int index) {
+void Window::removeLine(ControlName list, int index) {
     ControlId i;
     auto& c = ofKind(list, Kind::ListBox, i);
     if (index < 0 || index >= static_cast<int>(c.lines.size())) return;
@@ -219,7 +227,7 @@ void Window::removeLine(std::string_view list, int index) {
     }
 }
 
-void Window::select(std::string_view list, int index) {
+void Window::select(ControlName list, int index) {
     ControlId i;
     auto& c = ofKind(list, Kind::ListBox, i);
     if (index < -1 || index >= static_cast<int>(c.lines.size())) index = -1;
@@ -227,18 +235,18 @@ void Window::select(std::string_view list, int index) {
     if (listener_) listener_->selectionChanged(i);
 }
 
-void Window::choose(std::string_view button, std::initializer_list<const char*> group) {
+void Window::choose(ControlName button, std::initializer_list<const char*> group) {
     for (const char* n : group) {
         auto i = id(n);
         auto& c = control(i);
-        const bool on = button == n;
+        const bool on = button.view() == n;
         if (c.chosen == on) continue;
         c.chosen = on;
         if (listener_) listener_->chosenChanged(i);
     }
 }
 
-void Window::loadPicture(std::string_view pic, std::string_view file, std::string_view description) {
+void Window::loadPicture(ControlName pic, std::string_view file, std::string_view description) {
     ControlId i;
     auto& c = ofKind(pic, Kind::Picture, i);
     c.picture.assign(file);
@@ -246,18 +254,18 @@ void Window::loadPicture(std::string_view pic, std::string_view file, std::strin
     if (listener_) listener_->pictureChanged(i);
 }
 
-void Window::expectPictures(std::string_view pic, const std::vector<std::string>& files) {
+void Window::expectPictures(ControlName pic, const std::vector<std::string>& files) {
     ControlId i;
     ofKind(pic, Kind::Picture, i);
     if (listener_) listener_->picturesExpected(i, files);
 }
 
-void Window::sendToBack(std::string_view pic) {
+void Window::sendToBack(ControlName pic) {
     auto i = id(pic);
     if (listener_) listener_->sentToBack(i);
 }
 
-void Window::timerOn(std::string_view t) {
+void Window::timerOn(ControlName t) {
     ControlId i;
     auto& c = ofKind(t, Kind::Timer, i);
     if (c.timerOn) return;  // already running: the period goes on
@@ -265,7 +273,7 @@ void Window::timerOn(std::string_view t) {
     if (listener_) listener_->timerChanged(i, true, true);
 }
 
-void Window::timerOff(std::string_view t) {
+void Window::timerOff(ControlName t) {
     ControlId i;
     auto& c = ofKind(t, Kind::Timer, i);
     if (!c.timerOn) return;
@@ -273,7 +281,7 @@ void Window::timerOff(std::string_view t) {
     if (listener_) listener_->timerChanged(i, false, false);
 }
 
-void Window::setInterval(std::string_view t, int ms) {
+void Window::setInterval(ControlName t, int ms) {
     ControlId i;
     auto& c = ofKind(t, Kind::Timer, i);
     c.interval = ms;
@@ -348,7 +356,7 @@ void Window::sizeChangedByUser(int w, int h) {
     height_ = h;
 }
 
-bool Window::click(std::string_view name) {
+bool Window::click(ControlName name) {
     auto i = id(name);
     auto& c = control(i);
     if (helpOpen_ || !shown(i) || !c.onClick) return false;
@@ -357,14 +365,14 @@ bool Window::click(std::string_view name) {
     return true;
 }
 
-void Window::typeText(std::string_view edit, std::string_view text) {
+void Window::typeText(ControlName edit, std::string_view text) {
     if (helpOpen_) return;
     setText(edit, text);
     auto& c = control(id(edit));
     if (c.onChange) c.onChange();
 }
 
-void Window::userSelect(std::string_view list, int index) {
+void Window::userSelect(ControlName list, int index) {
     ControlId i;
     auto& c = ofKind(list, Kind::ListBox, i);
     if (helpOpen_) return;

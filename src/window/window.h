@@ -22,6 +22,25 @@ namespace mv {
 
 using ControlId = int;
 
+// A control's name as the game hands it over. The game passes the names of
+// the screens' tables, which the window finds by their address alone; the
+// length of such a name is only ever measured when it is not one of them.
+class ControlName {
+public:
+    constexpr ControlName(const char* s) : data_(s), size_(kUnmeasured) {}
+    constexpr ControlName(std::string_view s) : data_(s.data()), size_(s.size()) {}
+    ControlName(const std::string& s) : data_(s.data()), size_(s.size()) {}
+    const char* data() const { return data_; }
+    // Whether the text ends where a name of the same address ends.
+    bool endsAt(size_t size) const { return size_ == kUnmeasured || size_ == size; }
+    std::string_view view() const { return size_ == kUnmeasured ? std::string_view(data_) : std::string_view(data_, size_); }
+
+private:
+    static constexpr size_t kUnmeasured = static_cast<size_t>(-1);
+    const char* data_;
+    size_t size_;
+};
+
 struct ControlState {
     const ControlSpec* spec = nullptr;
     ControlId parent = -1;
@@ -90,76 +109,79 @@ public:
     void setListener(WindowListener* l) { listener_ = l; }
 
     // Lookup. An unknown name is a programming error: it throws.
-    ControlId id(std::string_view name) const;
+    ControlId id(ControlName name) const;
     bool has(std::string_view name) const { return ids_.count(name) != 0; }
     const ControlState& control(ControlId i) const { return controls_.at(static_cast<size_t>(i)); }
     ControlState& control(ControlId i) { return controls_.at(static_cast<size_t>(i)); }
-    const ControlState& control(std::string_view n) const { return control(id(n)); }
+    const ControlState& control(ControlName n) const { return control(id(n)); }
     int count() const { return static_cast<int>(controls_.size()); }
     // Where a control lies in the client area: its own place plus that of
     // every panel holding it.
     std::pair<int, int> origin(ControlId i) const;
 
     // Visibility.
-    void show(std::string_view name);
-    void hide(std::string_view name);
-    bool visibleFlag(std::string_view name) const { return control(name).visible; }
+    void show(ControlName name);
+    void hide(ControlName name);
+    bool visibleFlag(ControlName name) const { return control(name).visible; }
     // Really seen: the control and every panel holding it are visible.
-    bool shown(std::string_view name) const;
+    bool shown(ControlName name) const;
     bool shown(ControlId i) const;
 
     // Captions of buttons, labels and panels.
-    void setCaption(std::string_view name, std::string_view text);
-    const std::string& caption(std::string_view name) const { return control(name).caption; }
+    void setCaption(ControlName name, std::string_view text);
+    const std::string& caption(ControlName name) const { return control(name).caption; }
 
     // Edit boxes (text cut to the box's maximum length).
-    void setText(std::string_view name, std::string_view text);
-    const std::string& text(std::string_view name) const { return control(name).caption; }
+    void setText(ControlName name, std::string_view text);
+    const std::string& text(ControlName name) const { return control(name).caption; }
 
     // List boxes.
-    void clear(std::string_view list);
-    void add(std::string_view list, std::string_view line);
-    void removeLine(std::string_view list, int index);
+    void clear(ControlName list);
+    void add(ControlName list, std::string_view line);
+    // A line the caller no longer needs is taken over without a copy.
+    void add(ControlName list, std::string&& line);
+    void add(ControlName list, const char* line) { add(list, std::string_view(line)); }
+    void removeLine(ControlName list, int index);
     // All of a list's lines at once, as clear and add would leave them; when
     // they are the lines it already holds, only the selection is dropped and
     // nothing is drawn again.
-    void setLines(std::string_view list, std::vector<std::string> lines);
-    const std::vector<std::string>& lines(std::string_view list) const { return control(list).lines; }
-    int selected(std::string_view list) const { return control(list).selected; }
+    void setLines(ControlName list, std::vector<std::string> lines);
+    const std::vector<std::string>& lines(ControlName list) const { return control(list).lines; }
+    int selected(ControlName list) const { return control(list).selected; }
     // Grows with every change of the list's lines: equal counts, the same
     // lines.
-    uint64_t linesChanges(std::string_view list) const { return control(list).linesChanges; }
-    void select(std::string_view list, int index);  // -1 clears the selection
+    uint64_t linesChanges(ControlName list) const { return control(list).linesChanges; }
+    void select(ControlName list, int index);  // -1 clears the selection
 
     // Buttons: marks one button of a group as the player's choice.
-    void choose(std::string_view button, std::initializer_list<const char*> group);
-    bool chosen(std::string_view button) const { return control(button).chosen; }
+    void choose(ControlName button, std::initializer_list<const char*> group);
+    bool chosen(ControlName button) const { return control(button).chosen; }
 
     // Tooltips: a control's own, and a list's for each line (dropped with
     // the lines when the list is cleared). They change no layout.
-    void setTip(std::string_view name, std::string_view text);
-    const std::string& tip(std::string_view name) const { return control(name).tip; }
-    void setLineTips(std::string_view list, std::vector<std::string> tips);
-    const std::vector<std::string>& lineTips(std::string_view list) const { return control(list).lineTips; }
+    void setTip(ControlName name, std::string_view text);
+    const std::string& tip(ControlName name) const { return control(name).tip; }
+    void setLineTips(ControlName list, std::vector<std::string> tips);
+    const std::vector<std::string>& lineTips(ControlName list) const { return control(list).lineTips; }
 
     // Picture boxes. `description` says what the picture shows, for a
     // screen reader ("The city of Horizonia"); without one the control's
     // declared description stands.
-    void loadPicture(std::string_view pic, std::string_view file, std::string_view description = {});
-    const std::string& description(std::string_view name) const { return control(name).description; }
-    void sendToBack(std::string_view pic);
+    void loadPicture(ControlName pic, std::string_view file, std::string_view description = {});
+    const std::string& description(ControlName name) const { return control(name).description; }
+    void sendToBack(ControlName pic);
     // Names the pictures a box will likely show next, so that a window that
     // reads pictures slowly can read them before they are shown. Nothing the
     // player sees changes.
-    void expectPictures(std::string_view pic, const std::vector<std::string>& files);
-    const std::string& picture(std::string_view pic) const { return control(pic).picture; }
+    void expectPictures(ControlName pic, const std::vector<std::string>& files);
+    const std::string& picture(ControlName pic) const { return control(pic).picture; }
 
     // Timers.
-    void timerOn(std::string_view t);
-    void timerOff(std::string_view t);
-    void setInterval(std::string_view t, int ms);
-    bool timerEnabled(std::string_view t) const { return control(t).timerOn; }
-    int interval(std::string_view t) const { return control(t).interval; }
+    void timerOn(ControlName t);
+    void timerOff(ControlName t);
+    void setInterval(ControlName t, int ms);
+    bool timerEnabled(ControlName t) const { return control(t).timerOn; }
+    int interval(ControlName t) const { return control(t).interval; }
 
     // The modal message box with one "OK".
     void message(const std::string& text);
@@ -208,13 +230,13 @@ public:
 
     // Input from a backend: only a shown control takes it, and none while
     // the help sheet covers the window.
-    bool click(std::string_view name);
-    void typeText(std::string_view edit, std::string_view text);
-    void userSelect(std::string_view list, int index);
+    bool click(ControlName name);
+    void typeText(ControlName edit, std::string_view text);
+    void userSelect(ControlName list, int index);
     void fireTimer(ControlId t);  // a due tick; ignored if the timer is off
 
 private:
-    ControlState& ofKind(std::string_view name, Kind k, ControlId& i);
+    ControlState& ofKind(ControlName name, Kind k, ControlId& i);
 
     std::vector<ControlState> controls_;
     // Keys point into the screens' tables, which outlive the window.
