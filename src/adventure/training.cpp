@@ -91,7 +91,7 @@ struct TrainingNews {
     const char* quote = nullptr;  // a training began: its quote for the log
     bool time = false;            // the countdown moved
     bool over = false;            // the training ended: the ground shows again
-    std::string told;             // what the end tells, when an attribute rose
+    std::string told{};           // what the end tells, when an attribute rose
 };
 
 // The minutes each attribute's next point takes at the hero's level.
