@@ -5,6 +5,7 @@
 #include "core/escape.h"
 #include "core/help.h"
 #include "core/savefile.h"
+#include "harbor/harbor.h"
 #include "screens/screens.h"
 
 namespace mv {
@@ -20,7 +21,7 @@ std::string joined(const std::vector<std::string>& f) {
 BindingError::BindingError(std::vector<std::string> f) : std::runtime_error(joined(f)), faults(std::move(f)) {}
 
 Session::Session(Random& rng, Sound& sound, Files& files)
-    : ui(allScreens()), game{State{}, ui, rng, sound, files, Wiring{showHub, loadSavedHero, saveHero, hideHubScreen}, DuelHeroPotions{}} {
+    : ui(allScreens()), game{State{}, ui, rng, sound, files, Wiring{showHub, loadSavedHero, saveHero, hideHubScreen, showHarbor}, DuelHeroPotions{}} {
     auto faults = checkBinding(allScreens(), allHandlerTables());
     if (!faults.empty()) throw BindingError(std::move(faults));
     bindHandlers(ui, game, allHandlerTables());

@@ -33,6 +33,9 @@ struct Wiring {
     std::string (*saveHero)(Game&) = nullptr;
     // Hides the city hub, as entering a facility does.
     Handler hideHub = nullptr;
+    // Shows the harbor's screen, its pet question put away: where a bag-full
+    // choice that nobody else takes back ends.
+    Handler showHarbor = nullptr;
 };
 
 // The bag as an import's bag-full choice found it: what giving the bag back
