@@ -243,6 +243,7 @@ TEST(BagFullChoice, FromAPackageItReturnsToTheHarbor) {
     EXPECT_EQ(g.state().hero.bag.item[1], "Epic Axe of Hate");
     EXPECT_EQ(g.state().hero.empathy, 11);
     for (auto* n : {harbor.packTenGold, harbor.back, harbor.bag, harbor.exportPackage}) EXPECT_TRUE(g.shown(n)) << n;
+    EXPECT_FALSE(g.shown(harbor.petQuestion));  // the harbor's screen without its pet question
     EXPECT_FALSE(g.ui().timerEnabled(timers.walkFinds));
 
     openBagFullChoice(g.game());

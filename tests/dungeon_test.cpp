@@ -236,6 +236,9 @@ TEST(DungeonLoot, HaulAndPayOut) {
         EXPECT_FALSE(f.g.shown(always.save));
         f.g.click(combat.returnFromDungeon);
         EXPECT_TRUE(f.g.shown(city.dungeonReward));
+        // The layer's caption and the fight go with the dungeon.
+        for (auto* n : {city.dungeonLayer, combat.returnFromDungeon, combat.heroAttack, combat.heroHitPoints, combat.log, hub.heroSummary})
+            EXPECT_FALSE(f.g.shown(n)) << n;
         EXPECT_TRUE(f.g.shown(always.save));
         EXPECT_FALSE(f.s.dungeon.fightingBoss);
         EXPECT_FALSE(f.s.inQuestOrDungeon);

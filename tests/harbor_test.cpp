@@ -503,6 +503,7 @@ TEST(HarborExport, APackageThatCannotTakeItsNameIsPutInPlaceAtTheNextStart) {
     g.click(harbor.createPackage);
     EXPECT_NE(g.messages().back().find("could not take its name"), std::string::npos) << g.messages().back();
     EXPECT_EQ(g.state().package.gold, 0);  // the goods are the package's now
+    EXPECT_EQ(g.lines(harbor.exportPackage)[2], "Gold: 0");  // and the list says so
     EXPECT_EQ(g.state().gold, 90);
     g.click(harbor.back);
     EXPECT_EQ(g.state().gold, 90);

@@ -66,6 +66,10 @@ std::span<const HandlerEntry> dungeonHandlers();
 std::span<const ControlSpec> questsScreen();  // quest board
 std::span<const ControlSpec> travelScreen();  // travel
 std::span<const ControlSpec> trainingScreen();  // training
+// The dungeon's panels, which the window places on the city screen after its page.
+std::span<const ControlSpec> dungeonEntryScreen();  // the entry question
+std::span<const ControlSpec> dungeonLayerScreen();  // the layer's caption over its fights
+std::span<const ControlSpec> dungeonRewardScreen();  // the haul paid on the way out
 HandlerTables adventureHandlerTables();
 
 }  // namespace mv

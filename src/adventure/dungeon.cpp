@@ -144,9 +144,50 @@ void payHaul(State& s) {
     s.jewels = w32::addCapped(s.jewels, std::max<int32_t>(s.dungeon.haulJewels, 0));
 }
 
-// ---- The dungeon's screen: the city screen's panels and the combat
-// screen's fight, which it shows on purpose; it shows the state and what the
-// rules said.
+// ---- The dungeon's screen: its three panels on the city screen, each shown
+// and hidden as a unit, and the combat screen's fight, which it shows on
+// purpose; it shows the state and what the rules said.
+
+// The combat screen's controls (and the hub's hero summary, the fight's list
+// of the hero), which the dungeon's fights borrow: the dungeon shows and
+// hides them on purpose here, and nowhere else.
+enum class FightStep {
+    Boss,       // a boss's fight begins: both lists, the log, the values (the boss's
+                // energy, written, stays hidden) and the hero's moves
+    NextLayer,  // "Continue" leads a layer deeper: the moves the last fight put away come back
+    Cleaned,    // the tenth layer is won: only "Return" is left
+    Closed,     // the dungeon ends: the fight is put away and its lists emptied
+};
+
+void showFight(Game& g, FightStep step) {
+    switch (step) {
+    case FightStep::Boss:
+        g.ui.hide(combat.opponentEnergy);
+        for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log, combat.heroHitPointsCaption, combat.heroEnergyCaption, combat.opponentHitPointsCaption, combat.heroHitPoints, combat.heroEnergy, combat.opponentHitPoints,
+                        combat.messageLine, combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.heroPotions})
+            g.ui.show(n);
+        return;
+    case FightStep::NextLayer:
+        g.ui.hide(combat.nextDungeonLayer);
+        for (auto* b : {combat.heroSkill, combat.heroAssault, combat.heroPotions}) g.ui.show(b);
+        return;
+    case FightStep::Cleaned:
+        showFight(g, FightStep::Closed);
+        g.ui.hide(combat.nextDungeonLayer);
+        g.ui.show(combat.returnFromDungeon);
+        return;
+    case FightStep::Closed:
+        for (auto* n : kFighterValues) g.ui.hide(n);
+        g.ui.hide(combat.messageLine);
+        for (auto* b : {combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.ready, combat.heroPotions, combat.returnFromDungeon}) g.ui.hide(b);
+        for (auto* l : {hub.heroSummary, combat.opponentDetails, combat.log}) {
+            g.ui.clear(l);
+            g.ui.hide(l);
+        }
+        g.ui.hide(combat.turnTimeLeft);
+        return;
+    }
+}
 
 void writeLayer(Game& g) {
     g.ui.setCaption(city.dungeonLayer, g.map.name(g.st.city) + " dungeon   Level: " + num(g.st.dungeon.layer));
@@ -160,13 +201,16 @@ void writeBossFight(Game& g) {
     g.ui.clear(hub.heroSummary);
     enemyLines(g, "Dungeonboss: " + s.dungeon.bossName.str());
     g.ui.setCaption(combat.opponentEnergy, num(s.enemy.energy));
-    g.ui.hide(combat.opponentEnergy);
     g.ui.setCaption(combat.heroSkill, skillCaption(s.hero.skills.name, s.hero.skills.activeSlot));
-    for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log, combat.heroHitPointsCaption, combat.heroEnergyCaption, combat.opponentHitPointsCaption, combat.heroHitPoints, combat.heroEnergy, combat.opponentHitPoints,
-                    combat.messageLine, combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.heroPotions})
-        g.ui.show(n);
+    showFight(g, FightStep::Boss);
     // A new fight: the last one's outcome is not this one's news.
     g.ui.setCaption(combat.messageLine, "");
+}
+
+// The hero's description as the fight shows it, a blank where the clothing stands.
+void writeHero(Game& g) {
+    g.ui.clear(hub.heroSummary);
+    addHeroLines(g, hub.heroSummary, g.st.hero, {.clothing = false});
 }
 
 // The haul as the reward panel tells it.
@@ -179,46 +223,28 @@ void writeReward(Game& g) {
     g.ui.setCaption(city.rewardGems, num(s.dungeon.haulGemPowder) + " Gems");
 }
 
-// The fight's controls put away, when the dungeon ends.
-void closeFight(Game& g) {
-    for (auto* n : kFighterValues) g.ui.hide(n);
-    g.ui.hide(combat.messageLine);
-    for (auto* b : {combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.ready, combat.heroPotions, combat.returnFromDungeon}) g.ui.hide(b);
-    for (auto* l : {hub.heroSummary, combat.opponentDetails, combat.log}) {
-        g.ui.clear(l);
-        g.ui.hide(l);
-    }
-    g.ui.hide(combat.turnTimeLeft);
-    g.ui.hide(city.dungeonLayer);
-}
-
-// The hero's description as the fight shows it, a blank where the clothing stands.
-void describeHeroAgain(Game& g) {
-    g.ui.clear(hub.heroSummary);
-    addHeroLines(g, hub.heroSummary, g.st.hero, {.clothing = false});
-    g.ui.show(hub.heroSummary);
-}
-
 }  // namespace
 
+// The entry question covers the city screen's page, which it hides and
+// shows again on purpose.
 void openDungeonEntry(Game& g) {
     g.ui.hide(city.overview);
-    g.ui.show(city.dungeonEntry);
+    showScreen(g, dungeonEntryScreen());
 }
 
 void leaveDungeonEntry(Game& g) {
     g.ui.show(city.overview);
-    g.ui.hide(city.dungeonEntry);
+    hideScreen(g, dungeonEntryScreen());
 }
 
 void enterDungeon(Game& g) {
     hideHub(g);
     refuseSaving(g, NoSave::Dungeon);
-    g.ui.hide(city.dungeonEntry);
+    hideScreen(g, dungeonEntryScreen());
     enter(g.st);
     generateDungeonBoss(g);
     fillHeroFightValues(g);
-    g.ui.show(city.dungeonLayer);
+    showScreen(g, dungeonLayerScreen());
     writeLayer(g);
 }
 
@@ -230,30 +256,29 @@ void generateDungeonBoss(Game& g) {
 void continueDungeon(Game& g) {
     const LayerNews news = clearLayer(g.st, g.rng);
     if (news.cleaned) {
-        closeFight(g);
-        g.ui.hide(combat.nextDungeonLayer);
-        g.ui.show(combat.returnFromDungeon);
+        showFight(g, FightStep::Cleaned);
+        hideScreen(g, dungeonLayerScreen());
         g.ui.message(news.message);
         return;
     }
     g.ui.message(news.message);
     writeLayer(g);
-    g.ui.hide(combat.nextDungeonLayer);
-    for (auto* b : {combat.heroSkill, combat.heroAssault, combat.heroPotions}) g.ui.show(b);
+    showFight(g, FightStep::NextLayer);
     generateDungeonBoss(g);
-    describeHeroAgain(g);
+    writeHero(g);
 }
 
 void returnFromDungeon(Game& g) {
     payHaul(g.st);
-    closeFight(g);
-    g.ui.show(city.dungeonReward);
+    showFight(g, FightStep::Closed);
+    hideScreen(g, dungeonLayerScreen());
+    showScreen(g, dungeonRewardScreen());
     writeReward(g);
     allowSaving(g, NoSave::Dungeon);
 }
 
 void backFromDungeonReward(Game& g) {
-    g.ui.hide(city.dungeonReward);
+    hideScreen(g, dungeonRewardScreen());
     g.wiring.showHub(g);
 }
 

@@ -1,5 +1,6 @@
-// The adventure part of the window: the quest board, travel and training; their controls,
-// and the handler tables that bind those controls and the timers to the game.
+// The adventure part of the window: the quest board, travel, training and the
+// dungeon's panels; their controls, and the handler tables that bind those
+// controls and the timers to the game.
 #include "adventure/adventure.h"
 #include "screens/controls.h"
 #include "screens/fonts.h"
@@ -68,11 +69,39 @@ constexpr ControlSpec kTraining[] = {
     timer(timers.training, 1000),
 };
 
+// The dungeon's three panels, which stand on the city screen after its page:
+// the entry question, the layer's caption over its fights and the haul paid
+// on the way out. Each shows and hides as a unit.
+constexpr ControlSpec kDungeonEntry[] = {
+    panel(city.dungeonEntry, 276, 214, 276, 119),
+    label(city.dungeonRulesLayers, 12, 14, "The city dungeon consists of 10 layers, once you").in(city.dungeonEntry).shown().withFont("Arial", 11),
+    label(city.dungeonRulesClearAll, 12, 34, "enter you'll have to clean all layers before you can ").in(city.dungeonEntry).shown().withFont("Arial", 11),
+    label(city.dungeonRulesRewards, 12, 51, "return and save, though you will receive jewels").in(city.dungeonEntry).shown().withFont("Arial", 11),
+    label(city.dungeonRulesQuestion, 12, 69, "and ore for slaying enemies. Do you agree?").in(city.dungeonEntry).shown().withFont("Arial", 11),
+    button(city.enterDungeon, 193, 90, 75, 25, "Enter").in(city.dungeonEntry).shown(),
+    button(city.leaveDungeonEntry, 12, 90, 75, 25, "Leave").in(city.dungeonEntry).shown(),
+};
+constexpr ControlSpec kDungeonLayer[] = {
+    panel(city.dungeonLayer, 288, 16, 225, 50),
+};
+constexpr ControlSpec kDungeonReward[] = {
+    panel(city.dungeonReward, 232, 160, 370, 119),
+    label(city.rewardHeading, 8, 14, "", 354, 18).in(city.dungeonReward).shown(),
+    label(city.rewardJewels, 10, 35, "", 200, 16).in(city.dungeonReward).shown(),
+    label(city.rewardIronOre, 10, 51, "", 200, 16).in(city.dungeonReward).shown(),
+    label(city.rewardCoal, 10, 68, "", 200, 16).in(city.dungeonReward).shown(),
+    label(city.rewardGems, 10, 84, "", 200, 16).in(city.dungeonReward).shown(),
+    button(city.backFromDungeon, 218, 67, 139, 41, "Back to the city").in(city.dungeonReward).shown(),
+};
+
 }  // namespace
 
 std::span<const ControlSpec> questsScreen() { return kQuests; }
 std::span<const ControlSpec> travelScreen() { return kTravel; }
 std::span<const ControlSpec> trainingScreen() { return kTraining; }
+std::span<const ControlSpec> dungeonEntryScreen() { return kDungeonEntry; }
+std::span<const ControlSpec> dungeonLayerScreen() { return kDungeonLayer; }
+std::span<const ControlSpec> dungeonRewardScreen() { return kDungeonReward; }
 
 HandlerTables adventureHandlerTables() {
     static const std::span<const HandlerEntry> kTables[] = {

@@ -83,7 +83,76 @@ constexpr Drill kDrills[8] = {
      .quote = "The very base of your existence is defining youself througout your hole life."},
 };
 
-void showTime(Game& g) {
+// ---- The training ground's rules: they change only the state and say what
+// happened.
+
+// What a rule of the training did, for the screen to show.
+struct TrainingNews {
+    const char* quote = nullptr;  // a training began: its quote for the log
+    bool time = false;            // the countdown moved
+    bool over = false;            // the training ended: the ground shows again
+    std::string told{};           // what the end tells, when an attribute rose
+};
+
+// The minutes each attribute's next point takes at the hero's level.
+void priceDrills(State& s) {
+    for (int i = 1; i <= 8; ++i) s.training.minutes[i] = trainingMinutes(s.hero.*kDrills[i - 1].attribute, s.hero.level);
+}
+
+// Drill i's training begins: the countdown holds its minutes.
+TrainingNews begin(State& s, int i) {
+    s.training.attribute = i;
+    s.countdown.minutes = s.training.minutes[i];
+    s.countdown.totalSeconds = s.countdown.minutes * 60;  // at most kLongestTraining minutes: the seconds fit
+    s.countdown.seconds = 0;
+    return {.quote = kDrills[i - 1].quote, .time = true};
+}
+
+// One second of the training, or its end.
+TrainingNews countSecond(State& s) {
+    TrainingNews news;
+    if (s.countdown.totalSeconds > 0) {
+        s.countdown.totalSeconds -= 1;
+        // Kept on purpose: a second of training raises the experience and
+        // lowers the threshold, two points nearer the next level, where a
+        // journey's second only raises the experience. Experience stops at
+        // the top like every payment; the threshold stops at the bottom.
+        s.hero.exp = w32::addCapped(s.hero.exp, 1);
+        s.hero.expNeeded = w32::addCapped(s.hero.expNeeded, -1);
+        if (s.countdown.seconds == 0) {
+            s.countdown.seconds = 59;
+            s.countdown.minutes = w32::sub(s.countdown.minutes, 1);
+        } else {
+            s.countdown.seconds -= 1;
+        }
+        news.time = true;
+        return news;
+    }
+    // Any count at or below zero ends the training: the screen offers no
+    // other way out of it.
+    news.over = true;
+    if (s.training.attribute >= 1 && s.training.attribute <= 8) {
+        const Drill& d = kDrills[s.training.attribute - 1];
+        int32_t& attribute = s.hero.*d.attribute;
+        attribute = w32::add(attribute, 1);
+        const int64_t earned = int64_t{s.training.minutes[s.training.attribute]} * 60;
+        news.told = "Training done: " + (d.name ? std::string(d.name) : s.hero.customAttributeName.str()) + " is now " +
+                    std::to_string(attribute) + (earned > 0 ? ", +" + std::to_string(earned) + " experience" : std::string());
+    }
+    return news;
+}
+
+// ---- The training ground's screen: it shows the state and what the rules said.
+
+// A training's countdown stands on the travel screen's time remaining and
+// log, which it shows and hides on purpose without the rest of that screen.
+void showCountdown(Game& g, bool shown) {
+    for (auto* n : {travel.timeRemaining, travel.log})
+        if (shown) g.ui.show(n);
+        else g.ui.hide(n);
+}
+
+void writeTime(Game& g) {
     g.ui.setCaption(travel.timeRemaining, CountdownCaption("Time remaining: ", g.st.countdown.minutes, g.st.countdown.seconds));
 }
 
@@ -110,7 +179,7 @@ int32_t trainingMinutes(int32_t attribute, int32_t level) {
 void showTraining(Game& g) {
     State& s = g.st;
     hideHub(g);
-    for (int i = 1; i <= 8; ++i) s.training.minutes[i] = trainingMinutes(s.hero.*kDrills[i - 1].attribute, s.hero.level);
+    priceDrills(s);
     showScreen(g, trainingScreen());
     for (int i = 1; i <= 8; ++i) g.ui.setCaption(kDrills[i - 1].button, caption(s, i));
 }
@@ -120,17 +189,12 @@ void hideTraining(Game& g) {
 }
 
 void startTraining(Game& g, int i) {
-    State& s = g.st;
-    s.training.attribute = i;
     g.ui.timerOn(timers.training);
-    s.countdown.minutes = s.training.minutes[i];
-    s.countdown.totalSeconds = s.countdown.minutes * 60;  // at most kLongestTraining minutes: the seconds fit
-    s.countdown.seconds = 0;
+    const TrainingNews news = begin(g.st, i);
     g.ui.clear(travel.log);
-    g.ui.show(travel.timeRemaining);
-    g.ui.show(travel.log);
-    g.ui.add(travel.log, kDrills[i - 1].quote);
-    showTime(g);
+    showCountdown(g, true);
+    g.ui.add(travel.log, news.quote);
+    if (news.time) writeTime(g);
     hideTraining(g);
 }
 
@@ -142,40 +206,13 @@ void backFromTraining(Game& g) {
 }
 
 void trainingTick(Game& g) {
-    State& s = g.st;
-    if (s.countdown.totalSeconds > 0) {
-        s.countdown.totalSeconds -= 1;
-        // Kept on purpose: a second of training raises the experience and
-        // lowers the threshold, two points nearer the next level, where a
-        // journey's second only raises the experience. Experience stops at
-        // the top like every payment; the threshold stops at the bottom.
-        s.hero.exp = w32::addCapped(s.hero.exp, 1);
-        s.hero.expNeeded = w32::addCapped(s.hero.expNeeded, -1);
-        if (s.countdown.seconds == 0) {
-            s.countdown.seconds = 59;
-            s.countdown.minutes = w32::sub(s.countdown.minutes, 1);
-        } else {
-            s.countdown.seconds -= 1;
-        }
-        showTime(g);
-        return;
-    }
-    // Any count at or below zero ends the training: the screen offers no
-    // other way out of it.
-    g.ui.hide(travel.timeRemaining);
+    const TrainingNews news = countSecond(g.st);
+    if (news.time) writeTime(g);
+    if (!news.over) return;
     g.ui.timerOff(timers.training);
-    g.ui.hide(travel.log);
-    std::string told;
-    if (s.training.attribute >= 1 && s.training.attribute <= 8) {
-        const Drill& d = kDrills[s.training.attribute - 1];
-        int32_t& attribute = s.hero.*d.attribute;
-        attribute = w32::add(attribute, 1);
-        const int64_t earned = int64_t{s.training.minutes[s.training.attribute]} * 60;
-        told = "Training done: " + (d.name ? std::string(d.name) : s.hero.customAttributeName.str()) + " is now " +
-               std::to_string(attribute) + (earned > 0 ? ", +" + std::to_string(earned) + " experience" : std::string());
-    }
+    showCountdown(g, false);
     showTraining(g);
-    if (!told.empty()) tell(g, told, training.back);
+    if (!news.told.empty()) tell(g, news.told, training.back);
 }
 
 std::span<const HandlerEntry> trainingHandlers() {

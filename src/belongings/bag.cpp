@@ -6,10 +6,6 @@ namespace mv {
 
 namespace {
 
-// The harbor's controls, shown again when a package's bag-full choice ends.
-constexpr const char* kHarborControls[] = {harbor.packTenGold, harbor.packTenJewels, harbor.packPet, harbor.createPackage, harbor.importCustom,
-                                           harbor.importReward, harbor.bringPackage, harbor.packSelectedItem, harbor.back, harbor.bag, harbor.exportPackage};
-
 void endChoice(Game& g) {
     for (auto* n : {hub.bag, travel.dropSelectedItem, travel.leaveFoundItem}) g.ui.hide(n);
     // The choice goes back to whoever opened it.
@@ -22,7 +18,9 @@ void endChoice(Game& g) {
                         combat.heroSkill, combat.heroAssault, combat.ready, combat.heroPotions, combat.returnFromQuestFight, combat.log, combat.heroItems})
             g.ui.hide(n);
     } else {
-        for (auto* n : kHarborControls) g.ui.show(n);
+        // Nobody takes the choice back and no walk goes on: the harbor's
+        // screen shows again, as after a package's choice.
+        g.wiring.showHarbor(g);
     }
 }
 

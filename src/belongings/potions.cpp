@@ -234,6 +234,33 @@ bool countEffectSecond(State& s) {
 
 // ---- The potions' screen: it shows the state and what the rules said.
 
+// The potion belt over a fight: a panel of the combat screen (whose table is
+// the combat part's), which the belt shows and hides on purpose, as a unit,
+// from this table: the panel, and in it the list of potions and "Use
+// selected potion", which show whenever it shows.
+constexpr const char* kBelt[] = {combat.beltPotions, combat.potionBelt, combat.drinkSelectedPotion};
+
+void showBeltPanel(Game& g) {
+    for (auto* n : kBelt) g.ui.show(n);
+}
+
+void hideBeltPanel(Game& g) {
+    for (auto* n : kBelt) g.ui.hide(n);
+}
+
+// Inside the belt the healthstone panel and the belt's "Back" take turns:
+// with the stones shown, the only way out of the belt is theirs.
+void showStones(Game& g, bool shown) {
+    showEither(g, {combat.closePotionBelt}, {combat.healthstones}, !shown);
+}
+
+// The belt put away after a healthstone or at a fight's end: the next
+// belt opens without the stones.
+void closeBelt(Game& g) {
+    showStones(g, false);
+    hideBeltPanel(g);
+}
+
 // The belt slot of the line selected in the panel's belt list, or 0.
 int selectedBeltSlot(Game& g) {
     const int row = g.ui.selected(combat.beltPotions);
@@ -246,18 +273,16 @@ bool tellDrink(Game& g, const Drink& d) {
     return d.slot != 0;
 }
 
-void closeHealthstonePanel(Game& g) {
-    g.ui.show(combat.closePotionBelt);
-    g.ui.hide(combat.healthstones);
-}
-
-void showBelt(Game& g, const Arr<Text<40>, 10>& belt, bool second) {
+// The belt's list: its ten slots, each with its tip.
+void writeBelt(Game& g, const Arr<Text<40>, 10>& belt, bool second) {
     g.ui.clear(combat.beltPotions);
     for (int i = 1; i <= 10; ++i) g.ui.add(combat.beltPotions, belt[i].str());
     g.ui.setLineTips(combat.beltPotions, beltTips(g.st, second));
-    g.ui.show(combat.beltPotions);
-    g.ui.show(combat.potionBelt);
-    g.ui.show(combat.drinkSelectedPotion);
+}
+
+void showBelt(Game& g, const Arr<Text<40>, 10>& belt, bool second) {
+    writeBelt(g, belt, second);
+    showBeltPanel(g);
 }
 
 void useStone(Game& g, int size) {
@@ -271,8 +296,7 @@ void useStone(Game& g, int size) {
     g.ui.setCaption(h.hpLabel, num(h.hero.currentHp));
     g.ui.clear(combat.log);
     g.ui.add(combat.log, h.hero.firstName + " uses a healthstone, healing " + num(use.healed));
-    closeHealthstonePanel(g);
-    g.ui.hide(combat.potionBelt);
+    closeBelt(g);
 }
 
 }  // namespace
@@ -284,7 +308,7 @@ int32_t potionMilliseconds(int32_t level, int32_t herbology) {
 
 void drinkHeroPotion(Game& g) {
     State& s = g.st;
-    g.ui.show(combat.log);
+    g.ui.show(combat.log);  // the fight's log, where a drink's news goes, shown on purpose
     const int slot = selectedBeltSlot(g);
     if (slot == 0 || !tellDrink(g, drinkAsHero(s, slot))) return;
     g.ui.setInterval(timers.heroPotionEnd, potionMilliseconds(s.hero.level, s.herbs.level));
@@ -297,7 +321,7 @@ void drinkHeroPotion(Game& g) {
 
 void drinkSecondHeroPotion(Game& g) {
     State& s = g.st;
-    g.ui.show(combat.log);
+    g.ui.show(combat.log);  // the fight's log, where a drink's news goes, shown on purpose
     const int slot = selectedBeltSlot(g);
     if (slot == 0 || !tellDrink(g, drink(secondHero(s), slot))) return;
     // Kept on purpose: the second hero's potion lasts a fixed 10 seconds and
@@ -309,10 +333,7 @@ void drinkSecondHeroPotion(Game& g) {
     g.ui.add(combat.log, "Potion used!");
 }
 
-void closePotionPanels(Game& g) {
-    closeHealthstonePanel(g);
-    g.ui.hide(combat.potionBelt);
-}
+void closePotionPanels(Game& g) { closeBelt(g); }
 
 void showHeroPotionBelt(Game& g) { showBelt(g, g.st.hero.belt.potion, false); }
 void showSecondHeroPotionBelt(Game& g) { showBelt(g, g.st.secondHero.belt.potion, true); }
@@ -323,15 +344,12 @@ void useSelectedPotion(Game& g) {
     case Turn::Second: drinkSecondHeroPotion(g); break;
     case Turn::None: break;
     }
-    g.ui.hide(combat.beltPotions);
-    g.ui.hide(combat.potionBelt);
-    g.ui.hide(combat.drinkSelectedPotion);
+    hideBeltPanel(g);
 }
 
 void openHealthstones(Game& g) {
     State& s = g.st;
-    g.ui.show(combat.healthstones);
-    g.ui.hide(combat.closePotionBelt);
+    showStones(g, true);
     // Against an enemy only the hero has stones.
     const Side h = acting(s) == Turn::Second ? secondHero(s) : hero(s);
     for (size_t k = 0; k < 3; ++k) g.ui.setCaption(kStones[k].label, num(h.hero.healthstones.*kStoneCount[k]));
@@ -340,8 +358,8 @@ void openHealthstones(Game& g) {
 void useLesserHealthstone(Game& g) { useStone(g, 0); }
 void useMediumHealthstone(Game& g) { useStone(g, 1); }
 void useGreaterHealthstone(Game& g) { useStone(g, 2); }
-void closeHealthstones(Game& g) { closeHealthstonePanel(g); }
-void closePotionBelt(Game& g) { g.ui.hide(combat.potionBelt); }
+void closeHealthstones(Game& g) { showStones(g, false); }
+void closePotionBelt(Game& g) { hideBeltPanel(g); }
 
 namespace {
 

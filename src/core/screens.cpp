@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "adventure/adventure.h"
 #include "core/core.h"
 #include "core/creation.h"
 #include "core/facilities.h"
@@ -52,29 +53,13 @@ constexpr ControlSpec kHubFoot[] = {
     label(hub.status, 20, 583, "", 746, 17).withFont("Arial", 12, true),
 };
 
-// The City screen.
+// The City screen's page; the dungeon's panels (adventure/screens.cpp) follow it.
 constexpr ControlSpec kCity[] = {
     panel(city.overview, 136, 93, 553, 236),
     label(city.description, 16, 24, "", 520, 50).in(city.overview).shown().withFont("Times New Roman", 15),
     listbox(city.finds, 16, 83, 518, 80).in(city.overview).shown(),
     button(city.toDungeon, 16, 171, 128, 49, "Enter the Dungeon").in(city.overview).shown(),
     button(city.back, 472, 203, 75, 25, "Back").in(city.overview).shown(),
-    // The dungeon: its entry panel, the layer caption and the reward panel.
-    panel(city.dungeonEntry, 276, 214, 276, 119),
-    label(city.dungeonRulesLayers, 12, 14, "The city dungeon consists of 10 layers, once you").in(city.dungeonEntry).shown().withFont("Arial", 11),
-    label(city.dungeonRulesClearAll, 12, 34, "enter you'll have to clean all layers before you can ").in(city.dungeonEntry).shown().withFont("Arial", 11),
-    label(city.dungeonRulesRewards, 12, 51, "return and save, though you will receive jewels").in(city.dungeonEntry).shown().withFont("Arial", 11),
-    label(city.dungeonRulesQuestion, 12, 69, "and ore for slaying enemies. Do you agree?").in(city.dungeonEntry).shown().withFont("Arial", 11),
-    button(city.enterDungeon, 193, 90, 75, 25, "Enter").in(city.dungeonEntry).shown(),
-    button(city.leaveDungeonEntry, 12, 90, 75, 25, "Leave").in(city.dungeonEntry).shown(),
-    panel(city.dungeonLayer, 288, 16, 225, 50),
-    panel(city.dungeonReward, 232, 160, 370, 119),
-    label(city.rewardHeading, 8, 14, "", 354, 18).in(city.dungeonReward).shown(),
-    label(city.rewardJewels, 10, 35, "", 200, 16).in(city.dungeonReward).shown(),
-    label(city.rewardIronOre, 10, 51, "", 200, 16).in(city.dungeonReward).shown(),
-    label(city.rewardCoal, 10, 68, "", 200, 16).in(city.dungeonReward).shown(),
-    label(city.rewardGems, 10, 84, "", 200, 16).in(city.dungeonReward).shown(),
-    button(city.backFromDungeon, 218, 67, 139, 41, "Back to the city").in(city.dungeonReward).shown(),
 };
 
 // The character design screen.
@@ -203,7 +188,15 @@ std::span<const ControlSpec> hubScreen() {
     }();
     return kHub;
 }
-std::span<const ControlSpec> cityScreen() { return kCity; }
+std::span<const ControlSpec> cityScreen() {
+    static const std::vector<ControlSpec> kCityAndDungeon = [] {
+        std::vector<ControlSpec> all(std::begin(kCity), std::end(kCity));
+        for (auto panel : {dungeonEntryScreen(), dungeonLayerScreen(), dungeonRewardScreen()})
+            all.insert(all.end(), panel.begin(), panel.end());
+        return all;
+    }();
+    return kCityAndDungeon;
+}
 std::span<const ControlSpec> designScreen() { return kDesign; }
 std::span<const ControlSpec> storyScreen() { return kStory; }
 std::span<const ControlSpec> alwaysScreen() { return kEveryScreen; }

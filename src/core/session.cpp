@@ -5,6 +5,7 @@
 #include "core/escape.h"
 #include "core/help.h"
 #include "core/savefile.h"
+#include "harbor/harbor.h"
 #include "screens/screens.h"
 
 namespace mv {
@@ -24,7 +25,8 @@ Session::Session(Random& rng, Sound& sound, Files& files)
                                                        .loadSavedHero = loadSavedHero,
                                                        .saveHero = saveHero,
                                                        .hideHub = hideHubScreen,
-                                                       .menuChoices = menuChoices}, DuelHeroPotions{}} {
+                                                       .menuChoices = menuChoices,
+                                                       .showHarbor = showHarbor}, DuelHeroPotions{}} {
     auto faults = checkBinding(allScreens(), allHandlerTables());
     if (!faults.empty()) throw BindingError(std::move(faults));
     bindHandlers(ui, game, allHandlerTables());

@@ -35,6 +35,9 @@ struct Wiring {
     Handler hideHub = nullptr;
     // The main menu's buttons and lines, over its picture.
     std::span<const ControlSpec> (*menuChoices)() = nullptr;
+    // Shows the harbor's screen, its pet question put away: where a bag-full
+    // choice that nobody else takes back ends.
+    Handler showHarbor = nullptr;
 };
 
 // The bag as an import's bag-full choice found it: what giving the bag back

@@ -138,6 +138,67 @@ int32_t checkNumber(Game& g) {
     return n;
 }
 
+// What an export did, for the screen to tell.
+struct ExportNews {
+    std::string message;     // the box that tells it
+    bool lists = false;      // the bag and the package lists are written anew
+    bool toldFirst = false;  // the box comes before the lists
+    Package listed{};        // what the package list shows
+};
+
+// Writes the package for a friend and saves the hero with it, or says why
+// not. It changes the state and the files and draws the check numbers; it
+// switches no control.
+ExportNews exportFiles(Game& g) {
+    State& s = g.st;
+    // A package already lying there may not be imported or shared yet.
+    if (g.files.exists(kCustomPackage))
+        return {.message = "There is already a \"CustomPackage.imp\" in your Moravelle directory. Share or import it "
+                           "first, then create your package again."};
+    if (!packagesOnTheirWay(g.files).empty())
+        return {.message = "Your last package is still on its way: start the game again to put it in place, then "
+                           "create your package again."};
+    g.rng.seedFromClock();
+    Package p = packageOf(s);
+    p.check1 = checkNumber(g);
+    p.check2 = checkNumber(g);
+    p.usesLeft = 1;
+    // What is packed left the hero when it was packed, but the last save
+    // still holds it: the hero is saved with the package, so that the save
+    // file and the package never both hold the goods.
+    const std::string onItsWay = kPackageOnItsWay + fingerprint(encodeSave(s));
+    const std::string error = g.files.writeAtomic(onItsWay, encodePackage(p));
+    if (!error.empty()) {
+        g.files.remove(onItsWay);
+        return {.message = "The package could not be written (" + error + "). Everything stays packed."};
+    }
+    if (const std::string notSaved = g.wiring.saveHero(g); !notSaved.empty()) {
+        g.files.remove(onItsWay);  // left behind, the next start removes it: the save holds the goods
+        return {.message = "Your character could not be saved (" + notSaved + "), so no package was made. Everything stays packed."};
+    }
+    putPackage(s, p);
+    if (const std::string notPlaced = g.files.rename(onItsWay, kCustomPackage); !notPlaced.empty()) {
+        // The saved hero no longer holds the goods: they are the package's,
+        // which the next start puts in place.
+        clearPackage(s);
+        s.itemPacked = false;
+        return {.message = "Your package is written but could not take its name \"CustomPackage.imp\" (" + notPlaced +
+                           "). The game puts it in place when it starts again.",
+                .lists = true,
+                .listed = s.package};
+    }
+    s.itemPacked = false;
+    // The list shows what went into the package, which is then emptied.
+    // Kept on purpose: "exportet" is the game's own spelling.
+    ExportNews news{.message = "Package exportet into your Moravelle directory! (You may now share the \"CustomPackage.imp\" "
+                               "with your friends)\n" + g.files.wholePath(kCustomPackage),
+                    .lists = true,
+                    .toldFirst = true,
+                    .listed = s.package};
+    clearPackage(s);
+    return news;
+}
+
 // The harbor's screen.
 
 // Writes the lists that packing changed.
@@ -146,31 +207,30 @@ void writePacking(Game& g, PackNews news) {
     if (news.package) listPackage(g);
 }
 
-// The question an imported pet asks: shown only while an import waits for
-// the answer, in place of the rest of the harbor.
+}  // namespace
+
 void showPetQuestion(Game& g, bool asking) {
     if (asking) g.ui.show(harbor.petQuestion);
     else g.ui.hide(harbor.petQuestion);
 }
 
-}  // namespace
-
 // Kept on purpose: armour, weapon, clothing and leadership, which only a
 // reward package holds, are not listed.
-void listPackage(Game& g) {
-    const State& s = g.st;
+void writePackage(Game& g, const Package& p) {
     const char* box = harbor.exportPackage;
     g.ui.clear(box);
     g.ui.add(box, "Your export package:");
     g.ui.add(box, "");
-    g.ui.add(box, "Gold: " + num(s.package.gold));
-    g.ui.add(box, "Jewels: " + num(s.package.jewels));
-    g.ui.add(box, "Pet: " + s.package.petName);
-    g.ui.add(box, "Petdamage: " + num(s.package.petDamage));
-    g.ui.add(box, "Item: " + s.package.item);
-    g.ui.add(box, "Itemtype: " + s.package.itemBonusKind);
-    g.ui.add(box, "Itembonus: " + num(s.package.itemBonus));
+    g.ui.add(box, "Gold: " + num(p.gold));
+    g.ui.add(box, "Jewels: " + num(p.jewels));
+    g.ui.add(box, "Pet: " + p.petName);
+    g.ui.add(box, "Petdamage: " + num(p.petDamage));
+    g.ui.add(box, "Item: " + p.item);
+    g.ui.add(box, "Itemtype: " + p.itemBonusKind);
+    g.ui.add(box, "Itembonus: " + num(p.itemBonus));
 }
+
+void listPackage(Game& g) { writePackage(g, g.st.package); }
 
 void listHarborBag(Game& g) {
     g.ui.clear(harbor.bag);
@@ -217,58 +277,14 @@ void packSelectedItem(Game& g) {
 }
 
 void exportPackage(Game& g) {
-    State& s = g.st;
     if (importWaits(g)) return;
-    // A package already lying there may not be imported or shared yet.
-    if (g.files.exists(kCustomPackage)) {
-        g.ui.message("There is already a \"CustomPackage.imp\" in your Moravelle directory. Share or import it "
-                     "first, then create your package again.");
-        return;
-    }
-    if (!packagesOnTheirWay(g.files).empty()) {
-        g.ui.message("Your last package is still on its way: start the game again to put it in place, then create "
-                     "your package again.");
-        return;
-    }
-    g.rng.seedFromClock();
-    Package p = packageOf(s);
-    p.check1 = checkNumber(g);
-    p.check2 = checkNumber(g);
-    p.usesLeft = 1;
-    // What is packed left the hero when it was packed, but the last save
-    // still holds it: the hero is saved with the package, so that the save
-    // file and the package never both hold the goods.
-    const std::string onItsWay = kPackageOnItsWay + fingerprint(encodeSave(s));
-    const std::string error = g.files.writeAtomic(onItsWay, encodePackage(p));
-    if (!error.empty()) {
-        g.files.remove(onItsWay);
-        g.ui.message("The package could not be written (" + error + "). Everything stays packed.");
-        return;
-    }
-    if (const std::string notSaved = g.wiring.saveHero(g); !notSaved.empty()) {
-        g.files.remove(onItsWay);  // left behind, the next start removes it: the save holds the goods
-        g.ui.message("Your character could not be saved (" + notSaved + "), so no package was made. Everything stays packed.");
-        return;
-    }
-    putPackage(s, p);
-    if (const std::string notPlaced = g.files.rename(onItsWay, kCustomPackage); !notPlaced.empty()) {
-        // The saved hero no longer holds the goods: they are the package's,
-        // which the next start puts in place.
-        clearPackage(s);
-        s.itemPacked = false;
+    const ExportNews news = exportFiles(g);
+    if (news.toldFirst) g.ui.message(news.message);
+    if (news.lists) {
         listHarborBag(g);
-        listPackage(g);
-        g.ui.message("Your package is written but could not take its name \"CustomPackage.imp\" (" + notPlaced +
-                     "). The game puts it in place when it starts again.");
-        return;
+        writePackage(g, news.listed);
     }
-    s.itemPacked = false;
-    // Kept on purpose: "exportet" is the game's own spelling.
-    g.ui.message("Package exportet into your Moravelle directory! (You may now share the \"CustomPackage.imp\" "
-                 "with your friends)\n" + g.files.wholePath(kCustomPackage));
-    listHarborBag(g);
-    listPackage(g);
-    clearPackage(s);
+    if (!news.toldFirst) g.ui.message(news.message);
 }
 
 void finishInterruptedExport(Game& g) {

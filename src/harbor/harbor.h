@@ -54,6 +54,11 @@ std::string numberText(double v);
 
 // The harbor screen.
 void listPackage(Game& g);  // the package in harbor.exportPackage
+void writePackage(Game& g, const Package& p);  // a package, as harbor.exportPackage lists it
+// The question an imported pet asks: shown only while an import waits for
+// the answer, in place of the rest of the harbor. The one place that
+// switches it.
+void showPetQuestion(Game& g, bool asking);
 void listHarborBag(Game& g);    // the ten bag slots in harbor.bag
 void showHarbor(Game& g);   // shows the harbor's controls
 void hideHarbor(Game& g);   // hides them

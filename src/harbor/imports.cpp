@@ -14,6 +14,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "belongings/belongings.h"
 #include "harbor/harbor.h"
@@ -76,6 +77,9 @@ bool takeBackPacked(Game& g) {
     return false;
 }
 
+// ---- The import's rules: they change the state (and the package's files)
+// and say what happened; they switch no control.
+
 // The bag as it was when the choice opened, its bonuses on the hero again.
 void giveBagBack(State& s, const BagAsItWas& before) {
     for (int i = 1; i <= 10; ++i) {
@@ -96,8 +100,7 @@ void giveBagBack(State& s, const BagAsItWas& before) {
 
 // Grants the package to the hero, in the game's order, with the answers
 // given, and records its check numbers in the ring.
-void grant(Game& g, const WaitingImport& w) {
-    State& s = g.st;
+void grant(State& s, const WaitingImport& w) {
     const Package p = packageOf(s);
     if (!p.item.empty() && !w.itemAsked)
         addItem(s, RandomItem{p.item.str(), p.itemBonusKind.str(), p.itemBonus, false});
@@ -131,35 +134,14 @@ void grant(Game& g, const WaitingImport& w) {
     s.usedPackages.next = s.usedPackages.next % 100 + 1;
 }
 
-// Back to the harbor after an import, the package shown and then emptied.
-void backToHarbor(Game& g, bool itemAsked) {
-    listHarborBag(g);
-    listPackage(g);
-    clearPackage(g.st);
-    if (itemAsked) g.ui.hide(travel.log);
-    showHarbor(g);
-}
-
-// Ends an import whose answers are all given: grants, saves, then removes
-// or rewrites the file and says so.
-void finishImport(Game& g) {
-    const WaitingImport w = std::move(g.waiting);
-    g.waiting = WaitingImport{};
-    State& s = g.st;
-    if (const std::string why = tooMuch(s, packageOf(s)); !why.empty()) {
-        if (w.itemAsked) giveBagBack(s, w.bagBefore);
-        g.ui.message(why);
-        backToHarbor(g, w.itemAsked);
-        return;
-    }
-    State before = s;
-    grant(g, w);
-    const bool reward = w.kind == kReward;
-    if (reward && w.usesLeft == 1) {
+// The package's mark of this game: a reward package counts a use, a
+// custom package takes the mark too.
+void markUse(State& s, const WaitingImport& w) {
+    if (w.kind == kReward && w.usesLeft == 1) {
         if (s.package.usedByGame1 == 0) s.package.usedByGame1 = s.gameId;
         else s.package.usedByGame2 = s.gameId;
         s.package.usesLeft = 0;
-    } else if (reward) {
+    } else if (w.kind == kReward) {
         s.package.usedByGame1 = s.gameId;
         s.package.usesLeft = 1;
     } else {
@@ -167,26 +149,107 @@ void finishImport(Game& g) {
         // its file is removed and nothing reads the mark.
         s.package.usedByGame1 = s.gameId;
     }
+}
+
+// What the questions an import opens: the bag-full choice for its item,
+// the pet question for its pet.
+struct ImportQuestions {
+    bool item = false;
+    bool pet = false;
+};
+
+// Opens the package read from a file: it waits in the state with what needs
+// an answer, the found item among the bag's choices.
+ImportQuestions ask(State& s, WaitingImport& w, const Package& p, Kind kind) {
+    putPackage(s, p);
+    w = WaitingImport{};
+    w.kind = kind;
+    w.usesLeft = p.usesLeft;
+    if (!p.item.empty() && !(s.hero.bag.nextSlot >= 1 && s.hero.bag.nextSlot < 9)) {
+        w.itemAsked = w.itemOpen = true;
+        w.bagBefore = {s.hero.bag, s.shop.bagSlotPrice, s.chosenBagSlot};
+        s.foundItem = p.item;
+        s.foundItemBonusKind = p.itemBonusKind;
+        s.foundItemBonus = p.itemBonus;
+    }
+    if (!p.petName.empty() && s.hasPet) w.petAsked = w.petOpen = true;
+    return {.item = w.itemAsked, .pet = w.petAsked};
+}
+
+// What the end of an import did, for the screen to tell.
+struct ImportEnd {
+    std::vector<std::string> told{};  // the boxes, in order
+    bool itemAsked = false;           // the bag-full choice was open
+    Package listed{};                 // the package as the list shows it, before it was emptied
+};
+
+// Ends an import whose answers are all given: grants, saves, then removes
+// or rewrites the file. It switches no control.
+ImportEnd settle(Game& g) {
+    const WaitingImport w = std::move(g.waiting);
+    g.waiting = WaitingImport{};
+    State& s = g.st;
+    ImportEnd end{.itemAsked = w.itemAsked};
+    // The package is shown as the import leaves it, and then emptied.
+    auto leave = [&s, &end] {
+        end.listed = s.package;
+        clearPackage(s);
+        return end;
+    };
+    if (const std::string why = tooMuch(s, packageOf(s)); !why.empty()) {
+        if (w.itemAsked) giveBagBack(s, w.bagBefore);
+        end.told.push_back(why);
+        return leave();
+    }
+    State before = s;
+    grant(s, w);
+    markUse(s, w);
     const std::string error = g.wiring.saveHero(g);
     if (!error.empty()) {
         s = std::move(before);
         if (w.itemAsked) giveBagBack(s, w.bagBefore);
-        g.ui.message("Your character could not be saved (" + error +
-                     "). The package was not imported and stays in its file.");
-        backToHarbor(g, w.itemAsked);
-        return;
+        end.told.push_back("Your character could not be saved (" + error +
+                           "). The package was not imported and stays in its file.");
+        return leave();
     }
+    const bool reward = w.kind == kReward;
     if (reward && w.usesLeft == 2) {
         const std::string kept = g.files.writeAtomic(kRewardPackage, encodePackage(packageOf(s)));
         if (!kept.empty())
-            g.ui.message("The reward package could not count its use (" + kept +
-                         "); it is yours all the same and this game will not open it again.");
+            end.told.push_back("The reward package could not count its use (" + kept +
+                               "); it is yours all the same and this game will not open it again.");
     } else {
         g.files.remove(reward ? kRewardPackage : kCustomPackage);
     }
-    g.ui.message("Package successfully imported :)");
-    backToHarbor(g, w.itemAsked);
+    end.told.emplace_back("Package successfully imported :)");
+    return leave();
 }
+
+// ---- The import's screen: the harbor's questions and what the rules said.
+
+// The travel screen's log, where the bag-full choice speaks: an import whose
+// item meets a full bag shows it on purpose, emptied first, and hides it
+// when the choice or the import ends.
+void showChoiceLog(Game& g, bool shown) {
+    if (shown) {
+        g.ui.clear(travel.log);
+        g.ui.show(travel.log);
+    } else {
+        g.ui.hide(travel.log);
+    }
+}
+
+// Tells the end of an import and goes back to the harbor, the package shown
+// as the import left it.
+void tell(Game& g, const ImportEnd& end) {
+    for (const std::string& box : end.told) g.ui.message(box);
+    listHarborBag(g);
+    writePackage(g, end.listed);
+    if (end.itemAsked) showChoiceLog(g, false);
+    showHarbor(g);
+}
+
+void finishImport(Game& g) { tell(g, settle(g)); }
 
 // Nothing waits any more: the import can end.
 void finishWhenAnswered(Game& g) {
@@ -195,39 +258,28 @@ void finishWhenAnswered(Game& g) {
 
 void bagChoiceEnded(Game& g) {
     g.waiting.itemOpen = false;
-    g.ui.hide(travel.log);
+    showChoiceLog(g, false);
     finishWhenAnswered(g);
 }
 
 // Opens the package read from a file: what needs an answer is asked, the
 // rest waits for the answers and is granted with them.
 void startImport(Game& g, const Package& p, Kind kind) {
-    State& s = g.st;
-    putPackage(s, p);
-    g.waiting = WaitingImport{};
-    g.waiting.kind = kind;
-    g.waiting.usesLeft = p.usesLeft;
-    if (!p.item.empty() && !(s.hero.bag.nextSlot >= 1 && s.hero.bag.nextSlot < 9)) {
-        g.waiting.itemAsked = g.waiting.itemOpen = true;
-        g.waiting.bagBefore = {s.hero.bag, s.shop.bagSlotPrice, s.chosenBagSlot};
-        s.foundItem = p.item;
-        s.foundItemBonusKind = p.itemBonusKind;
-        s.foundItemBonus = p.itemBonus;
+    const ImportQuestions asked = ask(g.st, g.waiting, p, kind);
+    if (asked.item) {
         hideHarbor(g);
-        g.ui.clear(travel.log);
-        g.ui.show(travel.log);
+        showChoiceLog(g, true);
         openBagFullChoice(g, bagChoiceEnded);
     }
-    if (!p.petName.empty() && s.hasPet) {
-        g.waiting.petAsked = g.waiting.petOpen = true;
+    if (asked.pet) {
         hideHarbor(g);
-        g.ui.show(harbor.petQuestion);
+        showPetQuestion(g, true);
     }
     finishWhenAnswered(g);
 }
 
 void answerPet(Game& g, bool take) {
-    g.ui.hide(harbor.petQuestion);
+    showPetQuestion(g, false);
     if (!g.waiting.petOpen) return;
     g.waiting.petOpen = false;
     g.waiting.takePet = take;
@@ -325,7 +377,10 @@ void cancelImport(Game& g) {
     g.waiting = WaitingImport{};
     g.bagChoiceEnds = nullptr;
     if (w.itemAsked) giveBagBack(g.st, w.bagBefore);
-    for (auto* n : {travel.dropSelectedItem, travel.leaveFoundItem, hub.bag, travel.log, harbor.petQuestion}) g.ui.hide(n);
+    // The bag-full choice's controls, which the bag showed, put away on purpose.
+    for (auto* n : {travel.dropSelectedItem, travel.leaveFoundItem, hub.bag}) g.ui.hide(n);
+    showChoiceLog(g, false);
+    showPetQuestion(g, false);
     clearPackage(g.st);
     listHarborBag(g);
     listPackage(g);

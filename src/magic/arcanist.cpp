@@ -10,6 +10,7 @@
 // never stays on a freed slot.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ground/hub.h"
 #include "ground/numbers.h"
@@ -49,6 +50,21 @@ std::optional<std::string> make(State& s, Stones st, const std::string& name) {
     return std::nullopt;
 }
 
+// The lines showing slot `slot` (0 for none chosen) adds to the preview:
+// the skill's values, or that the slot is empty; none when no slot is chosen.
+std::vector<std::string> slotLines(const State& s, int slot) {
+    if (slot == 0) return {};
+    if (freeSlot(s, slot)) return {" ", "This Slot is empty!"};
+    const Skills& k = s.hero.skills;
+    return {" ",
+            k.name[slot].str(),
+            "Damage: " + num(k.damage[slot]),
+            "Type: " + k.kind[slot],
+            "Energycost: " + num(k.energyCost[slot]),
+            // Kept on purpose: every attitude but "light" shows as the dark side.
+            k.attitude[slot] == "light" ? "Side: Light" : "Side: Dark"};
+}
+
 // ---- The arcanist's screen: it shows the state and what the rules said.
 
 void say(Game& g, const std::string& line) {
@@ -72,17 +88,6 @@ std::optional<int32_t> readCount(Game& g, const char* edit) {
 int selectedSlot(Game& g) {
     const int row = g.ui.selected(kSlots);
     return row >= 0 && row < 10 ? row + 1 : 0;
-}
-
-// The selected slot when it holds a skill; 0 when no line is selected, or
-// when the slot is free, which the player is told.
-int chosenSkill(Game& g) {
-    const int j = selectedSlot(g);
-    if (j != 0 && freeSlot(g.st, j)) {
-        say(g, "This Slot is empty!");
-        return 0;
-    }
-    return j;
 }
 
 // The preview lines, in a list emptied first.
@@ -185,17 +190,8 @@ void storeNewSkill(State& s, Stones st, const std::string& name) {
 }
 
 void showSkillSlot(Game& g, Stones st) {
-    const State& s = g.st;
     writePreview(g, st);
-    const int j = chosenSkill(g);
-    if (j == 0) return;
-    g.ui.add(kPreview, " ");
-    g.ui.add(kPreview, s.hero.skills.name[j].str());
-    g.ui.add(kPreview, "Damage: " + num(s.hero.skills.damage[j]));
-    g.ui.add(kPreview, "Type: " + s.hero.skills.kind[j]);
-    g.ui.add(kPreview, "Energycost: " + num(s.hero.skills.energyCost[j]));
-    // Kept on purpose: every attitude but "light" shows as the dark side.
-    g.ui.add(kPreview, s.hero.skills.attitude[j] == "light" ? "Side: Light" : "Side: Dark");
+    for (const std::string& line : slotLines(g.st, selectedSlot(g))) g.ui.add(kPreview, line);
 }
 
 void activateSkillSlot(Game& g, Stones st) {
