@@ -1,5 +1,6 @@
 #include "core/creation.h"
 
+#include <array>
 #include <charconv>
 #include <string>
 
@@ -173,7 +174,26 @@ namespace {
 // the order of the random draws and of the clocks started is the game's.
 
 // A die of n sides: 1 to n.
-int32_t roll(Game& g, int32_t n) { return g.random(n) + 1; }
+int32_t roll(Random& rng, int32_t n) { return rng.random(n) + 1; }
+
+// What the player filled in on the design screen, as "Generate Character"
+// reads it: the seven rows' values and the typed texts.
+struct DesignForm {
+    std::array<int32_t, 7> rows{};
+    std::string customAttributeName, firstSkillName, firstName, lastName, race, background;
+};
+
+DesignForm readTheForm(Game& g) {
+    DesignForm f;
+    for (int r = 0; r < 7; ++r) f.rows[static_cast<size_t>(r)] = rowValue(g, r);
+    f.customAttributeName = g.ui.text(design.customAttributeName);
+    f.firstSkillName = g.ui.text(design.firstSkillName);
+    f.firstName = g.ui.text(design.firstName);
+    f.lastName = g.ui.text(design.lastName);
+    f.race = g.ui.text(design.race);
+    f.background = g.ui.text(design.backgroundStory);
+    return f;
+}
 
 // The player agrees to a hero with choices left open, and to replacing the
 // hero saved in the folder; going back to the screen is the safe answer.
@@ -190,11 +210,10 @@ bool playerAgrees(Game& g) {
 
 // The game's number of five digits 1 to 9, which marks its packages, and an
 // empty package with no package used yet.
-void newGameNumberAndPackages(Game& g) {
-    State& s = g.st;
+void newGameNumberAndPackages(State& s, Random& rng) {
     s.usedPackages.next = 1;
     s.gameId = 0;
-    for (int d = 0; d < 5; ++d) s.gameId = s.gameId * 10 + roll(g, 9);
+    for (int d = 0; d < 5; ++d) s.gameId = s.gameId * 10 + roll(rng, 9);
     s.package.usesLeft = 1;
     s.package.usedByGame1 = s.package.usedByGame2 = s.package.jewels = s.package.gold = s.package.armourDefence = 0;
     s.package.weaponDamage = s.package.itemBonus = s.package.petDamage = s.package.check1 = s.package.check2 = 0;
@@ -209,9 +228,9 @@ void newGameNumberAndPackages(Game& g) {
 
 // The four unit types' names: an adjective and a noun each. The cavalry
 // takes the ground troops' adjectives.
-void nameTheArmy(Game& g) {
-    const auto names = drawUnitNames(g);
-    for (int u = 1; u <= 4; ++u) g.st.hero.army[u].name = names[static_cast<size_t>(u - 1)];
+void nameTheArmy(Hero& h, Random& rng) {
+    const auto names = drawUnitNames(rng);
+    for (int u = 1; u <= 4; ++u) h.army[u].name = names[static_cast<size_t>(u - 1)];
 }
 
 // The army's starting values: no units, each type's damage, defence, hit
@@ -236,34 +255,32 @@ void raiseTheArmy(Hero& h) {
 
 // The seven castles: every name first, then every castle's inhabitants (201
 // to 500), then its hostility (40 to 59).
-void foundTheCastles(Game& g) {
-    State& s = g.st;
+void foundTheCastles(State& s, Random& rng) {
     for (int c = 1; c <= 7; ++c) {
-        std::string name = kCastleFirstSyllables[roll(g, 15)];
-        name += kCastleMiddleSyllables[roll(g, 15)];
-        name += kCastleLastSyllables[roll(g, 15)];
+        std::string name = kCastleFirstSyllables[roll(rng, 15)];
+        name += kCastleMiddleSyllables[roll(rng, 15)];
+        name += kCastleLastSyllables[roll(rng, 15)];
         s.realm.castle[c].name = name;
     }
-    for (int c = 1; c <= 7; ++c) s.realm.castle[c].inhabitants = g.random(300) + 201;
-    for (int c = 1; c <= 7; ++c) s.realm.castle[c].hostility = g.random(20) + 40;
+    for (int c = 1; c <= 7; ++c) s.realm.castle[c].inhabitants = rng.random(300) + 201;
+    for (int c = 1; c <= 7; ++c) s.realm.castle[c].hostility = rng.random(20) + 40;
 }
 
 // The attributes as the design screen's rows stand, the temper's own bonus
 // on top.
-void takeTheAttributes(Game& g) {
+void takeTheAttributes(Hero& h, const DesignForm& f) {
     using namespace w32;
-    Hero& h = g.st.hero;
-    h.strength = rowValue(g, 0);
-    h.intelligence = rowValue(g, 1);
-    h.agility = rowValue(g, 2);
-    h.wisdom = rowValue(g, 3);
+    h.strength = f.rows[0];
+    h.intelligence = f.rows[1];
+    h.agility = f.rows[2];
+    h.wisdom = f.rows[3];
     // Kept on purpose: curiosity and empathy share the design screen's fifth
     // row.
-    h.curiosity = rowValue(g, 4);
-    h.empathy = rowValue(g, 4);
-    h.customAttribute = rowValue(g, 6);
-    h.endurance = rowValue(g, 5);
-    h.customAttributeName = g.ui.text(design.customAttributeName);
+    h.curiosity = f.rows[4];
+    h.empathy = f.rows[4];
+    h.customAttribute = f.rows[6];
+    h.endurance = f.rows[5];
+    h.customAttributeName = f.customAttributeName;
     if (h.temper == "Friendly") h.attitude = add(h.attitude, 15);
     else if (h.temper == "Brutal") h.attitude = sub(h.attitude, 25);
     else if (h.temper == "Stubborn") h.endurance = add(h.endurance, 15);
@@ -300,11 +317,8 @@ void emptyTheBag(Hero& h) {
 // A potion at work on an earlier hero of this run (drunk before the duel's
 // "Menue", or read with a duel's first hero) does not pass to the new one:
 // its bonuses are not on his fresh values, and its end must never take them
-// off.
-void endAnEarlierPotion(Game& g) {
-    State& s = g.st;
-    g.ui.timerOff(timers.heroPotionEnd);
-    g.ui.timerOff(timers.heroPotionClock);
+// off. Its clocks are stopped with it (generateCharacter).
+void endAnEarlierPotion(State& s) {
     s.hero.potionEffect.active = EffectState::None;
     s.potionSeconds = 0;
     PotionEffect& p = s.hero.potionEffect;
@@ -355,49 +369,52 @@ void armForTheStyle(Hero& h) {
 
 // Energy and the chance to dodge from the attributes, the names, race and
 // story as typed, and the first skill's damage from its kind.
-void finishTheHero(Game& g) {
+void finishTheHero(Hero& h, const DesignForm& f) {
     using namespace w32;
-    Hero& h = g.st.hero;
     h.maxEnergy = add(add(h.empathy, h.endurance), 200);
-    h.skills.name[1] = g.ui.text(design.firstSkillName);
+    h.skills.name[1] = f.firstSkillName;
     h.dodgeChance = h.agility / 4;
     if (h.dodgeChance > 40) h.dodgeChance = 40;
-    h.firstName = g.ui.text(design.firstName);
-    h.lastName = g.ui.text(design.lastName);
-    h.race = g.ui.text(design.race);
-    h.background = g.ui.text(design.backgroundStory);
+    h.firstName = f.firstName;
+    h.lastName = f.lastName;
+    h.race = f.race;
+    h.background = f.background;
     const int32_t x = h.skills.kind[1] == "Magical" ? h.intelligence : h.skills.kind[1] == "Physical" ? h.strength : h.customAttribute;
     h.skills.damage[1] = add(mul(x, 30), 100);
 }
 
 // A base of level 1 whose taxes come in every 15 minutes.
-void foundTheRealm(Game& g) {
-    State& s = g.st;
+void foundTheRealm(State& s) {
     s.realm.baseLevel = 1;
     s.realm.taxMinutes = 15;
     s.realm.taxSeconds = 1;
-    g.ui.timerOn(timers.income);
 }
 
 }  // namespace
 
 void generateCharacter(Game& g) {
     if (!playerAgrees(g)) return;
+    const DesignForm form = readTheForm(g);
     State& s = g.st;
-    newGameNumberAndPackages(g);
-    nameTheArmy(g);
+    newGameNumberAndPackages(s, g.rng);
+    nameTheArmy(s.hero, g.rng);
     raiseTheArmy(s.hero);
-    foundTheCastles(g);
+    foundTheCastles(s, g.rng);
     for (int u = 1; u <= 4; ++u) s.hero.army[u].ready = 0;
-    takeTheAttributes(g);
+    takeTheAttributes(s.hero, form);
     openTheSkillSlots(s.hero);
     emptyTheBag(s.hero);
-    endAnEarlierPotion(g);
+    endAnEarlierPotion(s);
     startAtLevelOne(s);
-    g.ui.timerOn(timers.levelWatch);
     armForTheStyle(s.hero);
-    finishTheHero(g);
-    foundTheRealm(g);
+    finishTheHero(s.hero, form);
+    foundTheRealm(s);
+    // The hero's clocks: an earlier potion's stop, the level watcher and
+    // the base's income start.
+    g.ui.timerOff(timers.heroPotionEnd);
+    g.ui.timerOff(timers.heroPotionClock);
+    g.ui.timerOn(timers.levelWatch);
+    g.ui.timerOn(timers.income);
     const std::string error = saveHero(g);
     if (!error.empty())
         g.ui.message("Your new character could not be saved (" + error + "). Press \"Save\" in the city to try again.");

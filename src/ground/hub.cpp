@@ -48,12 +48,12 @@ void recomputeDerivedValues(State& s) {
     s.hero.dodgeChance = d.evasion;
 }
 
-std::array<std::string, 4> drawUnitNames(Game& g) {
+std::array<std::string, 4> drawUnitNames(Random& rng) {
     // The adjective is drawn before the noun.
-    auto name = [&g](const WordList<10>& adjectives, const WordList<10>& nouns) {
-        std::string n = adjectives[g.random(10) + 1];
+    auto name = [&rng](const WordList<10>& adjectives, const WordList<10>& nouns) {
+        std::string n = adjectives[rng.random(10) + 1];
         n += ' ';
-        n += nouns[g.random(10) + 1];
+        n += nouns[rng.random(10) + 1];
         return n;
     };
     std::array<std::string, 4> names;

@@ -39,7 +39,7 @@ inline constexpr WordList<10> kAirUnitNouns{"Dragons", "Lizards", "Pegasus", "Gr
                                             "Hydras", "Dragons", "Deathbringer", "Skylords", "Griffons"};
 // Names for the four unit types, ground, range, cavalry and air, drawn
 // adjective then noun, type after type: the hero's army and an enemy's.
-std::array<std::string, 4> drawUnitNames(Game& g);
+std::array<std::string, 4> drawUnitNames(Random& rng);
 // The hub's line of where the hero is and what he owns.
 inline constexpr const char* kHubStatus = hub.status;
 // Entering a facility hides the hub's portrait, lists and facility buttons.

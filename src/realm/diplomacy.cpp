@@ -187,7 +187,7 @@ void raiseTheEnemy(Game& g) {
     const int32_t readyQuarter = clamp(ready / 4);
     for (int u = 0; u < 4; ++u)
         s.battle.enemy[u + 1].count = clamp(int64_t{s.hero.army[kUnitTypes[u].unit].count / 3} + g.random(readyQuarter));
-    const auto names = drawUnitNames(g);
+    const auto names = drawUnitNames(g.rng);
     for (int u = 1; u <= 4; ++u) s.battle.enemy[u].name = names[static_cast<size_t>(u - 1)];
     for (int u = 0; u < 4; ++u) {
         const Unit& own = s.hero.army[u + 1];
