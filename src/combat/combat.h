@@ -39,6 +39,10 @@ void generateQuestEnemy(Game& g);
 // and its hit points.
 void enemyLines(Game& g, const std::string& heading);
 void showQuestFight(Game& g);
+// The fight screen over whatever showed before: both fighters, the log, the
+// message line, "Ready?" and the clock, the values and the moves; the second
+// hero's moves and energy only in a duel.
+void showFight(Game& g);
 // A fighter's description in its box, and his hit points and energy full
 // and shown on their labels.
 void fillFightValues(Game& g, Hero& h, const char* box, const char* hpLabel, const char* energyLabel);
@@ -61,10 +65,6 @@ void showDuelSetup(Game& g);       // the duel's preparation screen
 void startDuel(Game& g);  // "Start Fight!"
 void backFromDuelSetup(Game& g); // "Back": from the preparation screen to the main menu
 void chooseFriendsHero(Game& g);  // "Choose your friend's hero…": a chosen file, checked, becomes Figure2.char
-// The preparation screen's lines and its way to a friend's file ("Start
-// Fight!" and "Back" go their own ways).
-inline constexpr const char* kDuelSetup[] = {combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName,
-                                             combat.duelFolder, combat.duelFriend, combat.chooseFriend};
 // Reads Figure2.char into the second hero, all or nothing; on a missing,
 // refused or damaged file says why and returns false.
 bool loadSecondHero(Game& g);
@@ -86,6 +86,15 @@ std::span<const HandlerEntry> duelHandlers();
 // The screens of this part of the window (see screens.cpp), and every
 // handler table of the part.
 std::span<const ControlSpec> combatScreen();  // combat
+// The parts of the combat screen that show and hide as units.
+std::span<const ControlSpec> fightValuesPanel();  // both fighters' hit points and energy
+std::span<const ControlSpec> duelSetupScreen();   // the duel's preparation screen
+std::span<const ControlSpec> heroMoves();         // the hero's attack, skill, assault and potions
+std::span<const ControlSpec> secondHeroMoves();   // the second hero's
+// The one place that decides whether the opponent's energy shows: only the
+// duel's second hero has energy to show; an enemy's, a dungeon boss's above
+// all, is never shown.
+void writeOpponentEnergyShown(Game& g);
 HandlerTables combatHandlerTables();
 
 }  // namespace mv

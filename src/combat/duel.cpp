@@ -172,15 +172,12 @@ void openDuelSetup(Game& g) {
 
 void showDuelSetup(Game& g) {
     describeFolder(g);
-    for (auto* n : kDuelSetup) g.ui.show(n);
-    g.ui.show(combat.startDuel);
-    g.ui.show(combat.backFromDuelSetup);
+    showScreen(g, duelSetupScreen());
 }
 
 void backFromDuelSetup(Game& g) {
-    for (auto* n : kDuelSetup) g.ui.hide(n);
-    g.ui.hide(combat.startDuel);
-    g.ui.hide(combat.backFromDuelSetup);
+    hideScreen(g, duelSetupScreen());
+    // The main menu's controls, which the preparation screen covers.
     for (auto* n : {menu.version, menu.newGame, menu.loadCharacter, menu.hotseat, menu.playerFolder}) g.ui.show(n);
 }
 
@@ -238,17 +235,11 @@ void startDuel(Game& g) {
     fillHeroFightValues(g);
     fillSecondHeroFightValues(g);
     fillFightItemLists(g);
-    g.ui.hide(combat.startDuel);
-    g.ui.hide(combat.backFromDuelSetup);
     g.sound.stop();
 }
 
 void showDuelFight(Game& g) {
-    for (auto* n : kDuelSetup) g.ui.hide(n);
-    for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log, combat.messageLine, combat.ready, combat.heroPotions, combat.secondHeroPotions, combat.turnTimeLeft})
-        g.ui.show(n);
-    for (auto* n : kFighterValues) g.ui.show(n);
-    for (auto* n : kFighterMoves) g.ui.show(n);
+    showFight(g);
     // The clock shows the count it will go on from.
     g.ui.setCaption(combat.turnTimeLeft, "Time remaining: " + num(g.st.fight.secondsLeft));
 }

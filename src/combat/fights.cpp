@@ -177,12 +177,24 @@ void generateQuestEnemy(Game& g) {
     enemyLines(g, "Enemy: " + questEnemyName(s));
 }
 
-void showQuestFight(Game& g) {
-    for (auto* n : kDuelSetup) g.ui.hide(n);
-    for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log, combat.heroHitPointsCaption, combat.heroEnergyCaption, combat.opponentHitPointsCaption, combat.heroHitPoints, combat.heroEnergy, combat.opponentHitPoints,
-                    combat.messageLine, combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.ready, combat.heroPotions})
+void showFight(Game& g) {
+    hideScreen(g, duelSetupScreen());
+    for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log, combat.messageLine, combat.ready, combat.turnTimeLeft})
         g.ui.show(n);
-    g.ui.show(combat.turnTimeLeft);
+    showScreen(g, fightValuesPanel());
+    writeOpponentEnergyShown(g);
+    showScreen(g, heroMoves());
+    // Only a duel's second hero moves by his own buttons.
+    if (g.st.inQuestOrDungeon) hideScreen(g, secondHeroMoves());
+    else showScreen(g, secondHeroMoves());
+}
+
+void writeOpponentEnergyShown(Game& g) {
+    showEither(g, {combat.opponentEnergyCaption, combat.opponentEnergy}, {}, !g.st.inQuestOrDungeon);
+}
+
+void showQuestFight(Game& g) {
+    showFight(g);
     g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 30");
     // A new fight: the last one's outcome is not this one's news.
     g.ui.setCaption(combat.messageLine, "");
