@@ -75,6 +75,10 @@ std::string decodeSecondHero(std::string_view bytes, State& into);
 void showDuelFight(Game& g);       // the combat screen for two heroes
 void fillSecondHeroFightValues(Game& g);       // the second hero's description and fight values
 void rematchDuel(Game& g);  // "Rematch?"
+// The one place that shows the duel's ways on: "End Round?" while its turns
+// run, "Rematch?" and "Menue" once it is over, none once it is left.
+enum class DuelStage { Running, Over, Left };
+void writeDuelWaysOn(Game& g, DuelStage stage);
 // A duel's potions end with it: both heroes' effect timers stop, the second
 // hero has none left, and the hero's belt, effect, the values it raised and
 // his healthstones are again as his file gave them. Run when a duel is left

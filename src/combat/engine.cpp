@@ -531,10 +531,7 @@ void writeEnd(Game& g, FightEnd end) {
     case FightEnd::QuestWon:
     case FightEnd::QuestLost: g.ui.show(combat.returnFromQuestFight); break;
     case FightEnd::DungeonLost: g.ui.show(combat.returnFromDungeon); break;
-    case FightEnd::DuelWon:
-        g.ui.show(combat.rematch);
-        g.ui.show(combat.backToMenu);
-        break;
+    case FightEnd::DuelWon: writeDuelWaysOn(g, DuelStage::Over); break;
     case FightEnd::None:
     case FightEnd::BossBeaten: break;
     }
@@ -603,8 +600,7 @@ void fightTurnTick(Game& g) { act(g, turnTick); }
 void startFightTurns(Game& g) {
     act(g, [](State& s, Random&, FightNews& n) { startTurns(s, n); });
     g.ui.hide(combat.ready);
-    // Only a duel's turns pass by "End Round?".
-    if (!g.st.inQuestOrDungeon) g.ui.show(combat.endRound);
+    if (!g.st.inQuestOrDungeon) writeDuelWaysOn(g, DuelStage::Running);
 }
 
 void endDuelRound(Game& g) {
@@ -614,7 +610,7 @@ void endDuelRound(Game& g) {
 void leaveDuelForMenu(Game& g) {
     returnToMainMenu(g);
     endDuelPotions(g);
-    for (auto* b : {combat.endRound, combat.rematch, combat.backToMenu}) g.ui.hide(b);
+    writeDuelWaysOn(g, DuelStage::Left);
 }
 
 void showFightEnded(Game& g) {
