@@ -47,6 +47,7 @@ void showFight(Game& g);
 // and shown on their labels.
 void fillFightValues(Game& g, Hero& h, const char* box, const char* hpLabel, const char* energyLabel);
 void fillHeroFightValues(Game& g);
+// Both heroes' items in their lists (showFight shows them).
 void fillFightItemLists(Game& g);
 
 // The level watcher.
@@ -91,6 +92,7 @@ std::span<const HandlerEntry> duelHandlers();
 // handler table of the part.
 std::span<const ControlSpec> combatScreen();  // combat
 // The parts of the combat screen that show and hide as units.
+std::span<const ControlSpec> fightHead();  // the descriptions, the log, the items, the message line, the clock
 std::span<const ControlSpec> fightValuesPanel();  // both fighters' hit points and energy
 std::span<const ControlSpec> duelSetupScreen();   // the duel's preparation screen
 std::span<const ControlSpec> heroMoves();         // the hero's attack, skill, assault and potions

@@ -196,6 +196,7 @@ std::string decodeSecondHero(std::string_view bytes, State& into) {
 
 void openDuelSetup(Game& g) {
     showDuelSetup(g);
+    // The main menu's controls, which the preparation screen covers.
     for (auto* n : {menu.version, menu.newGame, menu.loadCharacter, menu.hotseat, menu.playerFolder}) g.ui.hide(n);
 }
 

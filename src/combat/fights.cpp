@@ -194,7 +194,6 @@ void questFightStart(Game& g) {
     g.ui.setCaption(combat.heroSkill, skillCaption(s.hero.skills.name, s.hero.skills.activeSlot));
     fillHeroFightValues(g);
     fillFightItemLists(g);
-    g.ui.hide(combat.secondHeroItems);
     // The quest's clock of the travel screen is no part of the fight.
     g.ui.hide(travel.timeRemaining);
 }
@@ -208,14 +207,21 @@ void generateQuestEnemy(Game& g) {
 
 void showFight(Game& g) {
     hideScreen(g, duelSetupScreen());
-    for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log, combat.messageLine, combat.ready, combat.turnTimeLeft})
-        g.ui.show(n);
+    showScreen(g, fightHead());
+    // The hub's description of the hero is the fight's too.
+    g.ui.show(hub.heroSummary);
+    g.ui.show(combat.ready);
     showScreen(g, fightValuesPanel());
     writeOpponentEnergyShown(g);
     showScreen(g, heroMoves());
-    // Only a duel's second hero moves by his own buttons.
-    if (g.st.inQuestOrDungeon) hideScreen(g, secondHeroMoves());
-    else showScreen(g, secondHeroMoves());
+    // Only a duel's second hero has his items shown and moves by his own
+    // buttons.
+    if (g.st.inQuestOrDungeon) {
+        g.ui.hide(combat.secondHeroItems);
+        hideScreen(g, secondHeroMoves());
+    } else {
+        showScreen(g, secondHeroMoves());
+    }
 }
 
 void writeOpponentEnergyShown(Game& g) {
@@ -241,7 +247,6 @@ void fillHeroFightValues(Game& g) {
 void fillFightItemLists(Game& g) {
     for (auto [box, h] : {std::pair{combat.heroItems, &g.st.hero}, {combat.secondHeroItems, &g.st.secondHero}}) {
         g.ui.clear(box);
-        g.ui.show(box);
         for (int i = 1; i <= 10; ++i) g.ui.add(box, h->bag.item[i].str());
     }
 }

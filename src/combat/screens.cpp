@@ -105,6 +105,7 @@ constexpr auto kCombat = joined(kFightHead, kFightValues, kDuelSetupScreen, kHer
 }  // namespace
 
 std::span<const ControlSpec> combatScreen() { return kCombat; }
+std::span<const ControlSpec> fightHead() { return kFightHead; }
 std::span<const ControlSpec> fightValuesPanel() { return kFightValues; }
 std::span<const ControlSpec> duelSetupScreen() { return kDuelSetupScreen; }
 std::span<const ControlSpec> heroMoves() { return kHeroMoves; }
