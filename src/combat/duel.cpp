@@ -15,7 +15,7 @@ namespace mv {
 
 namespace {
 
-// ---- The duel's rules ----
+// ---- The duel's rules: they change only the state and say what happened.
 
 // Why a character file may not be opened, or nothing: it must be a regular
 // file no larger than any the game writes. A file chosen elsewhere need not
@@ -105,7 +105,7 @@ void rematchBegins(State& s) {
 // The second hero's potion ends with his duel.
 void secondHeroPotionEnds(State& s) { s.secondHero.potionEffect.active = EffectState::None; }
 
-// ---- Reading the heroes' files ----
+// ---- Reading the heroes' files: whole and checked, or a message says why not.
 
 // Whether a character file may be opened; otherwise says why.
 bool openable(Game& g, const std::string& name, bool inFolder = true) {
@@ -163,7 +163,7 @@ std::string friendLine(Game& g) {
     return in + heroNamed(file.hero) + ".";
 }
 
-// ---- The duel's screen ----
+// ---- The duel's screen: it shows the state and what the rules said.
 
 // The preparation screen's lines on the folder and the friend's file.
 void writeFolder(Game& g) {

@@ -10,7 +10,7 @@ namespace mv {
 
 namespace {
 
-// ---- The fight's rules ----
+// ---- The fight's rules: they change only the state and say what happened.
 
 const char* weaponSound(std::string_view style) {
     if (style == "Sword") return "weapon1.wav";
@@ -512,7 +512,7 @@ void endRound(State& s, FightNews& news) {
     news.message("\"It is time for " + (s.*next.hero).firstName + " to choose his path!\"");
 }
 
-// ---- The fight's screen ----
+// ---- The fight's screen: it shows the state and what the rules said.
 
 const char* hitPointsLabel(Seat seat) { return seat == Seat::Hero ? combat.heroHitPoints : combat.opponentHitPoints; }
 const char* energyLabel(Seat seat) { return seat == Seat::Hero ? combat.heroEnergy : combat.opponentEnergy; }

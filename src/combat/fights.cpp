@@ -11,7 +11,8 @@ namespace {
 
 using w32::i128;
 
-// ---- The fight's rules ----
+// ---- The quest fight's and the levels' rules: they change only the state
+// and say what happened.
 
 // What a level-up adds to each attribute by the hero's fighting style,
 // besides a tenth of the attribute.
@@ -140,7 +141,7 @@ void fullForFight(Hero& h) {
     h.currentEnergy = h.maxEnergy;
 }
 
-// ---- The fight's screen ----
+// ---- The fight's screen: it shows the state and what the rules said.
 
 // The enemy's description under its heading, with its line of lore, and its
 // hit points.
