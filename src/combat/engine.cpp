@@ -56,27 +56,56 @@ struct FightNews {
     struct Event {
         What what;
         Seat seat = Seat::Hero;
-        i32 value = 0;
         FightEnd end = FightEnd::None;
+        i32 value = 0;
         const char* sound = nullptr;
-        std::string text = {};
+        std::size_t text = 0;  // a line's or a message's place in texts
     };
     std::vector<Event> events;
     FightEnd end = FightEnd::None;
 
+    const std::string& textOf(const Event& e) const { return texts[e.text]; }
+    // A new action's news: nothing yet, the room of earlier texts kept.
+    void begin() {
+        events.clear();
+        textsUsed = 0;
+        end = FightEnd::None;
+    }
+
     void clearLog() { events.push_back({.what = What::ClearLog}); }
-    void line(std::string text) { events.push_back({.what = What::Line, .text = std::move(text)}); }
+    // A line of the log, or the message line, of its parts in turn.
+    template <typename... Parts>
+    void line(const Parts&... parts) {
+        events.push_back({.what = What::Line, .text = keep(parts...)});
+    }
     void sound(const char* file) { events.push_back({.what = What::Sound, .sound = file}); }
     void hitPoints(Seat seat, i32 hp) { events.push_back({.what = What::HitPoints, .seat = seat, .value = hp}); }
     void energy(Seat seat, i32 energy) { events.push_back({.what = What::Energy, .seat = seat, .value = energy}); }
     void knockedOut(Seat seat) { events.push_back({.what = What::KnockedOut, .seat = seat}); }
-    void message(std::string text) { events.push_back({.what = What::Message, .text = std::move(text)}); }
+    template <typename... Parts>
+    void message(const Parts&... parts) {
+        events.push_back({.what = What::Message, .text = keep(parts...)});
+    }
     void clock(i32 seconds) { events.push_back({.what = What::Clock, .value = seconds}); }
     void clockOn() { events.push_back({.what = What::ClockOn}); }
     void clockOff() { events.push_back({.what = What::ClockOff}); }
     void ended(FightEnd how) {
         end = how;
         events.push_back({.what = What::Ended, .end = how});
+    }
+
+private:
+    // The lines and messages of the action, written into the strings of
+    // earlier actions, whose room they take over.
+    std::vector<std::string> texts;
+    std::size_t textsUsed = 0;
+    template <typename... Parts>
+    std::size_t keep(const Parts&... parts) {
+        if (textsUsed == texts.size()) texts.emplace_back();
+        std::string& text = texts[textsUsed];
+        text.clear();
+        (text.append(std::string_view(parts)), ...);
+        return textsUsed++;
     }
 };
 
@@ -189,7 +218,8 @@ void hurt(i32& hp, Seat seat, int64_t damage, FightNews& news) {
     news.hitPoints(seat, hp);
 }
 
-std::string notYourTurn(const std::string& name) { return "This ist not " + name + "s turn!"; }
+// The message that it is not this hero's turn.
+void notYourTurn(const std::string& name, FightNews& news) { news.message("This ist not ", name, "s turn!"); }
 
 // A normal attack of a on d; returns whether it hit.
 bool normalAttack(State& s, Random& rng, Fighter a, Fighter d, bool duel, FightNews& news) {
@@ -197,15 +227,16 @@ bool normalAttack(State& s, Random& rng, Fighter a, Fighter d, bool duel, FightN
         news.clearLog();
         // Kept on purpose: a duel's hero who evades is named, a quest's enemy
         // or a dungeon's boss is "Your enemy".
-        news.line(duel ? d.name + " evaded the attack!" : std::string("Your enemy evaded the attack!"));
+        if (duel) news.line(d.name, " evaded the attack!");
+        else news.line("Your enemy evaded the attack!");
         return false;
     }
     const i32 dealt = w32::clamp(int64_t{a.damage} + a.weaponDamage);
     if (const char* file = weaponSound(a.style)) news.sound(file);
-    news.line(a.name + " attacks!");
-    news.line(a.name + " causes " + num(dealt) + " damage, based on a basic damage of " + num(a.damage) +
-              " and a weapondamage of " + num(a.weaponDamage) + "!");
-    if (a.hasPet) news.line(a.petName + " causes " + num(a.petDamage) + " damage!");
+    news.line(a.name, " attacks!");
+    news.line(a.name, " causes ", num(dealt), " damage, based on a basic damage of ", num(a.damage),
+              " and a weapondamage of ", num(a.weaponDamage), "!");
+    if (a.hasPet) news.line(a.petName, " causes ", num(a.petDamage), " damage!");
     hurt(d.hp, d.seat, int64_t{dealt} + a.petDamage, news);
     news.line(" ");
     s.fight.mayAct = false;
@@ -216,7 +247,7 @@ bool normalAttack(State& s, Random& rng, Fighter a, Fighter d, bool duel, FightN
 bool assaultOn(State& s, Random& rng, Fighter a, Fighter d, int32_t chance, FightNews& news) {
     const i32 roll = chance >= 40 ? 40 : chance;
     if (roll < rng.random(100)) {
-        news.line(a.name + "s assault failed!");
+        news.line(a.name, "s assault failed!");
         return false;
     }
     const int64_t e = a.emp;
@@ -226,8 +257,8 @@ bool assaultOn(State& s, Random& rng, Fighter a, Fighter d, int32_t chance, Figh
     if (product > INT32_MAX) product = INT32_MAX;
     const i32 dealt = w32::clamp(product + a.damage + a.weaponDamage);
     news.sound("assassin.wav");
-    news.line(a.name + " causes " + num(dealt) +
-              " damage with his malicious but successful assault, based on a his Empathy Bonus of " + num(e) + "!");
+    news.line(a.name, " causes ", num(dealt),
+              " damage with his malicious but successful assault, based on a his Empathy Bonus of ", num(e), "!");
     hurt(d.hp, d.seat, dealt, news);
     news.line(" ");
     s.fight.mayAct = false;
@@ -263,13 +294,13 @@ void heroWins(State& s, FightNews& news) {
     news.clockOff();
     knockOut(s.enemy.hp, Seat::Opponent, news);
     if (s.dungeon.fightingBoss) {
-        news.message("You have cleaned the " + num(s.dungeon.layer) + ". level!");
+        news.message("You have cleaned the ", num(s.dungeon.layer), ". level!");
         s.fight.mayAct = false;
         news.ended(FightEnd::BossBeaten);
         return;
     }
     news.ended(FightEnd::QuestWon);
-    news.message(s.hero.firstName + " has finished the quest!");
+    news.message(s.hero.firstName, " has finished the quest!");
     s.fight.won = true;
 }
 
@@ -277,7 +308,7 @@ void heroLoses(State& s, FightNews& news) {
     knockOut(s.hero.currentHp, Seat::Hero, news);
     news.ended(s.dungeon.fightingBoss ? FightEnd::DungeonLost : FightEnd::QuestLost);
     news.clockOff();
-    news.message(s.hero.firstName +
+    news.message(s.hero.firstName,
                  (s.dungeon.fightingBoss ? " failed to clean the dungeon." : " failed to achieve victory."));
     s.fight.won = false;
 }
@@ -287,7 +318,7 @@ bool duelOver(Fighter winner, Fighter loser, FightNews& news) {
     if (loser.hp > 0) return false;
     knockOut(loser.hp, loser.seat, news);
     news.ended(FightEnd::DuelWon);
-    news.message(winner.name + "has won the duel!");
+    news.message(winner.name, "has won the duel!");
     return true;
 }
 
@@ -302,7 +333,7 @@ void endOfHeroAction(State& s, FightNews& news) {
     news.clockOn();
     news.clock(1);
     s.fight.turn = 2;
-    news.message(notYourTurn(s.hero.firstName));
+    notYourTurn(s.hero.firstName, news);
 }
 
 // A hero uses the skill of slot k against the other hero of a duel. It costs
@@ -316,7 +347,7 @@ void duelSkill(State& s, Random& rng, const Side& side, int k, FightNews& news) 
     const std::string& skillAtt = user.skills.attitude[k];
     i32& energy = user.currentEnergy;
     if (cost > energy) return;
-    news.line(a.name + " uses his ability " + skill + " at an energy cost of " + num(cost) + "!");
+    news.line(a.name, " uses his ability ", skill, " at an energy cost of ", num(cost), "!");
     const i32 roll = 1 + rng.random(100);
     news.sound("skill.wav");
     const int64_t t = d.att, l = d.level;
@@ -328,16 +359,18 @@ void duelSkill(State& s, Random& rng, const Side& side, int k, FightNews& news) 
     }
     const i32 skillBonus = w32::clamp(bonus);
     const i32 dealt = w32::clamp(int64_t{skillDamage} + roll + skillBonus);
-    news.line(a.name + "s " + skill + " causes " + num(dealt) + " damage, based on a basic skill damage of " +
-              num(skillDamage) + " and the random factor " + num(roll) + "!");
+    news.line(a.name, "s ", skill, " causes ", num(dealt), " damage, based on a basic skill damage of ",
+              num(skillDamage), " and the random factor ", num(roll), "!");
     if (t > 0 && skillAtt == "dark")
-        news.line("A bonus of " + num(skillBonus) + " has been added to the attack, as the dark skill does extra damage!");
+        news.line("A bonus of ", num(skillBonus),
+                  " has been added to the attack, as the dark skill does extra damage!");
     else if (t > 0)
-        news.line("The attack got weaker (" + num(skillBonus) + ") as the light skill does minor damage!");
+        news.line("The attack got weaker (", num(skillBonus), ") as the light skill does minor damage!");
     else if (t < 0 && skillAtt == "dark")
-        news.line("The attack got weaker (" + num(skillBonus) + ") as the dark skill does minor damage!");
+        news.line("The attack got weaker (", num(skillBonus), ") as the dark skill does minor damage!");
     else if (t < 0)
-        news.line("A bonus of " + num(skillBonus) + " has been added to the attack, as the light skill does extra damage!");
+        news.line("A bonus of ", num(skillBonus),
+                  " has been added to the attack, as the light skill does extra damage!");
     hurt(d.hp, d.seat, dealt, news);
     energy = w32::clamp(int64_t{energy} - cost);
     news.energy(side.seat, energy);
@@ -353,12 +386,12 @@ void questSkill(State& s, Random& rng, Hero& user, int k, Seat seat, FightNews& 
     const i32 cost = user.skills.energyCost[k];
     if (cost < user.maxEnergy) {
         news.sound("skill.wav");
-        news.line(user.firstName + " uses his ability " + user.skills.name[k] + " at an energy cost of " + num(cost) + "!");
+        news.line(user.firstName, " uses his ability ", user.skills.name[k], " at an energy cost of ", num(cost), "!");
         const i32 roll = rng.random(100);
         const i32 dealt = w32::clamp(int64_t{user.skills.damage[k]} + roll);
-        news.line(user.firstName + "s " + user.skills.name[k] + " causes " + num(dealt) +
-                  " damage, based on a basic skill damage of " + num(user.skills.damage[k]) + " and the random factor " +
-                  num(roll) + "!");
+        news.line(user.firstName, "s ", user.skills.name[k], " causes ", num(dealt),
+                  " damage, based on a basic skill damage of ", num(user.skills.damage[k]), " and the random factor ",
+                  num(roll), "!");
         hurt(s.enemy.hp, Seat::Opponent, dealt, news);
         user.maxEnergy = w32::clamp(int64_t{user.maxEnergy} - cost);
         news.energy(seat, user.maxEnergy);
@@ -384,7 +417,7 @@ void attack(State& s, Random& rng, const Side& side, FightNews& news) {
         return;
     }
     if (s.fight.turn != side.turn) {
-        if (side.attackOutOfTurnSays) news.message(notYourTurn((s.*side.hero).firstName));
+        if (side.attackOutOfTurnSays) notYourTurn((s.*side.hero).firstName, news);
         return;
     }
     if (!s.fight.mayAct) {
@@ -401,7 +434,7 @@ void useSkill(State& s, Random& rng, const Side& side, FightNews& news) {
     if (s.inQuestOrDungeon && !side.fightsEnemies) return;
     Hero& h = s.*side.hero;
     if (s.fight.turn != side.turn) {
-        news.message(notYourTurn(h.firstName));
+        notYourTurn(h.firstName, news);
         return;
     }
     const int k = skillSlot(h.skills.activeSlot);
@@ -442,7 +475,7 @@ void assault(State& s, Random& rng, const Side& side, FightNews& news) {
     if (assaultOn(s, rng, fighter(s, side), fighter(s, other), h.empathy / side.assaultEmpathyDivisor + 15, news)) {
         if (!duelOver(fighter(s, side), fighter(s, other), news)) news.message(side.afterAssault);
     } else if (side.failedAssaultNamesOpponent) {
-        news.message(notYourTurn((s.*other.hero).firstName));
+        notYourTurn((s.*other.hero).firstName, news);
     }
 }
 
@@ -458,14 +491,15 @@ void enemyStrikes(State& s, Random& rng, FightNews& news) {
         }
         if (special) {
             news.clearLog();
-            news.line(s.dungeon.bossName + " uses his special ability \"" + s.dungeon.bossSkill + "\", dealing " +
-                      num(s.dungeon.bossSkillDamage) + " direct damage");
-            news.line(" at an energycost of " + num(s.dungeon.bossSkillCost));
+            news.line(s.dungeon.bossName, " uses his special ability \"", s.dungeon.bossSkill, "\", dealing ",
+                      num(s.dungeon.bossSkillDamage), " direct damage");
+            news.line(" at an energycost of ", num(s.dungeon.bossSkillCost));
             hurt(s.hero.currentHp, Seat::Hero, s.dungeon.bossSkillDamage, news);
             s.enemy.energy = w32::clamp(int64_t{s.enemy.energy} - s.dungeon.bossSkillCost);
         } else {
             const std::string& who = s.dungeon.fightingBoss ? s.dungeon.bossName.str() : questEnemyName(s);
-            news.line(who + " causes " + num(s.enemy.damage) + " damage, based on a basic damage of " + num(s.enemy.damage));
+            news.line(who, " causes ", num(s.enemy.damage), " damage, based on a basic damage of ",
+                      num(s.enemy.damage));
             news.sound("enemy.wav");
             hurt(s.hero.currentHp, Seat::Hero, s.enemy.damage, news);
             news.line(" ");
@@ -473,7 +507,7 @@ void enemyStrikes(State& s, Random& rng, FightNews& news) {
         if (s.hero.currentHp <= 0) heroLoses(s, news);
     } else {
         news.clearLog();
-        news.line(s.hero.firstName + " evaded the hostile attack!");
+        news.line(s.hero.firstName, " evaded the hostile attack!");
     }
     beginHerosTurn(s, news);
     // The enemy has answered: "not your turn" is over. An outcome stays.
@@ -501,7 +535,7 @@ void startTurns(State& s, FightNews& news) {
     news.clockOn();
     s.fight.mayAct = true;
     s.fight.turn = 1;
-    news.message("\"It is time for " + s.hero.firstName + " to choose his path!\"");
+    news.message("\"It is time for ", s.hero.firstName, " to choose his path!\"");
 }
 
 // "End Round?": the duel's turn passes to the other hero.
@@ -509,7 +543,7 @@ void endRound(State& s, FightNews& news) {
     if (s.fight.turn != kFirst.turn && s.fight.turn != kSecond.turn) return;
     const Side& next = s.fight.turn == kFirst.turn ? kSecond : kFirst;
     passDuelTurn(s, next);
-    news.message("\"It is time for " + (s.*next.hero).firstName + " to choose his path!\"");
+    news.message("\"It is time for ", (s.*next.hero).firstName, " to choose his path!\"");
 }
 
 // ---- The fight's screen: it shows the state and what the rules said.
@@ -537,12 +571,20 @@ void writeEnd(Game& g, FightEnd end) {
     }
 }
 
+// The turn clock's caption, formed in the same string every second.
+void writeClock(Game& g, i32 seconds) {
+    static std::string caption;
+    caption.assign("Time remaining: ");
+    caption += num(seconds);
+    g.ui.setCaption(combat.turnTimeLeft, caption);
+}
+
 // What the rules said, written into the fight's controls in its order.
 void writeNews(Game& g, const FightNews& news) {
     using What = FightNews::What;
     for (const FightNews::Event& e : news.events) switch (e.what) {
         case What::ClearLog: g.ui.clear(combat.log); break;
-        case What::Line: g.ui.add(combat.log, e.text); break;
+        case What::Line: g.ui.add(combat.log, news.textOf(e)); break;
         case What::Sound: g.sound.play(e.sound); break;
         case What::HitPoints: g.ui.setCaption(hitPointsLabel(e.seat), num(e.value)); break;
         case What::Energy: g.ui.setCaption(energyLabel(e.seat), num(e.value)); break;
@@ -550,8 +592,8 @@ void writeNews(Game& g, const FightNews& news) {
             closePotionPanels(g);
             g.ui.setCaption(hitPointsLabel(e.seat), "0");
             break;
-        case What::Message: g.ui.setCaption(combat.messageLine, e.text); break;
-        case What::Clock: g.ui.setCaption(combat.turnTimeLeft, "Time remaining: " + num(e.value)); break;
+        case What::Message: g.ui.setCaption(combat.messageLine, news.textOf(e)); break;
+        case What::Clock: writeClock(g, e.value); break;
         case What::ClockOn: g.ui.timerOn(timers.fightTurn); break;
         case What::ClockOff: g.ui.timerOff(timers.fightTurn); break;
         case What::Ended: writeEnd(g, e.end); break;
@@ -562,8 +604,7 @@ void writeNews(Game& g, const FightNews& news) {
 // takes no memory of its own for it once the first has run.
 FightNews& freshNews() {
     static FightNews news;
-    news.events.clear();
-    news.end = FightEnd::None;
+    news.begin();
     return news;
 }
 
