@@ -1,3 +1,5 @@
+#include <set>
+
 #include "adventure/adventure.h"
 #include "combat/combat.h"
 #include "harness.h"
@@ -107,8 +109,10 @@ TEST(QuestFightTest, TheHerosEvasionAgainstTheEnemy) {
 
 TEST(QuestFightTest, AssaultSucceedsUpToItsChanceValue) {
     struct Case { int32_t emp, roll; bool succeeds; };
-    // Empathy 50: 50 div 2 + 15 = 40 (capped); empathy 10: 20.
-    for (auto c : {Case{50, 40, true}, Case{50, 41, false}, Case{10, 20, true}, Case{10, 21, false}}) {
+    // Empathy 50: 50 div 2 + 15 = 40 (capped); empathy 60: 45, capped at 40;
+    // empathy 10: 20.
+    for (auto c : {Case{50, 40, true}, Case{50, 41, false}, Case{60, 40, true}, Case{60, 41, false}, Case{10, 20, true},
+                   Case{10, 21, false}}) {
         SCOPED_TRACE(std::to_string(c.emp) + " rolling " + std::to_string(c.roll));
         QuestFight f;
         f.s.hero.empathy = c.emp;
@@ -605,6 +609,16 @@ TEST(FightArithmetic, HugeFiguresNeverWrapOrHeal) {
     EXPECT_EQ(f.g.lines(combat.log).front(),
               "Ann causes 2147483647 damage with his malicious but successful assault, based on a his Empathy Bonus of "
               "50000!");
+    // The product stops at the largest damage before the hero's own damage
+    // is added: a damage below 0 takes from that top.
+    QuestFight weak;
+    weak.s.hero.empathy = 50000;
+    weak.s.hero.damage = -1000;
+    weak.roll({theAssaultSucceeds(), assaultBonus(49999)});
+    weak.g.click(combat.heroAssault);
+    EXPECT_EQ(weak.g.lines(combat.log).front(),
+              "Ann causes " + std::to_string(INT32_MAX - 1000 + 50) +
+                  " damage with his malicious but successful assault, based on a his Empathy Bonus of 50000!");
 }
 
 TEST(QuestFightTest, ASkillNumberNamingNoSlotShowsNoNameAndDoesNothing) {
@@ -810,6 +824,24 @@ TEST(DuelFight, AnAssaultLeavesItsReminderOnTheMessageLine) {
         EXPECT_EQ(d.s.fight.mayAct, c.attackAfter);
         EXPECT_EQ(d.g.caption(combat.messageLine), c.message ? c.message : "before");
     }
+}
+
+// The hub, the quest board and the dungeon put a fight away by the lists
+// kFighterValues and kFighterMoves: they must name the fight screen's own
+// values and moves (the potion buttons go their own way), or a control of a
+// fight stays behind on the next screen.
+TEST(FightScreen, TheListsOthersPutAFightAwayByNameItsParts) {
+    auto names = [](std::span<const ControlSpec> part) {
+        std::set<std::string> all;
+        for (const ControlSpec& c : part) all.insert(c.name);
+        return all;
+    };
+    EXPECT_EQ(names(fightValuesPanel()), std::set<std::string>(std::begin(kFighterValues), std::end(kFighterValues)));
+    std::set<std::string> moves = names(heroMoves());
+    moves.merge(names(secondHeroMoves()));
+    moves.erase(combat.heroPotions);
+    moves.erase(combat.secondHeroPotions);
+    EXPECT_EQ(moves, std::set<std::string>(std::begin(kFighterMoves), std::end(kFighterMoves)));
 }
 
 }  // namespace

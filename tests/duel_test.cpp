@@ -249,6 +249,9 @@ TEST(Hotseat, AFriendsFileTheDuelWouldRefuseIsNotCopied) {
         {"a pipe", [](MemoryFiles& f, const std::string& p) { f.others.insert(p); }, path + " is no character file and was not opened."},
         {"far too large", [](MemoryFiles& f, const std::string& p) { f.files[p] = std::string(kMaxCharacterBytes + 1, 'x'); },
          path + " is far too large for a character file and was not opened."},
+        // The largest size is opened and read, and found no character.
+        {"of the largest size", [](MemoryFiles& f, const std::string& p) { f.files[p] = std::string(kMaxCharacterBytes, 'x'); },
+         "The character in " + path + " is damaged and was not loaded ("},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

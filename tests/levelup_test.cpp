@@ -87,6 +87,7 @@ TEST(LevelWatcher, AttributesGrowATenthPlusTheStylesBonus) {
         for (i32* a : {&w.s.hero.strength, &w.s.hero.intelligence, &w.s.hero.agility, &w.s.hero.endurance, &w.s.hero.empathy, &w.s.hero.curiosity, &w.s.hero.customAttribute, &w.s.hero.wisdom}) *a = 25;
         w.s.hero.skills.damage[1] = 400;
         w.s.hero.skills.damage[2] = 19;
+        w.s.hero.skills.damage[10] = 50;  // the last slot grows too
         w.s.hero.exp = 900;
         w.g.advance(seconds(2));
         EXPECT_EQ(w.s.hero.level, 2);
@@ -94,6 +95,7 @@ TEST(LevelWatcher, AttributesGrowATenthPlusTheStylesBonus) {
                   (std::vector<int32_t>{c.str, c.intel, c.agi, c.endu, c.emp, c.cur, c.temp, c.wis}));
         EXPECT_EQ(w.s.hero.skills.damage[1], 440);
         EXPECT_EQ(w.s.hero.skills.damage[2], 20);  // 20.9 truncated
+        EXPECT_EQ(w.s.hero.skills.damage[10], 55);
     }
 }
 

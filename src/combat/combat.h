@@ -39,10 +39,15 @@ void generateQuestEnemy(Game& g);
 // and its hit points.
 void enemyLines(Game& g, const std::string& heading);
 void showQuestFight(Game& g);
+// The fight screen over whatever showed before: both fighters, the log, the
+// message line, "Ready?" and the clock, the values and the moves; the second
+// hero's moves and energy only in a duel.
+void showFight(Game& g);
 // A fighter's description in its box, and his hit points and energy full
 // and shown on their labels.
 void fillFightValues(Game& g, Hero& h, const char* box, const char* hpLabel, const char* energyLabel);
 void fillHeroFightValues(Game& g);
+// Both heroes' items in their lists (showFight shows them).
 void fillFightItemLists(Game& g);
 
 // The level watcher.
@@ -61,10 +66,6 @@ void showDuelSetup(Game& g);       // the duel's preparation screen
 void startDuel(Game& g);  // "Start Fight!"
 void backFromDuelSetup(Game& g); // "Back": from the preparation screen to the main menu
 void chooseFriendsHero(Game& g);  // "Choose your friend's hero…": a chosen file, checked, becomes Figure2.char
-// The preparation screen's lines and its way to a friend's file ("Start
-// Fight!" and "Back" go their own ways).
-inline constexpr const char* kDuelSetup[] = {combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName,
-                                             combat.duelFolder, combat.duelFriend, combat.chooseFriend};
 // Reads Figure2.char into the second hero, all or nothing; on a missing,
 // refused or damaged file says why and returns false.
 bool loadSecondHero(Game& g);
@@ -75,6 +76,10 @@ std::string decodeSecondHero(std::string_view bytes, State& into);
 void showDuelFight(Game& g);       // the combat screen for two heroes
 void fillSecondHeroFightValues(Game& g);       // the second hero's description and fight values
 void rematchDuel(Game& g);  // "Rematch?"
+// The one place that shows the duel's ways on: "End Round?" while its turns
+// run, "Rematch?" and "Menue" once it is over, none once it is left.
+enum class DuelStage { Running, Over, Left };
+void writeDuelWaysOn(Game& g, DuelStage stage);
 // A duel's potions end with it: both heroes' effect timers stop, the second
 // hero has none left, and the hero's belt, effect, the values it raised and
 // his healthstones are again as his file gave them. Run when a duel is left
@@ -86,6 +91,16 @@ std::span<const HandlerEntry> duelHandlers();
 // The screens of this part of the window (see screens.cpp), and every
 // handler table of the part.
 std::span<const ControlSpec> combatScreen();  // combat
+// The parts of the combat screen that show and hide as units.
+std::span<const ControlSpec> fightHead();  // the descriptions, the log, the items, the message line, the clock
+std::span<const ControlSpec> fightValuesPanel();  // both fighters' hit points and energy
+std::span<const ControlSpec> duelSetupScreen();   // the duel's preparation screen
+std::span<const ControlSpec> heroMoves();         // the hero's attack, skill, assault and potions
+std::span<const ControlSpec> secondHeroMoves();   // the second hero's
+// The one place that decides whether the opponent's energy shows: only the
+// duel's second hero has energy to show; an enemy's, a dungeon boss's above
+// all, is never shown.
+void writeOpponentEnergyShown(Game& g);
 HandlerTables combatHandlerTables();
 
 }  // namespace mv

@@ -15,68 +15,25 @@ namespace mv {
 
 namespace {
 
+// ---- The duel's rules: they change only the state and say what happened.
 
-// Whether a character file may be opened: a regular file no larger than any
-// the game writes. Otherwise says why.
-// A file chosen elsewhere need not lie in the folder.
-bool openable(Game& g, const std::string& name, bool inFolder = true) {
-    const FileInfo f = g.files.info(name);
+// Why a character file may not be opened, or nothing: it must be a regular
+// file no larger than any the game writes. A file chosen elsewhere need not
+// lie in the folder.
+std::string whyNotOpenable(const FileInfo& f, const std::string& name, bool inFolder) {
     switch (f.kind) {
     case FileInfo::Kind::Missing:
-        g.ui.message("No character found in " + name + (inFolder ? "! Both heroes' files must lie in the game's folder." : "!"));
-        return false;
-    case FileInfo::Kind::Other:
-        g.ui.message(name + " is no character file and was not opened.");
-        return false;
+        return "No character found in " + name + (inFolder ? "! Both heroes' files must lie in the game's folder." : "!");
+    case FileInfo::Kind::Other: return name + " is no character file and was not opened.";
     case FileInfo::Kind::Regular: break;
     }
-    if (f.size > kMaxCharacterBytes) {
-        g.ui.message(name + " is far too large for a character file and was not opened.");
-        return false;
-    }
-    return true;
-}
-
-// The hero, read from his save file as "Load Character" reads it: all or
-// nothing, with a message when it fails.
-bool loadHero(Game& g) {
-    if (!openable(g, kSaveFile)) return false;
-    return g.wiring.loadSavedHero != nullptr && g.wiring.loadSavedHero(g);
+    if (f.size > kMaxCharacterBytes) return name + " is far too large for a character file and was not opened.";
+    return {};
 }
 
 // The second hero: the hero of another player's file. What a duel sets
 // itself comes after: full hit points and energy, no potion acting.
 void copySecondHero(const State& f, State& s) { s.secondHero = f.hero; }
-
-// A second hero's file as read and checked: its bytes and its hero.
-struct SecondHeroFile {
-    std::string bytes;
-    State state;
-};
-
-// Reads a second hero's file whole and checks it; gives the file, or says
-// why not and gives nothing.
-std::optional<SecondHeroFile> readSecondHeroFile(Game& g, const std::string& name, bool inFolder = true) {
-    if (!openable(g, name, inFolder)) return std::nullopt;
-    bool tooLarge = false;
-    auto bytes = g.files.read(name, kMaxCharacterBytes, &tooLarge);
-    auto refuse = [&g, &name](const std::string& why) -> std::optional<SecondHeroFile> {
-        g.ui.message("The character in " + name + " is damaged and was not loaded (" + why + ").");
-        return std::nullopt;
-    };
-    if (!bytes) return refuse(tooLarge ? "the file is far too large" : "the file cannot be read");
-    // Read into a fresh state, whose hero the file fills. The reader also
-    // refuses slot counters no game writes, which the duel relies on.
-    std::optional<SecondHeroFile> file(std::in_place);
-    const std::string error = decodeSave(*bytes, file->state, SaveReading::OlderRecordsOnly);
-    if (!error.empty()) return refuse(error);
-    file->bytes = std::move(*bytes);
-    return file;
-}
-
-// Reads Figure2.char whole and checks it; gives the file, or says why not
-// and gives nothing.
-std::optional<SecondHeroFile> readSecondHero(Game& g) { return readSecondHeroFile(g, kSecondFile); }
 
 // A hero as the preparation screen names him: "Mara Lee, level 3".
 std::string heroNamed(const Hero& h) {
@@ -95,29 +52,13 @@ std::string shortened(const std::string& path) {
     return path.substr(0, head) + "..." + path.substr(path.size() - tail);
 }
 
-// Who is in Figure2.char, read quietly: the screen only tells.
-std::string friendLine(Game& g) {
-    const FileInfo f = g.files.info(kSecondFile);
-    if (f.kind == FileInfo::Kind::Missing) return std::string("No ") + kSecondFile + " there yet.";
-    const std::string in = std::string("In ") + kSecondFile + ": ";
-    if (f.kind == FileInfo::Kind::Other || f.size > kMaxCharacterBytes) return in + "no character file.";
-    const auto bytes = g.files.read(kSecondFile, kMaxCharacterBytes);
-    State file;
-    if (!bytes || !decodeSave(*bytes, file, SaveReading::OlderRecordsOnly).empty()) return in + "a damaged character.";
-    return in + heroNamed(file.hero) + ".";
-}
-
-// The preparation screen's lines on the folder and the friend's file.
-void describeFolder(Game& g) {
-    g.ui.setCaption(combat.duelFolder, "Both files are read in " + shortened(folderPath(g.files)));
-    g.ui.setCaption(combat.duelFriend, friendLine(g));
-}
-
-// A new duel: no potion of an earlier one acts on, and the second hero has
-// none.
-void stopDuelPotions(Game& g) {
-    for (auto* t : {timers.heroPotionEnd, timers.heroPotionClock, timers.secondHeroPotionEnd}) g.ui.timerOff(t);
-    g.st.secondHero.potionEffect.active = EffectState::None;
+// A duel about to begin: not in a quest or a dungeon, and nobody's turn until
+// "Ready?": a turn left by an earlier duel would let a skill or a potion act
+// before it.
+void duelBegins(State& s) {
+    s.inQuestOrDungeon = false;
+    s.fight.turn = 0;
+    s.fight.mayAct = false;
 }
 
 // The hero's potion belt and active effect, the values an effect raises,
@@ -149,8 +90,96 @@ void giveHeroPotionsBack(const DuelHeroPotions& f, State& s) {
 // Energy from the attributes, formed in 64 bits and kept within 32.
 i32 energyOf(i32 emp, i32 endu) { return w32::clamp(int64_t{emp} + endu + 200); }
 
+// A rematch begins at once, the second hero's turn first, with both heroes'
+// hit points full and their energy from their attributes.
+void rematchBegins(State& s) {
+    s.fight.secondsLeft = s.fight.turnSeconds;
+    s.fight.mayAct = true;
+    s.fight.turn = 2;
+    s.hero.maxEnergy = energyOf(s.hero.empathy, s.hero.endurance);
+    s.secondHero.maxEnergy = energyOf(s.secondHero.empathy, s.secondHero.endurance);
+    s.hero.currentHp = s.hero.maxHp;
+    s.secondHero.currentHp = s.secondHero.maxHp;
+}
+
+// The second hero's potion ends with his duel.
+void secondHeroPotionEnds(State& s) { s.secondHero.potionEffect.active = EffectState::None; }
+
+// ---- Reading the heroes' files: whole and checked, or a message says why not.
+
+// Whether a character file may be opened; otherwise says why.
+bool openable(Game& g, const std::string& name, bool inFolder = true) {
+    const std::string why = whyNotOpenable(g.files.info(name), name, inFolder);
+    if (!why.empty()) g.ui.message(why);
+    return why.empty();
+}
+
+// The hero, read from his save file as "Load Character" reads it: all or
+// nothing, with a message when it fails.
+bool loadHero(Game& g) {
+    if (!openable(g, kSaveFile)) return false;
+    return g.wiring.loadSavedHero != nullptr && g.wiring.loadSavedHero(g);
+}
+
+// A second hero's file as read and checked: its bytes and its hero.
+struct SecondHeroFile {
+    std::string bytes;
+    State state;
+};
+
+// Reads a second hero's file whole and checks it; gives the file, or says
+// why not and gives nothing.
+std::optional<SecondHeroFile> readSecondHeroFile(Game& g, const std::string& name, bool inFolder = true) {
+    if (!openable(g, name, inFolder)) return std::nullopt;
+    bool tooLarge = false;
+    auto bytes = g.files.read(name, kMaxCharacterBytes, &tooLarge);
+    auto refuse = [&g, &name](const std::string& why) -> std::optional<SecondHeroFile> {
+        g.ui.message("The character in " + name + " is damaged and was not loaded (" + why + ").");
+        return std::nullopt;
+    };
+    if (!bytes) return refuse(tooLarge ? "the file is far too large" : "the file cannot be read");
+    // Read into a fresh state, whose hero the file fills. The reader also
+    // refuses slot counters no game writes, which the duel relies on.
+    std::optional<SecondHeroFile> file(std::in_place);
+    const std::string error = decodeSave(*bytes, file->state, SaveReading::OlderRecordsOnly);
+    if (!error.empty()) return refuse(error);
+    file->bytes = std::move(*bytes);
+    return file;
+}
+
+// Reads Figure2.char whole and checks it; gives the file, or says why not
+// and gives nothing.
+std::optional<SecondHeroFile> readSecondHero(Game& g) { return readSecondHeroFile(g, kSecondFile); }
+
+// Who is in Figure2.char, read quietly: the screen only tells.
+std::string friendLine(Game& g) {
+    const FileInfo f = g.files.info(kSecondFile);
+    if (f.kind == FileInfo::Kind::Missing) return std::string("No ") + kSecondFile + " there yet.";
+    const std::string in = std::string("In ") + kSecondFile + ": ";
+    if (f.kind == FileInfo::Kind::Other || f.size > kMaxCharacterBytes) return in + "no character file.";
+    const auto bytes = g.files.read(kSecondFile, kMaxCharacterBytes);
+    State file;
+    if (!bytes || !decodeSave(*bytes, file, SaveReading::OlderRecordsOnly).empty()) return in + "a damaged character.";
+    return in + heroNamed(file.hero) + ".";
+}
+
+// ---- The duel's screen: it shows the state and what the rules said.
+
+// The preparation screen's lines on the folder and the friend's file.
+void writeFolder(Game& g) {
+    g.ui.setCaption(combat.duelFolder, "Both files are read in " + shortened(folderPath(g.files)));
+    g.ui.setCaption(combat.duelFriend, friendLine(g));
+}
+
+// A new duel: no potion of an earlier one acts on, and the second hero has
+// none.
+void stopDuelPotions(Game& g) {
+    for (auto* t : {timers.heroPotionEnd, timers.heroPotionClock, timers.secondHeroPotionEnd}) g.ui.timerOff(t);
+    secondHeroPotionEnds(g.st);
+}
+
 // The two skill buttons name each hero's active skill.
-void skillCaptions(Game& g) {
+void writeSkillCaptions(Game& g) {
     const State& s = g.st;
     g.ui.setCaption(combat.heroSkill, skillCaption(s.hero.skills.name, s.hero.skills.activeSlot));
     g.ui.setCaption(combat.secondHeroSkill, skillCaption(s.secondHero.skills.name, s.secondHero.skills.activeSlot));
@@ -167,20 +196,16 @@ std::string decodeSecondHero(std::string_view bytes, State& into) {
 
 void openDuelSetup(Game& g) {
     showDuelSetup(g);
-    hideMenuChoices(g);
+    hideMenuChoices(g);  // the main menu, which the preparation screen covers
 }
 
 void showDuelSetup(Game& g) {
-    describeFolder(g);
-    for (auto* n : kDuelSetup) g.ui.show(n);
-    g.ui.show(combat.startDuel);
-    g.ui.show(combat.backFromDuelSetup);
+    writeFolder(g);
+    showScreen(g, duelSetupScreen());
 }
 
 void backFromDuelSetup(Game& g) {
-    for (auto* n : kDuelSetup) g.ui.hide(n);
-    g.ui.hide(combat.startDuel);
-    g.ui.hide(combat.backFromDuelSetup);
+    hideScreen(g, duelSetupScreen());
     showMenuChoices(g);
 }
 
@@ -200,11 +225,11 @@ void chooseFriendsHero(Game& g) {
         }
         if (const std::string why = g.files.writeAtomic(kSecondFile, file->bytes); !why.empty()) {
             g.ui.message(std::string("Your friend's hero could not be copied in as ") + kSecondFile + " (" + why + ").");
-            describeFolder(g);
+            writeFolder(g);
             return;
         }
     }
-    describeFolder(g);
+    writeFolder(g);
     tell(g, heroNamed(file->state.hero) + " waits in " + kSecondFile + ": press \"Start Fight!\".", combat.startDuel);
 }
 
@@ -217,11 +242,7 @@ bool loadSecondHero(Game& g) {
 
 void startDuel(Game& g) {
     State& s = g.st;
-    s.inQuestOrDungeon = false;
-    // Nobody's turn until "Ready?": a turn left by an earlier duel would let
-    // a skill or a potion act before it.
-    s.fight.turn = 0;
-    s.fight.mayAct = false;
+    duelBegins(s);
     // Each file stops the fight when it cannot be read; the preparation
     // screen stays so that the players can put it right and press again.
     if (!loadHero(g)) return;
@@ -234,21 +255,15 @@ void startDuel(Game& g) {
     g.ui.setCaption(combat.messageLine, "");
     g.ui.clear(combat.log);
     showDuelFight(g);
-    skillCaptions(g);
+    writeSkillCaptions(g);
     fillHeroFightValues(g);
     fillSecondHeroFightValues(g);
     fillFightItemLists(g);
-    g.ui.hide(combat.startDuel);
-    g.ui.hide(combat.backFromDuelSetup);
     g.sound.stop();
 }
 
 void showDuelFight(Game& g) {
-    for (auto* n : kDuelSetup) g.ui.hide(n);
-    for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log, combat.messageLine, combat.ready, combat.heroPotions, combat.secondHeroPotions, combat.turnTimeLeft})
-        g.ui.show(n);
-    for (auto* n : kFighterValues) g.ui.show(n);
-    for (auto* n : kFighterMoves) g.ui.show(n);
+    showFight(g);
     // The clock shows the count it will go on from.
     g.ui.setCaption(combat.turnTimeLeft, "Time remaining: " + num(g.st.fight.secondsLeft));
 }
@@ -267,23 +282,22 @@ void rematchDuel(Game& g) {
     copySecondHero(second->state, s);
     stopDuelPotions(g);
     g.duelHero = heroPotionsOf(s);
-    s.fight.secondsLeft = s.fight.turnSeconds;
+    rematchBegins(s);
     g.ui.timerOn(timers.fightTurn);
-    s.fight.mayAct = true;
-    s.fight.turn = 2;
     g.ui.setCaption(combat.messageLine, "\"It is time for " + s.secondHero.firstName + " to choose his path!\"");
-    s.hero.maxEnergy = energyOf(s.hero.empathy, s.hero.endurance);
-    s.secondHero.maxEnergy = energyOf(s.secondHero.empathy, s.secondHero.endurance);
-    s.hero.currentHp = s.hero.maxHp;
-    s.secondHero.currentHp = s.secondHero.maxHp;
     showDuelFight(g);
     fillHeroFightValues(g);
     fillSecondHeroFightValues(g);
     // The files may hold other heroes than the last duel's.
-    skillCaptions(g);
+    writeSkillCaptions(g);
     fillFightItemLists(g);
-    g.ui.show(combat.endRound);
-    for (auto* n : {combat.ready, combat.rematch, combat.backToMenu}) g.ui.hide(n);
+    g.ui.hide(combat.ready);
+    writeDuelWaysOn(g, DuelStage::Running);
+}
+
+void writeDuelWaysOn(Game& g, DuelStage stage) {
+    showEither(g, {combat.endRound}, {}, stage == DuelStage::Running);
+    showEither(g, {combat.rematch, combat.backToMenu}, {}, stage == DuelStage::Over);
 }
 
 void endDuelPotions(Game& g) {

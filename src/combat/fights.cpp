@@ -11,6 +11,8 @@ namespace {
 
 using w32::i128;
 
+// ---- The quest fight's and the levels' rules: they change only the state
+// and say what happened.
 
 // What a level-up adds to each attribute by the hero's fighting style,
 // besides a tenth of the attribute.
@@ -49,11 +51,12 @@ bool nextNeed(i32 need, i32 level, int64_t perLevel, bool squared, i32& out) {
     return true;
 }
 
-void heroLevel(Game& g) {
-    State& s = g.st;
+// The hero reaches his next level: the threshold moves on, his skills and his
+// attributes grow. Returns false, changing nothing, where the next threshold
+// would not fit.
+bool raiseHeroLevel(State& s) {
     i32 need = 0;
-    if (!nextNeed(s.hero.expNeeded, s.hero.level, 100, true, need)) return;
-    s.levelCheckReady = false;
+    if (!nextNeed(s.hero.expNeeded, s.hero.level, 100, true, need)) return false;
     s.hero.expNeeded = need;
     s.hero.level += 1;
     for (int i = 1; i <= 10; ++i) s.hero.skills.damage[i] = w32::clamp(int64_t{s.hero.skills.damage[i]} * 110 / 100);
@@ -84,19 +87,84 @@ void heroLevel(Game& g) {
                 *a.value = w32::clamp(own + own / 10 + a.growth + lent);
             }
         }
-    g.ui.message("Congratulations, you reached level " + num(s.hero.level));
-    s.levelCheckReady = true;
+    return true;
 }
 
-// A craft's level: mining or herbology.
-void craftLevel(Game& g, bool& ready, i32& need, i32& level, const char* what) {
+// A craft, mining or herbology, reaches its next level; false, changing
+// nothing, where the next threshold would not fit.
+bool raiseCraftLevel(i32& need, i32& level) {
     i32 next = 0;
-    if (!nextNeed(need, level, 300, false, next)) return;
-    ready = false;
+    if (!nextNeed(need, level, 300, false, next)) return false;
     need = next;
     level += 1;
-    g.ui.message(std::string("Congratulations, you reached ") + what + num(level));
-    ready = true;
+    return true;
+}
+
+// A quest's enemy drawn after the hero's strength and the city. Every term is
+// formed wider than the game's numbers and kept within 32 bits; a draw over a
+// range of 0 or less gives 0.
+void drawQuestEnemy(State& s, Random& rng) {
+    const i128 L = s.hero.level, C = s.city;
+    const i128 W = i128{s.hero.damage} + s.hero.weaponDamage + s.hero.petDamage;
+    auto draw = [&rng](i128 n) -> i128 {
+        return n > INT64_MAX ? rng.random64(INT64_MAX) : rng.random64(static_cast<int64_t>(n));
+    };
+    s.enemy.level = w32::clamp128(L * (rng.random(3) + 1) + 1);
+    s.enemy.agility = rng.random(s.hero.agility);
+    {
+        const i128 a = draw(L * C);
+        const i128 b = draw(W);
+        s.enemy.damage = w32::clamp128(L * (a + 1) + b + 100 * C);
+    }
+    {
+        const i128 a = draw((L + 10) * L);
+        const i128 b = rng.random(5);
+        const i128 c = rng.random(s.city);
+        s.enemy.hp = w32::clamp128(a * 10 + s.hero.maxHp / 2 + W * (b + 1) + 600 * L + c * 1000);
+    }
+    s.enemy.dodgeChance = s.enemy.agility / 3;
+}
+
+// The lines that tell what an enemy or a dungeon boss is like.
+constexpr WordList<10> kEnemyLore{"This creature is observing you.",   "The enemy shows an evil grin",
+                                  "The creature dares to provoke you.", "This enemy is not the smartest.",
+                                  "This enemy is a threat",             "There is no way you can hide now.",
+                                  "You should ignore the bad smell!",   "You have met this opponent before.",
+                                  "It likes crushing bones...",         "It has its origins in the dark..."};
+
+// One of the lines of lore, drawn.
+std::string drawLore(Random& rng) { return kEnemyLore[1 + rng.random(10)]; }
+
+// A fighter comes to a fight with his full hit points and energy.
+void fullForFight(Hero& h) {
+    h.currentHp = h.maxHp;
+    h.currentEnergy = h.maxEnergy;
+}
+
+// ---- The fight's screen: it shows the state and what the rules said.
+
+// The enemy's description under its heading, with its line of lore, and its
+// hit points.
+void writeEnemy(Game& g, const std::string& heading, const std::string& lore) {
+    const State& s = g.st;
+    g.ui.add(combat.opponentDetails, heading);
+    g.ui.add(combat.opponentDetails, "Level: " + num(s.enemy.level));
+    g.ui.add(combat.opponentDetails, " ");
+    g.ui.add(combat.opponentDetails, lore);
+    g.ui.add(combat.opponentDetails, " ");
+    g.ui.add(combat.opponentDetails, "Max. Hitpoints: " + num(s.enemy.hp));
+    g.ui.add(combat.opponentDetails, " ");
+    g.ui.add(combat.opponentDetails, "Damage: " + num(s.enemy.damage));
+    g.ui.setCaption(combat.opponentHitPoints, num(s.enemy.hp));
+}
+
+// A fighter's description in its box, and his hit points and energy.
+void writeFighter(Game& g, const Hero& h, const char* box, const char* hpLabel, const char* energyLabel) {
+    g.ui.clear(box);
+    g.ui.show(box);
+    addHeroLines(g, box, h, {});
+    g.ui.setCaption(hpLabel, num(h.currentHp));
+    g.ui.setCaption(energyLabel, num(h.currentEnergy));
 }
 
 }  // namespace
@@ -127,75 +195,50 @@ void questFightStart(Game& g) {
     g.ui.setCaption(combat.heroSkill, skillCaption(s.hero.skills.name, s.hero.skills.activeSlot));
     fillHeroFightValues(g);
     fillFightItemLists(g);
-    g.ui.hide(combat.secondHeroItems);
+    // The quest's clock of the travel screen is no part of the fight.
     g.ui.hide(travel.timeRemaining);
 }
 
-// The lines that tell what an enemy or a dungeon boss is like.
-constexpr WordList<10> kEnemyLore{"This creature is observing you.",   "The enemy shows an evil grin",
-                                  "The creature dares to provoke you.", "This enemy is not the smartest.",
-                                  "This enemy is a threat",             "There is no way you can hide now.",
-                                  "You should ignore the bad smell!",   "You have met this opponent before.",
-                                  "It likes crushing bones...",         "It has its origins in the dark..."};
-
-void enemyLines(Game& g, const std::string& heading) {
-    const State& s = g.st;
-    g.ui.add(combat.opponentDetails, heading);
-    g.ui.add(combat.opponentDetails, "Level: " + num(s.enemy.level));
-    g.ui.add(combat.opponentDetails, " ");
-    g.ui.add(combat.opponentDetails, kEnemyLore[1 + g.random(10)]);
-    g.ui.add(combat.opponentDetails, " ");
-    g.ui.add(combat.opponentDetails, "Max. Hitpoints: " + num(s.enemy.hp));
-    g.ui.add(combat.opponentDetails, " ");
-    g.ui.add(combat.opponentDetails, "Damage: " + num(s.enemy.damage));
-    g.ui.setCaption(combat.opponentHitPoints, num(s.enemy.hp));
-}
+void enemyLines(Game& g, const std::string& heading) { writeEnemy(g, heading, drawLore(g.rng)); }
 
 void generateQuestEnemy(Game& g) {
-    State& s = g.st;
-    // Every term is formed wider than the game's numbers and kept within
-    // 32 bits; a draw over a range of 0 or less gives 0.
-    const i128 L = s.hero.level, C = s.city;
-    const i128 W = i128{s.hero.damage} + s.hero.weaponDamage + s.hero.petDamage;
-    auto draw = [&g](i128 n) -> i128 {
-        return n > INT64_MAX ? g.random64(INT64_MAX) : g.random64(static_cast<int64_t>(n));
-    };
-    s.enemy.level = w32::clamp128(L * (g.random(3) + 1) + 1);
-    s.enemy.agility = g.random(s.hero.agility);
-    {
-        const i128 a = draw(L * C);
-        const i128 b = draw(W);
-        s.enemy.damage = w32::clamp128(L * (a + 1) + b + 100 * C);
+    drawQuestEnemy(g.st, g.rng);
+    enemyLines(g, "Enemy: " + questEnemyName(g.st));
+}
+
+void showFight(Game& g) {
+    hideScreen(g, duelSetupScreen());
+    showScreen(g, fightHead());
+    // The hub's description of the hero is the fight's too.
+    g.ui.show(hub.heroSummary);
+    g.ui.show(combat.ready);
+    showScreen(g, fightValuesPanel());
+    writeOpponentEnergyShown(g);
+    showScreen(g, heroMoves());
+    // Only a duel's second hero has his items shown and moves by his own
+    // buttons.
+    if (g.st.inQuestOrDungeon) {
+        g.ui.hide(combat.secondHeroItems);
+        hideScreen(g, secondHeroMoves());
+    } else {
+        showScreen(g, secondHeroMoves());
     }
-    {
-        const i128 a = draw((L + 10) * L);
-        const i128 b = g.random(5);
-        const i128 c = g.random(s.city);
-        s.enemy.hp = w32::clamp128(a * 10 + s.hero.maxHp / 2 + W * (b + 1) + 600 * L + c * 1000);
-    }
-    s.enemy.dodgeChance = s.enemy.agility / 3;
-    enemyLines(g, "Enemy: " + questEnemyName(s));
+}
+
+void writeOpponentEnergyShown(Game& g) {
+    showEither(g, {combat.opponentEnergyCaption, combat.opponentEnergy}, {}, !g.st.inQuestOrDungeon);
 }
 
 void showQuestFight(Game& g) {
-    for (auto* n : kDuelSetup) g.ui.hide(n);
-    for (auto* n : {hub.heroSummary, combat.opponentDetails, combat.log, combat.heroHitPointsCaption, combat.heroEnergyCaption, combat.opponentHitPointsCaption, combat.heroHitPoints, combat.heroEnergy, combat.opponentHitPoints,
-                    combat.messageLine, combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.ready, combat.heroPotions})
-        g.ui.show(n);
-    g.ui.show(combat.turnTimeLeft);
+    showFight(g);
     g.ui.setCaption(combat.turnTimeLeft, "Time remaining: 30");
     // A new fight: the last one's outcome is not this one's news.
     g.ui.setCaption(combat.messageLine, "");
 }
 
 void fillFightValues(Game& g, Hero& h, const char* box, const char* hpLabel, const char* energyLabel) {
-    g.ui.clear(box);
-    g.ui.show(box);
-    addHeroLines(g, box, h, {});
-    h.currentHp = h.maxHp;
-    h.currentEnergy = h.maxEnergy;
-    g.ui.setCaption(hpLabel, num(h.currentHp));
-    g.ui.setCaption(energyLabel, num(h.currentEnergy));
+    fullForFight(h);
+    writeFighter(g, h, box, hpLabel, energyLabel);
 }
 
 void fillHeroFightValues(Game& g) {
@@ -205,21 +248,26 @@ void fillHeroFightValues(Game& g) {
 void fillFightItemLists(Game& g) {
     for (auto [box, h] : {std::pair{combat.heroItems, &g.st.hero}, {combat.secondHeroItems, &g.st.secondHero}}) {
         g.ui.clear(box);
-        g.ui.show(box);
         for (int i = 1; i <= 10; ++i) g.ui.add(box, h->bag.item[i].str());
     }
 }
 
 void levelWatchTick(Game& g) {
     State& s = g.st;
-    // Each check drops its guard before anything changes and raises it
-    // again once its box is closed; ticks that come while a box is open run
-    // the other checks only.
-    if (s.hero.exp >= s.hero.expNeeded && s.levelCheckReady) heroLevel(g);
-    if (s.mine.exp >= s.mine.expNeeded && s.miningCheckReady)
-        craftLevel(g, s.miningCheckReady, s.mine.expNeeded, s.mine.level, "Mininglevel ");
-    if (s.herbs.exp >= s.herbs.expNeeded && s.herbCheckReady)
-        craftLevel(g, s.herbCheckReady, s.herbs.expNeeded, s.herbs.level, "Herbologylevel ");
+    // Each check's guard is down while its box is open and up again once it
+    // is closed; ticks that come while a box is open run the other checks
+    // only.
+    auto tellLevel = [&g](bool& ready, const std::string& text) {
+        ready = false;
+        g.ui.message(text);
+        ready = true;
+    };
+    if (s.hero.exp >= s.hero.expNeeded && s.levelCheckReady && raiseHeroLevel(s))
+        tellLevel(s.levelCheckReady, "Congratulations, you reached level " + num(s.hero.level));
+    if (s.mine.exp >= s.mine.expNeeded && s.miningCheckReady && raiseCraftLevel(s.mine.expNeeded, s.mine.level))
+        tellLevel(s.miningCheckReady, "Congratulations, you reached Mininglevel " + num(s.mine.level));
+    if (s.herbs.exp >= s.herbs.expNeeded && s.herbCheckReady && raiseCraftLevel(s.herbs.expNeeded, s.herbs.level))
+        tellLevel(s.herbCheckReady, "Congratulations, you reached Herbologylevel " + num(s.herbs.level));
 }
 
 }  // namespace mv
