@@ -826,23 +826,5 @@ TEST(DuelFight, AnAssaultLeavesItsReminderOnTheMessageLine) {
     }
 }
 
-// The hub, the quest board and the dungeon put a fight away by the lists
-// kFighterValues and kFighterMoves: they must name the fight screen's own
-// values and moves (the potion buttons go their own way), or a control of a
-// fight stays behind on the next screen.
-TEST(FightScreen, TheListsOthersPutAFightAwayByNameItsParts) {
-    auto names = [](std::span<const ControlSpec> part) {
-        std::set<std::string> all;
-        for (const ControlSpec& c : part) all.insert(c.name);
-        return all;
-    };
-    EXPECT_EQ(names(fightValuesPanel()), std::set<std::string>(std::begin(kFighterValues), std::end(kFighterValues)));
-    std::set<std::string> moves = names(heroMoves());
-    moves.merge(names(secondHeroMoves()));
-    moves.erase(combat.heroPotions);
-    moves.erase(combat.secondHeroPotions);
-    EXPECT_EQ(moves, std::set<std::string>(std::begin(kFighterMoves), std::end(kFighterMoves)));
-}
-
 }  // namespace
 }  // namespace mv::test

@@ -123,18 +123,20 @@ TEST(ScreenSwitching, BackHidesTheStoryScreen) {
 
 TEST(ScreenSwitching, BackToMenuLeavesAFinishedDuelForTheMainMenu) {
     TestGame g;
-    for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat}) g.ui().hide(n);
+    for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version, menu.playerFolder}) g.ui().hide(n);
     const char* duel[] = {combat.heroHitPointsCaption, combat.opponentEnergyCaption, combat.messageLine, combat.heroAttack, combat.secondHeroSkill, combat.ready, combat.heroPotions,
                           combat.secondHeroPotions, combat.returnFromQuestFight, hub.heroSummary, combat.opponentDetails, combat.log, combat.heroItems, combat.secondHeroItems,
                           combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName, combat.turnTimeLeft};
     for (auto* n : duel) g.ui().show(n);
     g.ui().timerOn(timers.fightTurn);
     g.state().fight.mayAct = true;
-    returnToMainMenu(g.game());
+    g.ui().show(combat.backToMenu);
+    g.click(combat.backToMenu);
     for (auto* n : duel) EXPECT_FALSE(g.shown(n)) << n;
+    EXPECT_FALSE(g.shown(combat.backToMenu));
     EXPECT_FALSE(g.ui().timerEnabled(timers.fightTurn));
     EXPECT_FALSE(g.state().fight.mayAct);
-    for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat}) EXPECT_TRUE(g.shown(n)) << n;
+    for (auto* n : {menu.newGame, menu.loadCharacter, menu.hotseat, menu.version, menu.playerFolder}) EXPECT_TRUE(g.shown(n)) << n;
 }
 
 }  // namespace

@@ -177,9 +177,10 @@ void showFight(Game& g, FightStep step) {
         g.ui.show(combat.returnFromDungeon);
         return;
     case FightStep::Closed:
-        for (auto* n : kFighterValues) g.ui.hide(n);
+        hideScreen(g, fightValuesPanel());
         g.ui.hide(combat.messageLine);
-        for (auto* b : {combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.ready, combat.heroPotions, combat.returnFromDungeon}) g.ui.hide(b);
+        hideScreen(g, heroMoves());
+        for (auto* b : {combat.ready, combat.returnFromDungeon}) g.ui.hide(b);
         for (auto* l : {hub.heroSummary, combat.opponentDetails, combat.log}) {
             g.ui.clear(l);
             g.ui.hide(l);

@@ -273,10 +273,10 @@ void returnFromQuestFight(Game& g) {
     allowSaving(g, NoSave::Fight);
     // The combat screen's fight is put away, and with it, as it always has
     // been, the travel screen's walk length and its unit.
-    for (auto* n : kFighterValues) g.ui.hide(n);
+    hideScreen(g, fightValuesPanel());
     g.ui.hide(combat.messageLine);
-    for (auto* n : {combat.heroAttack, combat.heroSkill, combat.heroAssault, combat.ready, combat.heroPotions, combat.returnFromQuestFight, combat.log, combat.heroItems,
-                    travel.walkLengthCaption, travel.minutesUnit})
+    hideScreen(g, heroMoves());
+    for (auto* n : {combat.ready, combat.returnFromQuestFight, combat.log, combat.heroItems, travel.walkLengthCaption, travel.minutesUnit})
         g.ui.hide(n);
     tell(g, news);
 }

@@ -648,8 +648,25 @@ void endDuelRound(Game& g) {
     act(g, [](State& s, Random&, FightNews& n) { endRound(s, n); });
 }
 
+// A finished duel put away for the main menu: every part of the fight
+// screen, the duel's preparation and the hub's hero summary, which the fight
+// shows on purpose.
+void putTheDuelAway(Game& g) {
+    hideScreen(g, fightValuesPanel());
+    hideScreen(g, fightHead());
+    hideScreen(g, heroMoves());
+    hideScreen(g, secondHeroMoves());
+    hideScreen(g, duelSetupScreen());
+    for (auto* n : {combat.ready, combat.returnFromQuestFight}) g.ui.hide(n);
+    g.ui.hide(hub.heroSummary);
+    g.ui.timerOff(timers.fightTurn);
+    g.st.fight.mayAct = false;
+    allowSaving(g, NoSave::Duel);
+    showMenuChoices(g);
+}
+
 void leaveDuelForMenu(Game& g) {
-    returnToMainMenu(g);
+    putTheDuelAway(g);
     endDuelPotions(g);
     writeDuelWaysOn(g, DuelStage::Left);
 }

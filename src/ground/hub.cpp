@@ -140,21 +140,6 @@ void addHeroLines(Game& g, const char* box, const Hero& h, HeroLook look) {
 
 void addHeroSummary(Game& g, const char* box) { addHeroLines(g, box, g.st.hero, {}); }
 
-void returnToMainMenu(Game& g) {
-    for (auto* n : kFighterValues) g.ui.hide(n);
-    g.ui.hide(combat.messageLine);
-    for (auto* n : kFighterMoves) g.ui.hide(n);
-    g.ui.hide(combat.ready);
-    for (auto* n : {combat.heroPotions, combat.secondHeroPotions, combat.returnFromQuestFight, hub.heroSummary, combat.opponentDetails, combat.log, combat.heroItems,
-                    combat.secondHeroItems, combat.duelHowTo, combat.duelRenameHint, combat.duelSecondFileName, combat.duelFolder,
-                    combat.duelFriend, combat.chooseFriend, combat.turnTimeLeft})
-        g.ui.hide(n);
-    g.ui.timerOff(timers.fightTurn);
-    g.st.fight.mayAct = false;
-    allowSaving(g, NoSave::Duel);
-    showMenuChoices(g);
-}
-
 void refuseSaving(Game& g, NoSave why) {
     g.saveRefusals |= static_cast<unsigned>(why);
     g.ui.hide(always.save);

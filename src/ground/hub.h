@@ -74,8 +74,6 @@ void addHeroSummary(Game& g, const char* box);
 inline constexpr int kNoticeTicks = 16;  // of 500 ms: eight seconds
 void tell(Game& g, const std::string& text, const char* screen);
 void noticeTick(Game& g);
-// Leaves a finished duel for the main menu.
-void returnToMainMenu(Game& g);
 
 // Where the hero cannot be saved: in the dungeon, while the army fights, in
 // a quest fight, in a duel. Several may stand at once (a quest fought while

@@ -61,14 +61,4 @@ struct CombatControls {
 };
 inline constexpr CombatControls combat;
 
-// Both fighters' hit points and energy: four captions, then four values.
-inline constexpr const char* kFighterValues[] = {
-    combat.heroHitPointsCaption, combat.heroEnergyCaption, combat.opponentHitPointsCaption,
-    combat.opponentEnergyCaption, combat.heroHitPoints, combat.heroEnergy, combat.opponentEnergy,
-    combat.opponentHitPoints};
-// Both fighters' moves: attack and skill of each, then each one's assault.
-inline constexpr const char* kFighterMoves[] = {combat.heroAttack,       combat.heroSkill,
-                                                combat.secondHeroAttack, combat.secondHeroSkill,
-                                                combat.heroAssault,      combat.secondHeroAssault};
-
 }  // namespace mv
