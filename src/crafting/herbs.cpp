@@ -92,8 +92,9 @@ void stopCollecting(Game& g) {
     showCollecting(g, false);
 }
 
-void tell(Game& g, const HerbNews& news) {
-    for (const std::string& line : news.log) g.ui.add(kLog, line);
+// The lines are handed over to the log: the news is spent once told.
+void tell(Game& g, HerbNews&& news) {
+    for (std::string& line : news.log) g.ui.add(kLog, std::move(line));
     if (news.bag) listHerbBag(g);
     if (news.stop) stopCollecting(g);
 }

@@ -122,8 +122,8 @@ bool wearOneSecond(State& s, const Tool& t) {
 
 // One digging tick: the digging power against a roll for each mineral in
 // reach.
-MineNews dig(State& s, Random& rng) {
-    MineNews news;
+// One second of digging, told into `news`, which comes empty.
+void dig(State& s, Random& rng, MineNews& news) {
     int32_t digPower = rng.random(10) + 1;
     // Kept on purpose: only the best tool owned adds its power; a shovel and
     // a drill together dig like the drill alone.
@@ -144,7 +144,6 @@ MineNews dig(State& s, Random& rng) {
         news.minerals = true;
         news.log.emplace_back(m.message);
     }
-    return news;
 }
 
 // ---- The mine's screen: it shows the state and what the rules said.
@@ -163,8 +162,9 @@ void writeTools(Game& g) {
     g.ui.add(mine.tools, "Drills: " + num(s.mine.drills));
 }
 
-void tell(Game& g, const MineNews& news) {
-    for (const std::string& line : news.log) g.ui.add(mine.log, line);
+// The lines are handed over to the log: the news is spent once told.
+void tell(Game& g, MineNews&& news) {
+    for (std::string& line : news.log) g.ui.add(mine.log, std::move(line));
     if (news.minerals) writeMinerals(g);
     if (news.tools) writeTools(g);
 }
@@ -223,7 +223,15 @@ void buyShovel(Game& g) { tell(g, buyTool(g.st, kShovel)); }
 void buyPickaxe(Game& g) { tell(g, buyTool(g.st, kPickaxe)); }
 void buyDrill(Game& g) { tell(g, buyTool(g.st, kDrill)); }
 
-void digTick(Game& g) { tell(g, dig(g.st, g.rng)); }
+// A second's news is written into the same list every second, so digging
+// takes no memory of its own once the first second has run.
+void digTick(Game& g) {
+    static MineNews news;
+    news.log.clear();
+    news.minerals = news.tools = false;
+    dig(g.st, g.rng, news);
+    tell(g, std::move(news));
+}
 
 // The tools wear on every screen; the list is written when one runs out.
 void toolWearTick(Game& g) {
