@@ -65,12 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(mv::encodeSave(s) == d.hero);
     if (ui.shown(mv::combat.startDuel)) {
         check(d.boxes.shown == 1);
-        check(s.rival.firstName.empty() && s.rival.skills.activeSlot == 0 && s.rival.bag.nextSlot == 0);
+        check(s.secondHero.firstName.empty() && s.secondHero.skills.activeSlot == 0 && s.secondHero.bag.nextSlot == 0);
         return 0;
     }
     check(d.boxes.shown == 0);
-    check(s.rival.bag.nextSlot >= 1 && s.rival.bag.nextSlot <= 11 && s.rival.belt.nextSlot >= 1 && s.rival.belt.nextSlot <= 11 && s.rival.skills.nextSlot >= 1 &&
-          s.rival.skills.nextSlot <= 11 && s.rival.skills.activeSlot >= 1 && s.rival.skills.activeSlot <= 10);
+    check(s.secondHero.bag.nextSlot >= 1 && s.secondHero.bag.nextSlot <= 11 && s.secondHero.belt.nextSlot >= 1 && s.secondHero.belt.nextSlot <= 11 && s.secondHero.skills.nextSlot >= 1 &&
+          s.secondHero.skills.nextSlot <= 11 && s.secondHero.skills.activeSlot >= 1 && s.secondHero.skills.activeSlot <= 10);
     // "Ready?", the turn to the second hero, and each of his actions: his
     // skill, attacks, assaults, every line of his potion belt and his
     // healthstones.
