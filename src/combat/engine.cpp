@@ -601,18 +601,22 @@ void writeNews(Game& g, const FightNews& news) {
 }
 
 // One action's news is written into the same list every time, so an action
-// takes no memory of its own for it once the first has run.
-FightNews& freshNews() {
-    static FightNews news;
-    news.begin();
-    return news;
-}
-
+// takes no memory of its own for it once the first has run. An action that
+// began while another's news was still being written (a box's own event
+// loop could start one) takes a list of its own, so the other's is never
+// cleared under it.
 template <typename Rule>
 void act(Game& g, Rule rule) {
-    FightNews& news = freshNews();
+    static FightNews shared;
+    static bool writing = false;
+    FightNews own;
+    FightNews& news = writing ? own : shared;
+    const bool outermost = !writing;
+    news.begin();
     rule(g.st, g.rng, news);
+    writing = true;
     writeNews(g, news);
+    if (outermost) writing = false;
 }
 
 }  // namespace
