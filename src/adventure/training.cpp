@@ -146,11 +146,7 @@ TrainingNews countSecond(State& s) {
 
 // A training's countdown stands on the travel screen's time remaining and
 // log, which it shows and hides on purpose without the rest of that screen.
-void showCountdown(Game& g, bool shown) {
-    for (auto* n : {travel.timeRemaining, travel.log})
-        if (shown) g.ui.show(n);
-        else g.ui.hide(n);
-}
+void showCountdown(Game& g, bool shown) { showAll(g, {travel.timeRemaining, travel.log}, shown); }
 
 void writeTime(Game& g) {
     g.ui.setCaption(travel.timeRemaining, CountdownCaption("Time remaining: ", g.st.countdown.minutes, g.st.countdown.seconds));

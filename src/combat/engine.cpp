@@ -619,26 +619,20 @@ void act(Game& g, Rule rule) {
     if (outermost) writing = false;
 }
 
+// One duel hero's action, the same rule for either.
+template <void (*Rule)(State&, Random&, const Side&, FightNews&), const Side& side>
+void sideActs(Game& g) {
+    act(g, [](State& s, Random& r, FightNews& n) { Rule(s, r, side, n); });
+}
+
 }  // namespace
 
-void heroAttack(Game& g) {
-    act(g, [](State& s, Random& r, FightNews& n) { attack(s, r, kFirst, n); });
-}
-void secondHeroAttack(Game& g) {
-    act(g, [](State& s, Random& r, FightNews& n) { attack(s, r, kSecond, n); });
-}
-void heroUseSkill(Game& g) {
-    act(g, [](State& s, Random& r, FightNews& n) { useSkill(s, r, kFirst, n); });
-}
-void secondHeroUseSkill(Game& g) {
-    act(g, [](State& s, Random& r, FightNews& n) { useSkill(s, r, kSecond, n); });
-}
-void heroAssault(Game& g) {
-    act(g, [](State& s, Random& r, FightNews& n) { assault(s, r, kFirst, n); });
-}
-void secondHeroAssault(Game& g) {
-    act(g, [](State& s, Random& r, FightNews& n) { assault(s, r, kSecond, n); });
-}
+void heroAttack(Game& g) { sideActs<attack, kFirst>(g); }
+void secondHeroAttack(Game& g) { sideActs<attack, kSecond>(g); }
+void heroUseSkill(Game& g) { sideActs<useSkill, kFirst>(g); }
+void secondHeroUseSkill(Game& g) { sideActs<useSkill, kSecond>(g); }
+void heroAssault(Game& g) { sideActs<assault, kFirst>(g); }
+void secondHeroAssault(Game& g) { sideActs<assault, kSecond>(g); }
 void enemyTurn(Game& g) { act(g, enemyStrikes); }
 void fightTurnTick(Game& g) { act(g, turnTick); }
 

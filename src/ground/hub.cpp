@@ -86,13 +86,15 @@ void hideScreen(Game& g, std::span<const ControlSpec> screen) {
     eachShownPart(screen, [&g](const char* n) { g.ui.hide(n); });
 }
 
-void showEither(Game& g, std::initializer_list<const char*> one, std::initializer_list<const char*> other, bool first) {
-    for (const char* n : one)
-        if (first) g.ui.show(n);
+void showAll(Game& g, std::initializer_list<const char*> controls, bool shown) {
+    for (const char* n : controls)
+        if (shown) g.ui.show(n);
         else g.ui.hide(n);
-    for (const char* n : other)
-        if (first) g.ui.hide(n);
-        else g.ui.show(n);
+}
+
+void showEither(Game& g, std::initializer_list<const char*> one, std::initializer_list<const char*> other, bool first) {
+    showAll(g, one, first);
+    showAll(g, other, !first);
 }
 
 void tell(Game& g, const std::string& text, const char* screen) {

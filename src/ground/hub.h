@@ -55,6 +55,8 @@ void hideScreen(Game& g, std::span<const ControlSpec> screen);
 // Controls that take turns on a screen: with `first` the controls of `one`
 // show and those of `other` hide, else the other way round.
 void showEither(Game& g, std::initializer_list<const char*> one, std::initializer_list<const char*> other, bool first);
+// A few controls shown, or hidden, together.
+void showAll(Game& g, std::initializer_list<const char*> controls, bool shown);
 // What a description shows besides the common lines: the clothing as its fifth
 // line (a blank in its place otherwise), and the weapon's and the basic damage
 // after the weapon.

@@ -209,10 +209,7 @@ void writePacking(Game& g, PackNews news) {
 
 }  // namespace
 
-void showPetQuestion(Game& g, bool asking) {
-    if (asking) g.ui.show(harbor.petQuestion);
-    else g.ui.hide(harbor.petQuestion);
-}
+void showPetQuestion(Game& g, bool asking) { showAll(g, {harbor.petQuestion}, asking); }
 
 // Kept on purpose: armour, weapon, clothing and leadership, which only a
 // reward package holds, are not listed.
