@@ -15,6 +15,7 @@
 #include "crafting/crafting.h"
 #include "ground/utf8.h"
 #include "walk.h"
+#include "window/qt/keyboard.h"
 
 namespace mv {
 namespace {
@@ -184,6 +185,36 @@ TEST(RealInput, TheFoodAndTheHerbChosenWithTheMouseAreTheOnesUsed) {
         EXPECT_GT(st.hero.belt.bonusHp[1], 0) << "the herb was not added";
         for (const auto& line : s.ui.lines(herbs.log)) EXPECT_NE(line, "Potion HP Bonus: 0");
     }
+}
+
+// The healthstones come up over the potion belt's "Use Healthstone", which
+// the mouse has just pressed: the focus goes with what the player sees, into
+// the stones' panel, and its frame does not stay on the covered button.
+TEST(RealInput, APanelThatComesUpOverTheFocusedButtonTakesTheFocus) {
+    Still s;
+    s.stage->hero();
+    s.stage->press(hub.city);
+    s.stage->press(city.toDungeon);
+    s.stage->press(city.enterDungeon);
+    auto click = [&s](const char* name) {
+        QWidget* w = s.window.widget(name);
+        clickAt(s.window, placeOf(s.window, w, w->rect()));
+        QApplication::processEvents();
+    };
+    click(combat.heroPotions);
+    ASSERT_TRUE(s.ui.shown(combat.potionBelt));
+    click(combat.useHealthstone);
+    ASSERT_TRUE(s.ui.shown(combat.healthstones));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(s.window.widget(combat.healthstones)->isAncestorOf(focus)) << focus->objectName().toStdString();
+    EXPECT_NE(s.window.focusFrame()->framed(), s.window.widget(combat.useHealthstone));
+    // The stones' "Back" by the keys: the belt's buttons are seen again.
+    s.window.widget(combat.closeHealthstones)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(handle(s.window), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(s.ui.shown(combat.healthstones));
+    EXPECT_TRUE(s.ui.shown(combat.useHealthstone));
 }
 
 }  // namespace

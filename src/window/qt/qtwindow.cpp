@@ -266,6 +266,25 @@ void QtWindow::visibilityChanged(ControlId i) {
     // control, as a screen change does.
     const bool takesFocus = w->focusPolicy() != Qt::NoFocus || ui_.control(i).spec->kind == Kind::Panel;
     if (visible && takesFocus && !onEdge(w) && onEdge(QApplication::focusWidget())) landFocusSoon();
+    // Looked at once the click that shows it is done: a screen change hides
+    // the focused control of the screen it leaves after showing its own.
+    if (visible && ui_.control(i).spec->kind == Kind::Panel)
+        QMetaObject::invokeMethod(this, [this, w] { takeFocusIfCovering(w); }, Qt::QueuedConnection);
+}
+
+// A panel that comes up over the focused control (the healthstones over the
+// potion belt's buttons) takes the focus to its own first control: else the
+// focus, and its frame, would stay on a control the player no longer sees.
+void QtWindow::takeFocusIfCovering(QWidget* panel) {
+    QWidget* f = QApplication::focusWidget();
+    if (!panel->isVisible() || !f || !f->isVisible() || f == panel || panel->isAncestorOf(f) || !isAncestorOf(f)) return;
+    QWidget* top = childAt(f->mapTo(this, f->rect().center()));
+    if (top != panel && !panel->isAncestorOf(top)) return;
+    for (QWidget* c = panel->nextInFocusChain(); c != panel && panel->isAncestorOf(c); c = c->nextInFocusChain())
+        if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus)) {
+            c->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 std::vector<QWidget*> QtWindow::edgeButtons() {

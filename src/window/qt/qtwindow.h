@@ -115,6 +115,7 @@ private:
     void landFocusSoon();
     std::vector<QWidget*> edgeButtons();
     bool onEdge(QWidget* w);
+    void takeFocusIfCovering(QWidget* panel);
     void landFocus();
     // Which file box i draws for `file` at the window's zoom, and which part
     // of it the player can see.
